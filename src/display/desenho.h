@@ -1,0 +1,45 @@
+#pragma once
+// Drawing of the flowchart onto an image: labels by kind and colour, the three
+// transition drawings, and the two redraw routines. Everything here paints
+// into a QImage of the canvas size; the canvas widget shows that image.
+
+#include <QColor>
+#include <QImage>
+#include <cstdint>
+#include <string>
+
+#include "model/programa.h"
+
+namespace vren::display {
+
+// Normal fill colours by kind, and the highlight.
+inline const QColor CorAqua{0, 255, 255};
+inline const QColor CorVermelho{255, 0, 0};
+inline const QColor CorBranco{255, 255, 255};
+inline const QColor CorAmarelo{255, 255, 0};
+inline const QColor CorPreto{0, 0, 0};
+
+// The normal fill colour of a label kind (aqua, red, white, aqua; white for
+// any other value).
+QColor CorNormal(std::uint8_t tipo);
+
+// TRotulo.Paint: one 60 x 40 label box at (x, y), replacing every pixel of the
+// box. `texto` is Windows-1252.
+void PintaRotulo(QImage& tela, const std::string& texto, std::uint8_t tipo, int x, int y, const QColor& cor);
+
+// TTransicao.Paint1 / Paint2 / Paint3. Captions are Windows-1252.
+void Paint1(QImage& tela, int x1, int y1, int x2, int y2);
+void Paint2(QImage& tela, int x1, int y1, int x2, int y2, const std::string& legenda);
+void Paint3(QImage& tela, int x, int y, const std::string& simbolo);
+
+// Draws one transition of the program by its kind, between its labels'
+// anchors (nothing for an unknown kind).
+void PintaTransicao(QImage& tela, const TTransicao& t);
+
+// Full redraw: clear to white, every label in its normal colour (unknown kinds
+// skipped), then every transition.
+void AtualizaTela(QImage& tela, const TPrograma& programa);
+// Labels only.
+void AtualizaTela2(QImage& tela, const TPrograma& programa);
+
+}  // namespace vren::display

@@ -1,0 +1,59 @@
+#pragma once
+// The trace of a computation: the content of X before the run, then after every
+// executed label, one line each (Windows-1252 bytes).
+//
+// The trace stays bounded in memory for runs of any length. It keeps the first
+// lines (at most MaxLinhasInicio lines and MaxBytesInicio bytes) and the last
+// lines (at most MaxLinhasFim lines and MaxBytesFim bytes); the lines between
+// are counted, not kept, and Linhas() shows one marker line in their place. The
+// newest line is always kept, whatever its size.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace vren {
+
+class TTraco {
+ public:
+  static constexpr std::size_t MaxLinhasInicio = 10'000;
+  static constexpr std::size_t MaxLinhasFim = 10'000;
+  static constexpr std::size_t MaxBytesInicio = std::size_t{16} << 20;
+  static constexpr std::size_t MaxBytesFim = std::size_t{16} << 20;
+
+  void Limpa();
+
+  // Appends one line at the end.
+  void AdicionaPalavra(std::string linha);
+
+  // Records that `n` lines were executed past the current end without being
+  // kept; they precede any line added later. The kept last lines, being older
+  // than these, are dropped too.
+  void Omite(std::uint64_t n);
+
+  std::uint64_t TotalLinhas() const { return inicio_.size() + omitidas_ + fim_.size(); }
+  std::uint64_t Omitidas() const { return omitidas_; }
+  bool InicioCompleto() const { return inicioFechado_; }
+  bool Vazio() const { return TotalLinhas() == 0; }
+
+  const std::vector<std::string>& Inicio() const { return inicio_; }
+  const std::deque<std::string>& Fim() const { return fim_; }
+
+  // Every kept line in order, with MarcaOmissao in place of the omitted ones.
+  std::vector<std::string> Linhas() const;
+
+  // The line that stands for `n` omitted lines.
+  static std::string MarcaOmissao(std::uint64_t n);
+
+ private:
+  std::vector<std::string> inicio_;
+  std::size_t bytesInicio_ = 0;
+  bool inicioFechado_ = false;
+  std::deque<std::string> fim_;
+  std::size_t bytesFim_ = 0;
+  std::uint64_t omitidas_ = 0;
+};
+
+}  // namespace vren
