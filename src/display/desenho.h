@@ -4,7 +4,9 @@
 // into a QImage of the canvas size; the canvas widget shows that image.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <cstdint>
 #include <string>
 
@@ -41,5 +43,20 @@ void PintaTransicao(QImage& tela, const TTransicao& t);
 void AtualizaTela(QImage& tela, const TPrograma& programa);
 // Labels only.
 void AtualizaTela2(QImage& tela, const TPrograma& programa);
+
+// One line segment as every drawing here makes it: it covers (x1, y1) and
+// stops one pixel short of (x2, y2) (a segment from a point to itself draws
+// nothing). Dotted sets every other pixel, starting with the first, and leaves
+// the others as they are. For the rubber band of the canvas.
+void Linha(QImage& tela, int x1, int y1, int x2, int y2, const QColor& cor, bool pontilhada = false);
+
+// Top-left corner of a label caption inside its box: x = 25 - (5 n) div 3 for
+// a caption of n characters, y = 10, 15 or 20 by kind (start, middle, halt).
+QPoint PosicaoLegenda(const std::string& texto, std::uint8_t tipo);
+
+// The caption fonts: labels (DejaVu Sans with a cell height of 10 pixels) and
+// transitions (DejaVu Sans of 11 pixels), both without antialiasing.
+QFont FonteRotulo();
+QFont FonteTransicao();
 
 }  // namespace vren::display

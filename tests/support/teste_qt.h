@@ -1,0 +1,53 @@
+#pragma once
+// Shared set-up for the Qt test programs: one QApplication per program, made
+// the same on every machine (offscreen, 96 dpi, no scaling, a fixed font), so
+// pixel and layout expectations do not depend on where the tests run.
+//
+//   #include "../support/teste_qt.h"
+//   class TTesteAlgo : public QObject { Q_OBJECT ... };
+//   VREN_QTEST_MAIN(TTesteAlgo)
+//   #include "teste_algo.moc"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QtTest/QtTest>
+
+namespace vren::teste {
+
+// Creates the application with the fixed environment. Call once, before any
+// widget exists.
+inline void PreparaAmbiente() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_FONT_DPI", "96");
+  qputenv("QT_SCALE_FACTOR", "1");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+  QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+inline void PreparaAplicacao() {
+  QFont fonte(QStringLiteral("DejaVu Sans"));
+  fonte.setPixelSize(12);
+  QApplication::setFont(fonte);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+// The colour of one pixel, as RGB (alpha ignored).
+inline QRgb Pixel(const QImage& imagem, int x, int y) { return imagem.pixel(x, y) & 0x00FFFFFFu; }
+
+}  // namespace vren::teste
+
+// main() for a Qt test class, with the fixed environment above.
+#define VREN_QTEST_MAIN(Classe)                            \
+  int main(int argc, char** argv) {                        \
+    vren::teste::PreparaAmbiente();                        \
+    QApplication aplicacao(argc, argv);                    \
+    vren::teste::PreparaAplicacao();                       \
+    QTEST_DISABLE_KEYPAD_NAVIGATION                        \
+    Classe teste;                                          \
+    QTEST_SET_MAIN_SOURCE_PATH                             \
+    return QTest::qExec(&teste, argc, argv);               \
+  }
