@@ -1,0 +1,60 @@
+#pragma once
+// What the palette's three modeless dialogs share: they are tool windows that
+// hide instead of closing, Esc means their Cancel, and they learn when they
+// lose the activation (hidden while active, or another window activated).
+
+#include <QDialog>
+
+class QComboBox;
+
+namespace vren {
+
+class TEditor;
+class TPrograma;
+
+class TDialogoEditor : public QDialog {
+  Q_OBJECT
+
+ public:
+  TDialogoEditor(TEditor& editor, Qt::WindowFlags extras, QWidget* pai);
+
+  // Shows the dialog (modeless) and gives it the activation.
+  void Mostra();
+
+  // The dialog is the active window, as far as it has been told.
+  bool Ativo() const { return ativo_; }
+  // The activation went elsewhere: runs FormDeactivate once if the dialog was
+  // active. A press on the canvas calls this, since in a desktop session the
+  // press first activates the canvas's window.
+  void PerdeAtivacao();
+
+  // Cancel (BitBtn2Click) is also what Esc does.
+  void reject() override;
+
+ protected:
+  virtual void FormShow() {}
+  virtual void FormDeactivate() {}
+  virtual void BitBtn2Click() = 0;
+
+  // A message box about to be shown over the dialog takes the activation for
+  // a moment; that is not the user leaving the dialog.
+  void SuspendeDesativacao(bool suspensa) { suspensa_ = suspensa; }
+
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+  TEditor& editor_;
+
+ private:
+  bool ativo_ = false;
+  bool suspensa_ = false;
+};
+
+// Fills a symbol combo box: cleared (no items, empty text, nothing selected),
+// then the alphabet in column order, the auxiliary symbol and, when asked, the
+// empty-word symbol. Emits no change signal.
+void PreencheSimbolos(QComboBox* combo, const TPrograma& programa, bool comVazio);
+
+}  // namespace vren

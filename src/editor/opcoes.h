@@ -1,0 +1,61 @@
+#pragma once
+// The instruction palette "Instruções": six tools, each unavailable (no
+// program defined), available, or armed. An armed tool's button is disabled
+// and checked, so it shows pressed; an unavailable tool's button is disabled
+// and unchecked. At most one tool is armed at a time.
+
+#include <QWidget>
+
+class QFrame;
+class QToolButton;
+
+namespace vren {
+
+class TEditor;
+
+enum class TFerramenta { Partida, Ler, Atrib, Parada, ExRot, Trans };
+
+class TFormOpcoes : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormOpcoes(TEditor& editor, QWidget* pai = nullptr);
+  ~TFormOpcoes() override;
+
+  QToolButton* BotaoPartida;
+  QToolButton* BotaoLer;
+  QToolButton* BotaoAtrib;
+  QToolButton* BotaoParada;
+  QToolButton* BotaoExRot;
+  QToolButton* BotaoTrans;
+  QFrame* Splitter1;
+
+  QToolButton* Botao(TFerramenta f) const;
+
+  // The tool is armed: its button was clicked while available and the tool
+  // has not been used or abandoned since. An unavailable tool is never armed.
+  bool Armado(TFerramenta f) const;
+  // Disarms the tool (its button becomes available again); does nothing to a
+  // tool that is not armed, so an unavailable tool stays unavailable.
+  void Desarma(TFerramenta f);
+  // Makes the tool available (enabled) or unavailable (disabled); either way
+  // it is no longer armed.
+  void DefineDisponivel(TFerramenta f, bool disponivel);
+  void DefineTodasDisponiveis(bool disponivel);
+
+  // The handlers of the six buttons: arm the tool, then its side effect.
+  void BotaoPartidaClick();
+  void BotaoLerClick();
+  void BotaoAtribClick();
+  void BotaoParadaClick();
+  void BotaoExRotClick();
+  void BotaoTransClick();
+
+ private:
+  void FormCreate();
+  void Arma(TFerramenta f);
+
+  TEditor& editor_;
+};
+
+}  // namespace vren

@@ -1,0 +1,63 @@
+#include "editor/texto.h"
+
+#include <QLineEdit>
+#include <QStringView>
+
+#include "editor/dialogos.h"
+#include "model/cp1252.h"
+
+namespace vren {
+
+QString ParaTela(const std::string& texto) {
+  const std::u16string utf16 = cp1252::ParaUtf16(texto);
+  return QString(reinterpret_cast<const QChar*>(utf16.data()), static_cast<qsizetype>(utf16.size()));
+}
+
+std::optional<std::string> ParaModelo(const QString& texto) {
+  return cp1252::DeUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(texto.utf16()),
+                                             static_cast<std::size_t>(texto.size())));
+}
+
+QString PrimeiroCaractereInvalido(const QString& texto) {
+  const std::u32string codigos = texto.toStdU32String();
+  for (char32_t c : codigos) {
+    if (cp1252::DeUnicode(c) < 0) return QString::fromUcs4(&c, 1);
+  }
+  return {};
+}
+
+QString MensagemCaractereInvalido(const QString& caractere) {
+  return QStringLiteral("O caractere \"%1\" não pode ser usado: símbolos, legendas e nomes "
+                        "só aceitam os caracteres do Windows-1252.")
+      .arg(caractere);
+}
+
+TGuardaCp1252::TGuardaCp1252(QLineEdit* campo, TServicoDialogos& dialogos)
+    : QObject(campo), campo_(campo), dialogos_(dialogos), aceito_(campo->text()) {
+  connect(campo, &QLineEdit::textChanged, this, [this](const QString& texto) {
+    // Text set by the program (setText, clear) is taken as it is; what the
+    // user types arrives through textEdited first and is checked there.
+    if (ParaModelo(texto)) aceito_ = texto;
+  });
+  connect(campo, &QLineEdit::textEdited, this, &TGuardaCp1252::AoEditar);
+}
+
+void TGuardaCp1252::AoEditar(const QString& texto) {
+  if (ParaModelo(texto)) {
+    aceito_ = texto;
+    emit aceito(texto);
+    return;
+  }
+  const QString invalido = PrimeiroCaractereInvalido(texto);
+  const QString anterior = aceito_;
+  if (campo_) {
+    const int cursor = campo_->cursorPosition() - static_cast<int>(texto.size() - anterior.size());
+    campo_->setText(anterior);
+    campo_->setCursorPosition(qBound(0, cursor, static_cast<int>(anterior.size())));
+  }
+  if (antesDaMensagem) antesDaMensagem();
+  dialogos_.Mensagem(MensagemCaractereInvalido(invalido.isEmpty() ? texto : invalido));
+  if (depoisDaMensagem) depoisDaMensagem();
+}
+
+}  // namespace vren

@@ -1,0 +1,54 @@
+#pragma once
+// Windows-1252 text at the editor's edges: conversion between the model's
+// bytes and Qt strings, and a guard that refuses, where it is typed, a
+// character that Windows-1252 cannot hold.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QLineEdit;
+
+namespace vren {
+
+class TServicoDialogos;
+
+// Model bytes (Windows-1252) to a Qt string.
+QString ParaTela(const std::string& texto);
+// A Qt string to model bytes, or nullopt when a character does not fit.
+std::optional<std::string> ParaModelo(const QString& texto);
+// The first character of `texto` that Windows-1252 cannot hold (empty if none).
+QString PrimeiroCaractereInvalido(const QString& texto);
+// The refusal shown for such a character.
+QString MensagemCaractereInvalido(const QString& caractere);
+
+// Watches what the user types into a line edit. A change that brings in a
+// character outside Windows-1252 is undone (the field gets back its last
+// accepted text) and the refusal goes through the dialog service. Text set by
+// the program is taken as accepted. `antesDaMensagem`/`depoisDaMensagem` let a
+// dialog know that the message box is about to take the activation.
+class TGuardaCp1252 : public QObject {
+  Q_OBJECT
+
+ public:
+  TGuardaCp1252(QLineEdit* campo, TServicoDialogos& dialogos);
+
+  std::function<void()> antesDaMensagem;
+  std::function<void()> depoisDaMensagem;
+
+ signals:
+  // The user changed the text and every character fits.
+  void aceito(const QString& texto);
+
+ private:
+  void AoEditar(const QString& texto);
+
+  QPointer<QLineEdit> campo_;
+  TServicoDialogos& dialogos_;
+  QString aceito_;
+};
+
+}  // namespace vren
