@@ -207,7 +207,7 @@ QFont FonteBase(int tamanho) {
   QFont fonte(QStringLiteral("DejaVu Sans"));
   fonte.setStyleHint(QFont::SansSerif);
   fonte.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-  fonte.setHintingPreference(QFont::PreferFullHinting);
+  fonte.setHintingPreference(QFont::PreferDefaultHinting);
   fonte.setPixelSize(tamanho);
   return fonte;
 }
