@@ -19,7 +19,6 @@ TDialogoEditor::TDialogoEditor(TEditor& editor, Qt::WindowFlags extras, QWidget*
 
 void TDialogoEditor::Mostra() {
   show();
-  raise();
   activateWindow();
 }
 

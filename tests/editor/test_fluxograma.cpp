@@ -1,0 +1,4 @@
+#include "../support/teste_qt.h"
+class TVazio : public QObject { Q_OBJECT };
+VREN_QTEST_MAIN(TVazio)
+#include "test_fluxograma.moc"
