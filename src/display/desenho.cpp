@@ -108,6 +108,10 @@ class TSuperficie {
   }
 
   QImage& Imagem() { return imagem_; }
+  bool Direto() const { return direto_; }
+  // Only with Direto(), for a point on the canvas.
+  QRgb* Endereco(int x, int y) { return Linha(y) + x; }
+  qsizetype PixelsPorLinha() const { return bpl_ / static_cast<qsizetype>(sizeof(QRgb)); }
 
  private:
   QRgb* Linha(int y) { return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bpl_); }
@@ -154,6 +158,26 @@ void Segmento(TSuperficie& s, i64 x1, i64 y1, i64 x2, i64 y2, QRgb cor, bool pon
   }
   const i64 sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
   i64 erro = dx + dy, x = x1, y = y1, k = 0;
+  if (!pontilhada && s.Dentro(x1, y1) && s.Dentro(x2, y2) && s.Direto()) {
+    // Wholly on the canvas: walk a pixel pointer, no clipping per pixel.
+    QRgb* px = s.Endereco(static_cast<int>(x1), static_cast<int>(y1));
+    const qsizetype passoY = sy * s.PixelsPorLinha();
+    while (x != x2 || y != y2) {
+      *px = cor;
+      const i64 e2 = 2 * erro;
+      if (e2 >= dy) {
+        erro += dy;
+        x += sx;
+        px += sx;
+      }
+      if (e2 <= dx) {
+        erro += dx;
+        y += sy;
+        px += passoY;
+      }
+    }
+    return;
+  }
   while (x != x2 || y != y2) {
     if (!pontilhada || k % 2 == 0) s.Poe(x, y, cor);
     ++k;

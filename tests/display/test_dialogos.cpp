@@ -1,0 +1,304 @@
+// The dialog service: the real Qt boxes and dialogs (driven from inside their
+// own event loop), and the scripted service the other widget tests use.
+
+#include <QPushButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QtTest>
+#include <functional>
+
+#include "../support/teste_qt.h"
+#include "editor/dialogos.h"
+#include "editor/dialogos_roteiro.h"
+
+using namespace vren;
+using Resposta = TServicoDialogos::Resposta;
+using Tipo = TDialogosRoteiro::Tipo;
+
+namespace {
+
+// Runs `acao` on the modal window that opens next, from inside its event loop.
+// Should the action leave it open, it is rejected a little later, so that a
+// failing test fails instead of hanging.
+void AoAbrir(std::function<void(QWidget*)> acao) {
+  auto* espera = new QTimer;
+  espera->setInterval(5);
+  QObject::connect(espera, &QTimer::timeout, [espera, acao] {
+    QWidget* janela = QApplication::activeModalWidget();
+    if (!janela || !janela->isVisible()) return;
+    espera->stop();
+    espera->deleteLater();
+    acao(janela);
+    QTimer::singleShot(3000, [] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+  });
+  espera->start();
+}
+
+enum class Gesto { Enter, Esc, FechaPelaBarra, ClicaNao };
+
+void Faz(QWidget* janela, Gesto gesto) {
+  auto* caixa = qobject_cast<QMessageBox*>(janela);
+  QVERIFY(caixa);
+  switch (gesto) {
+    case Gesto::Enter:
+      QTest::keyClick(caixa, Qt::Key_Return);
+      break;
+    case Gesto::Esc:
+      QTest::keyClick(caixa, Qt::Key_Escape);
+      break;
+    case Gesto::FechaPelaBarra:
+      caixa->close();  // what the title bar's close button asks for
+      break;
+    case Gesto::ClicaNao:
+      caixa->button(QMessageBox::No)->click();
+      break;
+  }
+}
+
+struct TCaixaVista {
+  QString titulo, texto;
+  QMessageBox::Icon icone = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons botoes;
+  QMessageBox::StandardButton padrao = QMessageBox::NoButton;
+};
+
+// Notes what the box showed, then answers with `gesto`.
+void VeEResponde(TCaixaVista& vista, Gesto gesto) {
+  AoAbrir([&vista, gesto](QWidget* janela) {
+    auto* caixa = qobject_cast<QMessageBox*>(janela);
+    QVERIFY(caixa);
+    vista.titulo = caixa->windowTitle();
+    vista.texto = caixa->text();
+    vista.icone = caixa->icon();
+    vista.botoes = caixa->standardButtons();
+    vista.padrao = caixa->standardButton(caixa->defaultButton());
+    Faz(caixa, gesto);
+  });
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Gesto)
+Q_DECLARE_METATYPE(Resposta)
+
+class TTesteDialogos : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void caixasDeMensagem_data();
+  void caixasDeMensagem();
+  void confirmacaoOkCancela_data();
+  void confirmacaoOkCancela();
+  void perguntaSimNao_data();
+  void perguntaSimNao();
+  void salvaArquivoAcrescentaAExtensao();
+  void abreArquivoCanceladoDevolveVazio();
+  void impressaoCancelada();
+
+  void roteiroRegistraTudoEmOrdem();
+  void roteiroRespondeDasFilasEDepoisComOPadrao();
+  void roteiroSalvaAcrescentaAExtensao();
+  void roteiroImpressaoEmPdf();
+};
+
+void TTesteDialogos::caixasDeMensagem_data() {
+  QTest::addColumn<int>("qual");
+  QTest::addColumn<int>("icone");
+  QTest::newRow("Mensagem") << 0 << int(QMessageBox::NoIcon);
+  QTest::newRow("Informacao") << 1 << int(QMessageBox::Information);
+  QTest::newRow("Erro") << 2 << int(QMessageBox::Critical);
+}
+
+void TTesteDialogos::caixasDeMensagem() {
+  QFETCH(int, qual);
+  QFETCH(int, icone);
+  TDialogosQt dialogos;
+  TCaixaVista vista;
+  VeEResponde(vista, Gesto::Enter);
+  const QString texto = QStringLiteral("Não existe Rótulo");
+  if (qual == 0) dialogos.Mensagem(texto);
+  if (qual == 1) dialogos.Informacao(texto);
+  if (qual == 2) dialogos.Erro(texto);
+  QCOMPARE(vista.titulo, QStringLiteral("VREN!!!"));
+  QCOMPARE(vista.texto, texto);
+  QCOMPARE(int(vista.icone), icone);
+  QCOMPARE(vista.botoes, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TTesteDialogos::confirmacaoOkCancela_data() {
+  QTest::addColumn<Gesto>("gesto");
+  QTest::addColumn<bool>("esperado");
+  QTest::newRow("Enter") << Gesto::Enter << true;
+  QTest::newRow("Esc") << Gesto::Esc << false;
+  QTest::newRow("title bar") << Gesto::FechaPelaBarra << false;
+}
+
+void TTesteDialogos::confirmacaoOkCancela() {
+  QFETCH(Gesto, gesto);
+  QFETCH(bool, esperado);
+  TDialogosQt dialogos;
+  TCaixaVista vista;
+  VeEResponde(vista, gesto);
+  const QString texto = QStringLiteral("Deseja excluir a transição 1?");
+  QCOMPARE(dialogos.ConfirmaOkCancela(texto), esperado);
+  QCOMPARE(vista.titulo, QStringLiteral("VREN!!!"));
+  QCOMPARE(vista.texto, texto);
+  QCOMPARE(vista.botoes, QMessageBox::Ok | QMessageBox::Cancel);
+  QCOMPARE(vista.padrao, QMessageBox::Ok);
+}
+
+void TTesteDialogos::perguntaSimNao_data() {
+  QTest::addColumn<Gesto>("gesto");
+  QTest::addColumn<Resposta>("esperada");
+  QTest::newRow("Enter") << Gesto::Enter << Resposta::Sim;
+  QTest::newRow("Esc") << Gesto::Esc << Resposta::Nao;
+  QTest::newRow("No") << Gesto::ClicaNao << Resposta::Nao;
+  QTest::newRow("title bar") << Gesto::FechaPelaBarra << Resposta::Fechou;
+}
+
+void TTesteDialogos::perguntaSimNao() {
+  QFETCH(Gesto, gesto);
+  QFETCH(Resposta, esperada);
+  TDialogosQt dialogos;
+  TCaixaVista vista;
+  VeEResponde(vista, gesto);
+  const QString texto = QStringLiteral("Deseja Salvar o Fluxograma VREN?");
+  QCOMPARE(dialogos.PerguntaSimNao(texto), esperada);
+  QCOMPARE(vista.titulo, QStringLiteral("VREN!!!"));
+  QCOMPARE(vista.texto, texto);
+  QCOMPARE(vista.botoes, QMessageBox::Yes | QMessageBox::No);
+}
+
+void TTesteDialogos::salvaArquivoAcrescentaAExtensao() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  TDialogosQt dialogos;
+  QString titulo, sufixo;
+  QStringList filtros;
+  AoAbrir([&](QWidget* janela) {
+    auto* d = qobject_cast<QFileDialog*>(janela);
+    QVERIFY(d);
+    titulo = d->windowTitle();
+    filtros = d->nameFilters();
+    sufixo = d->defaultSuffix();
+    d->selectFile(dir.filePath(QStringLiteral("programa")));
+    QMetaObject::invokeMethod(d, "accept");  // as the Save button does
+  });
+  const QStringList pedidos{QStringLiteral("Fluxogramas VREN (*.vrn)")};
+  const QString nome = dialogos.SalvaArquivo(QStringLiteral("Salvar Como"), pedidos, QString(), QStringLiteral("vrn"));
+  QCOMPARE(titulo, QStringLiteral("Salvar Como"));
+  QCOMPARE(filtros, pedidos);
+  QCOMPARE(sufixo, QStringLiteral("vrn"));
+  QCOMPARE(nome, dir.filePath(QStringLiteral("programa.vrn")));
+}
+
+void TTesteDialogos::abreArquivoCanceladoDevolveVazio() {
+  TDialogosQt dialogos;
+  bool viu = false;
+  AoAbrir([&](QWidget* janela) {
+    auto* d = qobject_cast<QFileDialog*>(janela);
+    QVERIFY(d);
+    viu = d->acceptMode() == QFileDialog::AcceptOpen;
+    d->reject();
+  });
+  QCOMPARE(dialogos.AbreArquivo(QStringLiteral("Abrir"), {QStringLiteral("Fluxogramas VREN (*.vrn)")}), QString());
+  QVERIFY(viu);
+}
+
+void TTesteDialogos::impressaoCancelada() {
+  TDialogosQt dialogos;
+  QPrinter impressora;
+  bool viu = false;
+  AoAbrir([&](QWidget* janela) {
+    auto* d = qobject_cast<QPrintDialog*>(janela);
+    QVERIFY(d);
+    viu = d->printer() == &impressora;
+    d->reject();
+  });
+  QVERIFY(!dialogos.Imprime(impressora));
+  QVERIFY(viu);
+}
+
+void TTesteDialogos::roteiroRegistraTudoEmOrdem() {
+  TDialogosRoteiro r;
+  QPrinter impressora;
+  r.Mensagem(QStringLiteral("Palavra Aceita"));
+  r.Informacao(QStringLiteral("Não existe Rótulo"));
+  r.ConfirmaOkCancela(QStringLiteral("Deseja excluir a transição 2?"));
+  r.Erro(QStringLiteral("falhou"));
+  r.PerguntaSimNao(QStringLiteral("Deseja Salvar o Fluxograma VREN?"));
+  r.AbreArquivo(QStringLiteral("Abrir"), {QStringLiteral("*.vrn")});
+  r.SalvaArquivo(QStringLiteral("Salvar"), {QStringLiteral("*.txt")}, QStringLiteral("traco"), QStringLiteral("txt"));
+  r.Imprime(impressora);
+
+  const QList<Tipo> tipos{Tipo::Mensagem, Tipo::Informacao, Tipo::ConfirmaOkCancela, Tipo::Erro,
+                          Tipo::PerguntaSimNao, Tipo::AbreArquivo, Tipo::SalvaArquivo, Tipo::Imprime};
+  QCOMPARE(r.Chamadas.size(), tipos.size());
+  for (int i = 0; i < tipos.size(); ++i) QCOMPARE(r.Chamadas[i].tipo, tipos[i]);
+  QCOMPARE(r.Chamadas[2].texto, QStringLiteral("Deseja excluir a transição 2?"));
+  QCOMPARE(r.Chamadas[5].filtros, QStringList{QStringLiteral("*.vrn")});
+  QCOMPARE(r.Chamadas[6].nomeInicial, QStringLiteral("traco"));
+  QCOMPARE(r.Chamadas[6].extensao, QStringLiteral("txt"));
+  QCOMPARE(r.Mensagens(), (QStringList{QStringLiteral("Palavra Aceita"), QStringLiteral("Não existe Rótulo"),
+                                       QStringLiteral("falhou")}));
+  QCOMPARE(r.Textos(Tipo::SalvaArquivo), QStringList{QStringLiteral("Salvar")});
+  r.Limpa();
+  QVERIFY(r.Chamadas.isEmpty());
+}
+
+void TTesteDialogos::roteiroRespondeDasFilasEDepoisComOPadrao() {
+  TDialogosRoteiro r;
+  QPrinter impressora;
+  // Defaults: what Enter would answer, and cancelled file and print dialogs.
+  QCOMPARE(r.ConfirmaOkCancela(QString()), true);
+  QCOMPARE(r.PerguntaSimNao(QString()), Resposta::Sim);
+  QCOMPARE(r.AbreArquivo(QString(), {}), QString());
+  QCOMPARE(r.Imprime(impressora), false);
+
+  r.Confirmacoes << false << true;
+  r.Respostas << Resposta::Fechou << Resposta::Nao;
+  r.Arquivos << QStringLiteral("/tmp/a.vrn") << QStringLiteral("/tmp/b.vrn");
+  r.Impressoes << true;
+  r.RespostaPadrao = Resposta::Nao;
+  QCOMPARE(r.ConfirmaOkCancela(QString()), false);
+  QCOMPARE(r.ConfirmaOkCancela(QString()), true);
+  QCOMPARE(r.PerguntaSimNao(QString()), Resposta::Fechou);
+  QCOMPARE(r.PerguntaSimNao(QString()), Resposta::Nao);
+  QCOMPARE(r.PerguntaSimNao(QString()), Resposta::Nao);  // the changed default
+  QCOMPARE(r.AbreArquivo(QString(), {}), QStringLiteral("/tmp/a.vrn"));
+  QCOMPARE(r.SalvaArquivo(QString(), {}, QString(), QStringLiteral("vrn")), QStringLiteral("/tmp/b.vrn"));
+  QCOMPARE(r.AbreArquivo(QString(), {}), QString());
+  QCOMPARE(r.Imprime(impressora), true);
+  QCOMPARE(r.Imprime(impressora), false);
+}
+
+void TTesteDialogos::roteiroSalvaAcrescentaAExtensao() {
+  TDialogosRoteiro r;
+  r.Arquivos << QStringLiteral("/tmp/dir.x/programa") << QStringLiteral("/tmp/figura.bmp") << QStringLiteral("/tmp/t");
+  QCOMPARE(r.SalvaArquivo(QString(), {}, QString(), QStringLiteral("vrn")), QStringLiteral("/tmp/dir.x/programa.vrn"));
+  QCOMPARE(r.SalvaArquivo(QString(), {}, QString(), QStringLiteral("vrn")), QStringLiteral("/tmp/figura.bmp"));
+  QCOMPARE(r.SalvaArquivo(QString(), {}, QString(), QString()), QStringLiteral("/tmp/t"));
+}
+
+void TTesteDialogos::roteiroImpressaoEmPdf() {
+  QTemporaryDir dir;
+  TDialogosRoteiro r;
+  r.ArquivoPdf = dir.filePath(QStringLiteral("saida.pdf"));
+  QPrinter recusada;
+  r.Impressoes << false << true;
+  QVERIFY(!r.Imprime(recusada));
+  QVERIFY(recusada.outputFileName() != r.ArquivoPdf);
+  QPrinter aceita;
+  QVERIFY(r.Imprime(aceita));
+  QCOMPARE(aceita.outputFormat(), QPrinter::PdfFormat);
+  QCOMPARE(aceita.outputFileName(), r.ArquivoPdf);
+}
+
+VREN_QTEST_MAIN(TTesteDialogos)
+#include "test_dialogos.moc"
