@@ -20,6 +20,10 @@ TDialogoEditor::TDialogoEditor(TEditor& editor, Qt::WindowFlags extras, QWidget*
 void TDialogoEditor::Mostra() {
   show();
   activateWindow();
+  // Taken as active from now on: the window system confirms it later (or,
+  // without a window manager, never), and a Cancel pressed in between must
+  // still pass through the deactivation.
+  ativo_ = true;
 }
 
 void TDialogoEditor::PerdeAtivacao() {

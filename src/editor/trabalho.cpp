@@ -207,6 +207,11 @@ TTransicao* TFormTrabalho::CriaTransicao(TRotulo* origem, TRotulo* destino, std:
 }
 
 void TFormTrabalho::PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y) {
+  // A press on the canvas takes the activation from an open tool dialog
+  // before it reaches the canvas (the window system may tell them later).
+  if (editor_.Atribuicao) editor_.Atribuicao->PerdeAtivacao();
+  if (editor_.Parada) editor_.Parada->PerdeAtivacao();
+
   // A disabled canvas takes no press, except within a gesture it began.
   if (!canvasHabilitado_ && !gestoEmCurso_) return;
   gestoEmCurso_ = true;

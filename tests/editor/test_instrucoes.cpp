@@ -1,4 +1,314 @@
+// The palette and its three dialogs through their real widgets: arming,
+// combo box filling, OK, Cancel and the loss of activation, the pending read
+// transition.
+
 #include "../support/teste_qt.h"
-class TVazio : public QObject { Q_OBJECT };
-VREN_QTEST_MAIN(TVazio)
+#include "ambiente.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+using namespace vren;
+using vren::teste::TAmbienteEditor;
+
+namespace {
+QStringList Itens(const QComboBox* combo) {
+  QStringList itens;
+  for (int i = 0; i < combo->count(); ++i) itens << combo->itemText(i);
+  return itens;
+}
+}  // namespace
+
+class TTesteInstrucoes : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TAmbienteEditor> a;
+
+  QToolButton* Botao(const QString& nome) { return a->opcoes->findChild<QToolButton*>(nome); }
+
+ private slots:
+  void init() {
+    a = std::make_unique<TAmbienteEditor>();
+    a->Define({QStringLiteral("a"), QStringLiteral("bc")});
+  }
+  void cleanup() {
+    if (QTest::currentTestFailed()) QTest::mouseRelease(a->Canvas(), Qt::LeftButton);
+    a.reset();
+  }
+
+  void PaletaEDicas() {
+    QCOMPARE(a->opcoes->windowTitle(), QStringLiteral("Instruções"));
+    QCOMPARE(a->opcoes->width(), 70);
+    QVERIFY(a->opcoes->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QList<QPair<QToolButton*, QString>> dicas = {
+        {a->opcoes->BotaoPartida, QStringLiteral("Rótulo Partida")},
+        {a->opcoes->BotaoLer, QStringLiteral("Rótulo Ler")},
+        {a->opcoes->BotaoAtrib, QStringLiteral("Rótulo Atribuição")},
+        {a->opcoes->BotaoParada, QStringLiteral("Rótulo Parada (Aceita/Rejeita)")},
+        {a->opcoes->BotaoExRot, QStringLiteral("Exclui Rótulo")},
+        {a->opcoes->BotaoTrans, QStringLiteral("Inclui Transação")}};
+    for (const auto& [botao, dica] : dicas) {
+      QCOMPARE(botao->toolTip(), dica);
+      QVERIFY(!botao->icon().isNull());
+      QVERIFY(botao->isEnabled());  // the program is defined
+    }
+  }
+
+  void Arma_data() {
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("dialogo");
+    QTest::newRow("partida") << QStringLiteral("BotaoPartida") << int(crCross) << QString();
+    QTest::newRow("ler") << QStringLiteral("BotaoLer") << int(crCross) << QString();
+    QTest::newRow("atribuicao") << QStringLiteral("BotaoAtrib") << int(crDefault) << QStringLiteral("FormAtribuicao");
+    QTest::newRow("parada") << QStringLiteral("BotaoParada") << int(crCross) << QStringLiteral("FormParada");
+    QTest::newRow("exclui") << QStringLiteral("BotaoExRot") << int(crCross) << QString();
+    QTest::newRow("transicao") << QStringLiteral("BotaoTrans") << int(crCross) << QString();
+  }
+  void Arma() {
+    QFETCH(QString, botao);
+    QFETCH(int, cursor);
+    QFETCH(QString, dialogo);
+    a->trabalho->CursorTrabalho = crDefault;  // the assignment tool leaves it alone
+    QToolButton* b = Botao(botao);
+    QVERIFY(b);
+    TAmbienteEditor::Clica(b);
+    QVERIFY(!b->isEnabled());  // armed: disabled, shown pressed
+    QVERIFY(b->isChecked());
+    QCOMPARE(int(a->trabalho->CursorTrabalho), cursor);
+    for (QWidget* d : std::initializer_list<QWidget*>{a->atribuicao.get(), a->parada.get()})
+      QCOMPARE(d->isVisible(), d->objectName() == dialogo);
+    TAmbienteEditor::Clica(b);  // a disabled button ignores the click
+    QVERIFY(b->isChecked());
+  }
+
+  void CaixasDeSimbolos() {
+    a->programa.SimboloAuxiliar = std::string(1, '$');
+    a->Clica(a->opcoes->BotaoAtrib);
+    QCOMPARE(Itens(a->atribuicao->ComboBox1), (QStringList{QStringLiteral("a"), QStringLiteral("bc"), QStringLiteral("$")}));
+    QCOMPARE(a->atribuicao->ComboBox1->currentIndex(), -1);
+    QCOMPARE(a->atribuicao->ComboBox1->currentText(), QString());
+
+    TRotulo* l = a->Coloca(trLer, 100, 100);
+    a->Clica(a->opcoes->BotaoTrans);
+    a->Clique(100, 100);
+    QVERIFY(a->transLer->isVisible());
+    QCOMPARE(Itens(a->transLer->ComboBox1), (QStringList{QStringLiteral("a"), QStringLiteral("bc"), QStringLiteral("$"), QStringLiteral("e")}));
+    QCOMPARE(a->transLer->ComboBox1->currentIndex(), -1);
+    QCOMPARE(a->transLer->ComboBox1->currentText(), QString());
+    QCOMPARE(a->transLer->OrigemPendente, l);
+    QCOMPARE(a->transLer->DestinoPendente, l);
+    QCOMPARE(int(a->transLer->TipoPendente), 1);
+  }
+
+  void AtribuicaoOkArmaComOSimbolo() {
+    a->Clica(a->opcoes->BotaoAtrib);
+    QVERIFY(a->atribuicao->BitBtn1->isDefault());
+    QCOMPARE(a->atribuicao->ComboBox1->count(), 3);
+    QTest::keyClick(a->atribuicao->ComboBox1, Qt::Key_Down);  // picks the first item
+    QCOMPARE(a->atribuicao->ComboBox1->currentText(), QStringLiteral("a"));
+    a->Clica(a->atribuicao->BitBtn1);
+    QVERIFY(a->atribuicao->Confirmado);
+    QVERIFY(a->atribuicao->isHidden());
+    QVERIFY(a->opcoes->Armado(TFerramenta::Atrib));
+    QCOMPARE(a->trabalho->CursorTrabalho, std::int16_t(crCross));
+    a->trabalho->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(a->trabalho.get()));
+    QVERIFY(a->opcoes->Armado(TFerramenta::Atrib));  // no disarm after OK
+    a->Clique(200, 100);
+    QCOMPARE(a->programa.ListaRotulos.size(), 1u);
+    QCOMPARE(a->programa.ListaRotulos[0]->Texto, std::string("X <--- Xa"));
+    QVERIFY(!a->opcoes->Armado(TFerramenta::Atrib));
+  }
+
+  void AtribuicaoVaziaDaSoOPrefixo() {
+    a->Clica(a->opcoes->BotaoAtrib);
+    a->Clica(a->atribuicao->BitBtn1);
+    a->Clique(200, 100);
+    QCOMPARE(a->programa.ListaRotulos.at(0)->Texto, std::string("X <--- X"));
+  }
+
+  // Cancel, Esc, the close box, another window activated, a press on the
+  // canvas: each leaves the dialog unconfirmed, so its tool is disarmed and
+  // the next press places nothing.
+  void AbandonoDosDialogos_data() {
+    QTest::addColumn<bool>("parada");
+    QTest::addColumn<QString>("como");
+    for (bool parada : {false, true}) {
+      const char* nome = parada ? "parada" : "atribuicao";
+      for (const char* como : {"cancelar", "esc", "fechar", "outra janela", "canvas"})
+        QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nome), QLatin1String(como))))
+            << parada << QString::fromLatin1(como);
+    }
+  }
+  void AbandonoDosDialogos() {
+    QFETCH(bool, parada);
+    QFETCH(QString, como);
+    TDialogoEditor* dialogo = parada ? static_cast<TDialogoEditor*>(a->parada.get()) : a->atribuicao.get();
+    QPushButton* cancelar = parada ? a->parada->BitBtn2 : a->atribuicao->BitBtn2;
+    const TFerramenta f = parada ? TFerramenta::Parada : TFerramenta::Atrib;
+    a->trabalho->CursorTrabalho = crCross;
+    a->Clica(a->opcoes->Botao(f));
+    QVERIFY(QTest::qWaitForWindowActive(dialogo));
+    QVERIFY(a->opcoes->Armado(f));
+
+    if (como == QLatin1String("cancelar")) {
+      a->Clica(cancelar);
+    } else if (como == QLatin1String("esc")) {
+      QTest::keyClick(dialogo, Qt::Key_Escape);
+    } else if (como == QLatin1String("fechar")) {
+      dialogo->close();
+    } else if (como == QLatin1String("outra janela")) {
+      a->trabalho->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(a->trabalho.get()));
+    }
+    if (como != QLatin1String("canvas")) QVERIFY(!a->opcoes->Armado(f));
+    if (como == QLatin1String("cancelar") || como == QLatin1String("esc") || como == QLatin1String("fechar"))
+      QVERIFY(dialogo->isHidden());
+    else
+      QVERIFY(dialogo->isVisible());
+
+    a->Clique(150, 150);
+    QVERIFY(a->programa.ListaRotulos.empty());
+    QVERIFY(!a->opcoes->Armado(f));
+    QVERIFY(a->opcoes->Botao(f)->isEnabled());
+    // The halt dialog's deactivation sets the default cursor; the
+    // assignment's leaves it (the canvas press then sets the arrow).
+    a->trabalho->CursorTrabalho = crCross;
+    dialogo->hide();
+    a->Clica(a->opcoes->Botao(f));
+    a->Clica(cancelar);
+    QCOMPARE(a->trabalho->CursorTrabalho, std::int16_t(parada ? crDefault : crCross));
+  }
+
+  void ParadaSemEscolhaRejeitaEAEscolhaFica() {
+    QCOMPARE(a->parada->ItemIndex(), -1);
+    TRotulo* r = a->Coloca(trParada, 100, 100);  // chooses "Aceita"
+    QCOMPARE(r->Texto, std::string("Aceita"));
+    a->Clica(a->opcoes->BotaoParada);
+    QVERIFY(!a->parada->Confirmado);
+    QCOMPARE(a->parada->ItemIndex(), 0);  // kept from the previous showing
+    a->Clica(a->parada->BitBtn1);
+    a->Clique(200, 200);
+    QCOMPARE(a->programa.ListaRotulos.at(1)->Texto, std::string("Aceita"));
+
+    TAmbienteEditor b;  // a fresh dialog: nothing ever chosen
+    b.Define();
+    b.Clica(b.opcoes->BotaoParada);
+    b.Clica(b.parada->BitBtn1);
+    b.Clique(100, 100);
+    QCOMPARE(b.programa.ListaRotulos.at(0)->Texto, std::string("Rejeita"));
+  }
+
+  void TitulosEBotoes() {
+    QCOMPARE(a->atribuicao->windowTitle(), QStringLiteral("Atribuição"));
+    QCOMPARE(a->parada->windowTitle(), QStringLiteral("Condição de Parada"));
+    QCOMPARE(a->transLer->windowTitle(), QStringLiteral("Símbolo da Transição"));
+    QCOMPARE(a->atribuicao->Label1->text(), QStringLiteral("Símbolo a ser concatenado na Variável X:"));
+    QCOMPARE(a->parada->Label1->text(), QStringLiteral("Que tipo de condição de parada você deseja?"));
+    QCOMPARE(a->transLer->Label1->text(), QStringLiteral("Símbolo a ser inserido na transição:"));
+    QCOMPARE(a->parada->RadioGroup1->title(), QStringLiteral("Parada"));
+    QCOMPARE(a->parada->ItemAceita->text(), QStringLiteral("Aceita"));
+    QCOMPARE(a->parada->ItemRejeita->text(), QStringLiteral("Rejeita"));
+    QCOMPARE(a->atribuicao->BitBtn2->text(), QStringLiteral("Cancelar"));
+    QCOMPARE(a->parada->BitBtn2->text(), QStringLiteral("Cancel"));
+    QCOMPARE(a->transLer->BitBtn2->text(), QStringLiteral("Cancelar"));
+    for (QDialog* d : std::initializer_list<QDialog*>{a->atribuicao.get(), a->parada.get(), a->transLer.get()}) {
+      QVERIFY(!d->isModal());
+      QVERIFY(d->windowFlags() & Qt::Tool);
+    }
+  }
+
+  void OkDaLeituraHabilitadoNaPrimeiraMudanca() {
+    TRotulo* l = a->Coloca(trLer, 100, 100);
+    TRotulo* d = a->Coloca(trParada, 100, 250);
+    a->Clica(a->opcoes->BotaoTrans);
+    a->Clique(100, 100);
+    QVERIFY(a->transLer->isVisible());
+    QVERIFY(!a->transLer->BitBtn1->isEnabled());
+    a->Clica(a->transLer->BitBtn1);  // a disabled OK does nothing
+    QVERIFY(a->transLer->isVisible());
+    QVERIFY(a->programa.ListaTransicoes.empty());
+    QTest::keyClick(a->transLer->ComboBox1, Qt::Key_Down);
+    QVERIFY(a->transLer->BitBtn1->isEnabled());
+    a->Clica(a->transLer->BitBtn1);
+    QCOMPARE(a->programa.ListaTransicoes.size(), 1u);
+    QCOMPARE(a->programa.ListaTransicoes[0]->Simbolo, std::string("a"));
+
+    // The next showing starts with OK enabled, and an empty symbol is taken.
+    a->Clica(a->opcoes->BotaoTrans);
+    a->Pressiona(100, 100);
+    a->Solta(100, 250);
+    QVERIFY(a->transLer->isVisible());
+    QVERIFY(a->transLer->BitBtn1->isEnabled());
+    a->Clica(a->transLer->BitBtn1);
+    QCOMPARE(a->programa.ListaTransicoes.size(), 2u);
+    const TTransicao* t = a->programa.ListaTransicoes[1];
+    QCOMPARE(t->Origem, l);
+    QCOMPARE(t->Destino, d);
+    QCOMPARE(t->Simbolo, std::string());
+  }
+
+  void SegundaTransicaoSubstituiAPendente() {
+    TRotulo* l = a->Coloca(trLer, 100, 100);
+    TRotulo* d1 = a->Coloca(trParada, 60, 250);
+    TRotulo* d2 = a->Coloca(trParada, 200, 250);
+    a->Clica(a->opcoes->BotaoTrans);
+    a->Pressiona(100, 100);
+    a->Solta(60, 250);
+    QTest::keyClicks(a->transLer->ComboBox1->lineEdit(), QStringLiteral("bc"));
+    a->Clica(a->opcoes->BotaoTrans);
+    a->Pressiona(100, 100);
+    a->Solta(200, 250);
+    QCOMPARE(a->transLer->DestinoPendente, d2);
+    QCOMPARE(a->transLer->ComboBox1->currentText(), QStringLiteral("bc"));  // not refilled
+    a->Clica(a->transLer->BitBtn1);
+    QCOMPARE(a->programa.ListaTransicoes.size(), 1u);
+    QCOMPARE(a->programa.ListaTransicoes[0]->Origem, l);
+    QCOMPARE(a->programa.ListaTransicoes[0]->Destino, d2);
+    QCOMPARE(a->programa.ListaTransicoes[0]->Simbolo, std::string("bc"));
+    Q_UNUSED(d1);
+  }
+
+  void CancelarDaLeituraDescartaAPendente() {
+    a->Coloca(trLer, 100, 100);
+    a->Clica(a->opcoes->BotaoTrans);
+    a->Clique(100, 100);
+    QTest::keyClicks(a->transLer->ComboBox1->lineEdit(), QStringLiteral("a"));
+    a->Clica(a->transLer->BitBtn2);
+    QVERIFY(a->transLer->isHidden());
+    QVERIFY(a->programa.ListaTransicoes.empty());
+    QVERIFY(a->opcoes->BotaoTrans->isEnabled());
+    QVERIFY(!a->opcoes->Armado(TFerramenta::Trans));
+  }
+
+  // Mended: the dialog is modeless, so an end of the pending transition may
+  // be deleted before OK; then OK creates nothing.
+  void OkDaLeituraNaoLigaRotuloExcluido_data() {
+    QTest::addColumn<bool>("excluiOrigem");
+    QTest::newRow("destino excluido") << false;
+    QTest::newRow("origem excluida") << true;
+  }
+  void OkDaLeituraNaoLigaRotuloExcluido() {
+    QFETCH(bool, excluiOrigem);
+    TRotulo* l = a->Coloca(trLer, 100, 100);
+    TRotulo* d = a->Coloca(trAtribuicao, 100, 250);
+    a->Liga(d, l);  // a plain transition that stays
+    a->Clica(a->opcoes->BotaoTrans);
+    a->Pressiona(100, 100);
+    a->Solta(100, 250);
+    QVERIFY(a->transLer->isVisible());
+    QTest::keyClicks(a->transLer->ComboBox1->lineEdit(), QStringLiteral("a"));
+    a->Clica(a->opcoes->BotaoExRot);
+    const TRotulo* excluido = excluiOrigem ? l : d;
+    a->Clique(excluido->PosX + 30, excluido->PosY + 20);
+    QVERIFY(!a->programa.ContemRotulo(excluido));
+    QVERIFY(a->programa.ListaTransicoes.empty());
+    a->Clica(a->transLer->BitBtn1);
+    QVERIFY(a->transLer->isHidden());
+    QVERIFY(a->programa.ListaTransicoes.empty());
+  }
+};
+
+VREN_QTEST_MAIN(TTesteInstrucoes)
 #include "test_instrucoes.moc"
