@@ -1,0 +1,459 @@
+#include "files/vrn.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "model/cp1252.h"
+
+namespace vren {
+namespace {
+
+constexpr char kFimArquivo = 26;  // Ctrl-Z: nothing after it belongs to the file
+
+// Raised inside the reader; LeFluxograma turns it into its TLeitura.
+struct TFalha {
+  int Linha;
+  std::string Mensagem;
+};
+
+// A line's text as a message may quote it: UTF-8, control bytes spelled out as
+// \xNN, cut after 40 bytes.
+std::string Cita(std::string_view linha) {
+  constexpr std::size_t kMax = 40;
+  const bool corta = linha.size() > kMax;
+  if (corta) linha = linha.substr(0, kMax);
+  std::string s = "'";
+  for (char c : linha) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", b);
+      s += hex;
+    } else {
+      s += cp1252::ParaUtf8(std::string_view(&c, 1));
+    }
+  }
+  if (corta) s += "...";
+  s += "'";
+  return s;
+}
+
+enum class TNumero { Ok, Invalido, Estouro };
+
+// A whole line as a decimal 32-bit integer: an optional '-' and digits, nothing
+// else (no blanks, no '+').
+TNumero LeInteiro(std::string_view s, std::int32_t& valor) {
+  std::size_t i = 0;
+  const bool negativo = !s.empty() && s[0] == '-';
+  if (negativo) ++i;
+  if (i == s.size()) return TNumero::Invalido;
+  std::int64_t acc = 0;
+  bool estouro = false;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return TNumero::Invalido;
+    if (!estouro) {
+      acc = acc * 10 + (s[i] - '0');
+      if (acc > std::int64_t{INT32_MAX} + 1) estouro = true;
+    }
+  }
+  if (estouro || (!negativo && acc > INT32_MAX)) return TNumero::Estouro;
+  valor = static_cast<std::int32_t>(negativo ? -acc : acc);
+  return TNumero::Ok;
+}
+
+// Splits the file into lines and reads its fields, one line each.
+class TLeitor {
+ public:
+  explicit TLeitor(std::string_view bytes) : bytes_(bytes) {
+    const std::size_t fim = bytes_.find(kFimArquivo);
+    if (fim != std::string_view::npos) bytes_ = bytes_.substr(0, fim);
+  }
+
+  // The line just read (1-based).
+  int Linha() const { return linha_; }
+
+  bool Proxima(std::string_view& linha) {
+    if (pos_ >= bytes_.size()) return false;
+    std::size_t fim = pos_;
+    while (fim < bytes_.size() && bytes_[fim] != '\r' && bytes_[fim] != '\n') ++fim;
+    linha = bytes_.substr(pos_, fim - pos_);
+    pos_ = fim;
+    if (pos_ < bytes_.size()) {
+      if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') ++pos_;
+      ++pos_;
+    }
+    ++linha_;
+    return true;
+  }
+
+  std::string_view Texto(const std::string& oQue) {
+    std::string_view linha;
+    if (!Proxima(linha)) {
+      const int n = linha_ + 1;
+      if (n == 1) throw TFalha{n, "Linha 1: o arquivo está vazio; esperava-se " + oQue};
+      throw TFalha{n, "Linha " + std::to_string(n) + ": o arquivo termina antes do fim do fluxograma; esperava-se " +
+                          oQue};
+    }
+    return linha;
+  }
+
+  std::int32_t Inteiro(const std::string& oQue) {
+    const std::string_view linha = Texto(oQue);
+    std::int32_t v = 0;
+    switch (LeInteiro(linha, v)) {
+      case TNumero::Ok:
+        return v;
+      case TNumero::Invalido:
+        throw Falha(Cita(linha) + " não é um número inteiro válido; esperava-se " + oQue);
+      case TNumero::Estouro:
+        throw Falha(Cita(linha) + " está fora do intervalo dos números inteiros (-2147483648 a 2147483647); " +
+                    "esperava-se " + oQue);
+    }
+    return v;
+  }
+
+  // The kind of a label: the first integer of its line, after any blanks; the
+  // rest of the line is not read.
+  int TipoRotulo(const std::string& oQue) {
+    const std::string_view linha = Texto(oQue);
+    std::size_t i = 0;
+    while (i < linha.size() && (linha[i] == ' ' || linha[i] == '\t')) ++i;
+    const bool negativo = i < linha.size() && linha[i] == '-';
+    if (negativo) ++i;
+    const std::size_t digitos = i;
+    std::int64_t v = 0;
+    for (; i < linha.size() && linha[i] >= '0' && linha[i] <= '9'; ++i) {
+      if (v < 1000) v = v * 10 + (linha[i] - '0');  // anything past 3 is refused anyway
+    }
+    if (i == digitos) throw Falha(Cita(linha) + " não começa por um número; esperava-se " + oQue + " (de 0 a 3)");
+    if (negativo) v = -v;
+    if (v < trPartida || v > trParada) {
+      throw Falha(Cita(linha) + " não é um tipo de rótulo; esperava-se " + oQue +
+                  ": 0 (partida), 1 (leitura), 2 (atribuição) ou 3 (parada)");
+    }
+    return static_cast<int>(v);
+  }
+
+  TFalha Falha(const std::string& texto) const { return {linha_, "Linha " + std::to_string(linha_) + ": " + texto}; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  int linha_ = 0;
+};
+
+std::string Numero(const char* oQue, std::int32_t i) { return std::string(oQue) + " " + std::to_string(i); }
+
+TPrograma Le(TLeitor& f) {
+  TPrograma p;
+  p.Nome = f.Texto("o nome do programa");
+  p.Largura = f.Inteiro("a largura da área de desenho");
+  p.Altura = f.Inteiro("a altura da área de desenho");
+
+  // n <= 0 reads no entry. An empty alphabet is stored as one empty entry.
+  const std::int32_t n = f.Inteiro("o número de símbolos do alfabeto");
+  std::vector<std::string> alfabeto;
+  for (std::int32_t i = 0; i < n; ++i) alfabeto.emplace_back(f.Texto(Numero("o símbolo", i) + " do alfabeto"));
+  if (alfabeto.size() == 1 && alfabeto[0].empty()) alfabeto.clear();
+  p.Alfabeto = std::move(alfabeto);
+
+  p.SimboloAuxiliar = f.Texto("o símbolo auxiliar");
+  p.SimboloVazio = f.Texto("o símbolo da palavra vazia");
+
+  // A negative count of labels or transitions reads no record, as a negative n
+  // does for the alphabet. Nothing is reserved from a count: a huge one in a
+  // short file fails at the file's end without claiming memory first.
+  const std::int32_t m = f.Inteiro("o número de rótulos");
+  for (std::int32_t i = 0; i < m; ++i) {
+    const int tipo = f.TipoRotulo(Numero("o tipo do rótulo", i));
+    const std::int32_t x = f.Inteiro(Numero("a posição X do rótulo", i));
+    const std::int32_t y = f.Inteiro(Numero("a posição Y do rótulo", i));
+    const std::string_view texto = f.Texto(Numero("o texto do rótulo", i));
+    // CriaRotulo centres the box on the point (wrapping), which gives the
+    // stored corner back for every 32-bit position.
+    TRotulo* r = p.CriaRotulo(static_cast<std::uint8_t>(tipo),
+                              static_cast<std::int32_t>(static_cast<std::uint32_t>(x) + LarguraRotulo / 2),
+                              static_cast<std::int32_t>(static_cast<std::uint32_t>(y) + AlturaRotulo / 2));
+    r->Texto = texto;
+    p.ListaRotulos.push_back(r);
+    if (r->Tipo == trPartida) p.RotuloPartida = r;  // the last start label wins
+  }
+  const std::int32_t totalRotulos = static_cast<std::int32_t>(p.ListaRotulos.size());
+
+  auto indice = [&](const std::string& oQue) -> TRotulo* {
+    const std::int32_t i = f.Inteiro(oQue);
+    if (i < 0 || i >= totalRotulos) {
+      const std::string lista = totalRotulos == 0 ? "o arquivo não tem rótulos"
+                                                  : "os rótulos vão de 0 a " + std::to_string(totalRotulos - 1);
+      throw f.Falha(oQue + " é o rótulo " + std::to_string(i) + ", que não existe (" + lista + ")");
+    }
+    return p.ListaRotulos[static_cast<std::size_t>(i)];
+  };
+
+  // The transitions join the program's list only once all are read: while the
+  // list is empty, CriaTransicao merges no caption into an earlier one, so
+  // every stored Legenda stays exactly as read.
+  const std::int32_t k = f.Inteiro("o número de transições");
+  TListaTransicoes transicoes;
+  for (std::int32_t i = 0; i < k; ++i) {
+    TRotulo* origem = indice(Numero("a origem da transição", i));
+    TRotulo* destino = indice(Numero("o destino da transição", i));
+    const std::string_view simbolo = f.Texto(Numero("o símbolo da transição", i));
+    const std::string_view legenda = f.Texto(Numero("a legenda da transição", i));
+    const std::string oQue = Numero("o tipo da transição", i);
+    const std::int32_t tipo = f.Inteiro(oQue);
+    if (tipo < ttSimples || tipo > ttLaco) {
+      throw f.Falha(std::to_string(tipo) + " não é um tipo de transição; esperava-se " + oQue +
+                    ": 0 (simples), 1 (leitura) ou 2 (laço)");
+    }
+    TTransicao* t = p.CriaTransicao(origem, destino, tipo == ttLer ? 1 : 0);
+    t->Simbolo = simbolo;
+    t->Legenda = legenda;
+    t->Tipo = static_cast<std::uint8_t>(tipo);
+    transicoes.push_back(t);
+  }
+  p.ListaTransicoes = std::move(transicoes);
+
+  // Nothing follows the last transition; blank lines an editor may have added
+  // are let through.
+  std::string_view resto;
+  while (f.Proxima(resto)) {
+    if (!resto.empty()) throw f.Falha(Cita(resto) + " vem depois da última transição, onde o arquivo deveria terminar");
+  }
+  return p;
+}
+
+std::string MotivoSistema(int erro) {
+  switch (erro) {
+    case ENOENT:
+      return "arquivo ou pasta não encontrado";
+    case EACCES:
+    case EPERM:
+      return "permissão negada";
+    case EISDIR:
+      return "é uma pasta, não um arquivo";
+    case ENOSPC:
+      return "não há espaço livre no disco";
+    case EROFS:
+      return "o disco só permite leitura";
+    case ENOTDIR:
+      return "um nome do caminho não é uma pasta";
+    case ENAMETOOLONG:
+      return "nome de arquivo longo demais";
+    case EDQUOT:
+      return "a cota de disco foi excedida";
+    default:
+      return std::string("erro de entrada e saída (") + std::strerror(erro) + ")";
+  }
+}
+
+bool Contem(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\x1a", 3)) != std::string_view::npos;
+}
+
+// A write that tries again after an interruption and after a partial write.
+bool EscreveTudo(int fd, std::string_view dados) {
+  while (!dados.empty()) {
+    const ssize_t n = ::write(fd, dados.data(), dados.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    dados.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+TLeitura LeFluxograma(std::string_view bytes) {
+  TLeitura leitura;
+  TLeitor leitor(bytes);
+  try {
+    leitura.Programa.emplace(Le(leitor));
+  } catch (const TFalha& falha) {
+    leitura.Programa.reset();
+    leitura.Linha = falha.Linha;
+    leitura.Erro = falha.Mensagem;
+  }
+  return leitura;
+}
+
+TLeitura LeArquivoFluxograma(const std::string& caminho) {
+  TLeitura leitura;
+  const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    leitura.Erro = errno == ENOENT ? "Arquivo não encontrado" : "Não foi possível abrir o arquivo: " + MotivoSistema(errno);
+    return leitura;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    leitura.Erro = "Não foi possível abrir o arquivo: " + MotivoSistema(EISDIR);
+    return leitura;
+  }
+  std::string bytes;
+  if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char bloco[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, bloco, sizeof bloco);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int e = errno;
+      ::close(fd);
+      leitura.Erro = "Não foi possível ler o arquivo: " + MotivoSistema(e);
+      return leitura;
+    }
+    if (n == 0) break;
+    bytes.append(bloco, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return LeFluxograma(bytes);
+}
+
+std::optional<std::string> ErroGravacao(const TPrograma& p) {
+  const char* kQuebra = " contém uma quebra de linha ou o caractere 26, que o arquivo .vrn não pode guardar";
+  if (Contem(p.Nome)) return std::string("O nome do programa") + kQuebra;
+  for (std::size_t i = 0; i < p.Alfabeto.size(); ++i) {
+    if (Contem(p.Alfabeto[i])) return "O símbolo " + std::to_string(i) + " do alfabeto" + kQuebra;
+  }
+  if (Contem(p.SimboloAuxiliar)) return std::string("O símbolo auxiliar") + kQuebra;
+  if (Contem(p.SimboloVazio)) return std::string("O símbolo da palavra vazia") + kQuebra;
+  std::unordered_map<const TRotulo*, std::size_t> indice;
+  for (std::size_t i = 0; i < p.ListaRotulos.size(); ++i) {
+    const TRotulo* r = p.ListaRotulos[i];
+    if (r->Tipo > trParada) return "O rótulo " + std::to_string(i) + " tem um tipo desconhecido (" + std::to_string(r->Tipo) + ")";
+    if (Contem(r->Texto)) return "O texto do rótulo " + std::to_string(i) + kQuebra;
+    indice.emplace(r, i);
+  }
+  for (std::size_t i = 0; i < p.ListaTransicoes.size(); ++i) {
+    const TTransicao* t = p.ListaTransicoes[i];
+    if (!indice.contains(t->Origem) || !indice.contains(t->Destino)) {
+      return "A transição " + std::to_string(i) + " liga um rótulo que não está na lista de rótulos";
+    }
+    if (t->Tipo > ttLaco) {
+      return "A transição " + std::to_string(i) + " tem um tipo desconhecido (" + std::to_string(t->Tipo) + ")";
+    }
+    if (Contem(t->Simbolo)) return "O símbolo da transição " + std::to_string(i) + kQuebra;
+    if (Contem(t->Legenda)) return "A legenda da transição " + std::to_string(i) + kQuebra;
+  }
+  return std::nullopt;
+}
+
+std::string GravaFluxograma(const TPrograma& p) {
+  std::string s;
+  auto linha = [&s](std::string_view v) {
+    s += v;
+    s += "\r\n";
+  };
+  auto numero = [&](std::int64_t v) { linha(std::to_string(v)); };
+
+  linha(p.Nome);
+  numero(p.Largura);
+  numero(p.Altura);
+  if (p.Alfabeto.empty()) {
+    numero(1);
+    linha("");
+  } else {
+    numero(static_cast<std::int64_t>(p.Alfabeto.size()));
+    for (const std::string& a : p.Alfabeto) linha(a);
+  }
+  linha(p.SimboloAuxiliar);
+  linha(p.SimboloVazio);
+
+  std::unordered_map<const TRotulo*, std::int64_t> indice;
+  indice.reserve(p.ListaRotulos.size());
+  numero(static_cast<std::int64_t>(p.ListaRotulos.size()));
+  for (const TRotulo* r : p.ListaRotulos) {
+    indice.emplace(r, static_cast<std::int64_t>(indice.size()));
+    numero(r->Tipo);
+    numero(r->PosX);
+    numero(r->PosY);
+    linha(r->Texto);
+  }
+  auto indiceDe = [&](const TRotulo* r) -> std::int64_t {
+    auto it = indice.find(r);
+    return it == indice.end() ? -1 : it->second;
+  };
+  numero(static_cast<std::int64_t>(p.ListaTransicoes.size()));
+  for (const TTransicao* t : p.ListaTransicoes) {
+    numero(indiceDe(t->Origem));
+    numero(indiceDe(t->Destino));
+    linha(t->Simbolo);
+    linha(t->Legenda);
+    numero(t->Tipo);
+  }
+  return s;
+}
+
+bool GravaArquivoFluxograma(const std::string& caminho, const TPrograma& programa, std::string& erro) {
+  if (auto e = ErroGravacao(programa)) {
+    erro = *e;
+    return false;
+  }
+  const std::string bytes = GravaFluxograma(programa);
+
+  // A symbolic link stays a link: the file it names is the one replaced.
+  std::string alvo = caminho;
+  if (char* real = ::realpath(caminho.c_str(), nullptr)) {
+    alvo = real;
+    std::free(real);
+  }
+  struct stat antigo {};
+  const bool existia = ::stat(alvo.c_str(), &antigo) == 0;
+  if (existia && S_ISDIR(antigo.st_mode)) {
+    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(EISDIR);
+    return false;
+  }
+
+  std::string temporario;
+  int fd = -1;
+  for (int tentativa = 0; fd < 0 && tentativa < 100; ++tentativa) {
+    temporario = alvo + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(tentativa);
+    fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(errno);
+    return false;
+  }
+
+  bool ok = EscreveTudo(fd, bytes);
+  if (ok && existia) ok = ::fchmod(fd, antigo.st_mode & 07777) == 0 || errno == EPERM;
+  if (ok) ok = ::fsync(fd) == 0;
+  int e = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    e = errno;
+  }
+  if (ok && ::rename(temporario.c_str(), alvo.c_str()) != 0) {
+    ok = false;
+    e = errno;
+  }
+  if (!ok) {
+    ::unlink(temporario.c_str());
+    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(e);
+    return false;
+  }
+  // Makes the rename itself durable; a failure here loses nothing already written.
+  const std::size_t barra = alvo.rfind('/');
+  const std::string pasta = barra == std::string::npos ? "." : (barra == 0 ? "/" : alvo.substr(0, barra));
+  const int dfd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+}  // namespace vren

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes the .vrn fixtures of this folder (run it from here). par.vrn is
+written by hand and is the base of the bad files in ruins/."""
+import random
+
+
+def w(nome, linhas, fim="\r\n"):
+    data = b"".join(l.encode("cp1252") + fim.encode() for l in linhas)
+    open(nome, "wb").write(data)
+
+
+par = open("par.vrn", "rb").read().decode("cp1252").split("\r\n")[:-1]
+assert len(par) == 23
+
+# Accepts the words over {a, b} with an even number of a's.
+paridade = ["paridade", "600", "400", "2", "a", "b", "#", "e", "5",
+            "0", "40", "20", "Partida",
+            "1", "40", "100", "X <--- ler(X)",
+            "1", "200", "100", "X <--- ler(X)",
+            "3", "40", "200", "Aceita",
+            "3", "200", "200", "Rejeita",
+            "7",
+            "0", "1", "", "", "0",
+            "1", "2", "a", "a", "1",
+            "1", "1", "b", "", "2",
+            "1", "3", "e", "e", "1",
+            "2", "1", "a", "a", "1",
+            "2", "2", "b", "", "2",
+            "2", "4", "e", "e", "1"]
+w("paridade.vrn", paridade)
+# Same program, LF line ends and no end on the last line, as Linux editors write.
+open("paridade_lf.vrn", "wb").write("\n".join(paridade).encode("cp1252"))
+
+# Rotates an 'a' forever: the run comes back to the read label with X = "a".
+w("laco.vrn", ["laco", "534", "346", "1", "a", "#", "e", "4",
+               "0", "40", "20", "Partida",
+               "1", "40", "100", "X <--- ler(X)",
+               "2", "200", "100", "X <--- Xa",
+               "3", "40", "200", "Aceita",
+               "4",
+               "0", "1", "", "", "0",
+               "1", "2", "a", "a", "1",
+               "2", "1", "", "", "0",
+               "1", "3", "e", "e", "1"])
+
+# Appends 'a' forever: X never repeats, only the step limit ends the run.
+w("cresce.vrn", ["cresce", "534", "346", "1", "a", "#", "e", "3",
+                 "0", "40", "20", "Partida",
+                 "2", "40", "100", "X <--- Xa",
+                 "3", "200", "100", "Aceita",
+                 "3",
+                 "0", "1", "", "", "0",
+                 "1", "1", "", "", "0",
+                 "2", "0", "", "", "0"])
+
+# The assignment label has no way out.
+w("sem_saida.vrn", ["sem_saida", "534", "346", "1", "a", "#", "e", "3",
+                    "0", "40", "20", "Partida",
+                    "2", "40", "100", "X <--- Xa",
+                    "3", "200", "100", "Aceita",
+                    "2",
+                    "0", "1", "", "", "0",
+                    "2", "0", "", "", "0"])
+
+# No halt label: fails the second check.
+w("sem_parada.vrn", ["sem_parada", "534", "346", "1", "a", "#", "e", "2",
+                     "0", "40", "20", "Partida",
+                     "1", "40", "100", "X <--- ler(X)",
+                     "2",
+                     "0", "1", "", "", "0",
+                     "1", "1", "a", "", "2"])
+
+# Two parallel read transitions whose stored captions differ; two start labels
+# (the later one starts); negative and extreme positions; accented text; a
+# kind line with text after the number.
+w("detalhes.vrn", ["Máquina é ação", "-1", "2147483647", "3", "a", "ç", "€", "§", "µ", "5",
+                   "0", "-2147483648", "-20", "Partida",
+                   "1", "2147483647", "-2147483648", "X <--- ler(X)",
+                   "3", "0", "0", "Aceita",
+                   "0 início", "-40", "-1", "Partida",
+                   "2", "70", "70", "X <--- Xç",
+                   "6",
+                   "0", "1", "", "", "0",
+                   "1", "2", "a", "a", "1",
+                   "1", "2", "ç", "ç,a", "1",
+                   "1", "1", "€", "", "2",
+                   "3", "4", "", "", "0",
+                   "4", "1", "", "", "0"])
+
+# An empty alphabet, as a program saved right after New is stored.
+w("vazio_novo.vrn", ["", "534", "346", "1", "", "#", "e", "0", "0"])
+
+R = "ruins/"
+w(R + "contagem_texto.vrn", par[:3] + ["dois"] + par[4:])
+w(R + "indice_m.vrn", par[:18] + ["2"] + par[19:])
+w(R + "indice_negativo.vrn", par[:19] + ["-1"] + par[20:])
+w(R + "tipo_rotulo_fora.vrn", par[:13] + ["7"] + par[14:])
+w(R + "tipo_rotulo_sem_numero.vrn", par[:9] + ["Partida"] + par[10:])
+w(R + "tipo_transicao_fora.vrn", par[:22] + ["3"])
+w(R + "rotulos_enorme.vrn", par[:8] + ["2147483647"])
+w(R + "transicoes_enorme.vrn", par[:17] + ["2147483647"])
+w(R + "alfabeto_enorme.vrn", par[:3] + ["2147483647"] + par[4:6])
+w(R + "estouro.vrn", par[:1] + ["99999999999"] + par[2:])
+w(R + "numero_com_branco.vrn", par[:1] + ["534 "] + par[2:])
+w(R + "lixo_depois.vrn", par + ["fim?"])
+w(R + "cortado_no_rotulo.vrn", par[:15])
+open(R + "vazio.vrn", "wb").write(b"")
+random.seed(3)
+open(R + "binario.vrn", "wb").write(bytes(random.randrange(256) for _ in range(512)))

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "files/vrn.h"
+#include "fuzz/propriedades_vrn.h"
+
+namespace vren {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Conteudo(const fs::path& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void Escreve(const fs::path& caminho, const std::string& bytes) {
+  std::ofstream(caminho, std::ios::binary) << bytes;
+}
+
+class GravacaoArquivo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string modelo = (fs::temp_directory_path() / "vren_gravacao_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(modelo.data()), nullptr);
+    pasta_ = modelo;
+    Preenche(programa_);
+  }
+  static void Preenche(TPrograma& p) {
+    p.Nome = "teste";
+    p.Alfabeto = {"a"};
+    TRotulo* s = p.CriaRotulo(trPartida, 50, 50);
+    TRotulo* h = p.CriaRotulo(trParada, 50, 150, {}, true);
+    p.ListaRotulos = {s, h};
+    p.RotuloPartida = s;
+    p.ListaTransicoes.push_back(p.CriaTransicao(s, h, 0));
+  }
+  void TearDown() override { fs::remove_all(pasta_); }
+
+  // Names in the folder other than `alvo`: a temporary file left behind.
+  std::vector<std::string> Sobras(const std::string& alvo) const {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(pasta_)) {
+      if (e.path().filename() != alvo) v.push_back(e.path().filename().string());
+    }
+    return v;
+  }
+
+  fs::path pasta_;
+  TPrograma programa_;
+};
+
+TEST_F(GravacaoArquivo, WritesTheExactBytesAndReplacesAnOldFileKeepingItsMode) {
+  const fs::path alvo = pasta_ / "prog.vrn";
+  Escreve(alvo, "conteúdo antigo, bem mais longo do que o programa novo ...............................");
+  ASSERT_EQ(::chmod(alvo.c_str(), 0640), 0);
+  std::string erro;
+  ASSERT_TRUE(GravaArquivoFluxograma(alvo.string(), programa_, erro)) << erro;
+  EXPECT_EQ(Conteudo(alvo), GravaFluxograma(programa_));
+  struct stat st {};
+  ASSERT_EQ(::stat(alvo.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(Sobras("prog.vrn").empty());
+
+  const TLeitura l = LeArquivoFluxograma(alvo.string());
+  ASSERT_TRUE(l.Ok()) << l.Erro;
+  EXPECT_EQ(propriedades::Diferenca(*l.Programa, programa_), "");
+}
+
+TEST_F(GravacaoArquivo, ALinkStaysALinkAndItsTargetIsReplaced) {
+  const fs::path alvo = pasta_ / "real.vrn";
+  const fs::path link = pasta_ / "link.vrn";
+  Escreve(alvo, "velho");
+  fs::create_symlink(alvo, link);
+  std::string erro;
+  ASSERT_TRUE(GravaArquivoFluxograma(link.string(), programa_, erro)) << erro;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Conteudo(alvo), GravaFluxograma(programa_));
+}
+
+TEST_F(GravacaoArquivo, AFailedWriteLeavesEverythingAsItWas) {
+  std::string erro;
+  EXPECT_FALSE(GravaArquivoFluxograma((pasta_ / "nao_ha" / "p.vrn").string(), programa_, erro));
+  EXPECT_EQ(erro, "Não foi possível gravar o arquivo: arquivo ou pasta não encontrado");
+
+  const fs::path pasta = pasta_ / "uma_pasta";
+  fs::create_directory(pasta);
+  erro.clear();
+  EXPECT_FALSE(GravaArquivoFluxograma(pasta.string(), programa_, erro));
+  EXPECT_EQ(erro, "Não foi possível gravar o arquivo: é uma pasta, não um arquivo");
+  EXPECT_TRUE(fs::is_directory(pasta));
+  EXPECT_TRUE(Sobras("uma_pasta").empty());
+}
+
+TEST_F(GravacaoArquivo, TextTheFileCannotHoldIsRefusedBeforeTouchingTheFile) {
+  const fs::path alvo = pasta_ / "prog.vrn";
+  const struct {
+    const char* caso;
+    void (*estraga)(TPrograma&);
+    const char* mensagem;
+  } casos[] = {
+      {"name with LF", [](TPrograma& p) { p.Nome = "a\nb"; }, "O nome do programa contém uma quebra de linha"},
+      {"symbol with CR", [](TPrograma& p) { p.Alfabeto = {"a", "\r"}; }, "O símbolo 1 do alfabeto contém"},
+      {"empty-word symbol with Ctrl-Z", [](TPrograma& p) { p.SimboloVazio.assign(1, '\x1a'); },
+       "O símbolo da palavra vazia contém"},
+      {"caption with LF", [](TPrograma& p) { p.ListaRotulos[1]->Texto += '\n'; }, "O texto do rótulo 1"},
+      {"caption of a transition", [](TPrograma& p) { p.ListaTransicoes[0]->Legenda = "a\r\nb"; },
+       "A legenda da transição 0"},
+      {"transition to a removed label",
+       [](TPrograma& p) { p.ListaRotulos.pop_back(); },
+       "A transição 0 liga um rótulo que não está na lista de rótulos"},
+      {"unknown label kind", [](TPrograma& p) { p.ListaRotulos[0]->Tipo = 9; }, "O rótulo 0 tem um tipo desconhecido (9)"},
+  };
+  for (const auto& c : casos) {
+    Escreve(alvo, "antigo");
+    TPrograma p;
+    Preenche(p);
+    c.estraga(p);
+    std::string erro;
+    EXPECT_FALSE(GravaArquivoFluxograma(alvo.string(), p, erro)) << c.caso;
+    EXPECT_NE(erro.find(c.mensagem), std::string::npos) << c.caso << ": " << erro;
+    EXPECT_EQ(Conteudo(alvo), "antigo") << c.caso;
+  }
+  EXPECT_TRUE(Sobras("prog.vrn").empty());
+}
+
+}  // namespace
+}  // namespace vren
