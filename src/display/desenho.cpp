@@ -398,8 +398,15 @@ QColor CorNormal(std::uint8_t tipo) {
   }
 }
 
+// Caption faces. Labels use a font whose cell (ascent + descent) is 10 pixels
+// high, the height the caption position formula assumes; with DejaVu Sans
+// (fonts-dejavu-core, on every Debian desktop) that is the 9-pixel size, and
+// "X <--- ler(X)" then fits between x = 4 and the box's right edge. Transition
+// captions use 11-pixel characters. Both are drawn without antialiasing, so
+// their pixels are pure black. Should DejaVu Sans be missing, the style hint
+// picks the platform's sans-serif face and the same sizing rule applies.
 QFont FonteRotulo() {
-  // The largest size whose cell (ascent + descent) is at most 10 pixels.
+  // The largest size whose cell is at most 10 pixels.
   static const QFont fonte = [] {
     QFont f = FonteBase(AlturaFonteRotulo);
     for (int tamanho = AlturaFonteRotulo; tamanho > 4; --tamanho) {

@@ -2,6 +2,7 @@
 // Drawing of the flowchart onto an image: labels by kind and colour, the three
 // transition drawings, and the two redraw routines. Everything here paints
 // into a QImage of the canvas size; the canvas widget shows that image.
+// Captions need fonts, so a QGuiApplication must exist before the first call.
 
 #include <QColor>
 #include <QFont>
