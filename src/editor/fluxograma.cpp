@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -99,7 +100,7 @@ TFormFluxograma::TFormFluxograma(TEditor& editor, QWidget* pai)
   });
 
   connect(SpeedButton1, &QToolButton::clicked, this, &TFormFluxograma::SpeedButton1Click);
-  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, &TFormFluxograma::StringGrid1DblClick);
+  StringGrid1->viewport()->installEventFilter(this);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormFluxograma::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormFluxograma::BitBtn2Click);
 
@@ -142,6 +143,18 @@ void TFormFluxograma::StringGrid1DblClick() {
   if (c < 0 || c >= static_cast<int>(alfabeto.size())) return;
   alfabeto.erase(alfabeto.begin() + c);
   MostraPrograma();
+}
+
+bool TFormFluxograma::eventFilter(QObject* objeto, QEvent* e) {
+  // A double-click anywhere on the grid deletes the current symbol (the one
+  // its first click made current).
+  if (objeto == StringGrid1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    const QModelIndex celula = StringGrid1->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+    if (celula.isValid()) StringGrid1->setCurrentCell(0, celula.column());
+    StringGrid1DblClick();
+    return true;
+  }
+  return QDialog::eventFilter(objeto, e);
 }
 
 void TFormFluxograma::BitBtn1Click() {

@@ -48,6 +48,7 @@ class TFormFluxograma : public QDialog {
   void reject() override;
 
  protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
