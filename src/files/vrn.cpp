@@ -71,6 +71,23 @@ TNumero LeInteiro(std::string_view s, std::int32_t& valor) {
   return TNumero::Ok;
 }
 
+// What a line holds, as a message names it: "o símbolo 2 do alfabeto". Built
+// into text only when a message needs it.
+struct TCampo {
+  const char* Nome;
+  std::int32_t Indice = -1;
+  const char* Resto = "";
+
+  TCampo(const char* nome) : Nome(nome) {}  // NOLINT: a plain name reads best at the call
+  TCampo(const char* nome, std::int32_t indice, const char* resto = "") : Nome(nome), Indice(indice), Resto(resto) {}
+
+  std::string Texto() const {
+    std::string s = Nome;
+    if (Indice >= 0) s += " " + std::to_string(Indice);
+    return s + Resto;
+  }
+};
+
 // Splits the file into lines and reads its fields, one line each.
 class TLeitor {
  public:
@@ -96,36 +113,36 @@ class TLeitor {
     return true;
   }
 
-  std::string_view Texto(const std::string& oQue) {
+  std::string_view Texto(const TCampo& campo) {
     std::string_view linha;
     if (!Proxima(linha)) {
       const int n = linha_ + 1;
-      if (n == 1) throw TFalha{n, "Linha 1: o arquivo está vazio; esperava-se " + oQue};
+      if (n == 1) throw TFalha{n, "Linha 1: o arquivo está vazio; esperava-se " + campo.Texto()};
       throw TFalha{n, "Linha " + std::to_string(n) + ": o arquivo termina antes do fim do fluxograma; esperava-se " +
-                          oQue};
+                          campo.Texto()};
     }
     return linha;
   }
 
-  std::int32_t Inteiro(const std::string& oQue) {
-    const std::string_view linha = Texto(oQue);
+  std::int32_t Inteiro(const TCampo& campo) {
+    const std::string_view linha = Texto(campo);
     std::int32_t v = 0;
     switch (LeInteiro(linha, v)) {
       case TNumero::Ok:
         return v;
       case TNumero::Invalido:
-        throw Falha(Cita(linha) + " não é um número inteiro válido; esperava-se " + oQue);
+        throw Falha(Cita(linha) + " não é um número inteiro válido; esperava-se " + campo.Texto());
       case TNumero::Estouro:
         throw Falha(Cita(linha) + " está fora do intervalo dos números inteiros (-2147483648 a 2147483647); " +
-                    "esperava-se " + oQue);
+                    "esperava-se " + campo.Texto());
     }
     return v;
   }
 
   // The kind of a label: the first integer of its line, after any blanks; the
   // rest of the line is not read.
-  int TipoRotulo(const std::string& oQue) {
-    const std::string_view linha = Texto(oQue);
+  int TipoRotulo(const TCampo& campo) {
+    const std::string_view linha = Texto(campo);
     std::size_t i = 0;
     while (i < linha.size() && (linha[i] == ' ' || linha[i] == '\t')) ++i;
     const bool negativo = i < linha.size() && linha[i] == '-';
@@ -135,10 +152,12 @@ class TLeitor {
     for (; i < linha.size() && linha[i] >= '0' && linha[i] <= '9'; ++i) {
       if (v < 1000) v = v * 10 + (linha[i] - '0');  // anything past 3 is refused anyway
     }
-    if (i == digitos) throw Falha(Cita(linha) + " não começa por um número; esperava-se " + oQue + " (de 0 a 3)");
+    if (i == digitos) {
+      throw Falha(Cita(linha) + " não começa por um número; esperava-se " + campo.Texto() + " (de 0 a 3)");
+    }
     if (negativo) v = -v;
     if (v < trPartida || v > trParada) {
-      throw Falha(Cita(linha) + " não é um tipo de rótulo; esperava-se " + oQue +
+      throw Falha(Cita(linha) + " não é um tipo de rótulo; esperava-se " + campo.Texto() +
                   ": 0 (partida), 1 (leitura), 2 (atribuição) ou 3 (parada)");
     }
     return static_cast<int>(v);
@@ -152,8 +171,6 @@ class TLeitor {
   int linha_ = 0;
 };
 
-std::string Numero(const char* oQue, std::int32_t i) { return std::string(oQue) + " " + std::to_string(i); }
-
 TPrograma Le(TLeitor& f) {
   TPrograma p;
   p.Nome = f.Texto("o nome do programa");
@@ -163,7 +180,7 @@ TPrograma Le(TLeitor& f) {
   // n <= 0 reads no entry. An empty alphabet is stored as one empty entry.
   const std::int32_t n = f.Inteiro("o número de símbolos do alfabeto");
   std::vector<std::string> alfabeto;
-  for (std::int32_t i = 0; i < n; ++i) alfabeto.emplace_back(f.Texto(Numero("o símbolo", i) + " do alfabeto"));
+  for (std::int32_t i = 0; i < n; ++i) alfabeto.emplace_back(f.Texto({"o símbolo", i, " do alfabeto"}));
   if (alfabeto.size() == 1 && alfabeto[0].empty()) alfabeto.clear();
   p.Alfabeto = std::move(alfabeto);
 
@@ -175,10 +192,10 @@ TPrograma Le(TLeitor& f) {
   // short file fails at the file's end without claiming memory first.
   const std::int32_t m = f.Inteiro("o número de rótulos");
   for (std::int32_t i = 0; i < m; ++i) {
-    const int tipo = f.TipoRotulo(Numero("o tipo do rótulo", i));
-    const std::int32_t x = f.Inteiro(Numero("a posição X do rótulo", i));
-    const std::int32_t y = f.Inteiro(Numero("a posição Y do rótulo", i));
-    const std::string_view texto = f.Texto(Numero("o texto do rótulo", i));
+    const int tipo = f.TipoRotulo({"o tipo do rótulo", i});
+    const std::int32_t x = f.Inteiro({"a posição X do rótulo", i});
+    const std::int32_t y = f.Inteiro({"a posição Y do rótulo", i});
+    const std::string_view texto = f.Texto({"o texto do rótulo", i});
     // CriaRotulo centres the box on the point (wrapping), which gives the
     // stored corner back for every 32-bit position.
     TRotulo* r = p.CriaRotulo(static_cast<std::uint8_t>(tipo),
@@ -190,12 +207,12 @@ TPrograma Le(TLeitor& f) {
   }
   const std::int32_t totalRotulos = static_cast<std::int32_t>(p.ListaRotulos.size());
 
-  auto indice = [&](const std::string& oQue) -> TRotulo* {
-    const std::int32_t i = f.Inteiro(oQue);
+  auto indice = [&](const TCampo& campo) -> TRotulo* {
+    const std::int32_t i = f.Inteiro(campo);
     if (i < 0 || i >= totalRotulos) {
       const std::string lista = totalRotulos == 0 ? "o arquivo não tem rótulos"
                                                   : "os rótulos vão de 0 a " + std::to_string(totalRotulos - 1);
-      throw f.Falha(oQue + " é o rótulo " + std::to_string(i) + ", que não existe (" + lista + ")");
+      throw f.Falha(campo.Texto() + " é o rótulo " + std::to_string(i) + ", que não existe (" + lista + ")");
     }
     return p.ListaRotulos[static_cast<std::size_t>(i)];
   };
@@ -206,14 +223,14 @@ TPrograma Le(TLeitor& f) {
   const std::int32_t k = f.Inteiro("o número de transições");
   TListaTransicoes transicoes;
   for (std::int32_t i = 0; i < k; ++i) {
-    TRotulo* origem = indice(Numero("a origem da transição", i));
-    TRotulo* destino = indice(Numero("o destino da transição", i));
-    const std::string_view simbolo = f.Texto(Numero("o símbolo da transição", i));
-    const std::string_view legenda = f.Texto(Numero("a legenda da transição", i));
-    const std::string oQue = Numero("o tipo da transição", i);
-    const std::int32_t tipo = f.Inteiro(oQue);
+    TRotulo* origem = indice({"a origem da transição", i});
+    TRotulo* destino = indice({"o destino da transição", i});
+    const std::string_view simbolo = f.Texto({"o símbolo da transição", i});
+    const std::string_view legenda = f.Texto({"a legenda da transição", i});
+    const TCampo campo("o tipo da transição", i);
+    const std::int32_t tipo = f.Inteiro(campo);
     if (tipo < ttSimples || tipo > ttLaco) {
-      throw f.Falha(std::to_string(tipo) + " não é um tipo de transição; esperava-se " + oQue +
+      throw f.Falha(std::to_string(tipo) + " não é um tipo de transição; esperava-se " + campo.Texto() +
                     ": 0 (simples), 1 (leitura) ou 2 (laço)");
     }
     TTransicao* t = p.CriaTransicao(origem, destino, tipo == ttLer ? 1 : 0);
