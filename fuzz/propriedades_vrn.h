@@ -57,7 +57,8 @@ inline std::string Verifica(std::string_view bytes) {
   const TLeitura a = LeFluxograma(bytes);
   if (!a.Ok()) {
     if (a.Linha < 1) return "recusa sem linha";
-    if (a.Erro.rfind("Linha " + std::to_string(a.Linha) + ": ", 0) != 0) return "recusa sem 'Linha N: ': " + a.Erro;
+    if (a.Erro.rfind("Linha " + std::to_string(a.Linha) + ": ", 0) != 0)
+      return "recusa sem 'Linha N: ': " + a.Erro;
     if (!cp1252::DeUtf8(a.Erro)) return "mensagem que não é UTF-8";
     return {};
   }

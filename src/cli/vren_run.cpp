@@ -206,7 +206,8 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
         if (r < 0) return Uso("falta o número depois de --max-steps");
         if (r == 0) return Uso("opção desconhecida: " + std::string(a));
         if (!LeMaxPassos(v, o.MaxPassos)) {
-          return Uso("'" + v + "' não é um número de passos válido (--max-steps N, N inteiro de 0 em diante)");
+          return Uso("'" + v +
+                     "' não é um número de passos válido (--max-steps N, N inteiro de 0 em diante)");
         }
       } else if (a.starts_with("--expect")) {
         const int r = valor("--expect", v);
@@ -227,7 +228,8 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
     }
   }
   if (!temPrograma) return Uso("falta o arquivo do programa (.vrn)");
-  if (o.Expectativas && o.TemPalavras) return Uso("--expect tira as palavras do arquivo de correção; não dê PALAVRA");
+  if (o.Expectativas && o.TemPalavras)
+    return Uso("--expect tira as palavras do arquivo de correção; não dê PALAVRA");
   if (o.Expectativas && o.Json) return Uso("--expect e --json não podem ser usados juntos");
   return -1;
 }
@@ -306,9 +308,12 @@ class TCorredor {
     if (auto w = cp1252::DeUtf8(utf8)) return w;
     const std::string c = cp1252::PrimeiroInvalido(utf8);
     if (c == "\xEF\xBF\xBD") {
-      std::fprintf(stderr, "vren-run: %s: a palavra não é texto UTF-8 válido; não foi executada\n", onde.c_str());
+      std::fprintf(stderr, "vren-run: %s: a palavra não é texto UTF-8 válido; não foi executada\n",
+                   onde.c_str());
     } else {
-      std::fprintf(stderr, "vren-run: %s: a palavra %s tem o caractere '%s', que não existe em Windows-1252; não foi executada\n",
+      std::fprintf(stderr,
+                   "vren-run: %s: a palavra %s tem o caractere '%s', que não existe em Windows-1252; não foi "
+                   "executada\n",
                    onde.c_str(), Aspas(utf8).c_str(), c.c_str());
     }
     return std::nullopt;
@@ -396,7 +401,8 @@ int Corrige(TCorredor& corredor, const TOpcoes& o, const std::vector<TExpectativ
     if (!palavra) {
       ++erradas;
       saida.Anexa(onde + ": " + Aspas(e.Palavra) + ": esperado " + e.Codigo +
-                  ", mas a palavra não pôde ser executada (caractere fora de Windows-1252 ou texto que não é UTF-8)\n");
+                  ", mas a palavra não pôde ser executada (caractere fora de Windows-1252 ou texto que não é "
+                  "UTF-8)\n");
       continue;
     }
     const auto r = corredor.Roda(*palavra);

@@ -79,7 +79,8 @@ struct TCampo {
   const char* Resto = "";
 
   TCampo(const char* nome) : Nome(nome) {}  // NOLINT: a plain name reads best at the call
-  TCampo(const char* nome, std::int32_t indice, const char* resto = "") : Nome(nome), Indice(indice), Resto(resto) {}
+  TCampo(const char* nome, std::int32_t indice, const char* resto = "")
+      : Nome(nome), Indice(indice), Resto(resto) {}
 
   std::string Texto() const {
     std::string s = Nome;
@@ -118,8 +119,8 @@ class TLeitor {
     if (!Proxima(linha)) {
       const int n = linha_ + 1;
       if (n == 1) throw TFalha{n, "Linha 1: o arquivo está vazio; esperava-se " + campo.Texto()};
-      throw TFalha{n, "Linha " + std::to_string(n) + ": o arquivo termina antes do fim do fluxograma; esperava-se " +
-                          campo.Texto()};
+      throw TFalha{n, "Linha " + std::to_string(n) +
+                          ": o arquivo termina antes do fim do fluxograma; esperava-se " + campo.Texto()};
     }
     return linha;
   }
@@ -133,7 +134,8 @@ class TLeitor {
       case TNumero::Invalido:
         throw Falha(Cita(linha) + " não é um número inteiro válido; esperava-se " + campo.Texto());
       case TNumero::Estouro:
-        throw Falha(Cita(linha) + " está fora do intervalo dos números inteiros (-2147483648 a 2147483647); " +
+        throw Falha(Cita(linha) +
+                    " está fora do intervalo dos números inteiros (-2147483648 a 2147483647); " +
                     "esperava-se " + campo.Texto());
     }
     return v;
@@ -163,7 +165,9 @@ class TLeitor {
     return static_cast<int>(v);
   }
 
-  TFalha Falha(const std::string& texto) const { return {linha_, "Linha " + std::to_string(linha_) + ": " + texto}; }
+  TFalha Falha(const std::string& texto) const {
+    return {linha_, "Linha " + std::to_string(linha_) + ": " + texto};
+  }
 
  private:
   std::string_view bytes_;
@@ -210,8 +214,9 @@ TPrograma Le(TLeitor& f) {
   auto indice = [&](const TCampo& campo) -> TRotulo* {
     const std::int32_t i = f.Inteiro(campo);
     if (i < 0 || i >= totalRotulos) {
-      const std::string lista = totalRotulos == 0 ? "o arquivo não tem rótulos"
-                                                  : "os rótulos vão de 0 a " + std::to_string(totalRotulos - 1);
+      const std::string lista = totalRotulos == 0
+                                    ? "o arquivo não tem rótulos"
+                                    : "os rótulos vão de 0 a " + std::to_string(totalRotulos - 1);
       throw f.Falha(campo.Texto() + " é o rótulo " + std::to_string(i) + ", que não existe (" + lista + ")");
     }
     return p.ListaRotulos[static_cast<std::size_t>(i)];
@@ -245,7 +250,8 @@ TPrograma Le(TLeitor& f) {
   // are let through.
   std::string_view resto;
   while (f.Proxima(resto)) {
-    if (!resto.empty()) throw f.Falha(Cita(resto) + " vem depois da última transição, onde o arquivo deveria terminar");
+    if (!resto.empty())
+      throw f.Falha(Cita(resto) + " vem depois da última transição, onde o arquivo deveria terminar");
   }
   return p;
 }
@@ -310,7 +316,8 @@ TLeitura LeArquivoFluxograma(const std::string& caminho) {
   TLeitura leitura;
   const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    leitura.Erro = errno == ENOENT ? "Arquivo não encontrado" : "Não foi possível abrir o arquivo: " + MotivoSistema(errno);
+    leitura.Erro = errno == ENOENT ? "Arquivo não encontrado"
+                                   : "Não foi possível abrir o arquivo: " + MotivoSistema(errno);
     return leitura;
   }
   struct stat st {};
@@ -349,7 +356,8 @@ std::optional<std::string> ErroGravacao(const TPrograma& p) {
   std::unordered_map<const TRotulo*, std::size_t> indice;
   for (std::size_t i = 0; i < p.ListaRotulos.size(); ++i) {
     const TRotulo* r = p.ListaRotulos[i];
-    if (r->Tipo > trParada) return "O rótulo " + std::to_string(i) + " tem um tipo desconhecido (" + std::to_string(r->Tipo) + ")";
+    if (r->Tipo > trParada)
+      return "O rótulo " + std::to_string(i) + " tem um tipo desconhecido (" + std::to_string(r->Tipo) + ")";
     if (Contem(r->Texto)) return "O texto do rótulo " + std::to_string(i) + kQuebra;
     indice.emplace(r, i);
   }
@@ -359,7 +367,8 @@ std::optional<std::string> ErroGravacao(const TPrograma& p) {
       return "A transição " + std::to_string(i) + " liga um rótulo que não está na lista de rótulos";
     }
     if (t->Tipo > ttLaco) {
-      return "A transição " + std::to_string(i) + " tem um tipo desconhecido (" + std::to_string(t->Tipo) + ")";
+      return "A transição " + std::to_string(i) + " tem um tipo desconhecido (" + std::to_string(t->Tipo) +
+             ")";
     }
     if (Contem(t->Simbolo)) return "O símbolo da transição " + std::to_string(i) + kQuebra;
     if (Contem(t->Legenda)) return "A legenda da transição " + std::to_string(i) + kQuebra;

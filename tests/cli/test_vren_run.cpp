@@ -107,15 +107,25 @@ TEST_F(VrenRun, EveryOutcomeAndItsCodeInJson) {
     const char* palavra;
     const char* linha;
   } casos[] = {
-      {"paridade.vrn", {}, "aa",
+      {"paridade.vrn",
+       {},
+       "aa",
        R"({"palavra":"aa","resultado":"ACEITA","mensagem":"Palavra Aceita","passos":4,"x":""})"},
-      {"paridade.vrn", {}, "a",
+      {"paridade.vrn",
+       {},
+       "a",
        R"({"palavra":"a","resultado":"REJEITADA","mensagem":"Palavra Rejeitada","passos":3,"x":""})"},
-      {"paridade.vrn", {}, "x\"\\\t",
+      {"paridade.vrn",
+       {},
+       "x\"\\\t",
        R"({"palavra":"x\"\\\t","resultado":"INDEFINICAO","mensagem":"Palavra Rejeitada por Indefinição","passos":1,"x":"x\"\\\t"})"},
-      {"cresce.vrn", {"--max-steps", "5"}, "b",
+      {"cresce.vrn",
+       {"--max-steps", "5"},
+       "b",
        R"({"palavra":"b","resultado":"LIMITE","mensagem":"Computação interrompida: limite de passos atingido","passos":5,"x":"baaaaa"})"},
-      {"sem_saida.vrn", {}, "",
+      {"sem_saida.vrn",
+       {},
+       "",
        R"({"palavra":"","resultado":"SEM_SAIDA","mensagem":"Computação interrompida: rótulo sem transição de saída","passos":1,"x":"a"})"},
   };
   for (const auto& c : casos) {
@@ -135,8 +145,10 @@ TEST_F(VrenRun, LoopDetectionIsOnByDefaultAndCanBeTurnedOff) {
   EXPECT_EQ(laco.Status, 0);
   EXPECT_NE(laco.Saida.find(R"("resultado":"LACO")"), std::string::npos) << laco.Saida;
   const TSaida limite = Roda({"--json", "--no-loop-detection", "--max-steps=1000", kDados + "laco.vrn", "a"});
-  EXPECT_NE(limite.Saida.find(R"("resultado":"LIMITE","mensagem":"Computação interrompida: limite de passos atingido","passos":1000)"),
-            std::string::npos)
+  EXPECT_NE(
+      limite.Saida.find(
+          R"("resultado":"LIMITE","mensagem":"Computação interrompida: limite de passos atingido","passos":1000)"),
+      std::string::npos)
       << limite.Saida;
 }
 
@@ -162,7 +174,8 @@ TEST_F(VrenRun, TraceBeforeEachResultOrAsAJsonArray) {
 }
 
 TEST_F(VrenRun, GradingFilePassesAndFails) {
-  const fs::path boas = Arquivo("boas.tsv", "\xEF\xBB\xBF\tACEITA\r\na\tREJEITADA\naa\taceita\n\nc\tINDEFINICAO\n");
+  const fs::path boas =
+      Arquivo("boas.tsv", "\xEF\xBB\xBF\tACEITA\r\na\tREJEITADA\naa\taceita\n\nc\tINDEFINICAO\n");
   const TSaida ok = Roda({"--expect", boas.string(), kDados + "paridade.vrn"});
   EXPECT_EQ(ok.Status, 0) << ok.Erro;
   EXPECT_EQ(ok.Saida, "4 passed, 0 failed\n");
@@ -176,14 +189,23 @@ TEST_F(VrenRun, GradingFilePassesAndFails) {
       << falha.Saida;
   EXPECT_EQ(falha.Saida.find("linha 2"), std::string::npos) << "a match is not reported";
   EXPECT_TRUE(falha.Saida.ends_with("\n1 passed, 2 failed\n")) << falha.Saida;
+
+  // With --trace, each mismatch is followed by its trace.
+  const TSaida traco = Roda({"--trace", "--expect", ruins.string(), kDados + "paridade.vrn"});
+  EXPECT_EQ(traco.Status, 1);
+  EXPECT_NE(
+      traco.Saida.find("obtido REJEITADA (Palavra Rejeitada; 4 passos; X = \"\")\n\tab\n\tb\n\t\n\t\n\t\n"),
+      std::string::npos)
+      << traco.Saida;
 }
 
 TEST_F(VrenRun, AWordOutsideWindows1252IsAnErrorForThatWordOnly) {
   const TSaida r = Roda({kDados + "paridade.vrn"}, "aa\n\xCE\xB5\n\xFF\xFE\nb\n");
   EXPECT_EQ(r.Status, 1);
   EXPECT_EQ(r.Saida, "aa\tPalavra Aceita\t4\t\nb\tPalavra Aceita\t3\t\n");
-  EXPECT_NE(r.Erro.find("entrada, linha 2: a palavra \"ε\" tem o caractere 'ε', que não existe em Windows-1252"),
-            std::string::npos)
+  EXPECT_NE(
+      r.Erro.find("entrada, linha 2: a palavra \"ε\" tem o caractere 'ε', que não existe em Windows-1252"),
+      std::string::npos)
       << r.Erro;
   EXPECT_NE(r.Erro.find("entrada, linha 3: a palavra não é texto UTF-8 válido"), std::string::npos) << r.Erro;
 
@@ -207,9 +229,10 @@ TEST_F(VrenRun, ProgramsThatCannotRun) {
 
   const TSaida verificacao = Roda({kDados + "sem_parada.vrn", "a"});
   EXPECT_EQ(verificacao.Status, 3);
-  EXPECT_NE(verificacao.Erro.find("Verificando Rótulo Inicial...\n  OK!\nVerificando Rótulos Finais...\n  Erro!\n"
-                                  "Verificando Rótulos sem Transição...\n  OK!\n"),
-            std::string::npos)
+  EXPECT_NE(
+      verificacao.Erro.find("Verificando Rótulo Inicial...\n  OK!\nVerificando Rótulos Finais...\n  Erro!\n"
+                            "Verificando Rótulos sem Transição...\n  OK!\n"),
+      std::string::npos)
       << verificacao.Erro;
   EXPECT_EQ(verificacao.Saida, "");
 }
@@ -228,7 +251,8 @@ TEST_F(VrenRun, UsageErrors) {
       {{"--max-steps", "dez", prog}, "'dez' não é um número de passos válido"},
       {{"--max-steps", "-1", prog}, "'-1' não é um número de passos válido"},
       {{"--expect", semTab.string(), prog}, "sem_tab.tsv: linha 1: falta o TAB"},
-      {{"--expect", codigo.string(), prog}, "codigo.tsv: linha 1: resultado esperado desconhecido \"ACEITO\""},
+      {{"--expect", codigo.string(), prog},
+       "codigo.tsv: linha 1: resultado esperado desconhecido \"ACEITO\""},
       {{"--expect", (pasta_ / "nada.tsv").string(), prog}, "não foi possível abrir o arquivo de correção"},
       {{"--expect", codigo.string(), prog, "a"}, "não dê PALAVRA"},
       {{"--expect", codigo.string(), "--json", prog}, "--expect e --json não podem ser usados juntos"},

@@ -107,17 +107,22 @@ TEST_F(GravacaoArquivo, TextTheFileCannotHoldIsRefusedBeforeTouchingTheFile) {
     void (*estraga)(TPrograma&);
     const char* mensagem;
   } casos[] = {
-      {"name with LF", [](TPrograma& p) { p.Nome = "a\nb"; }, "O nome do programa contém uma quebra de linha"},
-      {"symbol with CR", [](TPrograma& p) { p.Alfabeto = {"a", "\r"}; }, "O símbolo 1 do alfabeto contém"},
+      {"name with LF", [](TPrograma& p) { p.Nome = "a\nb"; },
+       "O nome do programa contém uma quebra de linha"},
+      {"symbol with CR",
+       [](TPrograma& p) {
+         p.Alfabeto = {"a", "\r"};
+       },
+       "O símbolo 1 do alfabeto contém"},
       {"empty-word symbol with Ctrl-Z", [](TPrograma& p) { p.SimboloVazio.assign(1, '\x1a'); },
        "O símbolo da palavra vazia contém"},
       {"caption with LF", [](TPrograma& p) { p.ListaRotulos[1]->Texto += '\n'; }, "O texto do rótulo 1"},
       {"caption of a transition", [](TPrograma& p) { p.ListaTransicoes[0]->Legenda = "a\r\nb"; },
        "A legenda da transição 0"},
-      {"transition to a removed label",
-       [](TPrograma& p) { p.ListaRotulos.pop_back(); },
+      {"transition to a removed label", [](TPrograma& p) { p.ListaRotulos.pop_back(); },
        "A transição 0 liga um rótulo que não está na lista de rótulos"},
-      {"unknown label kind", [](TPrograma& p) { p.ListaRotulos[0]->Tipo = 9; }, "O rótulo 0 tem um tipo desconhecido (9)"},
+      {"unknown label kind", [](TPrograma& p) { p.ListaRotulos[0]->Tipo = 9; },
+       "O rótulo 0 tem um tipo desconhecido (9)"},
   };
   for (const auto& c : casos) {
     Escreve(alvo, "antigo");

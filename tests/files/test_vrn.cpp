@@ -110,7 +110,9 @@ TEST(ArquivoVrn, StoredFieldsComeBackAsStored) {
 
   // Written back, only the kind line with text after its number changes.
   std::vector<std::string> esperado = Linhas(arquivo);
-  ASSERT_EQ(esperado[22], "0 in\xED" "cio");
+  ASSERT_EQ(esperado[22],
+            "0 in\xED"
+            "cio");
   esperado[22] = "0";
   const std::string gravado = GravaFluxograma(p);
   EXPECT_EQ(gravado, Junta(esperado));
@@ -119,7 +121,9 @@ TEST(ArquivoVrn, StoredFieldsComeBackAsStored) {
 
 TEST(ArquivoVrn, ProgramBuiltInTheEditorRoundTrips) {
   TPrograma p;
-  p.Nome = "r\xF3tulos e transi\xE7\xF5" "es";
+  p.Nome =
+      "r\xF3tulos e transi\xE7\xF5"
+      "es";
   p.Largura = 1200;
   p.Altura = 900;
   p.Alfabeto = {"a", "b", "c"};
@@ -186,7 +190,8 @@ TEST(ArquivoVrn, LineEndsAndEndOfFileMarkers) {
       {"last line without an end", semFim},
       {"mixed", Junta(std::vector<std::string>(par.begin(), par.begin() + 10), "\n") +
                     Junta(std::vector<std::string>(par.begin() + 10, par.end()), "\r")},
-      {"Ctrl-Z and garbage after it", Junta(par) + "\x1a" "lixo\r\n\x01\x02"},
+      {"Ctrl-Z and garbage after it", Junta(par) + "\x1a"
+                                                   "lixo\r\n\x01\x02"},
       {"Ctrl-Z in place of the last line end", Junta(par).substr(0, Junta(par).size() - 2) + "\x1a"},
       {"blank lines at the end", Junta(par) + "\r\n\r\n\n"},
   };
@@ -239,12 +244,15 @@ TEST(ArquivoVrn, BadFilesNameTheLineAndWhatWasExpected) {
       {"tipo_rotulo_sem_numero.vrn", 10,
        "Linha 10: 'Partida' não começa por um número; esperava-se o tipo do rótulo 0 (de 0 a 3)"},
       {"tipo_transicao_fora.vrn", 23,
-       "Linha 23: 3 não é um tipo de transição; esperava-se o tipo da transição 0: 0 (simples), 1 (leitura) ou "
+       "Linha 23: 3 não é um tipo de transição; esperava-se o tipo da transição 0: 0 (simples), 1 (leitura) "
+       "ou "
        "2 (laço)"},
       {"rotulos_enorme.vrn", 10,
        "Linha 10: o arquivo termina antes do fim do fluxograma; esperava-se o tipo do rótulo 0"},
-      {"transicoes_enorme.vrn", 19, "Linha 19: o arquivo termina antes do fim do fluxograma; esperava-se a origem"},
-      {"alfabeto_enorme.vrn", 7, "Linha 7: o arquivo termina antes do fim do fluxograma; esperava-se o símbolo 2"},
+      {"transicoes_enorme.vrn", 19,
+       "Linha 19: o arquivo termina antes do fim do fluxograma; esperava-se a origem"},
+      {"alfabeto_enorme.vrn", 7,
+       "Linha 7: o arquivo termina antes do fim do fluxograma; esperava-se o símbolo 2"},
       {"estouro.vrn", 2,
        "Linha 2: '99999999999' está fora do intervalo dos números inteiros (-2147483648 a 2147483647); "
        "esperava-se a largura"},
