@@ -26,8 +26,9 @@ struct TFalha {
   std::string Mensagem;
 };
 
-// A line's text as a message may quote it: UTF-8, control bytes spelled out as
-// \xNN, cut after 40 bytes.
+// A line's text as a message may quote it: UTF-8, control bytes (the five
+// undefined bytes of the code page among them) spelled out as \xNN, cut after
+// 40 bytes.
 std::string Cita(std::string_view linha) {
   constexpr std::size_t kMax = 40;
   const bool corta = linha.size() > kMax;
@@ -35,7 +36,8 @@ std::string Cita(std::string_view linha) {
   std::string s = "'";
   for (char c : linha) {
     const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) {
+    const bool c1 = b >= 0x80 && b < 0xA0 && cp1252::ParaUnicode(b) == b;
+    if (b < 0x20 || b == 0x7F || c1) {
       char hex[8];
       std::snprintf(hex, sizeof hex, "\\x%02X", b);
       s += hex;

@@ -284,9 +284,9 @@ TEST(ArquivoVrn, AFileCutShortAnywhereFailsAtItsEnd) {
 TEST(ArquivoVrn, QuotedLineTextIsShownSafely) {
   // Control bytes are spelled out and long lines cut, so that the message can
   // be shown in a dialog or a terminal.
-  const TLeitura l = LeFluxograma("p\r\n\x01\x7f" + std::string(100, '9') + "\r\n");
+  const TLeitura l = LeFluxograma("p\r\n\x01\x7f\x81" + std::string(100, '9') + "\r\n");
   ASSERT_FALSE(l.Ok());
-  EXPECT_NE(l.Erro.find("'\\x01\\x7F9999"), std::string::npos) << l.Erro;
+  EXPECT_NE(l.Erro.find("'\\x01\\x7F\\x819999"), std::string::npos) << l.Erro;
   EXPECT_NE(l.Erro.find("...'"), std::string::npos) << l.Erro;
   const TLeitura acento = LeFluxograma("p\r\n\xE7\r\n");
   EXPECT_NE(acento.Erro.find("'ç' não é um número"), std::string::npos) << acento.Erro;
