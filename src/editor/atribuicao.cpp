@@ -16,7 +16,6 @@ TFormAtribuicao::TFormAtribuicao(TEditor& editor, QWidget* pai) : TDialogoEditor
   editor_.Atribuicao = this;
   setObjectName(QStringLiteral("FormAtribuicao"));
   setWindowTitle(QStringLiteral("Atribuição"));
-  setFixedSize(224, 126);
   move(275, 192);
 
   Label1 = new QLabel(QStringLiteral("Símbolo a ser concatenado na Variável X:"), this);
@@ -38,6 +37,8 @@ TFormAtribuicao::TFormAtribuicao(TEditor& editor, QWidget* pai) : TDialogoEditor
   BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(128, 80, 75, 25);
+
+  AjustaLargura(224, 126);
 
   auto* guarda = new TGuardaCp1252(ComboBox1->lineEdit(), editor_.Dialogos);
   guarda->antesDaMensagem = [this] { SuspendeDesativacao(true); };

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "editor/editor.h"
 #include "editor/texto.h"
@@ -15,6 +16,13 @@ TDialogoEditor::TDialogoEditor(TEditor& editor, Qt::WindowFlags extras, QWidget*
                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | extras),
       editor_(editor) {
   setModal(false);
+  QFont oito = font();
+  oito.setPointSize(8);
+  setFont(oito);
+}
+
+void TDialogoEditor::AjustaLargura(int larguraMinima, int altura) {
+  setFixedSize(std::max(larguraMinima, childrenRect().right() + 16), altura);
 }
 
 void TDialogoEditor::Mostra() {

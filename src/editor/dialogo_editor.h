@@ -28,6 +28,11 @@ class TDialogoEditor : public QDialog {
   // press first activates the canvas's window.
   void PerdeAtivacao();
 
+  // The controls sit where the layout puts them, in an 8-point face; a face
+  // wider than the one the layout was made for may need a wider window, so
+  // that no caption is cut.
+  void AjustaLargura(int larguraMinima, int altura);
+
   // Cancel (BitBtn2Click) is also what Esc does.
   void reject() override;
 

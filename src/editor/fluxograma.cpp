@@ -40,6 +40,9 @@ TFormFluxograma::TFormFluxograma(TEditor& editor, QWidget* pai)
   setWindowTitle(QStringLiteral("Criar Programa"));
   setModal(false);
   setFixedSize(325, 284);
+  QFont oito = font();
+  oito.setPointSize(8);
+  setFont(oito);
   move(221, 143);
 
   Label1 = Rotulo(QStringLiteral("Alfabeto de Entrada"), "Label1", 32, 24, this);

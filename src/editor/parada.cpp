@@ -17,7 +17,6 @@ TFormParada::TFormParada(TEditor& editor, QWidget* pai)
   editor_.Parada = this;
   setObjectName(QStringLiteral("FormParada"));
   setWindowTitle(QStringLiteral("Condição de Parada"));
-  setFixedSize(254, 146);
   move(264, 222);
 
   Label1 = new QLabel(QStringLiteral("Que tipo de condição de parada você deseja?"), this);
@@ -44,6 +43,8 @@ TFormParada::TFormParada(TEditor& editor, QWidget* pai)
   BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(136, 112, 75, 25);
+
+  AjustaLargura(254, 146);
 
   connect(BitBtn1, &QPushButton::clicked, this, &TFormParada::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormParada::BitBtn2Click);

@@ -42,6 +42,9 @@ void TPaintBox::mousePressEvent(QMouseEvent* e) {
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
+  // With no button held no gesture is in progress, whatever became of the
+  // release of the last one.
+  if (e->buttons() == Qt::NoButton) forma_.gestoEmCurso_ = false;
   const QPoint p = e->position().toPoint();
   forma_.PaintBox1MouseMove(p.x(), p.y());
 }
@@ -221,6 +224,7 @@ void TFormTrabalho::PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y) {
     if (Arrastar(X, Y) == -1) return;
     PontoMenuX = X;
     PontoMenuY = Y;
+    gestoEmCurso_ = false;  // the menu takes the rest of this gesture, release included
     PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(X, Y)));
     return;
   }

@@ -16,7 +16,6 @@ TFormTransLer::TFormTransLer(TEditor& editor, QWidget* pai) : TDialogoEditor(edi
   editor_.TransLer = this;
   setObjectName(QStringLiteral("FormTransLer"));
   setWindowTitle(QStringLiteral("Símbolo da Transição"));
-  setFixedSize(224, 132);
   move(258, 200);
 
   Label1 = new QLabel(QStringLiteral("Símbolo a ser inserido na transição:"), this);
@@ -38,6 +37,8 @@ TFormTransLer::TFormTransLer(TEditor& editor, QWidget* pai) : TDialogoEditor(edi
   BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(128, 80, 75, 25);
+
+  AjustaLargura(224, 132);
 
   new TGuardaCp1252(ComboBox1->lineEdit(), editor_.Dialogos);
 

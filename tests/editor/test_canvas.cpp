@@ -337,13 +337,20 @@ class TTesteCanvas : public QObject {
     QCOMPARE(itens[0]->text(), QStringLiteral("Transições..."));
     QCOMPARE(itens[1]->text(), QStringLiteral("Help"));
     itens[0]->trigger();
+    QTest::mouseRelease(menu, botao, {}, QPoint(-5, -5));  // the menu takes the release
     menu->hide();
-    a->Solta(110, 95, botao);
     QCOMPARE(pedidos.size(), 1);
     QCOMPARE(pedidos[0][0].toInt(), 110);
     QCOMPARE(pedidos[0][1].toInt(), 95);
     QCOMPARE(a->programa.ListaRotulos.size(), 1u);
     QVERIFY(a->opcoes->Armado(TFerramenta::ExRot));
+
+    // That gesture is over: a disabled canvas takes the next press no more.
+    a->trabalho->HabilitaCanvas(false);
+    a->Clica(a->opcoes->BotaoLer);
+    a->Clique(250, 250);
+    QCOMPARE(a->programa.ListaRotulos.size(), 1u);
+    QVERIFY(a->opcoes->Armado(TFerramenta::Ler));
   }
 
   void CursorTrabalhoNaPressaoENaSoltura() {
