@@ -8,9 +8,9 @@
 // Each must stay well under the time between two mouse moves (8 ms) on a
 // flowchart of 1,000 labels and 2,000 transitions.
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <random>
 #include <string>
 
@@ -32,7 +32,9 @@ class TSemDialogos : public TServicoDialogos {
   bool ConfirmaOkCancela(const QString&) override { return false; }
   Resposta PerguntaSimNao(const QString&) override { return Resposta::Nao; }
   QString AbreArquivo(const QString&, const QStringList&) override { return {}; }
-  QString SalvaArquivo(const QString&, const QStringList&, const QString&, const QString&) override { return {}; }
+  QString SalvaArquivo(const QString&, const QStringList&, const QString&, const QString&) override {
+    return {};
+  }
   bool Imprime(QPrinter&) override { return false; }
 };
 

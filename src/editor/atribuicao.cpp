@@ -48,7 +48,9 @@ TFormAtribuicao::TFormAtribuicao(TEditor& editor, QWidget* pai) : TDialogoEditor
   connect(BitBtn2, &QPushButton::clicked, this, &TFormAtribuicao::BitBtn2Click);
 }
 
-std::string TFormAtribuicao::Simbolo() const { return ParaModelo(ComboBox1->currentText()).value_or(std::string()); }
+std::string TFormAtribuicao::Simbolo() const {
+  return ParaModelo(ComboBox1->currentText()).value_or(std::string());
+}
 
 void TFormAtribuicao::FormShow() {
   Confirmado = false;

@@ -142,8 +142,8 @@ void TFormFluxograma::SpeedButton1Click() {
 void TFormFluxograma::StringGrid1DblClick() {
   if (StringGrid1->columnCount() == 1) return;
   std::vector<std::string>& alfabeto = editor_.Programa.Alfabeto;
-  const int c = StringGrid1->currentColumn();
-  if (c < 0 || c >= static_cast<int>(alfabeto.size())) return;
+  const int c = std::max(0, StringGrid1->currentColumn());  // column 0 until a cell is clicked
+  if (c >= static_cast<int>(alfabeto.size())) return;
   alfabeto.erase(alfabeto.begin() + c);
   MostraPrograma();
 }

@@ -23,17 +23,17 @@ class TFormFluxograma : public QDialog {
   explicit TFormFluxograma(TEditor& editor, QWidget* pai = nullptr);
 
   QLabel* Label1;
-  QLineEdit* Edit3;            // the next symbol
-  QToolButton* SpeedButton1;   // "Inserir"
-  QTableWidget* StringGrid1;   // the alphabet, one symbol per column
+  QLineEdit* Edit3;           // the next symbol
+  QToolButton* SpeedButton1;  // "Inserir"
+  QTableWidget* StringGrid1;  // the alphabet, one symbol per column
   QLabel* Label2;
-  QLineEdit* Edit1;            // auxiliary symbol, read-only
+  QLineEdit* Edit1;  // auxiliary symbol, read-only
   QLabel* Label3;
-  QLineEdit* Edit2;            // empty-word symbol
+  QLineEdit* Edit2;  // empty-word symbol
   QLabel* Label4;
-  QLineEdit* Edit4;            // program name
-  QPushButton* BitBtn1;        // OK
-  QPushButton* BitBtn2;        // "Cancelar"
+  QLineEdit* Edit4;      // program name
+  QPushButton* BitBtn1;  // OK
+  QPushButton* BitBtn2;  // "Cancelar"
 
   int NumSimbolos() const;
 

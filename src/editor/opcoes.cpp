@@ -114,11 +114,11 @@ TFormOpcoes::TFormOpcoes(TEditor& editor, QWidget* pai)
   resize(112, 237);
 
   // A pressed, tinted frame marks the armed tool whatever the style.
-  setStyleSheet(QStringLiteral(
-      "QToolButton { border: 1px solid transparent; border-radius: 2px; }"
-      "QToolButton:enabled:hover { border: 1px solid #808080; }"
-      "QToolButton:checked { border: 1px solid #404040; border-top-color: #202020; "
-      "border-left-color: #202020; background: #b8d4f0; }"));
+  setStyleSheet(
+      QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 2px; }"
+                     "QToolButton:enabled:hover { border: 1px solid #808080; }"
+                     "QToolButton:checked { border: 1px solid #404040; border-top-color: #202020; "
+                     "border-left-color: #202020; background: #b8d4f0; }"));
 
   auto cria = [this](TFerramenta f, const char* nome, const QString& dica, int y, int altura) {
     auto* b = new QToolButton(this);

@@ -27,8 +27,9 @@ QString PrimeiroCaractereInvalido(const QString& texto) {
 }
 
 QString MensagemCaractereInvalido(const QString& caractere) {
-  return QStringLiteral("O caractere \"%1\" não pode ser usado: símbolos, legendas e nomes "
-                        "só aceitam os caracteres do Windows-1252.")
+  return QStringLiteral(
+             "O caractere \"%1\" não pode ser usado: símbolos, legendas e nomes "
+             "só aceitam os caracteres do Windows-1252.")
       .arg(caractere);
 }
 

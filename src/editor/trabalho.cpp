@@ -246,9 +246,9 @@ void TFormTrabalho::CasoCriacao(int X, int Y) {
   TRotulo* construido = nullptr;
   // The palette arms one tool at a time, so at most one label is built here.
   const std::pair<TFerramenta, std::uint8_t> ferramentas[] = {{TFerramenta::Partida, trPartida},
-                                                               {TFerramenta::Ler, trLer},
-                                                               {TFerramenta::Atrib, trAtribuicao},
-                                                               {TFerramenta::Parada, trParada}};
+                                                              {TFerramenta::Ler, trLer},
+                                                              {TFerramenta::Atrib, trAtribuicao},
+                                                              {TFerramenta::Parada, trParada}};
   for (const auto& [ferramenta, tipo] : ferramentas) {
     if (opcoes->Armado(ferramenta)) construido = CriaRotulo(tipo, X, Y);
   }

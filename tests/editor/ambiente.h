@@ -30,8 +30,8 @@ namespace vren::teste {
 // The offscreen platform cannot raise windows, and Qt tries whenever a tool
 // window is shown; that warning says nothing about the editor.
 inline void IgnoraAvisoDeRaise() {
-  static const QtMessageHandler anterior = qInstallMessageHandler(
-      [](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+  static const QtMessageHandler anterior =
+      qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
         if (tipo == QtWarningMsg && (texto.contains(QLatin1String("does not support raise()")) ||
                                      texto.contains(QLatin1String("does not support grabbing"))))
           return;

@@ -55,8 +55,8 @@ class TTesteCanvas : public QObject {
     QTest::addColumn<QRgb>("cor");
     QTest::newRow("partida") << int(trPartida) << QString() << false << QByteArray("Partida") << Aqua;
     QTest::newRow("ler") << int(trLer) << QString() << false << QByteArray("X <--- ler(X)") << Vermelho;
-    QTest::newRow("atribuicao") << int(trAtribuicao) << QStringLiteral("b") << false << QByteArray("X <--- Xb")
-                                << Branco;
+    QTest::newRow("atribuicao") << int(trAtribuicao) << QStringLiteral("b") << false
+                                << QByteArray("X <--- Xb") << Branco;
     QTest::newRow("atribuicao de dois caracteres")
         << int(trAtribuicao) << QStringLiteral("ab") << false << QByteArray("X <--- Xab") << Branco;
     QTest::newRow("parada aceita") << int(trParada) << QString() << true << QByteArray("Aceita") << Aqua;
@@ -175,8 +175,8 @@ class TTesteCanvas : public QObject {
   void ExcluiRotulo() {
     QFETCH(int, indice);
     QFETCH(QList<int>, restantes);
-    TRotulo* r[] = {a->Coloca(trPartida, 100, 60), a->Coloca(trLer, 100, 160), a->Coloca(trAtribuicao, 250, 160),
-                    a->Coloca(trParada, 100, 300)};
+    TRotulo* r[] = {a->Coloca(trPartida, 100, 60), a->Coloca(trLer, 100, 160),
+                    a->Coloca(trAtribuicao, 250, 160), a->Coloca(trParada, 100, 300)};
     a->Liga(r[0], r[1]);
     a->Liga(r[1], r[1], QStringLiteral("a"));
     a->Liga(r[1], r[2], QStringLiteral("b"));
@@ -210,7 +210,8 @@ class TTesteCanvas : public QObject {
   void ExclusaoSemRotuloOuForaDeRotulo() {
     a->Clica(a->opcoes->BotaoExRot);
     a->Clique(100, 100);
-    QCOMPARE(a->roteiro.Textos(TDialogosRoteiro::Tipo::Informacao), QStringList{QStringLiteral("Não existe Rótulo")});
+    QCOMPARE(a->roteiro.Textos(TDialogosRoteiro::Tipo::Informacao),
+             QStringList{QStringLiteral("Não existe Rótulo")});
     QVERIFY(!a->opcoes->Armado(TFerramenta::ExRot));
 
     a->roteiro.Limpa();

@@ -192,8 +192,8 @@ class TTesteFluxograma : public QObject {
     for (const QString& campo : simbolos) {
       QTest::newRow(qPrintable(campo + QStringLiteral(": euro e acento")))
           << campo << QString::fromUtf8("\xE2\x82\xAC\xC3\xA7") << QByteArray("\x80\xE7");
-      QTest::newRow(qPrintable(campo + QStringLiteral(": grego"))) << campo << QString::fromUtf8("\xCE\xB5")
-                                                                   << QByteArray();
+      QTest::newRow(qPrintable(campo + QStringLiteral(": grego")))
+          << campo << QString::fromUtf8("\xCE\xB5") << QByteArray();
       QTest::newRow(qPrintable(campo + QStringLiteral(": emoji")))
           << campo << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray();
     }

@@ -2,11 +2,11 @@
 // combo box filling, OK, Cancel and the loss of activation, the pending read
 // transition.
 
-#include "../support/teste_qt.h"
-#include "ambiente.h"
-
 #include <QGroupBox>
 #include <QLabel>
+
+#include "../support/teste_qt.h"
+#include "ambiente.h"
 
 using namespace vren;
 using vren::teste::TAmbienteEditor;
@@ -60,7 +60,8 @@ class TTesteInstrucoes : public QObject {
     QTest::addColumn<QString>("dialogo");
     QTest::newRow("partida") << QStringLiteral("BotaoPartida") << int(crCross) << QString();
     QTest::newRow("ler") << QStringLiteral("BotaoLer") << int(crCross) << QString();
-    QTest::newRow("atribuicao") << QStringLiteral("BotaoAtrib") << int(crDefault) << QStringLiteral("FormAtribuicao");
+    QTest::newRow("atribuicao") << QStringLiteral("BotaoAtrib") << int(crDefault)
+                                << QStringLiteral("FormAtribuicao");
     QTest::newRow("parada") << QStringLiteral("BotaoParada") << int(crCross) << QStringLiteral("FormParada");
     QTest::newRow("exclui") << QStringLiteral("BotaoExRot") << int(crCross) << QString();
     QTest::newRow("transicao") << QStringLiteral("BotaoTrans") << int(crCross) << QString();
@@ -85,7 +86,8 @@ class TTesteInstrucoes : public QObject {
   void CaixasDeSimbolos() {
     a->programa.SimboloAuxiliar = std::string(1, '$');
     a->Clica(a->opcoes->BotaoAtrib);
-    QCOMPARE(Itens(a->atribuicao->ComboBox1), (QStringList{QStringLiteral("a"), QStringLiteral("bc"), QStringLiteral("$")}));
+    QCOMPARE(Itens(a->atribuicao->ComboBox1),
+             (QStringList{QStringLiteral("a"), QStringLiteral("bc"), QStringLiteral("$")}));
     QCOMPARE(a->atribuicao->ComboBox1->currentIndex(), -1);
     QCOMPARE(a->atribuicao->ComboBox1->currentText(), QString());
 
@@ -93,7 +95,8 @@ class TTesteInstrucoes : public QObject {
     a->Clica(a->opcoes->BotaoTrans);
     a->Clique(100, 100);
     QVERIFY(a->transLer->isVisible());
-    QCOMPARE(Itens(a->transLer->ComboBox1), (QStringList{QStringLiteral("a"), QStringLiteral("bc"), QStringLiteral("$"), QStringLiteral("e")}));
+    QCOMPARE(Itens(a->transLer->ComboBox1), (QStringList{QStringLiteral("a"), QStringLiteral("bc"),
+                                                         QStringLiteral("$"), QStringLiteral("e")}));
     QCOMPARE(a->transLer->ComboBox1->currentIndex(), -1);
     QCOMPARE(a->transLer->ComboBox1->currentText(), QString());
     QCOMPARE(a->transLer->OrigemPendente, l);
@@ -213,7 +216,8 @@ class TTesteInstrucoes : public QObject {
     QCOMPARE(a->atribuicao->BitBtn2->text(), QStringLiteral("Cancelar"));
     QCOMPARE(a->parada->BitBtn2->text(), QStringLiteral("Cancel"));
     QCOMPARE(a->transLer->BitBtn2->text(), QStringLiteral("Cancelar"));
-    for (QDialog* d : std::initializer_list<QDialog*>{a->atribuicao.get(), a->parada.get(), a->transLer.get()}) {
+    for (QDialog* d :
+         std::initializer_list<QDialog*>{a->atribuicao.get(), a->parada.get(), a->transLer.get()}) {
       QVERIFY(!d->isModal());
       QVERIFY(d->windowFlags() & Qt::Tool);
     }
