@@ -37,6 +37,10 @@ void TPaintBox::paintEvent(QPaintEvent* e) {
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* e) {
+  // A second button pressed while a gesture holds the first is not a new
+  // press: the gesture goes on to its release (a menu opened now would take
+  // that release and leave a drag unfinished, with the canvas disabled).
+  if (e->buttons() & ~e->button()) return;
   const QPoint p = e->position().toPoint();
   forma_.PaintBox1MouseDown(e->button(), p.x(), p.y());
 }

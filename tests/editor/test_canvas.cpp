@@ -153,6 +153,19 @@ class TTesteCanvas : public QObject {
     QVERIFY(PretosNaLinha(a->Imagem(), 155, 172, 179) > 0);
   }
 
+  void OutroBotaoDuranteOArrastoNaoOInterrompe() {
+    TRotulo* r = a->Coloca(trLer, 100, 100);
+    a->Pressiona(100, 100);
+    QTest::mousePress(a->Canvas(), Qt::RightButton, {}, QPoint(120, 120));
+    QVERIFY(!a->trabalho->PopupMenu1->isVisible());
+    QVERIFY(a->trabalho->ArrastandoRotulo);
+    QTest::mouseRelease(a->Canvas(), Qt::RightButton, {}, QPoint(130, 130));
+    QCOMPARE(r->PosX, 100);  // the release of the other button ended the drag
+    QVERIFY(a->trabalho->CanvasHabilitado());
+    QVERIFY(a->trabalho->Shape1->isHidden());
+    a->Solta(150, 150);
+  }
+
   void SoltaForaDoCanvas() {
     TRotulo* r = a->Coloca(trLer, 100, 100);
     a->Pressiona(100, 100);
