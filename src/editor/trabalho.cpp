@@ -323,13 +323,11 @@ void TFormTrabalho::PaintBox1MouseMove(int X, int Y) {
   }
   if (CriandoTransicao && RotuloSelecionado) {
     AtualizaTela();
-    const QPoint ancora(RotuloSelecionado->SaidaX(), RotuloSelecionado->SaidaY());
-    QPainter p(&PaintBox1->Imagem);
-    p.setPen(QPen(Qt::white, 0, Qt::SolidLine));
-    p.drawLine(ancora, QPoint(UltimoX, UltimoY));
-    p.setPen(QPen(Qt::black, 0, Qt::DotLine));
-    p.drawLine(ancora, QPoint(X, Y));
-    p.setPen(QPen(Qt::black, 0, Qt::SolidLine));
+    const int ax = RotuloSelecionado->SaidaX();
+    const int ay = RotuloSelecionado->SaidaY();
+    // Erase the segment of the previous move, then the dotted one to the pointer.
+    display::Linha(PaintBox1->Imagem, ax, ay, UltimoX, UltimoY, display::CorBranco);
+    display::Linha(PaintBox1->Imagem, ax, ay, X, Y, display::CorPreto, true);
     UltimoX = X;
     UltimoY = Y;
   }
