@@ -35,7 +35,8 @@ void Roda(benchmark::State& state, const TPrograma& p, const std::string& palavr
     passos += e.Passos();
     benchmark::DoNotOptimize(x.TamanhoPalavra());
   }
-  state.counters["passos_por_execucao"] = static_cast<double>(passos) / static_cast<double>(state.iterations());
+  state.counters["passos_por_execucao"] =
+      static_cast<double>(passos) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(static_cast<std::int64_t>(passos));
 }
 

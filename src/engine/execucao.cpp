@@ -9,7 +9,7 @@ namespace vren {
 namespace {
 
 constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;  // odd, so invertible mod 2^64
-constexpr std::size_t kVazio = 256;                      // slot of the empty-X target
+constexpr std::size_t kVazio = 256;                     // slot of the empty-X target
 constexpr std::size_t kRegistro = std::bit_ceil(TTraco::MaxLinhasFim);
 constexpr std::uint16_t kInseriu = 0x100;
 constexpr std::uint16_t kRetirou = 0x200;
@@ -69,7 +69,8 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
     if (novo) {
       TNo n;
       n.tipo = r->Tipo;
-      if (r->Tipo == trAtribuicao && r->Texto.size() >= 9) n.simbolo = static_cast<unsigned char>(r->Texto[8]);
+      if (r->Tipo == trAtribuicao && r->Texto.size() >= 9)
+        n.simbolo = static_cast<unsigned char>(r->Texto[8]);
       n.aceita = r->Texto == TextoAceita;
       if (r->Tipo == trLer) {
         n.tabela = static_cast<std::int32_t>(tabela_.size());

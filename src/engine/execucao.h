@@ -38,16 +38,18 @@ class TProgramaCompilado {
   explicit TProgramaCompilado(const TPrograma& programa);
 
   struct TNo {
-    std::int32_t prox = -1;    // target of the first outgoing transition
-    std::int32_t tabela = -1;  // read label: offset of its 257 targets in tabela_
-    std::int16_t simbolo = -1; // assignment: the byte appended, or -1
+    std::int32_t prox = -1;     // target of the first outgoing transition
+    std::int32_t tabela = -1;   // read label: offset of its 257 targets in tabela_
+    std::int16_t simbolo = -1;  // assignment: the byte appended, or -1
     std::uint8_t tipo = 0;
     bool aceita = false;
   };
 
   std::int32_t Inicio() const { return inicio_; }
   std::int32_t No(const TRotulo* rotulo) const;  // -1 when unknown
-  const TRotulo* Rotulo(std::int32_t no) const { return no < 0 ? nullptr : rotulos_[static_cast<std::size_t>(no)]; }
+  const TRotulo* Rotulo(std::int32_t no) const {
+    return no < 0 ? nullptr : rotulos_[static_cast<std::size_t>(no)];
+  }
   const std::vector<TNo>& Nos() const { return nos_; }
   const std::vector<std::int32_t>& Tabela() const { return tabela_; }
 

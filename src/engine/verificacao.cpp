@@ -31,8 +31,8 @@ TVerificacao Verifica(const TPrograma& programa) {
   const bool ok1 = partidas == 1;
   const bool ok2 = temParada;
   const bool ok3 = v.RotuloComErro == nullptr;
-  v.Linhas = {TextoVerificaInicial, ok1 ? TextoLinhaOk : TextoLinhaErro,
-              TextoVerificaFinais,  ok2 ? TextoLinhaOk : TextoLinhaErro,
+  v.Linhas = {TextoVerificaInicial,      ok1 ? TextoLinhaOk : TextoLinhaErro,
+              TextoVerificaFinais,       ok2 ? TextoLinhaOk : TextoLinhaErro,
               TextoVerificaSemTransicao, ok3 ? TextoLinhaOk : TextoLinhaErro};
   v.Ok = ok1 && ok2 && ok3;
   return v;

@@ -43,7 +43,10 @@ class TVariavelX {
 
   // Word entry: X becomes exactly `palavra`, one byte per cell.
   void DefinePalavra(std::string_view palavra);
-  void Limpa() { inicio_ = 0; tamanho_ = 0; }
+  void Limpa() {
+    inicio_ = 0;
+    tamanho_ = 0;
+  }
 
   bool operator==(const TVariavelX& outro) const;
 

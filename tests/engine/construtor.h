@@ -18,7 +18,9 @@ struct Construtor {
     return r;
   }
   TRotulo* Ler() { return Adiciona(p.CriaRotulo(trLer, 100, 200)); }
-  TRotulo* Atribui(const std::string& simbolo) { return Adiciona(p.CriaRotulo(trAtribuicao, 100, 300, simbolo)); }
+  TRotulo* Atribui(const std::string& simbolo) {
+    return Adiciona(p.CriaRotulo(trAtribuicao, 100, 300, simbolo));
+  }
   TRotulo* Aceita() { return Adiciona(p.CriaRotulo(trParada, 100, 400, {}, true)); }
   TRotulo* Rejeita() { return Adiciona(p.CriaRotulo(trParada, 200, 400, {}, false)); }
   TRotulo* Parada(const std::string& texto) {

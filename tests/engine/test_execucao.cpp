@@ -22,6 +22,25 @@ void LeAceitaVazioRejeita(Construtor& c) {
   c.Le(l, "e", r);
 }
 
+// start -> assignment of `simbolo` -> accept.
+std::function<void(Construtor&)> AtribuiEAceita(std::string simbolo) {
+  return [simbolo](Construtor& c) {
+    auto* at = c.Atribui(simbolo);
+    c.Simples(c.Partida(), at);
+    c.Simples(at, c.Aceita());
+  };
+}
+
+// start -> read; read `simbolo` -> accept.
+std::function<void(Construtor&)> LeEAceita(std::string simbolo) {
+  return [simbolo](Construtor& c) {
+    auto* s = c.Partida();
+    auto* l = c.Ler();
+    c.Simples(s, l);
+    c.Le(l, simbolo, c.Aceita());
+  };
+}
+
 struct Caso {
   const char* nome;
   std::function<void(Construtor&)> monta;
@@ -48,7 +67,9 @@ const Caso kCasos[] = {
        c.Simples(s, r);
        c.Simples(s, a);
      },
-     "", TResultado::Aceita, {"", ""}},
+     "",
+     TResultado::Aceita,
+     {"", ""}},
     {"OtherLabelsLeaveByTheirFirstTransition",
      [](Construtor& c) {
        auto* s = c.Partida();
@@ -59,7 +80,9 @@ const Caso kCasos[] = {
        c.Simples(at, r);
        c.Simples(at, a);
      },
-     "", TResultado::Rejeita, {"", "a", "a"}},
+     "",
+     TResultado::Rejeita,
+     {"", "a", "a"}},
     {"StartReachedAgainExecutesNothingAndLeavesByItsFirst",
      [](Construtor& c) {
        auto* s = c.Partida();
@@ -69,7 +92,9 @@ const Caso kCasos[] = {
        c.Simples(s, at);  // last: taken at the beginning
        c.Simples(at, s);
      },
-     "", TResultado::Rejeita, {"", "a", "a", "a"}},
+     "",
+     TResultado::Rejeita,
+     {"", "a", "a", "a"}},
     {"EarlierOfTwoReadsOnTheSameSymbolWins",
      [](Construtor& c) {
        auto* s = c.Partida();
@@ -78,32 +103,30 @@ const Caso kCasos[] = {
        c.Le(l, "a", c.Rejeita());
        c.Le(l, "a", c.Aceita());
      },
-     "a", TResultado::Rejeita, {"a", "", ""}},
+     "a",
+     TResultado::Rejeita,
+     {"a", "", ""}},
     {"OnlyTheCaptionAceitaAccepts",
-     [](Construtor& c) { c.Simples(c.Partida(), c.Parada("aceita")); }, "", TResultado::Rejeita, {"", ""}},
-    {"EmptyHaltCaptionRejects", [](Construtor& c) { c.Simples(c.Partida(), c.Parada("")); }, "x",
-     TResultado::Rejeita, {"x", "x"}},
+     [](Construtor& c) { c.Simples(c.Partida(), c.Parada("aceita")); },
+     "",
+     TResultado::Rejeita,
+     {"", ""}},
+    {"EmptyHaltCaptionRejects",
+     [](Construtor& c) { c.Simples(c.Partida(), c.Parada("")); },
+     "x",
+     TResultado::Rejeita,
+     {"x", "x"}},
     {"AssignmentAppendsTheAuxiliarySymbol",
-     [](Construtor& c) {
-       auto* at = c.Atribui("#");
-       c.Simples(c.Partida(), at);
-       c.Simples(at, c.Aceita());
-     },
-     "ab", TResultado::Aceita, {"ab", "ab#", "ab#"}},
-    {"AssignmentAppendsOnlyTheNinthCharacter",
-     [](Construtor& c) {
-       auto* at = c.Atribui("xy");
-       c.Simples(c.Partida(), at);
-       c.Simples(at, c.Aceita());
-     },
-     "", TResultado::Aceita, {"", "x", "x"}},
+     AtribuiEAceita("#"),
+     "ab",
+     TResultado::Aceita,
+     {"ab", "ab#", "ab#"}},
+    {"AssignmentAppendsOnlyTheNinthCharacter", AtribuiEAceita("xy"), "", TResultado::Aceita, {"", "x", "x"}},
     {"AssignmentWithoutANinthCharacterAppendsNothing",
-     [](Construtor& c) {
-       auto* at = c.Atribui("");
-       c.Simples(c.Partida(), at);
-       c.Simples(at, c.Aceita());
-     },
-     "q", TResultado::Aceita, {"q", "q", "q"}},
+     AtribuiEAceita(""),
+     "q",
+     TResultado::Aceita,
+     {"q", "q", "q"}},
     {"ReadRemovesTheLeftmostSymbol",
      [](Construtor& c) {
        auto* s = c.Partida();
@@ -113,7 +136,9 @@ const Caso kCasos[] = {
        c.Le(l, "a", l2);
        c.Le(l2, "b", c.Aceita());
      },
-     "abc", TResultado::Aceita, {"abc", "bc", "c", "c"}},
+     "abc",
+     TResultado::Aceita,
+     {"abc", "bc", "c", "c"}},
     {"BothTestsAreMadeOnEachTransitionInOrder",
      [](Construtor& c) {  // on an empty X the empty-word transition listed first wins
        auto* s = c.Partida();
@@ -122,37 +147,24 @@ const Caso kCasos[] = {
        c.Le(l, "e", c.Aceita());
        c.Le(l, "", c.Rejeita());
      },
-     "", TResultado::Aceita, {"", "", ""}},
-    {"AnEmptySymbolMatchesOnlyAnEmptyX",
-     [](Construtor& c) {
-       auto* s = c.Partida();
-       auto* l = c.Ler();
-       c.Simples(s, l);
-       c.Le(l, "", c.Aceita());
-     },
-     "a", TResultado::Indefinicao, {"a", "a"}},
-    {"AnEmptySymbolTakesAnEmptyX",
-     [](Construtor& c) {
-       auto* s = c.Partida();
-       auto* l = c.Ler();
-       c.Simples(s, l);
-       c.Le(l, "", c.Aceita());
-     },
-     "", TResultado::Aceita, {"", "", ""}},
+     "",
+     TResultado::Aceita,
+     {"", "", ""}},
+    {"AnEmptySymbolMatchesOnlyAnEmptyX", LeEAceita(""), "a", TResultado::Indefinicao, {"a", "a"}},
+    {"AnEmptySymbolTakesAnEmptyX", LeEAceita(""), "", TResultado::Aceita, {"", "", ""}},
     {"TheEmptyWordSymbolIsTheProgramsOwn",
      [](Construtor& c) {
        LeAceitaVazioRejeita(c);
        c.p.SimboloVazio = std::string(1, 'v');  // (a literal here trips a false -Wrestrict in g++ 12)
      },
-     "", TResultado::Indefinicao, {"", ""}},
+     "",
+     TResultado::Indefinicao,
+     {"", ""}},
     {"TheEmptyWordSymbolIsAnOrdinarySymbolOnANonEmptyX",
-     [](Construtor& c) {
-       auto* s = c.Partida();
-       auto* l = c.Ler();
-       c.Simples(s, l);
-       c.Le(l, "e", c.Aceita());
-     },
-     "e", TResultado::Aceita, {"e", "", ""}},
+     LeEAceita("e"),
+     "e",
+     TResultado::Aceita,
+     {"e", "", ""}},
     {"SymbolsAreCaseSensitiveAndWhole",
      [](Construtor& c) {
        auto* s = c.Partida();
@@ -162,18 +174,30 @@ const Caso kCasos[] = {
        c.Le(l, "ab", c.Rejeita());
        c.Le(l, "a", c.Aceita());
      },
-     "ab", TResultado::Aceita, {"ab", "b", "b"}},
+     "ab",
+     TResultado::Aceita,
+     {"ab", "b", "b"}},
     {"ReadLabelWithoutTransitionsIsUndefined",
      [](Construtor& c) {
        auto* s = c.Partida();
        c.Simples(s, c.Ler());
        c.Aceita();
      },
-     "a", TResultado::Indefinicao, {"a", "a"}, {}, false},
+     "a",
+     TResultado::Indefinicao,
+     {"a", "a"},
+     {},
+     false},
     {"AssignmentWithoutExitEndsTheRun",
-     [](Construtor& c) { c.Simples(c.Partida(), c.Atribui("z")); }, "", TResultado::SemSaida, {"", "z"}},
-    {"StartWithoutExitRunsNothing", [](Construtor& c) { c.Simples(c.Aceita(), c.Partida()); }, "ab",
-     TResultado::SemPartida, {"ab"}},
+     [](Construtor& c) { c.Simples(c.Partida(), c.Atribui("z")); },
+     "",
+     TResultado::SemSaida,
+     {"", "z"}},
+    {"StartWithoutExitRunsNothing",
+     [](Construtor& c) { c.Simples(c.Aceita(), c.Partida()); },
+     "ab",
+     TResultado::SemPartida,
+     {"ab"}},
     {"NoStartLabelRunsNothing", [](Construtor& c) { c.Aceita(); }, "", TResultado::SemPartida, {""}},
     {"StepBoundEndsTheRun",
      [](Construtor& c) {
@@ -181,12 +205,23 @@ const Caso kCasos[] = {
        c.Simples(c.Partida(), at);
        c.Simples(at, at);
      },
-     "", TResultado::Limite, {"", "a", "aa", "aaa"}, {.LimitePassos = 3}},
-    {"AHaltOnTheLastAllowedStepStillCounts", LeAceitaVazioRejeita, "a", TResultado::Aceita, {"a", "", ""},
+     "",
+     TResultado::Limite,
+     {"", "a", "aa", "aaa"},
+     {.LimitePassos = 3}},
+    {"AHaltOnTheLastAllowedStepStillCounts",
+     LeAceitaVazioRejeita,
+     "a",
+     TResultado::Aceita,
+     {"a", "", ""},
      {.LimitePassos = 2}},
     {"RotationIsAProvenLoop", [](Construtor& c) { teste::Rotacao(c, "ab"); }, "ab", TResultado::Laco, {}},
-    {"WithoutLoopDetectionTheBoundEndsARotation", [](Construtor& c) { teste::Rotacao(c, "ab"); }, "ab",
-     TResultado::Limite, {"ab", "b", "ba", "a", "ab"}, {.LimitePassos = 4, .DetectaLaco = false}},
+    {"WithoutLoopDetectionTheBoundEndsARotation",
+     [](Construtor& c) { teste::Rotacao(c, "ab"); },
+     "ab",
+     TResultado::Limite,
+     {"ab", "b", "ba", "a", "ab"},
+     {.LimitePassos = 4, .DetectaLaco = false}},
 };
 
 class Execucao : public ::testing::TestWithParam<Caso> {};
@@ -312,7 +347,7 @@ TEST(Execucao, SlicesOfARunEndAsOneRun) {
   ASSERT_EQ(fatias.Inicia(), TResultado::Continua);
   int n = 0;
   while (fatias.Continua(7) == TResultado::Continua) ++n;
-  EXPECT_EQ(n, 1001 / 7 - 1);  // 1001 = 7 x 143: the last slice meets the bound
+  EXPECT_EQ(n, 1001 / 7 - 1);                         // 1001 = 7 x 143: the last slice meets the bound
   EXPECT_EQ(fatias.Continua(7), TResultado::Limite);  // a finished run stays finished
   EXPECT_EQ(x1.Conteudo(), x2.Conteudo());
   EXPECT_EQ(fatias.Passos(), 1001u);
@@ -422,9 +457,12 @@ TEST(Mensagens, TextsAndCodes) {
   EXPECT_EQ(Mensagem(TResultado::Rejeita), "Palavra Rejeitada");
   EXPECT_EQ(Mensagem(TResultado::Indefinicao), "Palavra Rejeitada por Indefinição");
   const std::pair<TResultado, const char*> codigos[] = {
-      {TResultado::Aceita, "ACEITA"},      {TResultado::Rejeita, "REJEITADA"},
-      {TResultado::Indefinicao, "INDEFINICAO"}, {TResultado::Limite, "LIMITE"},
-      {TResultado::Laco, "LACO"},          {TResultado::SemSaida, "SEM_SAIDA"},
+      {TResultado::Aceita, "ACEITA"},
+      {TResultado::Rejeita, "REJEITADA"},
+      {TResultado::Indefinicao, "INDEFINICAO"},
+      {TResultado::Limite, "LIMITE"},
+      {TResultado::Laco, "LACO"},
+      {TResultado::SemSaida, "SEM_SAIDA"},
       {TResultado::SemPartida, "SEM_SAIDA"},
   };
   for (auto [r, codigo] : codigos) {

@@ -11,7 +11,7 @@ using Linhas = std::vector<std::string>;
 
 Linhas Esperadas(bool ok1, bool ok2, bool ok3) {
   auto l = [](bool ok) { return std::string(ok ? "  OK!" : "  Erro!"); };
-  return {"Verificando Rótulo Inicial...", l(ok1), "Verificando Rótulos Finais...", l(ok2),
+  return {"Verificando Rótulo Inicial...",        l(ok1), "Verificando Rótulos Finais...", l(ok2),
           "Verificando Rótulos sem Transição...", l(ok3)};
 }
 

@@ -22,9 +22,9 @@ TEST(Cp1252, KnownCodePoints) {
     unsigned char byte;
     char32_t codigo;
   } casos[] = {
-      {0x41, U'A'},      {0x80, 0x20AC},    {0x81, 0x0081}, {0x8D, 0x008D}, {0x8F, 0x008F},
-      {0x90, 0x0090},    {0x9D, 0x009D},    {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE7, U'ç'},
-      {0xF3, U'ó'},      {0x96, 0x2013},    {0xFF, 0x00FF},
+      {0x41, U'A'},   {0x80, 0x20AC}, {0x81, 0x0081}, {0x8D, 0x008D}, {0x8F, 0x008F},
+      {0x90, 0x0090}, {0x9D, 0x009D}, {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE7, U'ç'},
+      {0xF3, U'ó'},   {0x96, 0x2013}, {0xFF, 0x00FF},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(cp1252::ParaUnicode(c.byte), c.codigo) << int(c.byte);
@@ -44,7 +44,8 @@ TEST(Cp1252, CharactersOutsideTheCodePageAreRefused) {
 }
 
 TEST(Cp1252, MalformedUtf8IsRefused) {
-  for (const char* s : {"\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "a\x80"}) {
+  for (const char* s :
+       {"\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "a\x80"}) {
     EXPECT_FALSE(cp1252::DeUtf8(s).has_value());
     EXPECT_EQ(cp1252::PrimeiroInvalido(s), "\xEF\xBF\xBD");
   }

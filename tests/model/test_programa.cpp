@@ -14,12 +14,9 @@ struct CasoRotulo {
 
 TEST(CriaRotulo, CaptionByKindAndPlacementAroundThePoint) {
   const CasoRotulo casos[] = {
-      {trPartida, "", false, "Partida"},
-      {trLer, "", false, "X <--- ler(X)"},
-      {trAtribuicao, "a", false, "X <--- Xa"},
-      {trAtribuicao, "ab", false, "X <--- Xab"},
-      {trAtribuicao, "", false, "X <--- X"},
-      {trParada, "", true, "Aceita"},
+      {trPartida, "", false, "Partida"},       {trLer, "", false, "X <--- ler(X)"},
+      {trAtribuicao, "a", false, "X <--- Xa"}, {trAtribuicao, "ab", false, "X <--- Xab"},
+      {trAtribuicao, "", false, "X <--- X"},   {trParada, "", true, "Aceita"},
       {trParada, "", false, "Rejeita"},
   };
   for (const auto& c : casos) {
@@ -129,13 +126,13 @@ TEST(Arrastar, StrictBoxTestAndTheLastLabelWins) {
   struct {
     int x, y, esperado;
   } casos[] = {
-      {71, 81, 0},   {129, 119, 0}, {100, 100, 0},  //
+      {71, 81, 0},   {129, 119, 0},  {100, 100, 0},  //
       {70, 100, -1}, {130, 100, -1}, {100, 80, -1}, {100, 120, -1}, {0, 0, -1},
   };
   for (const auto& c : casos) EXPECT_EQ(p.Arrastar(c.x, c.y), c.esperado) << c.x << "," << c.y;
 
   p.ListaRotulos.push_back(p.CriaRotulo(trParada, 120, 110));  // box 90..150 x 90..130
-  EXPECT_EQ(p.Arrastar(100, 100), 1);  // overlap: the later one
+  EXPECT_EQ(p.Arrastar(100, 100), 1);                          // overlap: the later one
   EXPECT_EQ(p.Arrastar(75, 85), 0);
   EXPECT_EQ(p.Arrastar(100, 120), 1);  // border of the first, inside the second
   EXPECT_EQ(p.Arrastar(140, 125), 1);
