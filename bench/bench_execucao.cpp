@@ -62,14 +62,7 @@ BENCHMARK(BM_Rotacao)
 // so loop detection checks at every step and never stops the run.
 void BM_Crescimento(benchmark::State& state) {
   Construtor c;
-  auto* s = c.Partida();
-  auto* l = c.Ler();
-  auto* a1 = c.Atribui("a");
-  auto* a2 = c.Atribui("a");
-  c.Simples(s, l);
-  c.Le(l, "a", a1);
-  c.Simples(a1, a2);
-  c.Simples(a2, l);
+  teste::Crescimento(c);
   Roda(state, c.p, "a", {.LimitePassos = kPassos, .DetectaLaco = state.range(0) != 0}, TResultado::Limite);
 }
 BENCHMARK(BM_Crescimento)->ArgNames({"laco"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,13 @@ struct Construtor {
     return r;
   }
   TRotulo* Ler() { return Adiciona(p.CriaRotulo(trLer, 100, 200)); }
+  // A start label leading to a new read label; returns the read label.
+  TRotulo* PartidaLer() {
+    TRotulo* s = Partida();
+    TRotulo* l = Ler();
+    Simples(s, l);
+    return l;
+  }
   TRotulo* Atribui(const std::string& simbolo) {
     return Adiciona(p.CriaRotulo(trAtribuicao, 100, 300, simbolo));
   }
@@ -48,12 +55,28 @@ struct Construtor {
   }
 };
 
+// start -> read; read a -> accept; read e -> reject.
+inline void LeAceitaVazioRejeita(Construtor& c) {
+  TRotulo* l = c.PartidaLer();
+  c.Le(l, "a", c.Aceita());
+  c.Le(l, "e", c.Rejeita());
+}
+
+// start -> read; read a -> append a -> append a -> read: X grows without end
+// and no state ever comes back.
+inline void Crescimento(Construtor& c) {
+  TRotulo* l = c.PartidaLer();
+  TRotulo* a1 = c.Atribui("a");
+  TRotulo* a2 = c.Atribui("a");
+  c.Le(l, "a", a1);
+  c.Simples(a1, a2);
+  c.Simples(a2, l);
+}
+
 // start -> read; read copies each symbol of the alphabet to the end of X and
 // reads again: X rotates forever.
 inline void Rotacao(Construtor& c, const std::string& alfabeto) {
-  TRotulo* s = c.Partida();
-  TRotulo* l = c.Ler();
-  c.Simples(s, l);
+  TRotulo* l = c.PartidaLer();
   for (char a : alfabeto) {
     TRotulo* at = c.Atribui(std::string(1, a));
     c.Le(l, std::string(1, a), at);

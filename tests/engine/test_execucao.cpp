@@ -11,16 +11,7 @@ namespace {
 using teste::Construtor;
 using Linhas = std::vector<std::string>;
 
-// start -> read; read a -> accept; read e -> reject.
-void LeAceitaVazioRejeita(Construtor& c) {
-  auto* s = c.Partida();
-  auto* l = c.Ler();
-  auto* a = c.Aceita();
-  auto* r = c.Rejeita();
-  c.Simples(s, l);
-  c.Le(l, "a", a);
-  c.Le(l, "e", r);
-}
+using teste::LeAceitaVazioRejeita;
 
 // start -> assignment of `simbolo` -> accept.
 std::function<void(Construtor&)> AtribuiEAceita(std::string simbolo) {
@@ -34,9 +25,7 @@ std::function<void(Construtor&)> AtribuiEAceita(std::string simbolo) {
 // start -> read; read `simbolo` -> accept.
 std::function<void(Construtor&)> LeEAceita(std::string simbolo) {
   return [simbolo](Construtor& c) {
-    auto* s = c.Partida();
-    auto* l = c.Ler();
-    c.Simples(s, l);
+    auto* l = c.PartidaLer();
     c.Le(l, simbolo, c.Aceita());
   };
 }
@@ -97,9 +86,7 @@ const Caso kCasos[] = {
      {"", "a", "a", "a"}},
     {"EarlierOfTwoReadsOnTheSameSymbolWins",
      [](Construtor& c) {
-       auto* s = c.Partida();
-       auto* l = c.Ler();
-       c.Simples(s, l);
+       auto* l = c.PartidaLer();
        c.Le(l, "a", c.Rejeita());
        c.Le(l, "a", c.Aceita());
      },
@@ -141,9 +128,7 @@ const Caso kCasos[] = {
      {"abc", "bc", "c", "c"}},
     {"BothTestsAreMadeOnEachTransitionInOrder",
      [](Construtor& c) {  // on an empty X the empty-word transition listed first wins
-       auto* s = c.Partida();
-       auto* l = c.Ler();
-       c.Simples(s, l);
+       auto* l = c.PartidaLer();
        c.Le(l, "e", c.Aceita());
        c.Le(l, "", c.Rejeita());
      },
@@ -167,9 +152,7 @@ const Caso kCasos[] = {
      {"e", "", ""}},
     {"SymbolsAreCaseSensitiveAndWhole",
      [](Construtor& c) {
-       auto* s = c.Partida();
-       auto* l = c.Ler();
-       c.Simples(s, l);
+       auto* l = c.PartidaLer();
        c.Le(l, "A", c.Rejeita());
        c.Le(l, "ab", c.Rejeita());
        c.Le(l, "a", c.Aceita());
@@ -320,14 +303,7 @@ TEST(Execucao, LoopDetectionEndsLongRotationsAndLeavesTheStateItSaw) {
 
 TEST(Execucao, AGrowingXIsNeverALoop) {
   Construtor c;
-  auto* s = c.Partida();
-  auto* l = c.Ler();
-  auto* a1 = c.Atribui("a");
-  auto* a2 = c.Atribui("a");
-  c.Simples(s, l);
-  c.Le(l, "a", a1);
-  c.Simples(a1, a2);
-  c.Simples(a2, l);
+  teste::Crescimento(c);
   TProgramaCompilado compilado(c.p);
   TVariavelX x("a");
   TExecucao e(compilado, x, nullptr, {.LimitePassos = 300000});

@@ -25,13 +25,7 @@ TEST(Verifica, NoLabels) {
 
 TEST(Verifica, AWellFormedProgramPassesAllThree) {
   Construtor c;
-  auto* s = c.Partida();
-  auto* l = c.Ler();
-  auto* a = c.Aceita();
-  auto* r = c.Rejeita();
-  c.Simples(s, l);
-  c.Le(l, "a", a);
-  c.Le(l, "e", r);
+  teste::LeAceitaVazioRejeita(c);
   const auto v = Verifica(c.p);
   EXPECT_EQ(v.Linhas, Esperadas(true, true, true));
   EXPECT_TRUE(v.Ok);
