@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/execucao.h"
-#include "tests/engine/construtor.h"
+#include "tests/support/construtor.h"
 
 namespace vren {
 namespace {

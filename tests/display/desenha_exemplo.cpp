@@ -8,7 +8,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "../support/teste_qt.h"
+#include "tests/support/teste_qt.h"
 #include "display/desenho.h"
 #include "exemplo.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "../support/teste_qt.h"
+#include "tests/support/teste_qt.h"
 #include "display/desenho.h"
 #include "exemplo.h"
 

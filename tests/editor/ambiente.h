@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "editor/atribuicao.h"
-#include "editor/dialogos_roteiro.h"
+#include "tests/support/dialogos_roteiro.h"
 #include "editor/editor.h"
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 
-#include "../support/teste_qt.h"
+#include "tests/support/teste_qt.h"
 #include "ambiente.h"
 #include "display/desenho.h"
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 
-#include "../support/teste_qt.h"
+#include "tests/support/teste_qt.h"
 #include "ambiente.h"
 
 using namespace vren;

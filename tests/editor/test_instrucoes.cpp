@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "../support/teste_qt.h"
+#include "tests/support/teste_qt.h"
 #include "ambiente.h"
 
 using namespace vren;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/execucao.h"
-#include "tests/engine/construtor.h"
+#include "tests/support/construtor.h"
 
 namespace vren {
 namespace {

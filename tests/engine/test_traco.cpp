@@ -2,7 +2,7 @@
 
 #include "engine/execucao.h"
 #include "engine/traco.h"
-#include "tests/engine/construtor.h"
+#include "tests/support/construtor.h"
 
 namespace vren {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/verificacao.h"
-#include "tests/engine/construtor.h"
+#include "tests/support/construtor.h"
 
 namespace vren {
 namespace {

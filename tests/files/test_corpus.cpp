@@ -9,18 +9,19 @@
 namespace vren {
 namespace {
 
-// Replays the fuzz corpus (the seeds and what fuzzing kept) through the reader.
+// Every fixture program, good and bad (the fuzzer's seeds), keeps the reader's
+// properties.
 TEST(CorpusFuzz, EveryInputKeepsTheReaderProperties) {
   int arquivos = 0;
-  for (const auto& e : std::filesystem::directory_iterator(VREN_FUZZ_CORPUS)) {
-    if (!e.is_regular_file()) continue;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(VREN_TEST_DATA "/vrn")) {
+    if (!e.is_regular_file() || e.path().extension() != ".vrn") continue;
     std::ifstream f(e.path(), std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     EXPECT_EQ(propriedades::Verifica(s.str()), "") << e.path();
     ++arquivos;
   }
-  EXPECT_GT(arquivos, 0) << "empty corpus: " << VREN_FUZZ_CORPUS;
+  EXPECT_GT(arquivos, 0) << "no fixtures under " << VREN_TEST_DATA;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the same on every machine (offscreen, 96 dpi, no scaling, a fixed font), so
 // pixel and layout expectations do not depend on where the tests run.
 //
-//   #include "../support/teste_qt.h"
+//   #include "tests/support/teste_qt.h"
 //   class TTesteAlgo : public QObject { Q_OBJECT ... };
 //   VREN_QTEST_MAIN(TTesteAlgo)
 //   #include "teste_algo.moc"

@@ -1,6 +1,6 @@
 // The scripted dialog service used by the tests.
 
-#include "editor/dialogos_roteiro.h"
+#include "tests/support/dialogos_roteiro.h"
 
 #include <QFileInfo>
 #include <QPrinter>

@@ -11,9 +11,9 @@
 #include <QtTest/QtTest>
 #include <functional>
 
-#include "../support/teste_qt.h"
+#include "tests/support/teste_qt.h"
 #include "editor/dialogos.h"
-#include "editor/dialogos_roteiro.h"
+#include "tests/support/dialogos_roteiro.h"
 
 using namespace vren;
 using Resposta = TServicoDialogos::Resposta;
