@@ -33,7 +33,7 @@ void Monta(TPrograma& p, bool local) {
     const int x = (i % Colunas) * 120 + 30 + 30, y = (i / Colunas) * 50 + 20;
     std::uint8_t tipo = i == 0 ? trPartida : i % 9 == 0 ? trParada : i % 2 ? trLer : trAtribuicao;
     TRotulo* r = p.CriaRotulo(tipo, x, y, std::string(1, simbolos[i % simbolos.size()]), i % 4 == 0);
-    p.ListaRotulos.push_back(r);
+    p.AdicionaRotulo(r);
   }
   std::mt19937 aleatorio(12345);
   const int n = static_cast<int>(p.ListaRotulos.size());
@@ -50,7 +50,7 @@ void Monta(TPrograma& p, bool local) {
       if (i % 10 == 3 && k == 1) j = i;  // some read loops
       const bool ler = o->Tipo == trLer;
       p.SimboloTransicao = std::string(1, simbolos[(i + k) % simbolos.size()]);
-      p.ListaTransicoes.push_back(p.CriaTransicao(o, p.ListaRotulos[j], ler ? 1 : 0));
+      p.AdicionaTransicao(p.CriaTransicao(o, p.ListaRotulos[j], ler ? 1 : 0));
     }
   }
 }

@@ -49,7 +49,7 @@ void Monta(TPrograma& p) {
   for (int i = 0; i < 1000; ++i) {
     const int x = (i % colunas) * 120 + 60, y = (i / colunas) * 50 + 20;
     const std::uint8_t tipo = i == 0 ? trPartida : i % 9 == 0 ? trParada : i % 2 ? trLer : trAtribuicao;
-    p.ListaRotulos.push_back(p.CriaRotulo(tipo, x, y, std::string(1, simbolos[i % 5]), i % 4 == 0));
+    p.AdicionaRotulo(p.CriaRotulo(tipo, x, y, std::string(1, simbolos[i % 5]), i % 4 == 0));
   }
   std::mt19937 aleatorio(12345);
   const int n = static_cast<int>(p.ListaRotulos.size());
@@ -59,7 +59,7 @@ void Monta(TPrograma& p) {
       int j = k == 0 ? (i + 1) % n : (i + colunas + static_cast<int>(aleatorio() % 5) - 2 + n) % n;
       if (i % 10 == 3 && k == 1) j = i;
       p.SimboloTransicao = std::string(1, simbolos[static_cast<std::size_t>(i + k) % 5]);
-      p.ListaTransicoes.push_back(
+      p.AdicionaTransicao(
           p.CriaTransicao(o, p.ListaRotulos[static_cast<std::size_t>(j)], o->Tipo == trLer ? 1 : 0));
     }
   }

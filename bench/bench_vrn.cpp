@@ -17,14 +17,14 @@ std::string ArquivoGrande(int n) {
   p.Nome = "grande";
   p.Alfabeto = {"a", "b"};
   TRotulo* anterior = p.CriaRotulo(trPartida, 0, 0);
-  p.ListaRotulos.push_back(anterior);
-  p.RotuloPartida = anterior;
+  p.AdicionaRotulo(anterior);
+  p.DefinePartida(anterior);
   for (int i = 1; i < n; ++i) {
     TRotulo* r = p.CriaRotulo(i % 3 == 0 ? trAtribuicao : trLer, i * 70, i * 50, "a");
-    p.ListaRotulos.push_back(r);
+    p.AdicionaRotulo(r);
     p.SimboloTransicao.assign(1, i % 2 ? 'a' : 'b');
-    p.ListaTransicoes.push_back(p.CriaTransicao(anterior, r, anterior->Tipo == trLer ? 1 : 0));
-    p.ListaTransicoes.push_back(p.CriaTransicao(r, anterior, 0));
+    p.AdicionaTransicao(p.CriaTransicao(anterior, r, anterior->Tipo == trLer ? 1 : 0));
+    p.AdicionaTransicao(p.CriaTransicao(r, anterior, 0));
     anterior = r;
   }
   return GravaFluxograma(p);

@@ -271,8 +271,8 @@ void TFormTrabalho::CasoCriacao(int X, int Y) {
 
   CursorTrabalho = crArrow;
   if (!construido) return;
-  editor_.Programa.ListaRotulos.push_back(construido);
-  if (construido->Tipo == trPartida) editor_.Programa.RotuloPartida = construido;
+  editor_.Programa.AdicionaRotulo(construido);
+  if (construido->Tipo == trPartida) editor_.Programa.DefinePartida(construido);
   AtualizaTela();
 }
 
@@ -357,7 +357,7 @@ void TFormTrabalho::PaintBox1MouseUp(int X, int Y) {
       if (origem->Tipo == trLer) {
         MostraTransLer(origem, destino);
       } else {
-        programa.ListaTransicoes.push_back(CriaTransicao(origem, destino, 0));
+        programa.AdicionaTransicao(CriaTransicao(origem, destino, 0));
       }
     }
   }

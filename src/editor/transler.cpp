@@ -75,7 +75,7 @@ void TFormTransLer::BitBtn1Click() {
   if (origem && destino && programa.ContemRotulo(origem) && programa.ContemRotulo(destino)) {
     TTransicao* t = editor_.Trabalho ? editor_.Trabalho->CriaTransicao(origem, destino, TipoPendente)
                                      : programa.CriaTransicao(origem, destino, TipoPendente);
-    programa.ListaTransicoes.push_back(t);
+    programa.AdicionaTransicao(t);
   }
   editor_.AtualizaTela();
 }

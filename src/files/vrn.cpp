@@ -208,8 +208,8 @@ TPrograma Le(TLeitor& f) {
                               static_cast<std::int32_t>(static_cast<std::uint32_t>(x) + LarguraRotulo / 2),
                               static_cast<std::int32_t>(static_cast<std::uint32_t>(y) + AlturaRotulo / 2));
     r->Texto = texto;
-    p.ListaRotulos.push_back(r);
-    if (r->Tipo == trPartida) p.RotuloPartida = r;  // the last start label wins
+    p.AdicionaRotulo(r);
+    if (r->Tipo == trPartida) p.DefinePartida(r);  // the last start label wins
   }
   const std::int32_t totalRotulos = static_cast<std::int32_t>(p.ListaRotulos.size());
 
@@ -246,7 +246,7 @@ TPrograma Le(TLeitor& f) {
     t->Tipo = static_cast<std::uint8_t>(tipo);
     transicoes.push_back(t);
   }
-  p.ListaTransicoes = std::move(transicoes);
+  for (TTransicao* t : transicoes) p.AdicionaTransicao(t);
 
   // Nothing follows the last transition; blank lines an editor may have added
   // are let through.

@@ -1,12 +1,49 @@
 #include "model/programa.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vren {
 
 TPrograma::TPrograma() {
-  ListaRotulos.reserve(100);
-  ListaTransicoes.reserve(200);
+  listaRotulos_.reserve(100);
+  listaTransicoes_.reserve(200);
+}
+
+TPrograma::TPrograma(TPrograma&& outro) noexcept
+    : listaRotulos_(std::move(outro.listaRotulos_)),
+      listaTransicoes_(std::move(outro.listaTransicoes_)),
+      rotuloPartida_(std::exchange(outro.rotuloPartida_, nullptr)),
+      Alfabeto(std::move(outro.Alfabeto)),
+      SimboloAuxiliar(std::move(outro.SimboloAuxiliar)),
+      SimboloVazio(std::move(outro.SimboloVazio)),
+      Nome(std::move(outro.Nome)),
+      Largura(outro.Largura),
+      Altura(outro.Altura),
+      SimboloTransicao(std::move(outro.SimboloTransicao)),
+      rotulos_(std::move(outro.rotulos_)),
+      transicoes_(std::move(outro.transicoes_)) {
+  outro.listaRotulos_.clear();
+  outro.listaTransicoes_.clear();
+}
+
+TPrograma& TPrograma::operator=(TPrograma&& outro) noexcept {
+  if (this == &outro) return *this;
+  listaRotulos_ = std::move(outro.listaRotulos_);
+  listaTransicoes_ = std::move(outro.listaTransicoes_);
+  rotuloPartida_ = std::exchange(outro.rotuloPartida_, nullptr);
+  Alfabeto = std::move(outro.Alfabeto);
+  SimboloAuxiliar = std::move(outro.SimboloAuxiliar);
+  SimboloVazio = std::move(outro.SimboloVazio);
+  Nome = std::move(outro.Nome);
+  Largura = outro.Largura;
+  Altura = outro.Altura;
+  SimboloTransicao = std::move(outro.SimboloTransicao);
+  rotulos_ = std::move(outro.rotulos_);
+  transicoes_ = std::move(outro.transicoes_);
+  outro.listaRotulos_.clear();
+  outro.listaTransicoes_.clear();
+  return *this;
 }
 
 TRotulo* TPrograma::CriaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y,
@@ -38,7 +75,8 @@ TRotulo* TPrograma::CriaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y
   return rotulos_.back().get();
 }
 
-TTransicao* TPrograma::CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler) {
+TTransicao* TPrograma::CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler,
+                                     TLegendaAnterior* alterada) {
   auto nova = std::make_unique<TTransicao>();
   nova->Origem = origem;
   nova->Destino = destino;
@@ -52,6 +90,7 @@ TTransicao* TPrograma::CriaTransicao(TRotulo* origem, TRotulo* destino, std::uin
       return t->Origem == origem && t->Destino == destino;
     });
     if (irma != ListaTransicoes.end()) {
+      if (alterada) *alterada = {*irma, (*irma)->Legenda};
       nova->Legenda += ',';
       nova->Legenda += (*irma)->Legenda;
       (*irma)->Legenda = nova->Legenda;
@@ -80,17 +119,108 @@ std::int32_t TPrograma::Arrastar(std::int32_t x, std::int32_t y) const {
   return resultado;
 }
 
-void TPrograma::ExcluiRotulo(std::size_t indice) {
-  if (indice >= ListaRotulos.size()) return;
-  const TRotulo* rotulo = ListaRotulos[indice];
-  std::erase_if(ListaTransicoes,
+TExclusaoRotulo TPrograma::ExcluiRotulo(std::size_t indice) {
+  TExclusaoRotulo exclusao;
+  if (indice >= listaRotulos_.size()) return exclusao;
+  TRotulo* rotulo = listaRotulos_[indice];
+  exclusao.Indice = indice;
+  exclusao.Rotulo = rotulo;
+  for (std::size_t i = 0; i < listaTransicoes_.size(); ++i) {
+    TTransicao* t = listaTransicoes_[i];
+    if (t->Origem == rotulo || t->Destino == rotulo) exclusao.Transicoes.emplace_back(i, t);
+  }
+  std::erase_if(listaTransicoes_,
                 [rotulo](const TTransicao* t) { return t->Origem == rotulo || t->Destino == rotulo; });
-  ListaRotulos.erase(ListaRotulos.begin() + static_cast<std::ptrdiff_t>(indice));
+  listaRotulos_.erase(listaRotulos_.begin() + static_cast<std::ptrdiff_t>(indice));
+  return exclusao;
+}
+
+void TPrograma::DesfazExclusao(const TExclusaoRotulo& exclusao) {
+  if (!exclusao.Rotulo) return;
+  InsereRotulo(exclusao.Indice, exclusao.Rotulo);
+  // Ascending indices of the old list: each lands where it was once the ones
+  // before it are back.
+  for (const auto& [i, t] : exclusao.Transicoes) InsereTransicao(i, t);
+}
+
+namespace {
+// `legenda` without the entry `simbolo` (a whole comma-separated entry, the
+// first one that matches).
+std::string SemEntrada(const std::string& legenda, const std::string& simbolo) {
+  std::vector<std::string> entradas;
+  std::size_t inicio = 0;
+  for (;;) {
+    const std::size_t virgula = legenda.find(',', inicio);
+    entradas.push_back(
+        legenda.substr(inicio, virgula == std::string::npos ? std::string::npos : virgula - inicio));
+    if (virgula == std::string::npos) break;
+    inicio = virgula + 1;
+  }
+  auto it = std::find(entradas.begin(), entradas.end(), simbolo);
+  if (it == entradas.end()) return legenda;
+  entradas.erase(it);
+  std::string resultado;
+  for (std::size_t i = 0; i < entradas.size(); ++i) {
+    if (i > 0) resultado += ',';
+    resultado += entradas[i];
+  }
+  return resultado;
+}
+}  // namespace
+
+TExclusaoTransicao TPrograma::ExcluiTransicao(std::size_t indice) {
+  TExclusaoTransicao exclusao;
+  if (indice >= listaTransicoes_.size()) return exclusao;
+  TTransicao* t = listaTransicoes_[indice];
+  exclusao.Indice = indice;
+  exclusao.Transicao = t;
+  if (t->Tipo == ttLer) {
+    for (TTransicao* outra : listaTransicoes_) {
+      if (outra == t || outra->Origem != t->Origem || outra->Destino != t->Destino) continue;
+      std::string nova = SemEntrada(outra->Legenda, t->Simbolo);
+      if (nova == outra->Legenda) continue;
+      exclusao.Legendas.push_back({outra, outra->Legenda});
+      outra->Legenda = std::move(nova);
+    }
+  }
+  RetiraTransicao(indice);
+  return exclusao;
+}
+
+void TPrograma::DesfazExclusao(const TExclusaoTransicao& exclusao) {
+  if (!exclusao.Transicao) return;
+  InsereTransicao(exclusao.Indice, exclusao.Transicao);
+  for (const TLegendaAnterior& l : exclusao.Legendas) l.Transicao->Legenda = l.Legenda;
+}
+
+void TPrograma::InsereRotulo(std::size_t indice, TRotulo* rotulo) {
+  listaRotulos_.insert(
+      listaRotulos_.begin() + static_cast<std::ptrdiff_t>(std::min(indice, listaRotulos_.size())), rotulo);
+}
+
+TRotulo* TPrograma::RetiraRotulo(std::size_t indice) {
+  if (indice >= listaRotulos_.size()) return nullptr;
+  TRotulo* r = listaRotulos_[indice];
+  listaRotulos_.erase(listaRotulos_.begin() + static_cast<std::ptrdiff_t>(indice));
+  return r;
+}
+
+void TPrograma::InsereTransicao(std::size_t indice, TTransicao* transicao) {
+  listaTransicoes_.insert(
+      listaTransicoes_.begin() + static_cast<std::ptrdiff_t>(std::min(indice, listaTransicoes_.size())),
+      transicao);
+}
+
+TTransicao* TPrograma::RetiraTransicao(std::size_t indice) {
+  if (indice >= listaTransicoes_.size()) return nullptr;
+  TTransicao* t = listaTransicoes_[indice];
+  listaTransicoes_.erase(listaTransicoes_.begin() + static_cast<std::ptrdiff_t>(indice));
+  return t;
 }
 
 void TPrograma::EsvaziaListas() {
-  ListaRotulos.clear();
-  ListaTransicoes.clear();
+  listaRotulos_.clear();
+  listaTransicoes_.clear();
 }
 
 bool TPrograma::ContemRotulo(const TRotulo* rotulo) const {
@@ -104,16 +234,16 @@ void TPrograma::Assume(TPrograma&& outro) {
   Nome = std::move(outro.Nome);
   Largura = outro.Largura;
   Altura = outro.Altura;
-  ListaRotulos = std::move(outro.ListaRotulos);
-  ListaTransicoes = std::move(outro.ListaTransicoes);
-  RotuloPartida = outro.RotuloPartida;
+  listaRotulos_ = std::move(outro.listaRotulos_);
+  listaTransicoes_ = std::move(outro.listaTransicoes_);
+  rotuloPartida_ = outro.rotuloPartida_;
   for (auto& r : outro.rotulos_) rotulos_.push_back(std::move(r));
   for (auto& t : outro.transicoes_) transicoes_.push_back(std::move(t));
   outro.rotulos_.clear();
   outro.transicoes_.clear();
-  outro.ListaRotulos.clear();
-  outro.ListaTransicoes.clear();
-  outro.RotuloPartida = nullptr;
+  outro.listaRotulos_.clear();
+  outro.listaTransicoes_.clear();
+  outro.rotuloPartida_ = nullptr;
 }
 
 }  // namespace vren

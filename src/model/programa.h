@@ -18,11 +18,40 @@ inline constexpr const char* PrefixoAtribuicao = "X <--- X";
 inline constexpr const char* TextoAceita = "Aceita";
 inline constexpr const char* TextoRejeita = "Rejeita";
 
+// What deleting a label took with it, so that putting it back restores the
+// lists exactly: the label's index, and every transition removed with its
+// index in the list as it was before the deletion (ascending).
+struct TExclusaoRotulo {
+  std::size_t Indice = 0;
+  TRotulo* Rotulo = nullptr;
+  std::vector<std::pair<std::size_t, TTransicao*>> Transicoes;
+};
+
+// A caption that an edit changed, with its text before the edit.
+struct TLegendaAnterior {
+  TTransicao* Transicao = nullptr;
+  std::string Legenda;
+};
+
+// What deleting a transition changed: its index, and the captions of its
+// siblings from which its symbol was taken out.
+struct TExclusaoTransicao {
+  std::size_t Indice = 0;
+  TTransicao* Transicao = nullptr;
+  std::vector<TLegendaAnterior> Legendas;
+};
+
 class TPrograma {
+  // The lists and the start label are declared first: the read-only views
+  // below refer to them.
+  TListaRotulos listaRotulos_;
+  TListaTransicoes listaTransicoes_;
+  TRotulo* rotuloPartida_ = nullptr;
+
  public:
   TPrograma();
-  TPrograma(TPrograma&&) noexcept = default;
-  TPrograma& operator=(TPrograma&&) noexcept = default;
+  TPrograma(TPrograma&& outro) noexcept;
+  TPrograma& operator=(TPrograma&& outro) noexcept;
   TPrograma(const TPrograma&) = delete;
   TPrograma& operator=(const TPrograma&) = delete;
 
@@ -35,9 +64,11 @@ class TPrograma {
   std::int32_t Altura = 346;
   std::string SimboloTransicao;  // symbol handed to the next read transition
 
-  TListaRotulos ListaRotulos;
-  TListaTransicoes ListaTransicoes;
-  TRotulo* RotuloPartida = nullptr;
+  // The flowchart, read-only: it changes only through the edits below, so
+  // that each edit has one place (and an exact inverse).
+  const TListaRotulos& ListaRotulos{listaRotulos_};
+  const TListaTransicoes& ListaTransicoes{listaTransicoes_};
+  TRotulo* const& RotuloPartida{rotuloPartida_};
 
   int NumSimbolos() const { return static_cast<int>(Alfabeto.size()); }
 
@@ -50,16 +81,39 @@ class TPrograma {
 
   // Builds a transition (read when ler == 1, using SimboloTransicao). A read
   // transition between two labels merges its caption with the first transition
-  // in ListaTransicoes that joins the same two labels. Not appended to the list.
-  TTransicao* CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler);
+  // in ListaTransicoes that joins the same two labels; when `alterada` is given
+  // it receives that sibling and its caption before the merge. Not appended to
+  // the list.
+  TTransicao* CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler,
+                            TLegendaAnterior* alterada = nullptr);
 
   // Index in ListaRotulos of the last label whose box strictly contains the
   // point, or -1.
   std::int32_t Arrastar(std::int32_t x, std::int32_t y) const;
 
   // Removes the label at the index and every transition that touches it,
-  // keeping the order of the others. The objects stay alive.
-  void ExcluiRotulo(std::size_t indice);
+  // keeping the order of the others. The objects stay alive. Returns what
+  // DesfazExclusao needs to put everything back (nothing for a bad index).
+  TExclusaoRotulo ExcluiRotulo(std::size_t indice);
+  void DesfazExclusao(const TExclusaoRotulo& exclusao);
+
+  // Removes the transition at the index; when it is a read transition, its
+  // symbol is taken out, as a whole comma-separated entry, of the captions of
+  // the other transitions with the same origin and target.
+  TExclusaoTransicao ExcluiTransicao(std::size_t indice);
+  void DesfazExclusao(const TExclusaoTransicao& exclusao);
+
+  // The list primitives, each the inverse of the other. The index must be
+  // within the list (at most its size for an insertion).
+  void InsereRotulo(std::size_t indice, TRotulo* rotulo);
+  TRotulo* RetiraRotulo(std::size_t indice);
+  void InsereTransicao(std::size_t indice, TTransicao* transicao);
+  TTransicao* RetiraTransicao(std::size_t indice);
+  void AdicionaRotulo(TRotulo* rotulo) { InsereRotulo(listaRotulos_.size(), rotulo); }
+  void AdicionaTransicao(TTransicao* transicao) { InsereTransicao(listaTransicoes_.size(), transicao); }
+  // RotuloPartida: the start label the execution begins from (may be null, or
+  // a label no longer in the list).
+  void DefinePartida(TRotulo* rotulo) { rotuloPartida_ = rotulo; }
 
   // Empties both lists, the labels from the last to the first and then the
   // transitions; the objects stay alive.

@@ -27,15 +27,15 @@ inline constexpr int AlturaExemplo = 380;
 inline void MontaExemplo(TPrograma& p) {
   auto rotulo = [&](std::uint8_t tipo, int x, int y, const std::string& simbolo = {}, bool aceita = false) {
     TRotulo* r = p.CriaRotulo(tipo, x + 30, y + 20, simbolo, aceita);
-    p.ListaRotulos.push_back(r);
+    p.AdicionaRotulo(r);
     return r;
   };
   auto transicao = [&](TRotulo* o, TRotulo* d, const std::string& simbolo) {
     p.SimboloTransicao = simbolo;
-    p.ListaTransicoes.push_back(p.CriaTransicao(o, d, simbolo.empty() ? 0 : 1));
+    p.AdicionaTransicao(p.CriaTransicao(o, d, simbolo.empty() ? 0 : 1));
   };
   TRotulo* partida = rotulo(trPartida, 40, 10);
-  p.RotuloPartida = partida;
+  p.DefinePartida(partida);
   TRotulo* ler = rotulo(trLer, 120, 90);
   TRotulo* xa = rotulo(trAtribuicao, 20, 190, "a");
   TRotulo* aceita = rotulo(trParada, 220, 190, {}, true);

@@ -53,13 +53,13 @@ struct TFluxograma {
   TRotulo* Rotulo(std::uint8_t tipo, int x, int y, std::string texto = {}) {
     TRotulo* r = p.CriaRotulo(tipo, x + 30, y + 20);
     if (!texto.empty()) r->Texto = texto;
-    p.ListaRotulos.push_back(r);
+    p.AdicionaRotulo(r);
     return r;
   }
   TTransicao* Transicao(TRotulo* o, TRotulo* d, const std::string& simbolo) {
     p.SimboloTransicao = simbolo;
     TTransicao* t = p.CriaTransicao(o, d, simbolo.empty() ? 0 : 1);
-    p.ListaTransicoes.push_back(t);
+    p.AdicionaTransicao(t);
     return t;
   }
 };

@@ -76,7 +76,7 @@ TEST(Verifica, ALabelNeedsOnlyOneTransitionEnteringOrLeaving) {
   v = Verifica(c.p);
   EXPECT_TRUE(v.Ok);
 
-  c.p.ListaTransicoes.pop_back();  // deleting it again fails the check again
+  c.p.RetiraTransicao(c.p.ListaTransicoes.size() - 1);  // deleting it again fails the check again
   EXPECT_EQ(Verifica(c.p).Linhas[5], "  Erro!");
 }
 

@@ -39,9 +39,9 @@ class GravacaoArquivo : public ::testing::Test {
     p.Alfabeto = {"a"};
     TRotulo* s = p.CriaRotulo(trPartida, 50, 50);
     TRotulo* h = p.CriaRotulo(trParada, 50, 150, {}, true);
-    p.ListaRotulos = {s, h};
-    p.RotuloPartida = s;
-    p.ListaTransicoes.push_back(p.CriaTransicao(s, h, 0));
+    for (TRotulo* r : {s, h}) p.AdicionaRotulo(r);
+    p.DefinePartida(s);
+    p.AdicionaTransicao(p.CriaTransicao(s, h, 0));
   }
   void TearDown() override { fs::remove_all(pasta_); }
 
@@ -119,7 +119,7 @@ TEST_F(GravacaoArquivo, TextTheFileCannotHoldIsRefusedBeforeTouchingTheFile) {
       {"caption with LF", [](TPrograma& p) { p.ListaRotulos[1]->Texto += '\n'; }, "O texto do rótulo 1"},
       {"caption of a transition", [](TPrograma& p) { p.ListaTransicoes[0]->Legenda = "a\r\nb"; },
        "A legenda da transição 0"},
-      {"transition to a removed label", [](TPrograma& p) { p.ListaRotulos.pop_back(); },
+      {"transition to a removed label", [](TPrograma& p) { p.RetiraRotulo(p.ListaRotulos.size() - 1); },
        "A transição 0 liga um rótulo que não está na lista de rótulos"},
       {"unknown label kind", [](TPrograma& p) { p.ListaRotulos[0]->Tipo = 9; },
        "O rótulo 0 tem um tipo desconhecido (9)"},

@@ -53,9 +53,9 @@ TPrograma ProgramaPar() {
   p.Alfabeto = {"a", "b"};
   TRotulo* partida = p.CriaRotulo(trPartida, 70, 40);
   TRotulo* aceita = p.CriaRotulo(trParada, 70, 140, {}, true);
-  p.ListaRotulos = {partida, aceita};
-  p.RotuloPartida = partida;
-  p.ListaTransicoes.push_back(p.CriaTransicao(partida, aceita, 0));
+  for (TRotulo* r : {partida, aceita}) p.AdicionaRotulo(r);
+  p.DefinePartida(partida);
+  p.AdicionaTransicao(p.CriaTransicao(partida, aceita, 0));
   return p;
 }
 
@@ -134,11 +134,11 @@ TEST(ArquivoVrn, ProgramBuiltInTheEditorRoundTrips) {
   TRotulo* at = p.CriaRotulo(trAtribuicao, 400, 400, "$");
   TRotulo* ac = p.CriaRotulo(trParada, 100, 600, {}, true);
   TRotulo* rj = p.CriaRotulo(trParada, 300, 600, {}, false);
-  p.ListaRotulos = {s, l, at, ac, rj};
-  p.RotuloPartida = s;
+  for (TRotulo* r : {s, l, at, ac, rj}) p.AdicionaRotulo(r);
+  p.DefinePartida(s);
   auto liga = [&](TRotulo* o, TRotulo* d, const std::string& simbolo, std::uint8_t ler) {
     p.SimboloTransicao = simbolo;
-    p.ListaTransicoes.push_back(p.CriaTransicao(o, d, ler));
+    p.AdicionaTransicao(p.CriaTransicao(o, d, ler));
   };
   liga(s, l, "", 0);
   liga(l, ac, "a", 1);

@@ -50,7 +50,7 @@ class CriaTransicaoTest : public ::testing::Test {
   TTransicao* Le(TRotulo* o, TRotulo* d, const std::string& s) {
     p.SimboloTransicao = s;
     TTransicao* t = p.CriaTransicao(o, d, 1);
-    p.ListaTransicoes.push_back(t);
+    p.AdicionaTransicao(t);
     return t;
   }
   TPrograma p;
@@ -86,7 +86,7 @@ TEST_F(CriaTransicaoTest, OtherTargetOrSourceLeavesCaptionsAlone) {
 
 TEST_F(CriaTransicaoTest, SiblingOfAnyKindTakesPartInTheMerge) {
   TTransicao* simples = p.CriaTransicao(ler, alvo, 0);
-  p.ListaTransicoes.push_back(simples);
+  p.AdicionaTransicao(simples);
   simples->Legenda = "x";  // as a file may hold it
   TTransicao* a = Le(ler, alvo, "a");
   EXPECT_EQ(a->Legenda, "a,x");
@@ -122,7 +122,7 @@ TEST_F(CriaTransicaoTest, PlainTransitionsCarryNoSymbol) {
 TEST(Arrastar, StrictBoxTestAndTheLastLabelWins) {
   TPrograma p;
   EXPECT_EQ(p.Arrastar(100, 100), -1);
-  p.ListaRotulos.push_back(p.CriaRotulo(trLer, 100, 100));  // box 70..130 x 80..120
+  p.AdicionaRotulo(p.CriaRotulo(trLer, 100, 100));  // box 70..130 x 80..120
   struct {
     int x, y, esperado;
   } casos[] = {
@@ -131,7 +131,7 @@ TEST(Arrastar, StrictBoxTestAndTheLastLabelWins) {
   };
   for (const auto& c : casos) EXPECT_EQ(p.Arrastar(c.x, c.y), c.esperado) << c.x << "," << c.y;
 
-  p.ListaRotulos.push_back(p.CriaRotulo(trParada, 120, 110));  // box 90..150 x 90..130
+  p.AdicionaRotulo(p.CriaRotulo(trParada, 120, 110));  // box 90..150 x 90..130
   EXPECT_EQ(p.Arrastar(100, 100), 1);                          // overlap: the later one
   EXPECT_EQ(p.Arrastar(75, 85), 0);
   EXPECT_EQ(p.Arrastar(100, 120), 1);  // border of the first, inside the second
@@ -143,11 +143,11 @@ TEST(ExcluiRotulo, RemovesEveryTransitionThatTouchesItAndNothingElse) {
   TRotulo* a = p.CriaRotulo(trLer, 0, 0);
   TRotulo* b = p.CriaRotulo(trLer, 100, 0);
   TRotulo* c = p.CriaRotulo(trParada, 200, 0);
-  p.ListaRotulos = {a, b, c};
+  for (TRotulo* r : {a, b, c}) p.AdicionaRotulo(r);
   auto t = [&](TRotulo* o, TRotulo* d, std::uint8_t ler) {
     p.SimboloTransicao = "s";
     TTransicao* x = p.CriaTransicao(o, d, ler);
-    p.ListaTransicoes.push_back(x);
+    p.AdicionaTransicao(x);
     return x;
   };
   TTransicao* ab = t(a, b, 0);
@@ -172,15 +172,15 @@ TEST(ExcluiRotulo, RemovesEveryTransitionThatTouchesItAndNothingElse) {
 TEST(Assume, TakesTheNewProgramAndKeepsOldObjectsAlive) {
   TPrograma p;
   TRotulo* velho = p.CriaRotulo(trPartida, 10, 10);
-  p.ListaRotulos.push_back(velho);
-  p.RotuloPartida = velho;
+  p.AdicionaRotulo(velho);
+  p.DefinePartida(velho);
   p.SimboloTransicao = "q";
 
   TPrograma novo;
   novo.Nome = "par";
   novo.Alfabeto = {"a", "b"};
   TRotulo* r = novo.CriaRotulo(trParada, 50, 50, {}, true);
-  novo.ListaRotulos.push_back(r);
+  novo.AdicionaRotulo(r);
   p.Assume(std::move(novo));
 
   EXPECT_EQ(p.Nome, "par");

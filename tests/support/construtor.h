@@ -13,8 +13,8 @@ struct Construtor {
 
   TRotulo* Partida() {
     TRotulo* r = p.CriaRotulo(trPartida, 100, 100);
-    p.ListaRotulos.push_back(r);
-    p.RotuloPartida = r;
+    p.AdicionaRotulo(r);
+    p.DefinePartida(r);
     return r;
   }
   TRotulo* Ler() { return Adiciona(p.CriaRotulo(trLer, 100, 200)); }
@@ -38,19 +38,19 @@ struct Construtor {
 
   TTransicao* Simples(TRotulo* o, TRotulo* d) {
     TTransicao* t = p.CriaTransicao(o, d, 0);
-    p.ListaTransicoes.push_back(t);
+    p.AdicionaTransicao(t);
     return t;
   }
   TTransicao* Le(TRotulo* o, const std::string& simbolo, TRotulo* d) {
     p.SimboloTransicao = simbolo;
     TTransicao* t = p.CriaTransicao(o, d, 1);
-    p.ListaTransicoes.push_back(t);
+    p.AdicionaTransicao(t);
     return t;
   }
 
  private:
   TRotulo* Adiciona(TRotulo* r) {
-    p.ListaRotulos.push_back(r);
+    p.AdicionaRotulo(r);
     return r;
   }
 };
