@@ -1,21 +1,27 @@
 // Cost of one pointer move on the canvas while a transition is being drawn,
 // as the flowchart window handles it: the full redraw into the canvas image,
 // the rubber band, and showing the result in the window. Also a move while a
-// label is dragged (labels only, and the outline follows the pointer).
+// label is dragged (labels only, and the outline follows the pointer), one
+// undo or redo with the redraw it causes, and the memory a history of 1,000
+// edits holds.
 //
 //   build/bench/bench_editor
 //
 // Each must stay well under the time between two mouse moves (8 ms) on a
-// flowchart of 1,000 labels and 2,000 transitions.
+// flowchart of 1,000 labels and 2,000 transitions; an undo under a frame
+// (16 ms).
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <QApplication>
 #include <random>
 #include <string>
 
 #include "editor/dialogos.h"
-#include "editor/editor.h"
+#include "editor/documento.h"
+#include "editor/opcoes.h"
 #include "editor/trabalho.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
@@ -65,18 +71,28 @@ void Monta(TPrograma& p) {
   }
 }
 
+// The flowchart window and the palette over a document holding the program.
 struct TJanela {
-  TPrograma programa;
-  TVariavelX x;
+  TDocumento documento;
+  const TPrograma& programa = documento.Programa();
   TSemDialogos dialogos;
-  TEditor editor{programa, x, dialogos};
-  TFormTrabalho trabalho{editor};
+  TFormOpcoes opcoes{documento};
+  TFormTrabalho trabalho{documento, dialogos};
   TJanela() {
-    Monta(programa);
+    TPrograma p;
+    Monta(p);
+    documento.Assume(std::move(p), {});
+    trabalho.DefineFerramentas(&opcoes, nullptr, nullptr);
+    QObject::connect(&trabalho, &TFormTrabalho::FerramentaUsada, &opcoes, &TFormOpcoes::Desarma);
     trabalho.show();
     trabalho.HabilitaCanvas(true);
     trabalho.AtualizaTela();
     QApplication::processEvents();
+  }
+  // A press at the centre of label i: with no tool armed it starts a drag.
+  void Pressiona(std::size_t i) {
+    const TRotulo* r = programa.ListaRotulos[i];
+    trabalho.PaintBox1MouseDown(Qt::LeftButton, r->PosX + 30, r->PosY + 20);
   }
 };
 
@@ -85,12 +101,9 @@ struct TJanela {
 void BM_MovimentoElastico(benchmark::State& state) {
   TJanela j;
   const bool mostra = state.range(0) != 0;
-  TRotulo* origem = j.programa.ListaRotulos[260];
-  j.trabalho.RotuloSelecionado = origem;
-  j.trabalho.IndiceSelecionado = 260;
-  j.trabalho.UltimoX = origem->SaidaX();
-  j.trabalho.UltimoY = origem->SaidaY();
-  j.trabalho.CriandoTransicao = true;
+  j.opcoes.BotaoTransClick();
+  j.Pressiona(260);
+  if (!j.trabalho.Estado().CriandoTransicao) state.SkipWithError("no rubber band");
   int passo = 0;
   for (auto _ : state) {
     const int x = 40 + (passo * 37) % 500, y = 40 + (passo * 23) % 320;
@@ -98,7 +111,7 @@ void BM_MovimentoElastico(benchmark::State& state) {
     j.trabalho.PaintBox1MouseMove(x, y);
     if (mostra) j.trabalho.PaintBox1->repaint();  // what the window shows
   }
-  j.trabalho.CriandoTransicao = false;
+  j.trabalho.PaintBox1MouseUp(2990, 1990);  // on no label: nothing is created
   state.counters["rotulos"] = static_cast<double>(j.programa.ListaRotulos.size());
   state.counters["transicoes"] = static_cast<double>(j.programa.ListaTransicoes.size());
 }
@@ -106,9 +119,8 @@ BENCHMARK(BM_MovimentoElastico)->ArgName("mostra")->Arg(0)->Arg(1)->Unit(benchma
 
 void BM_MovimentoArrasto(benchmark::State& state) {
   TJanela j;
-  j.trabalho.RotuloSelecionado = j.programa.ListaRotulos[260];
-  j.trabalho.IndiceSelecionado = 260;
-  j.trabalho.ArrastandoRotulo = true;
+  j.Pressiona(260);
+  if (!j.trabalho.Estado().ArrastandoRotulo) state.SkipWithError("no drag");
   int passo = 0;
   for (auto _ : state) {
     const int x = 40 + (passo * 37) % 500, y = 40 + (passo * 23) % 320;
@@ -116,9 +128,63 @@ void BM_MovimentoArrasto(benchmark::State& state) {
     j.trabalho.PaintBox1MouseMove(x, y);
     j.trabalho.PaintBox1->repaint();
   }
-  j.trabalho.ArrastandoRotulo = false;
+  j.trabalho.PaintBox1MouseUp(400, 300);
 }
 BENCHMARK(BM_MovimentoArrasto)->Unit(benchmark::kMillisecond);
+
+// One undo or redo of a deletion (the label with its transitions back at
+// their places), with the full redraw the window makes and shows.
+void BM_DesfazRefaz(benchmark::State& state) {
+  TJanela j;
+  j.documento.ExcluiRotulo(260);
+  bool desfaz = true;
+  for (auto _ : state) {
+    if (desfaz) {
+      j.documento.Pilha().undo();
+    } else {
+      j.documento.Pilha().redo();
+    }
+    desfaz = !desfaz;
+    j.trabalho.PaintBox1->repaint();
+  }
+}
+BENCHMARK(BM_DesfazRefaz)->Unit(benchmark::kMillisecond);
+
+// The memory a history of 1,000 edits holds: labels placed, moved and deleted
+// and transitions drawn, in turn.
+void BM_Historico(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto j = std::make_unique<TJanela>();
+    malloc_trim(0);
+    const std::size_t antes = mallinfo2().uordblks;
+    state.ResumeTiming();
+    for (int i = 0; i < 1000; ++i) {
+      const std::size_t n = j->programa.ListaRotulos.size();
+      switch (i % 4) {
+        case 0:
+          j->documento.ColocaRotulo(trLer, 50 + i, 1900, {}, false);
+          break;
+        case 1:
+          j->documento.MoveRotulo(j->programa.ListaRotulos[static_cast<std::size_t>(i) % n], i, i);
+          break;
+        case 2:
+          j->documento.CriaTransicao(j->programa.ListaRotulos[n - 1], j->programa.ListaRotulos[n - 2], 1, "a");
+          break;
+        case 3:
+          j->documento.ExcluiRotulo(static_cast<std::size_t>(i) % n);
+          break;
+      }
+    }
+    state.PauseTiming();
+    state.counters["historico_MB"] =
+        static_cast<double>(mallinfo2().uordblks - antes) / (1024.0 * 1024.0);
+    state.counters["passos"] = j->documento.Pilha().count();
+    j.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Historico)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vren

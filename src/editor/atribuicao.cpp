@@ -5,42 +5,28 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "editor/editor.h"
-#include "editor/opcoes.h"
+#include "editor/documento.h"
 #include "editor/texto.h"
-#include "editor/trabalho.h"
 
 namespace vren {
 
-TFormAtribuicao::TFormAtribuicao(TEditor& editor, QWidget* pai) : TDialogoEditor(editor, {}, pai) {
-  editor_.Atribuicao = this;
+TFormAtribuicao::TFormAtribuicao(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai)
+    : TDialogoEditor(documento, dialogos, {}, pai) {
   setObjectName(QStringLiteral("FormAtribuicao"));
   setWindowTitle(QStringLiteral("Atribuição"));
   move(275, 192);
 
-  Label1 = new QLabel(QStringLiteral("Símbolo a ser concatenado na Variável X:"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->move(16, 16);
-  Label1->adjustSize();
-
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(128, 48, 75, 25);
+  const TControlesSimbolo c =
+      ConstroiDialogoSimbolo(QStringLiteral("Símbolo a ser concatenado na Variável X:"), QRect(24, 64, 81, 21));
+  Label1 = c.Label1;
+  BitBtn1 = c.BitBtn1;
+  ComboBox1 = c.ComboBox1;
+  BitBtn2 = c.BitBtn2;
   BitBtn1->setDefault(true);
-
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  ComboBox1->setGeometry(24, 64, 81, 21);
-  ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-
-  BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setGeometry(128, 80, 75, 25);
 
   AjustaLargura(224, 126);
 
-  auto* guarda = new TGuardaCp1252(ComboBox1->lineEdit(), editor_.Dialogos);
+  auto* guarda = new TGuardaCp1252(ComboBox1->lineEdit(), dialogos_);
   guarda->antesDaMensagem = [this] { SuspendeDesativacao(true); };
   guarda->depoisDaMensagem = [this] { SuspendeDesativacao(false); };
 
@@ -54,24 +40,26 @@ std::string TFormAtribuicao::Simbolo() const {
 
 void TFormAtribuicao::FormShow() {
   Confirmado = false;
-  PreencheSimbolos(ComboBox1, editor_.Programa, false);
+  PreencheSimbolos(ComboBox1, documento_.Programa(), false);
+  // What the user types goes into the symbol, and Enter confirms it.
+  ComboBox1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormAtribuicao::BitBtn1Click() {
   Confirmado = true;  // before hiding, so the deactivation finds it set
   hide();
-  if (editor_.Trabalho) editor_.Trabalho->CursorTrabalho = crCross;
-  editor_.AtualizaTela();
+  emit CursorPedido(crCross);
+  documento_.PedeRedesenho();
 }
 
 void TFormAtribuicao::BitBtn2Click() {
   hide();
-  if (editor_.Opcoes) editor_.Opcoes->Desarma(TFerramenta::Atrib);
-  editor_.AtualizaTela();
+  emit DesarmaPedido(TFerramenta::Atrib);
+  documento_.PedeRedesenho();
 }
 
 void TFormAtribuicao::FormDeactivate() {
-  if (!Confirmado && editor_.Opcoes) editor_.Opcoes->Desarma(TFerramenta::Atrib);
+  if (!Confirmado) emit DesarmaPedido(TFerramenta::Atrib);
 }
 
 }  // namespace vren

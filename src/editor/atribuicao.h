@@ -16,7 +16,7 @@ class TFormAtribuicao : public TDialogoEditor {
   Q_OBJECT
 
  public:
-  explicit TFormAtribuicao(TEditor& editor, QWidget* pai = nullptr);
+  TFormAtribuicao(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai = nullptr);
 
   QLabel* Label1;
   QPushButton* BitBtn1;  // OK

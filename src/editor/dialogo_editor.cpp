@@ -5,16 +5,23 @@
 #include <QEvent>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <initializer_list>
 
-#include "editor/editor.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "editor/documento.h"
 #include "editor/texto.h"
 
 namespace vren {
 
-TDialogoEditor::TDialogoEditor(TEditor& editor, Qt::WindowFlags extras, QWidget* pai)
+TDialogoEditor::TDialogoEditor(TDocumento& documento, TServicoDialogos& dialogos, Qt::WindowFlags extras,
+                               QWidget* pai)
     : QDialog(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | extras),
-      editor_(editor) {
+      documento_(documento),
+      dialogos_(dialogos) {
   setModal(false);
   QFont oito = font();
   oito.setPointSize(8);
@@ -22,7 +29,40 @@ TDialogoEditor::TDialogoEditor(TEditor& editor, Qt::WindowFlags extras, QWidget*
 }
 
 void TDialogoEditor::AjustaLargura(int larguraMinima, int altura) {
-  setFixedSize(std::max(larguraMinima, childrenRect().right() + 16), altura);
+  // The title bar holds the title in the system's title face (about a tenth
+  // wider than ours) and up to three buttons.
+  const int titulo = fontMetrics().horizontalAdvance(windowTitle()) * 11 / 10 + 90;
+  setFixedSize(std::max({larguraMinima, childrenRect().right() + 16, titulo}), altura);
+}
+
+TDialogoEditor::TControlesSimbolo TDialogoEditor::ConstroiDialogoSimbolo(const QString& legenda,
+                                                                         const QRect& combo) {
+  TControlesSimbolo c;
+  c.Label1 = new QLabel(legenda, this);
+  c.Label1->setObjectName(QStringLiteral("Label1"));
+  c.Label1->move(16, 16);
+  c.Label1->adjustSize();
+
+  c.BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  c.BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  c.BitBtn1->setGeometry(128, 48, 75, 25);
+
+  c.ComboBox1 = new QComboBox(this);
+  c.ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  c.ComboBox1->setGeometry(combo);
+  c.ComboBox1->setEditable(true);
+  c.ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  c.ComboBox1->setAccessibleName(legenda);
+  c.ComboBox1->lineEdit()->setAccessibleName(legenda);
+  c.Label1->setBuddy(c.ComboBox1);
+
+  c.BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
+  c.BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  c.BitBtn2->setGeometry(128, 80, 75, 25);
+
+  setTabOrder(c.ComboBox1, c.BitBtn1);
+  setTabOrder(c.BitBtn1, c.BitBtn2);
+  return c;
 }
 
 void TDialogoEditor::Mostra() {

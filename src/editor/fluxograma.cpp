@@ -10,7 +10,12 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "editor/editor.h"
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "editor/dialogos.h"
+#include "editor/documento.h"
 #include "editor/texto.h"
 
 namespace vren {
@@ -24,18 +29,61 @@ QLabel* Rotulo(const QString& texto, const char* nome, int x, int y, QWidget* pa
   return l;
 }
 
-QLineEdit* Campo(const char* nome, int x, int y, int w, int h, QWidget* pai) {
-  auto* e = new QLineEdit(pai);
+QLineEdit* Campo(const char* nome, int x, int y, int w, int h, QWidget* pai, QLineEdit* e = nullptr) {
+  if (!e) e = new QLineEdit(pai);
   e->setObjectName(QString::fromLatin1(nome));
   e->setGeometry(x, y, w, h);
   return e;
 }
+
+// The letter the Symbol face draws for a Latin letter (e is epsilon, l is
+// lambda), as the empty-word symbol has always been shown.
+QChar LetraSymbol(QChar c) {
+  static const char16_t minusculas[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+  static const char16_t maiusculas[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+  if (c >= u'a' && c <= u'z') return QChar(minusculas[c.unicode() - u'a']);
+  if (c >= u'A' && c <= u'Z') return QChar(maiusculas[c.unicode() - u'A']);
+  return c;
+}
 }  // namespace
 
-TFormFluxograma::TFormFluxograma(TEditor& editor, QWidget* pai)
+QString TextoSymbol(const QString& texto) {
+  QString r = texto;
+  for (QChar& c : r) c = LetraSymbol(c);
+  return r;
+}
+
+TCampoSymbol::TCampoSymbol(QWidget* pai) : QLineEdit(pai) {}
+
+void TCampoSymbol::paintEvent(QPaintEvent* e) {
+  // The field edits the text as typed; only its picture shows the letters
+  // as the Symbol face draws them.
+  QLineEdit::paintEvent(e);
+  QPainter p(this);
+  QStyleOptionFrame opcao;
+  initStyleOption(&opcao);
+  const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this).adjusted(2, 1, -2, -1);
+  p.fillRect(area, palette().brush(isEnabled() ? QPalette::Base : QPalette::Window));
+  const QString mostrado = TextoSymbol(text());
+  const QFontMetrics m(font());
+  const int y = area.y() + (area.height() - m.height() + 1) / 2;
+  if (hasSelectedText()) {
+    const int x1 = area.x() + m.horizontalAdvance(mostrado.left(selectionStart()));
+    const int x2 = area.x() + m.horizontalAdvance(mostrado.left(selectionEnd()));
+    p.fillRect(QRect(x1, y, x2 - x1, m.height()), palette().highlight());
+  }
+  p.setPen(palette().color(QPalette::Text));
+  p.drawText(QRect(area.x(), y, area.width(), m.height()), Qt::AlignLeft | Qt::AlignVCenter, mostrado);
+  if (hasFocus()) {
+    const int x = area.x() + m.horizontalAdvance(mostrado.left(cursorPosition()));
+    p.drawLine(x, y, x, y + m.height() - 1);
+  }
+}
+
+TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai)
     : QDialog(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      editor_(editor) {
-  editor_.Fluxograma = this;
+      documento_(documento),
+      dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormFluxograma"));
   setWindowTitle(QStringLiteral("Criar Programa"));
   setModal(false);
@@ -64,6 +112,7 @@ TFormFluxograma::TFormFluxograma(TEditor& editor, QWidget* pai)
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid1->setAccessibleName(QStringLiteral("Alfabeto"));
   QFont dez = StringGrid1->font();
   dez.setPointSize(10);
   StringGrid1->setFont(dez);
@@ -73,13 +122,22 @@ TFormFluxograma::TFormFluxograma(TEditor& editor, QWidget* pai)
   Edit1->setReadOnly(true);
   Edit1->setFont(dez);
   Label3 = Rotulo(QStringLiteral("Símbolo para a Palavra Vazia"), "Label3", 16, 176, this);
-  // Shown as typed, bold: Linux has no Symbol font to turn e into epsilon.
-  Edit2 = Campo("Edit2", 16, 192, 41, 24, this);
+  Edit2 = Campo("Edit2", 16, 192, 41, 24, this, new TCampoSymbol(this));
   QFont negrito = dez;
   negrito.setBold(true);
   Edit2->setFont(negrito);
   Label4 = Rotulo(QStringLiteral("Nome do programa:"), "Label4", 16, 224, this);
   Edit4 = Campo("Edit4", 16, 240, 297, 21, this);
+
+  // The captions name their fields for a screen reader.
+  Label1->setBuddy(Edit3);
+  Edit3->setAccessibleName(Label1->text());
+  Label2->setBuddy(Edit1);
+  Edit1->setAccessibleName(Label2->text());
+  Label3->setBuddy(Edit2);
+  Edit2->setAccessibleName(Label3->text());
+  Label4->setBuddy(Edit4);
+  Edit4->setAccessibleName(Label4->text());
 
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -90,30 +148,35 @@ TFormFluxograma::TFormFluxograma(TEditor& editor, QWidget* pai)
   BitBtn1->setAutoDefault(false);
   BitBtn2->setAutoDefault(false);
 
-  // Typed text is Windows-1252 or refused; what is accepted goes straight
-  // into the model.
-  new TGuardaCp1252(Edit3, editor_.Dialogos);
-  auto* guardaVazio = new TGuardaCp1252(Edit2, editor_.Dialogos);
+  // Typed text is Windows-1252 or refused; what is accepted goes to the
+  // document at once.
+  new TGuardaCp1252(Edit3, dialogos_);
+  auto* guardaVazio = new TGuardaCp1252(Edit2, dialogos_);
   connect(guardaVazio, &TGuardaCp1252::aceito, this, [this](const QString& texto) {
-    editor_.Programa.SimboloVazio = ParaModelo(texto).value_or(editor_.Programa.SimboloVazio);
+    if (const auto s = ParaModelo(texto)) documento_.DefineSimboloVazio(*s);
   });
-  auto* guardaNome = new TGuardaCp1252(Edit4, editor_.Dialogos);
+  auto* guardaNome = new TGuardaCp1252(Edit4, dialogos_);
   connect(guardaNome, &TGuardaCp1252::aceito, this, [this](const QString& texto) {
-    editor_.Programa.Nome = ParaModelo(texto).value_or(editor_.Programa.Nome);
+    if (const auto s = ParaModelo(texto)) documento_.DefineNome(*s);
   });
 
   connect(SpeedButton1, &QToolButton::clicked, this, &TFormFluxograma::SpeedButton1Click);
+  // Enter in the symbol field inserts the symbol, as the button does.
+  connect(Edit3, &QLineEdit::returnPressed, this, &TFormFluxograma::SpeedButton1Click);
   StringGrid1->viewport()->installEventFilter(this);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormFluxograma::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormFluxograma::BitBtn2Click);
+  connect(&documento_, &TDocumento::Alterado, this, [this](unsigned partes) {
+    if (partes & TDocumento::Definicao) MostraPrograma();
+  });
 
   MostraPrograma();
 }
 
-int TFormFluxograma::NumSimbolos() const { return editor_.Programa.NumSimbolos(); }
+int TFormFluxograma::NumSimbolos() const { return documento_.Programa().NumSimbolos(); }
 
 void TFormFluxograma::MostraPrograma() {
-  const TPrograma& programa = editor_.Programa;
+  const TPrograma& programa = documento_.Programa();
   const int n = programa.NumSimbolos();
   const int atual = StringGrid1->currentColumn();
   StringGrid1->clearContents();
@@ -133,19 +196,16 @@ void TFormFluxograma::SpeedButton1Click() {
   if (Edit3->text().isEmpty()) return;
   const std::optional<std::string> simbolo = ParaModelo(Edit3->text());
   if (!simbolo) return;  // cannot happen: the field refuses such text as it is typed
-  editor_.Programa.Alfabeto.push_back(*simbolo);
   Edit3->clear();
-  MostraPrograma();
+  documento_.AdicionaSimbolo(*simbolo);
   StringGrid1->scrollToItem(StringGrid1->item(0, NumSimbolos() - 1));
 }
 
 void TFormFluxograma::StringGrid1DblClick() {
   if (StringGrid1->columnCount() == 1) return;
-  std::vector<std::string>& alfabeto = editor_.Programa.Alfabeto;
   const int c = std::max(0, StringGrid1->currentColumn());  // column 0 until a cell is clicked
-  if (c >= static_cast<int>(alfabeto.size())) return;
-  alfabeto.erase(alfabeto.begin() + c);
-  MostraPrograma();
+  if (c >= NumSimbolos()) return;
+  documento_.ExcluiSimbolo(static_cast<std::size_t>(c));
 }
 
 bool TFormFluxograma::eventFilter(QObject* objeto, QEvent* e) {
@@ -161,26 +221,30 @@ bool TFormFluxograma::eventFilter(QObject* objeto, QEvent* e) {
 }
 
 void TFormFluxograma::BitBtn1Click() {
-  const TPrograma& programa = editor_.Programa;
+  const TPrograma& programa = documento_.Programa();
   if (programa.Alfabeto.empty() || programa.Alfabeto.front().empty()) {
-    editor_.Dialogos.Mensagem(QStringLiteral("Insira o alfabeto de entrada"));
+    dialogos_.Mensagem(QStringLiteral("Insira o alfabeto de entrada"));
     return;
   }
   hide();
-  editor_.AtualizaTela();
-  editor_.DefinePrograma();
+  documento_.PedeRedesenho();
+  documento_.Define();
 }
 
 void TFormFluxograma::BitBtn2Click() {
   hide();
-  editor_.AtualizaTela();
+  documento_.PedeRedesenho();
 }
 
 void TFormFluxograma::reject() { BitBtn2Click(); }
 
 void TFormFluxograma::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (!e->spontaneous()) MostraPrograma();
+  if (!e->spontaneous()) {
+    MostraPrograma();
+    // Typing goes into the next symbol.
+    Edit3->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void TFormFluxograma::closeEvent(QCloseEvent* e) {

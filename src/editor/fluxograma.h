@@ -1,10 +1,11 @@
 #pragma once
 // The program definition dialog "Criar Programa": input alphabet, auxiliary
-// and empty-word symbols, program name. The program model is the truth: every
-// edit is written into it at once, and the dialog shows the model whenever it
-// is shown or told that the model changed (MostraPrograma).
+// and empty-word symbols, program name. The document is the truth: every edit
+// goes to it at once, and the dialog shows the program whenever it is shown or
+// the document says the definition changed (MostraPrograma).
 
 #include <QDialog>
+#include <QLineEdit>
 
 class QLabel;
 class QLineEdit;
@@ -14,13 +15,30 @@ class QToolButton;
 
 namespace vren {
 
-class TEditor;
+class TDocumento;
+class TServicoDialogos;
+
+// The text as the Symbol face shows it: Latin letters become the Greek ones
+// that face puts in their place (e is epsilon, l is lambda).
+QString TextoSymbol(const QString& texto);
+
+// A line edit that shows its Latin letters as the Symbol face draws them; its
+// text stays exactly as typed.
+class TCampoSymbol : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TCampoSymbol(QWidget* pai);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
 
 class TFormFluxograma : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFormFluxograma(TEditor& editor, QWidget* pai = nullptr);
+  TFormFluxograma(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai = nullptr);
 
   QLabel* Label1;
   QLineEdit* Edit3;           // the next symbol
@@ -29,7 +47,7 @@ class TFormFluxograma : public QDialog {
   QLabel* Label2;
   QLineEdit* Edit1;  // auxiliary symbol, read-only
   QLabel* Label3;
-  QLineEdit* Edit2;  // empty-word symbol
+  QLineEdit* Edit2;  // empty-word symbol, shown in the Symbol face's letters
   QLabel* Label4;
   QLineEdit* Edit4;      // program name
   QPushButton* BitBtn1;  // OK
@@ -53,7 +71,8 @@ class TFormFluxograma : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  TEditor& editor_;
+  TDocumento& documento_;
+  TServicoDialogos& dialogos_;
 };
 
 }  // namespace vren

@@ -8,10 +8,12 @@
 #include <QPixmap>
 #include <QToolButton>
 
-#include "editor/atribuicao.h"
-#include "editor/editor.h"
-#include "editor/parada.h"
-#include "editor/trabalho.h"
+#include <QCloseEvent>
+#include <QFile>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "editor/documento.h"
 
 namespace vren {
 
@@ -92,8 +94,9 @@ QPixmap Apagado(const QPixmap& origem) {
 
 // Available: the coloured glyph. Armed (disabled and checked): the coloured
 // glyph on the pressed button. Unavailable (disabled, unchecked): greyed.
-QIcon Glifo(TFerramenta f) {
-  const QPixmap cor = DesenhaGlifo(f);
+QIcon Glifo(TFerramenta f, const QString& recurso) {
+  // The drawn picture in the resources when there is one.
+  const QPixmap cor = QFile::exists(recurso) ? QIcon(recurso).pixmap(LarguraGlifo, AlturaGlifo) : DesenhaGlifo(f);
   QIcon icone;
   icone.addPixmap(cor, QIcon::Normal, QIcon::Off);
   icone.addPixmap(cor, QIcon::Normal, QIcon::On);
@@ -104,12 +107,12 @@ QIcon Glifo(TFerramenta f) {
 
 }  // namespace
 
-TFormOpcoes::TFormOpcoes(TEditor& editor, QWidget* pai)
+TFormOpcoes::TFormOpcoes(TDocumento& documento, QWidget* pai)
     : QWidget(pai, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      editor_(editor) {
-  editor_.Opcoes = this;
+      documento_(documento) {
   setWindowTitle(QStringLiteral("Instruções"));
   setObjectName(QStringLiteral("FormOpcoes"));
+  setAccessibleName(windowTitle());
   move(1, 131);
   resize(112, 237);
 
@@ -117,52 +120,99 @@ TFormOpcoes::TFormOpcoes(TEditor& editor, QWidget* pai)
   setStyleSheet(
       QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 2px; }"
                      "QToolButton:enabled:hover { border: 1px solid #808080; }"
+                     "QToolButton:focus { border: 1px dotted #404040; }"
                      "QToolButton:checked { border: 1px solid #404040; border-top-color: #202020; "
                      "border-left-color: #202020; background: #b8d4f0; }"));
 
-  auto cria = [this](TFerramenta f, const char* nome, const QString& dica, int y, int altura) {
+  QToolButton** botoes[] = {&BotaoPartida, &BotaoLer, &BotaoAtrib, &BotaoParada, &BotaoExRot, &BotaoTrans};
+  for (const TDadosFerramenta& d : TabelaFerramentas) {
     auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setGeometry(8, y, 49, altura);
+    b->setObjectName(QString::fromLatin1(d.Nome));
+    b->setGeometry(8, d.Topo, 49, d.Altura);
     b->setAutoRaise(true);
     b->setCheckable(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setIcon(Glifo(f));
+    // Reachable by Tab, and armed by Space as by a click.
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setIcon(Glifo(d.Ferramenta, QString::fromLatin1(d.Icone)));
     b->setIconSize(QSize(LarguraGlifo, AlturaGlifo));
+    const QString dica = QString::fromUtf8(d.Dica);
     b->setToolTip(dica);
     b->setAccessibleName(dica);
     b->setEnabled(false);  // no program is defined yet
-    return b;
-  };
-  BotaoPartida = cria(TFerramenta::Partida, "BotaoPartida", QStringLiteral("Rótulo Partida"), 8, 25);
-  BotaoLer = cria(TFerramenta::Ler, "BotaoLer", QStringLiteral("Rótulo Ler"), 40, 25);
-  BotaoAtrib = cria(TFerramenta::Atrib, "BotaoAtrib", QStringLiteral("Rótulo Atribuição"), 72, 25);
-  BotaoParada =
-      cria(TFerramenta::Parada, "BotaoParada", QStringLiteral("Rótulo Parada (Aceita/Rejeita)"), 104, 25);
-  BotaoExRot = cria(TFerramenta::ExRot, "BotaoExRot", QStringLiteral("Exclui Rótulo"), 136, 25);
+    *botoes[static_cast<std::size_t>(d.Ferramenta)] = b;
+    // A click, Space and the accessibility action all toggle the button on;
+    // that arms the tool. (Arma's own checking is not a new arming.)
+    const TFerramenta f = d.Ferramenta;
+    connect(b, &QToolButton::toggled, this, [this, f](bool ligado) {
+      if (!ligado || armando_) return;
+      switch (f) {
+        case TFerramenta::Partida:
+          BotaoPartidaClick();
+          break;
+        case TFerramenta::Ler:
+          BotaoLerClick();
+          break;
+        case TFerramenta::Atrib:
+          BotaoAtribClick();
+          break;
+        case TFerramenta::Parada:
+          BotaoParadaClick();
+          break;
+        case TFerramenta::ExRot:
+          BotaoExRotClick();
+          break;
+        case TFerramenta::Trans:
+          BotaoTransClick();
+          break;
+      }
+    });
+  }
   Splitter1 = new QFrame(this);
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
   Splitter1->setGeometry(8, 168, 49, 3);
   Splitter1->setFrameShape(QFrame::HLine);
   Splitter1->setFrameShadow(QFrame::Sunken);
   Splitter1->setCursor(Qt::SplitHCursor);
-  BotaoTrans = cria(TFerramenta::Trans, "BotaoTrans", QStringLiteral("Inclui Transação"), 178, 23);
 
-  // A click on a disabled button never arrives, and an armed button is
-  // disabled: the handlers run only for available tools.
-  connect(BotaoPartida, &QToolButton::clicked, this, &TFormOpcoes::BotaoPartidaClick);
-  connect(BotaoLer, &QToolButton::clicked, this, &TFormOpcoes::BotaoLerClick);
-  connect(BotaoAtrib, &QToolButton::clicked, this, &TFormOpcoes::BotaoAtribClick);
-  connect(BotaoParada, &QToolButton::clicked, this, &TFormOpcoes::BotaoParadaClick);
-  connect(BotaoExRot, &QToolButton::clicked, this, &TFormOpcoes::BotaoExRotClick);
-  connect(BotaoTrans, &QToolButton::clicked, this, &TFormOpcoes::BotaoTransClick);
+  connect(&documento_, &TDocumento::ProgramaDefinido, this, [this] {
+    DefineTodasDisponiveis(true);
+    AtualizaPartida();
+  });
+  connect(&documento_, &TDocumento::Aberto, this, [this] {
+    // Every tool becomes available; the start tool only matters when the
+    // file holds no start label, and then it is shown.
+    DefineTodasDisponiveis(true);
+    AtualizaPartida();
+  });
+  connect(&documento_, &TDocumento::Reiniciado, this, [this] {
+    DefineTodasDisponiveis(false);
+    AtualizaPartida();
+  });
+  connect(&documento_, &TDocumento::Alterado, this, [this](unsigned partes) {
+    if (partes & TDocumento::Fluxograma) AtualizaPartida();
+  });
 
   FormCreate();
 }
 
 TFormOpcoes::~TFormOpcoes() = default;
 
-void TFormOpcoes::FormCreate() { resize(70, height()); }
+void TFormOpcoes::FormCreate() {
+  // Wide enough for the title "Instruções" and its close box in a title bar;
+  // the buttons stay in one centred column.
+  const int largura = std::max(70, fontMetrics().horizontalAdvance(windowTitle()) + 48);
+  resize(largura, height());
+  for (QWidget* w : std::initializer_list<QWidget*>{BotaoPartida, BotaoLer, BotaoAtrib, BotaoParada, BotaoExRot,
+                                                    Splitter1, BotaoTrans}) {
+    w->move((largura - 49) / 2, w->y());
+  }
+}
+
+void TFormOpcoes::closeEvent(QCloseEvent* e) {
+  // The palette has no close box; a window manager's close (Alt+F4) must not
+  // take it out of reach, since nothing else shows it while editing.
+  e->ignore();
+}
 
 QToolButton* TFormOpcoes::Botao(TFerramenta f) const {
   switch (f) {
@@ -190,70 +240,71 @@ bool TFormOpcoes::Armado(TFerramenta f) const {
 void TFormOpcoes::Desarma(TFerramenta f) {
   if (!Armado(f)) return;
   QToolButton* b = Botao(f);
+  const QSignalBlocker bloqueio(b);
   b->setChecked(false);
   b->setEnabled(true);
 }
 
 void TFormOpcoes::DefineDisponivel(TFerramenta f, bool disponivel) {
   QToolButton* b = Botao(f);
+  const QSignalBlocker bloqueio(b);
   b->setChecked(false);
   b->setEnabled(disponivel);
 }
 
 void TFormOpcoes::DefineTodasDisponiveis(bool disponivel) {
-  for (TFerramenta f : {TFerramenta::Partida, TFerramenta::Ler, TFerramenta::Atrib, TFerramenta::Parada,
-                        TFerramenta::ExRot, TFerramenta::Trans}) {
-    DefineDisponivel(f, disponivel);
-  }
+  for (const TDadosFerramenta& d : TabelaFerramentas) DefineDisponivel(d.Ferramenta, disponivel);
+}
+
+void TFormOpcoes::AtualizaPartida() {
+  const auto& rotulos = documento_.Programa().ListaRotulos;
+  const bool existe =
+      std::any_of(rotulos.begin(), rotulos.end(), [](const TRotulo* r) { return r->Tipo == trPartida; });
+  // A start tool armed when a start label comes back (undo) is disarmed, so
+  // that a second start label cannot be placed.
+  if (existe) Desarma(TFerramenta::Partida);
+  BotaoPartida->setVisible(!existe);
 }
 
 void TFormOpcoes::Arma(TFerramenta f) {
   QToolButton* b = Botao(f);
-  // The toggle already checked the button; an unavailable or armed button is
-  // disabled and cannot get here by a click.
-  for (TFerramenta outra : {TFerramenta::Partida, TFerramenta::Ler, TFerramenta::Atrib, TFerramenta::Parada,
-                            TFerramenta::ExRot, TFerramenta::Trans}) {
-    if (outra != f) Desarma(outra);
+  armando_ = true;
+  for (const TDadosFerramenta& d : TabelaFerramentas) {
+    if (d.Ferramenta != f) Desarma(d.Ferramenta);
   }
   b->setChecked(true);
   b->setEnabled(false);
+  armando_ = false;
 }
-
-namespace {
-void CursorCruz(TEditor& editor) {
-  if (editor.Trabalho) editor.Trabalho->CursorTrabalho = crCross;
-}
-}  // namespace
 
 void TFormOpcoes::BotaoPartidaClick() {
   Arma(TFerramenta::Partida);
-  CursorCruz(editor_);
+  emit FerramentaArmada(TFerramenta::Partida);
 }
 
 void TFormOpcoes::BotaoLerClick() {
   Arma(TFerramenta::Ler);
-  CursorCruz(editor_);
+  emit FerramentaArmada(TFerramenta::Ler);
 }
 
 void TFormOpcoes::BotaoAtribClick() {
   Arma(TFerramenta::Atrib);
-  if (editor_.Atribuicao) editor_.Atribuicao->Mostra();
+  emit FerramentaArmada(TFerramenta::Atrib);
 }
 
 void TFormOpcoes::BotaoParadaClick() {
   Arma(TFerramenta::Parada);
-  if (editor_.Parada) editor_.Parada->Mostra();
-  CursorCruz(editor_);
+  emit FerramentaArmada(TFerramenta::Parada);
 }
 
 void TFormOpcoes::BotaoExRotClick() {
   Arma(TFerramenta::ExRot);
-  CursorCruz(editor_);
+  emit FerramentaArmada(TFerramenta::ExRot);
 }
 
 void TFormOpcoes::BotaoTransClick() {
   Arma(TFerramenta::Trans);
-  CursorCruz(editor_);
+  emit FerramentaArmada(TFerramenta::Trans);
 }
 
 }  // namespace vren

@@ -2,24 +2,26 @@
 // The instruction palette "Instruções": six tools, each unavailable (no
 // program defined), available, or armed. An armed tool's button is disabled
 // and checked, so it shows pressed; an unavailable tool's button is disabled
-// and unchecked. At most one tool is armed at a time.
+// and unchecked. At most one tool is armed at a time. The palette follows the
+// document: its tools become available when a program is defined, and the
+// start tool is hidden while the flowchart holds a start label.
 
 #include <QWidget>
+
+#include "editor/ferramentas.h"
 
 class QFrame;
 class QToolButton;
 
 namespace vren {
 
-class TEditor;
-
-enum class TFerramenta { Partida, Ler, Atrib, Parada, ExRot, Trans };
+class TDocumento;
 
 class TFormOpcoes : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TFormOpcoes(TEditor& editor, QWidget* pai = nullptr);
+  explicit TFormOpcoes(TDocumento& documento, QWidget* pai = nullptr);
   ~TFormOpcoes() override;
 
   QToolButton* BotaoPartida;
@@ -43,7 +45,8 @@ class TFormOpcoes : public QWidget {
   void DefineDisponivel(TFerramenta f, bool disponivel);
   void DefineTodasDisponiveis(bool disponivel);
 
-  // The handlers of the six buttons: arm the tool, then its side effect.
+  // The handlers of the six buttons: arm the tool, then its side effect
+  // (FerramentaArmada).
   void BotaoPartidaClick();
   void BotaoLerClick();
   void BotaoAtribClick();
@@ -51,11 +54,22 @@ class TFormOpcoes : public QWidget {
   void BotaoExRotClick();
   void BotaoTransClick();
 
+ signals:
+  // A tool was armed: the canvas takes the cross cursor, or the tool's dialog
+  // shows.
+  void FerramentaArmada(TFerramenta f);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
  private:
   void FormCreate();
   void Arma(TFerramenta f);
+  // The start tool is shown exactly while the flowchart has no start label.
+  void AtualizaPartida();
 
-  TEditor& editor_;
+  TDocumento& documento_;
+  bool armando_ = false;
 };
 
 }  // namespace vren

@@ -2,19 +2,17 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "editor/editor.h"
-#include "editor/opcoes.h"
-#include "editor/trabalho.h"
+#include "editor/documento.h"
 
 namespace vren {
 
-TFormParada::TFormParada(TEditor& editor, QWidget* pai)
-    : TDialogoEditor(editor, Qt::WindowMinimizeButtonHint, pai) {
-  editor_.Parada = this;
+TFormParada::TFormParada(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai)
+    : TDialogoEditor(documento, dialogos, Qt::WindowMinimizeButtonHint, pai) {
   setObjectName(QStringLiteral("FormParada"));
   setWindowTitle(QStringLiteral("Condição de Parada"));
   move(264, 222);
@@ -29,10 +27,11 @@ TFormParada::TFormParada(TEditor& editor, QWidget* pai)
   RadioGroup1->setGeometry(24, 40, 201, 57);
   ItemAceita = new QRadioButton(QStringLiteral("Aceita"), RadioGroup1);
   ItemAceita->setObjectName(QStringLiteral("ItemAceita"));
-  ItemAceita->setGeometry(8, 16, 185, 17);
+  // Below the group's title, clear of its frame.
+  ItemAceita->setGeometry(8, 19, 185, 17);
   ItemRejeita = new QRadioButton(QStringLiteral("Rejeita"), RadioGroup1);
   ItemRejeita->setObjectName(QStringLiteral("ItemRejeita"));
-  ItemRejeita->setGeometry(8, 34, 185, 17);
+  ItemRejeita->setGeometry(8, 37, 185, 17);
   grupo_ = new QButtonGroup(this);
   grupo_->addButton(ItemAceita, 0);
   grupo_->addButton(ItemRejeita, 1);
@@ -46,8 +45,28 @@ TFormParada::TFormParada(TEditor& editor, QWidget* pai)
 
   AjustaLargura(254, 146);
 
+  // The arrow keys move within the radio group only: on a button they would
+  // move the focus from OK to Cancel, and Enter would then cancel.
+  BitBtn1->installEventFilter(this);
+  BitBtn2->installEventFilter(this);
+
   connect(BitBtn1, &QPushButton::clicked, this, &TFormParada::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormParada::BitBtn2Click);
+}
+
+bool TFormParada::eventFilter(QObject* objeto, QEvent* e) {
+  if ((objeto == BitBtn1 || objeto == BitBtn2) && e->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+        return true;
+      default:
+        break;
+    }
+  }
+  return TDialogoEditor::eventFilter(objeto, e);
 }
 
 int TFormParada::ItemIndex() const { return grupo_->checkedId(); }
@@ -59,19 +78,19 @@ void TFormParada::FormShow() {
 void TFormParada::BitBtn1Click() {
   Confirmado = true;
   hide();
-  editor_.AtualizaTela();
+  documento_.PedeRedesenho();
 }
 
 void TFormParada::BitBtn2Click() {
   hide();
-  if (editor_.Opcoes) editor_.Opcoes->Desarma(TFerramenta::Parada);
-  editor_.AtualizaTela();
+  emit DesarmaPedido(TFerramenta::Parada);
+  documento_.PedeRedesenho();
 }
 
 void TFormParada::FormDeactivate() {
   if (Confirmado) return;
-  if (editor_.Opcoes) editor_.Opcoes->Desarma(TFerramenta::Parada);
-  if (editor_.Trabalho) editor_.Trabalho->CursorTrabalho = crDefault;
+  emit DesarmaPedido(TFerramenta::Parada);
+  emit CursorPedido(crDefault);
 }
 
 }  // namespace vren

@@ -16,7 +16,7 @@ class TFormParada : public TDialogoEditor {
   Q_OBJECT
 
  public:
-  explicit TFormParada(TEditor& editor, QWidget* pai = nullptr);
+  TFormParada(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai = nullptr);
 
   QLabel* Label1;
   QGroupBox* RadioGroup1;  // "Parada": items "Aceita" and "Rejeita"
@@ -36,6 +36,7 @@ class TFormParada : public TDialogoEditor {
   void BitBtn2Click() override;
 
  protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override;
   void FormShow() override;
   void FormDeactivate() override;
 

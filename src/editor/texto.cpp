@@ -28,8 +28,8 @@ QString PrimeiroCaractereInvalido(const QString& texto) {
 
 QString MensagemCaractereInvalido(const QString& caractere) {
   return QStringLiteral(
-             "O caractere \"%1\" não pode ser usado: símbolos, legendas e nomes "
-             "só aceitam os caracteres do Windows-1252.")
+             "O caractere \"%1\" não pode ser usado: os programas são gravados com o conjunto "
+             "de caracteres da Europa Ocidental, que não o contém.")
       .arg(caractere);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -10,12 +11,14 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "display/desenho.h"
 #include "editor/atribuicao.h"
-#include "editor/editor.h"
+#include "editor/dialogos.h"
+#include "editor/documento.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
-#include "editor/transler.h"
 
 namespace vren {
 
@@ -78,10 +81,10 @@ void TShape::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 // TFormTrabalho
 
-TFormTrabalho::TFormTrabalho(TEditor& editor, QWidget* pai) : QWidget(pai), editor_(editor) {
-  editor_.Trabalho = this;
+TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai)
+    : QWidget(pai), documento_(documento), dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormTrabalho"));
-  setWindowTitle(QStringLiteral("Fluxograma"));
+  AtualizaTitulo();
   resize(544, 375);
 
   Rolagem = new QScrollArea(this);
@@ -105,27 +108,62 @@ TFormTrabalho::TFormTrabalho(TEditor& editor, QWidget* pai) : QWidget(pai), edit
 
   PaintBox1 = new TPaintBox(*this, Panel1);
   PaintBox1->move(1, 1);  // inside the panel's one-pixel border
+  PaintBox1->setAccessibleName(QStringLiteral("Fluxograma"));
   Shape1 = new TShape(Panel1);
   Shape1->raise();
   Rolagem->setWidget(Panel1);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopupMenu1->setAccessibleName(QStringLiteral("Menu do Rótulo"));
   Transies1 = PopupMenu1->addAction(QStringLiteral("Transições..."));
   Transies1->setObjectName(QStringLiteral("Transies1"));
   Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   connect(Transies1, &QAction::triggered, this, &TFormTrabalho::Transies1Click);
 
-  AplicaCursor(CursorTrabalho);
+  connect(&documento_, &TDocumento::Alterado, this, [this](unsigned partes) {
+    if (partes & (TDocumento::Fluxograma | TDocumento::Tamanho)) AtualizaTela();
+  });
+  connect(&documento_, &TDocumento::RedesenhoPedido, this, &TFormTrabalho::AtualizaTela);
+  connect(&documento_, &TDocumento::ModificadoAlterado, this, &QWidget::setWindowModified);
+  connect(&documento_, &TDocumento::ProgramaDefinido, this, [this] { HabilitaCanvas(true); });
+  connect(&documento_, &TDocumento::Reiniciado, this, [this] {
+    DefineLegenda(QString());
+    // To the top edge of the frame (the MDI sub-window, when there is one).
+    QWidget* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!moldura) moldura = this;
+    moldura->move(moldura->x(), 0);
+  });
+  setWindowModified(documento_.Modificado());
+
+  AplicaCursor(estado_.CursorTrabalho);
   AjustaCanvas();
-  display::AtualizaTela(PaintBox1->Imagem, editor_.Programa);
+  display::AtualizaTela(PaintBox1->Imagem, documento_.Programa());
 }
 
 TFormTrabalho::~TFormTrabalho() = default;
 
+void TFormTrabalho::DefineFerramentas(const TFormOpcoes* opcoes, const TFormAtribuicao* atribuicao,
+                                      const TFormParada* parada) {
+  opcoes_ = opcoes;
+  atribuicao_ = atribuicao;
+  parada_ = parada;
+}
+
+void TFormTrabalho::DefineLegenda(const QString& nomeArquivo) {
+  legenda_ = nomeArquivo.isEmpty() ? QStringLiteral("Fluxograma") : QStringLiteral("Fluxograma - ") + nomeArquivo;
+  AtualizaTitulo();
+}
+
+void TFormTrabalho::AtualizaTitulo() { setWindowTitle(legenda_ + QStringLiteral("[*]")); }
+
 void TFormTrabalho::AjustaCanvas() {
-  const QSize tamanho(std::max(1, editor_.Programa.Largura), std::max(1, editor_.Programa.Altura));
+  // The canvas is the program's size, and at least what the window shows, so
+  // that every visible point takes clicks.
+  const TPrograma& p = documento_.Programa();
+  const QSize visivel = Rolagem->viewport()->size() - QSize(2, 2);
+  const QSize tamanho(std::max({1, p.Largura, visivel.width()}), std::max({1, p.Altura, visivel.height()}));
   if (PaintBox1->Imagem.size() != tamanho) {
     PaintBox1->Imagem = QImage(tamanho, QImage::Format_RGB32);
     PaintBox1->Imagem.fill(Qt::white);
@@ -142,19 +180,27 @@ void TFormTrabalho::resizeEvent(QResizeEvent* e) {
 
 void TFormTrabalho::AtualizaTela() {
   AjustaCanvas();
-  display::AtualizaTela(PaintBox1->Imagem, editor_.Programa);
+  display::AtualizaTela(PaintBox1->Imagem, documento_.Programa());
   PaintBox1->update();
 }
 
 void TFormTrabalho::AtualizaTela2() {
   AjustaCanvas();
-  display::AtualizaTela2(PaintBox1->Imagem, editor_.Programa);
+  display::AtualizaTela2(PaintBox1->Imagem, documento_.Programa());
+  PaintBox1->update();
+}
+
+void TFormTrabalho::PintaRotulo(const TRotulo* rotulo, const QColor& cor) {
+  if (!rotulo) return;
+  display::PintaRotulo(PaintBox1->Imagem, rotulo->Texto, rotulo->Tipo, rotulo->PosX, rotulo->PosY, cor);
   PaintBox1->update();
 }
 
 std::int32_t TFormTrabalho::Arrastar(std::int32_t x, std::int32_t y) const {
-  return editor_.Programa.Arrastar(x, y);
+  return documento_.Programa().Arrastar(x, y);
 }
+
+bool TFormTrabalho::Armado(TFerramenta f) const { return opcoes_ && opcoes_->Armado(f); }
 
 void TFormTrabalho::AplicaCursor(std::int16_t cursor) {
   switch (cursor) {
@@ -170,75 +216,50 @@ void TFormTrabalho::AplicaCursor(std::int16_t cursor) {
   }
 }
 
+QPoint TFormTrabalho::CantoNoCanvas(int x, int y) const {
+  const QSize tamanho = PaintBox1->Imagem.size();
+  const int maxX = std::max(0, tamanho.width() - LarguraRotulo - 1);
+  const int maxY = std::max(0, tamanho.height() - AlturaRotulo - 1);
+  return {std::clamp(x - LarguraRotulo / 2, 0, maxX), std::clamp(y - AlturaRotulo / 2, 0, maxY)};
+}
+
 TRotulo* TFormTrabalho::CriaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y) {
   std::string simbolo;
   bool aceita = false;
-  if (tipo == trAtribuicao && editor_.Atribuicao) simbolo = editor_.Atribuicao->Simbolo();
-  if (tipo == trParada && editor_.Parada) aceita = editor_.Parada->Aceita();
-  TRotulo* r = editor_.Programa.CriaRotulo(tipo, x, y, simbolo, aceita);
-
-  // First drawing: start and halt in aqua, read and assignment in white; the
-  // full redraw that follows gives the read label its red.
-  const bool aqua = tipo == trPartida || tipo == trParada;
-  display::PintaRotulo(PaintBox1->Imagem, r->Texto, r->Tipo, r->PosX, r->PosY,
-                       aqua ? display::CorAqua : display::CorBranco);
-  PaintBox1->update();
-
-  if (TFormOpcoes* opcoes = editor_.Opcoes) {
-    switch (tipo) {
-      case trPartida:
-        opcoes->Desarma(TFerramenta::Partida);
-        opcoes->BotaoPartida->hide();
-        break;
-      case trLer:
-        opcoes->Desarma(TFerramenta::Ler);
-        break;
-      case trAtribuicao:
-        opcoes->Desarma(TFerramenta::Atrib);
-        break;
-      case trParada:
-        opcoes->Desarma(TFerramenta::Parada);
-        break;
-      default:
-        break;
-    }
-  }
-  return r;
-}
-
-TTransicao* TFormTrabalho::CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler) {
-  TTransicao* t = editor_.Programa.CriaTransicao(origem, destino, ler);
-  display::PintaTransicao(PaintBox1->Imagem, *t);
-  PaintBox1->update();
-  return t;
+  if (tipo == trAtribuicao && atribuicao_) simbolo = atribuicao_->Simbolo();
+  if (tipo == trParada && parada_) aceita = parada_->Aceita();
+  const QPoint canto = CantoNoCanvas(x, y);
+  return documento_.ColocaRotulo(tipo, canto.x() + LarguraRotulo / 2, canto.y() + AlturaRotulo / 2, simbolo,
+                                 aceita);
 }
 
 void TFormTrabalho::PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y) {
   // A press on the canvas takes the activation from an open tool dialog
   // before it reaches the canvas (the window system may tell them later).
-  if (editor_.Atribuicao) editor_.Atribuicao->PerdeAtivacao();
-  if (editor_.Parada) editor_.Parada->PerdeAtivacao();
+  emit Pressionado();
 
-  // A disabled canvas takes no press, except within a gesture it began.
-  if (!canvasHabilitado_ && !gestoEmCurso_) return;
+  // A disabled canvas, or a closed editing, takes no press, except within a
+  // gesture it began.
+  if ((!canvasHabilitado_ || documento_.EdicaoFechada()) && !gestoEmCurso_) return;
   gestoEmCurso_ = true;
-  ArrastandoRotulo = false;
+  estado_.ArrastandoRotulo = false;
 
   if (botao != Qt::LeftButton) {
     if (Arrastar(X, Y) == -1) return;
-    PontoMenuX = X;
-    PontoMenuY = Y;
+    estado_.PontoMenuX = X;
+    estado_.PontoMenuY = Y;
     gestoEmCurso_ = false;  // the menu takes the rest of this gesture, release included
     PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(X, Y)));
     return;
   }
 
-  TFormOpcoes* opcoes = editor_.Opcoes;
-  auto armado = [opcoes](TFerramenta f) { return opcoes && opcoes->Armado(f); };
-  if (armado(TFerramenta::Partida) || armado(TFerramenta::Ler) || armado(TFerramenta::Atrib) ||
-      armado(TFerramenta::Parada) || armado(TFerramenta::Trans)) {
+  bool criacao = false;
+  for (const TDadosFerramenta& d : TabelaFerramentas) {
+    if (d.Ferramenta != TFerramenta::ExRot && Armado(d.Ferramenta)) criacao = true;
+  }
+  if (criacao) {
     CasoCriacao(X, Y);
-  } else if (armado(TFerramenta::ExRot)) {
+  } else if (Armado(TFerramenta::ExRot)) {
     CasoExclusao(X, Y);
   } else {
     CasoArrasto(X, Y);
@@ -246,134 +267,118 @@ void TFormTrabalho::PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y) {
 }
 
 void TFormTrabalho::CasoCriacao(int X, int Y) {
-  TFormOpcoes* opcoes = editor_.Opcoes;
-  TRotulo* construido = nullptr;
   // The palette arms one tool at a time, so at most one label is built here.
-  const std::pair<TFerramenta, std::uint8_t> ferramentas[] = {{TFerramenta::Partida, trPartida},
-                                                              {TFerramenta::Ler, trLer},
-                                                              {TFerramenta::Atrib, trAtribuicao},
-                                                              {TFerramenta::Parada, trParada}};
-  for (const auto& [ferramenta, tipo] : ferramentas) {
-    if (opcoes->Armado(ferramenta)) construido = CriaRotulo(tipo, X, Y);
+  for (const TDadosFerramenta& d : TabelaFerramentas) {
+    if (d.TipoRotulo < 0 || !Armado(d.Ferramenta)) continue;
+    CriaRotulo(static_cast<std::uint8_t>(d.TipoRotulo), X, Y);
+    emit FerramentaUsada(d.Ferramenta);
   }
 
-  if (opcoes->Armado(TFerramenta::Trans)) {
+  if (Armado(TFerramenta::Trans)) {
     const std::int32_t i = Arrastar(X, Y);
     if (i != -1) {
-      IndiceSelecionado = i;
-      RotuloSelecionado = editor_.Programa.ListaRotulos[static_cast<std::size_t>(i)];
-      UltimoX = RotuloSelecionado->SaidaX();
-      UltimoY = RotuloSelecionado->SaidaY();
-      CriandoTransicao = true;
+      estado_.IndiceSelecionado = i;
+      estado_.RotuloSelecionado = documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)];
+      estado_.UltimoX = estado_.RotuloSelecionado->SaidaX();
+      estado_.UltimoY = estado_.RotuloSelecionado->SaidaY();
+      estado_.CriandoTransicao = true;
     }
-    opcoes->Desarma(TFerramenta::Trans);  // at the press, whatever its outcome
+    emit FerramentaUsada(TFerramenta::Trans);  // at the press, whatever its outcome
   }
 
-  CursorTrabalho = crArrow;
-  if (!construido) return;
-  editor_.Programa.AdicionaRotulo(construido);
-  if (construido->Tipo == trPartida) editor_.Programa.DefinePartida(construido);
-  AtualizaTela();
+  estado_.CursorTrabalho = crArrow;
 }
 
 void TFormTrabalho::CasoExclusao(int X, int Y) {
-  TFormOpcoes* opcoes = editor_.Opcoes;
-  TPrograma& programa = editor_.Programa;
+  const TPrograma& programa = documento_.Programa();
   if (programa.ListaRotulos.empty()) {
-    editor_.Dialogos.Informacao(QStringLiteral("Não existe Rótulo"));
-    opcoes->Desarma(TFerramenta::ExRot);
+    dialogos_.Informacao(QStringLiteral("Não existe Rótulo"));
+    emit FerramentaUsada(TFerramenta::ExRot);
     return;
   }
   const std::int32_t i = Arrastar(X, Y);
   if (i == -1) {
-    opcoes->Desarma(TFerramenta::ExRot);
+    emit FerramentaUsada(TFerramenta::ExRot);
     return;
   }
-  IndiceSelecionado = i;
-  // RotuloPartida keeps naming the removed start label.
-  if (programa.ListaRotulos[static_cast<std::size_t>(i)]->Tipo == trPartida) opcoes->BotaoPartida->show();
-  programa.ExcluiRotulo(static_cast<std::size_t>(i));
-  ArrastandoRotulo = false;
-  opcoes->Desarma(TFerramenta::ExRot);
+  estado_.IndiceSelecionado = i;
+  // RotuloPartida keeps naming a deleted start label; the palette shows the
+  // start tool again once no start label is left.
+  documento_.ExcluiRotulo(static_cast<std::size_t>(i));
+  estado_.ArrastandoRotulo = false;
+  emit FerramentaUsada(TFerramenta::ExRot);
   AtualizaTela();
 }
 
 void TFormTrabalho::CasoArrasto(int X, int Y) {
   const std::int32_t i = Arrastar(X, Y);
   if (i == -1) return;
-  ArrastandoRotulo = true;
-  RotuloSelecionado = editor_.Programa.ListaRotulos[static_cast<std::size_t>(i)];
-  IndiceSelecionado = i;
+  estado_.ArrastandoRotulo = true;
+  estado_.RotuloSelecionado = documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)];
+  estado_.IndiceSelecionado = i;
   // Shape1 takes the label's position as it stands, in the panel's
   // coordinates (the canvas lies at (1, 1) inside the panel's border).
-  Shape1->move(RotuloSelecionado->PosX, RotuloSelecionado->PosY);
+  Shape1->move(estado_.RotuloSelecionado->PosX, estado_.RotuloSelecionado->PosY);
   AplicaCursor(crCross);  // until the next move sets CursorTrabalho back
-  canvasHabilitado_ = false;
   Shape1->show();
   Shape1->raise();
   AtualizaTela2();
 }
 
 void TFormTrabalho::PaintBox1MouseMove(int X, int Y) {
-  if (!canvasHabilitado_ && !gestoEmCurso_) return;
-  AplicaCursor(CursorTrabalho);
-  if (ArrastandoRotulo) {
+  if (!CanvasHabilitado() && !gestoEmCurso_) return;
+  AplicaCursor(estado_.CursorTrabalho);
+  if (estado_.ArrastandoRotulo) {
     AtualizaTela2();
     Shape1->move(X - 30, Y - 20);
   }
-  if (CriandoTransicao && RotuloSelecionado) {
+  if (estado_.CriandoTransicao && estado_.RotuloSelecionado) {
     AtualizaTela();
-    const int ax = RotuloSelecionado->SaidaX();
-    const int ay = RotuloSelecionado->SaidaY();
+    const int ax = estado_.RotuloSelecionado->SaidaX();
+    const int ay = estado_.RotuloSelecionado->SaidaY();
     // Erase the segment of the previous move, then the dotted one to the pointer.
-    display::Linha(PaintBox1->Imagem, ax, ay, UltimoX, UltimoY, display::CorBranco);
+    display::Linha(PaintBox1->Imagem, ax, ay, estado_.UltimoX, estado_.UltimoY, display::CorBranco);
     display::Linha(PaintBox1->Imagem, ax, ay, X, Y, display::CorPreto, true);
-    UltimoX = X;
-    UltimoY = Y;
+    estado_.UltimoX = X;
+    estado_.UltimoY = Y;
   }
 }
 
 void TFormTrabalho::PaintBox1MouseUp(int X, int Y) {
-  if (!canvasHabilitado_ && !gestoEmCurso_) return;
+  if (!CanvasHabilitado() && !gestoEmCurso_) return;
   gestoEmCurso_ = false;
-  CursorTrabalho = crArrow;
+  estado_.CursorTrabalho = crArrow;
   Shape1->hide();
 
-  TPrograma& programa = editor_.Programa;
-  const bool indiceValido =
-      IndiceSelecionado >= 0 && static_cast<std::size_t>(IndiceSelecionado) < programa.ListaRotulos.size();
-  if (ArrastandoRotulo && indiceValido) {
-    TRotulo* r = programa.ListaRotulos[static_cast<std::size_t>(IndiceSelecionado)];
-    r->PosX = X - 30;  // not clamped to the canvas
-    r->PosY = Y - 20;
+  const TPrograma& programa = documento_.Programa();
+  const bool indiceValido = estado_.IndiceSelecionado >= 0 &&
+                            static_cast<std::size_t>(estado_.IndiceSelecionado) < programa.ListaRotulos.size();
+  // Editing closed during the gesture: it ends without an edit.
+  const bool edita = !documento_.EdicaoFechada() && indiceValido;
+  if (estado_.ArrastandoRotulo && edita) {
+    TRotulo* r = programa.ListaRotulos[static_cast<std::size_t>(estado_.IndiceSelecionado)];
+    const QPoint canto = CantoNoCanvas(X, Y);
+    documento_.MoveRotulo(r, canto.x(), canto.y());
   }
-  if (CriandoTransicao && indiceValido) {
+  if (estado_.CriandoTransicao && edita) {
     const std::int32_t j = Arrastar(X, Y);
-    TRotulo* origem = programa.ListaRotulos[static_cast<std::size_t>(IndiceSelecionado)];
-    if (j == IndiceSelecionado) {
-      if (origem->Tipo == trLer) MostraTransLer(origem, origem);
+    TRotulo* origem = programa.ListaRotulos[static_cast<std::size_t>(estado_.IndiceSelecionado)];
+    if (j == estado_.IndiceSelecionado) {
+      if (origem->Tipo == trLer) emit TransicaoLerPedida(origem, origem);
     } else if (j != -1) {
       TRotulo* destino = programa.ListaRotulos[static_cast<std::size_t>(j)];
       if (origem->Tipo == trLer) {
-        MostraTransLer(origem, destino);
+        emit TransicaoLerPedida(origem, destino);
       } else {
-        programa.AdicionaTransicao(CriaTransicao(origem, destino, 0));
+        documento_.CriaTransicao(origem, destino, 0, {});
       }
     }
   }
-  canvasHabilitado_ = true;
+  estado_.ArrastandoRotulo = false;
+  estado_.CriandoTransicao = false;
   AtualizaTela();
-  ArrastandoRotulo = false;
-  CriandoTransicao = false;
 }
 
-void TFormTrabalho::MostraTransLer(TRotulo* origem, TRotulo* destino) {
-  TFormTransLer* dialogo = editor_.TransLer;
-  if (!dialogo) return;
-  dialogo->Mostra();
-  dialogo->CriarTransicaoLer(origem, destino, 1);
-}
-
-void TFormTrabalho::Transies1Click() { emit TransicoesPedidas(PontoMenuX, PontoMenuY); }
+void TFormTrabalho::Transies1Click() { emit TransicoesPedidas(estado_.PontoMenuX, estado_.PontoMenuY); }
 
 }  // namespace vren

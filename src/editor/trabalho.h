@@ -1,13 +1,16 @@
 #pragma once
 // The flowchart window "Fluxograma" and its canvas controller: presses, moves
 // and releases on PaintBox1 become labels placed, dragged and deleted, and
-// transitions drawn with a rubber band.
+// transitions drawn with a rubber band. Every edit goes to the document; the
+// window redraws when the document says the flowchart changed.
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 
+#include "editor/ferramentas.h"
 #include "model/programa.h"
 
 class QAction;
@@ -17,11 +20,12 @@ class QScrollArea;
 
 namespace vren {
 
-class TEditor;
+class TDocumento;
 class TFormTrabalho;
-
-// Cursor identifiers, with the platform's standard values.
-enum TCursor : std::int16_t { crDefault = 0, crArrow = -2, crCross = -3 };
+class TFormOpcoes;
+class TFormAtribuicao;
+class TFormParada;
+class TServicoDialogos;
 
 // The canvas: shows an off-screen image of the canvas size, so the picture
 // survives other windows passing over it, and hands the mouse to the window.
@@ -55,23 +59,8 @@ class TShape : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 };
 
-class TFormTrabalho : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit TFormTrabalho(TEditor& editor, QWidget* pai = nullptr);
-  ~TFormTrabalho() override;
-
-  QScrollArea* Rolagem;  // lets a canvas larger than the window scroll
-  QFrame* Panel1;
-  TPaintBox* PaintBox1;
-  TShape* Shape1;
-  QMenu* PopupMenu1;
-  QAction* Transies1;
-  QAction* Help1;
-  QString NomeArquivo;
-
-  // Editor state.
+// The canvas controller's state, as the window keeps it between events.
+struct TEstadoCanvas {
   TRotulo* RotuloSelecionado = nullptr;
   std::int32_t IndiceSelecionado = -1;
   bool ArrastandoRotulo = false;
@@ -81,30 +70,50 @@ class TFormTrabalho : public QWidget {
   std::int32_t PontoMenuY = 0;
   std::int32_t UltimoX = 0;
   std::int32_t UltimoY = 0;
+};
 
-  // Whether PaintBox1 is enabled: the canvas takes presses only while it is.
-  // The widget itself stays enabled so that a gesture begun before the canvas
-  // was disabled (a drag disables it at the press) still gets its moves and
-  // its release.
-  bool CanvasHabilitado() const { return canvasHabilitado_; }
+class TFormTrabalho : public QWidget {
+  Q_OBJECT
+
+ public:
+  TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai = nullptr);
+  ~TFormTrabalho() override;
+
+  // Where the canvas reads the tool state: which tool is armed, the symbol of
+  // the next assignment label, the kind of the next halt label.
+  void DefineFerramentas(const TFormOpcoes* opcoes, const TFormAtribuicao* atribuicao,
+                         const TFormParada* parada);
+
+  QScrollArea* Rolagem;  // lets a canvas larger than the window scroll
+  QFrame* Panel1;
+  TPaintBox* PaintBox1;
+  TShape* Shape1;
+  QMenu* PopupMenu1;
+  QAction* Transies1;
+  QAction* Help1;
+
+  const TEstadoCanvas& Estado() const { return estado_; }
+
+  // Whether PaintBox1 is enabled: the canvas takes presses only while it is
+  // (and while editing is open). A drag disables it from its press to its
+  // release. The widget itself stays enabled, so that a gesture begun before
+  // gets its moves and its release.
+  bool CanvasHabilitado() const { return canvasHabilitado_ && !estado_.ArrastandoRotulo; }
   void HabilitaCanvas(bool habilitado) { canvasHabilitado_ = habilitado; }
+
+  // The caption: "Fluxograma", or "Fluxograma - " and the file's name; the
+  // title bar also marks unsaved changes.
+  void DefineLegenda(const QString& nomeArquivo);
 
   // Full redraw (clear to white, labels, transitions) and labels-only redraw,
   // onto the canvas image, which the widget then shows.
   void AtualizaTela();
   void AtualizaTela2();
+  // One label drawn in a fill colour (the execution's highlight).
+  void PintaRotulo(const TRotulo* rotulo, const QColor& cor);
 
   // Index in ListaRotulos of the label under the canvas point, or -1.
   std::int32_t Arrastar(std::int32_t x, std::int32_t y) const;
-
-  // Label constructor as the canvas uses it: the caption's operand comes from
-  // the assignment and halt dialogs; the new label is drawn once, and the
-  // palette tool of its kind is disarmed (the start button is hidden too).
-  // Neither appended nor made the start label.
-  TRotulo* CriaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y);
-  // Transition constructor: builds it in the model and draws it once. Not
-  // appended.
-  TTransicao* CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler);
 
   // The canvas's mouse handlers, in canvas pixels.
   void PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y);
@@ -114,9 +123,16 @@ class TFormTrabalho : public QWidget {
   // "Transições...": asks for the list of the label under the menu's point.
   void Transies1Click();
 
-  TEditor& Editor() { return editor_; }
+  // CursorTrabalho: the shape the canvas takes at the next pointer move.
+  void DefineCursor(std::int16_t cursor) { estado_.CursorTrabalho = cursor; }
 
  signals:
+  // A tool did its work (or was spent by a press) and is disarmed.
+  void FerramentaUsada(TFerramenta f);
+  // A transition from a read label was drawn: its symbol is asked for.
+  void TransicaoLerPedida(TRotulo* origem, TRotulo* destino);
+  // A press reached the canvas (the canvas's window takes the activation).
+  void Pressionado();
   void TransicoesPedidas(int x, int y);
 
  protected:
@@ -126,12 +142,23 @@ class TFormTrabalho : public QWidget {
   friend class TPaintBox;
   void AjustaCanvas();
   void AplicaCursor(std::int16_t cursor);
+  // The corner a label centred on (x, y) gets, kept inside the canvas so that
+  // it can always be seen and reached.
+  QPoint CantoNoCanvas(int x, int y) const;
+  TRotulo* CriaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y);
   void CasoCriacao(int X, int Y);
   void CasoExclusao(int X, int Y);
   void CasoArrasto(int X, int Y);
-  void MostraTransLer(TRotulo* origem, TRotulo* destino);
+  bool Armado(TFerramenta f) const;
+  void AtualizaTitulo();
 
-  TEditor& editor_;
+  TDocumento& documento_;
+  TServicoDialogos& dialogos_;
+  QPointer<const TFormOpcoes> opcoes_;
+  QPointer<const TFormAtribuicao> atribuicao_;
+  QPointer<const TFormParada> parada_;
+  TEstadoCanvas estado_;
+  QString legenda_ = QStringLiteral("Fluxograma");
   bool canvasHabilitado_ = false;
   bool gestoEmCurso_ = false;  // a press was taken and its release is awaited
 };

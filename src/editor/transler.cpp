@@ -5,47 +5,39 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "editor/editor.h"
-#include "editor/opcoes.h"
+#include "editor/documento.h"
 #include "editor/texto.h"
-#include "editor/trabalho.h"
 
 namespace vren {
 
-TFormTransLer::TFormTransLer(TEditor& editor, QWidget* pai) : TDialogoEditor(editor, {}, pai) {
-  editor_.TransLer = this;
+TFormTransLer::TFormTransLer(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai)
+    : TDialogoEditor(documento, dialogos, {}, pai) {
   setObjectName(QStringLiteral("FormTransLer"));
   setWindowTitle(QStringLiteral("Símbolo da Transição"));
   move(258, 200);
 
-  Label1 = new QLabel(QStringLiteral("Símbolo a ser inserido na transição:"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->move(16, 16);
-  Label1->adjustSize();
-
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(128, 48, 75, 25);
+  const TControlesSimbolo c =
+      ConstroiDialogoSimbolo(QStringLiteral("Símbolo a ser inserido na transição:"), QRect(32, 64, 65, 21));
+  Label1 = c.Label1;
+  BitBtn1 = c.BitBtn1;
+  ComboBox1 = c.ComboBox1;
+  BitBtn2 = c.BitBtn2;
   BitBtn1->setEnabled(false);
-
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  ComboBox1->setGeometry(32, 64, 65, 21);
-  ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-
-  BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setGeometry(128, 80, 75, 25);
+  BitBtn1->setDefault(true);
 
   AjustaLargura(224, 132);
 
-  new TGuardaCp1252(ComboBox1->lineEdit(), editor_.Dialogos);
+  new TGuardaCp1252(ComboBox1->lineEdit(), dialogos_);
 
   connect(ComboBox1, &QComboBox::editTextChanged, this, &TFormTransLer::ComboBox1Change);
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormTransLer::ComboBox1Change);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormTransLer::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormTransLer::BitBtn2Click);
+}
+
+void TFormTransLer::Pede(TRotulo* origem, TRotulo* destino) {
+  Mostra();
+  CriarTransicaoLer(origem, destino, 1);
 }
 
 void TFormTransLer::CriarTransicaoLer(TRotulo* origem, TRotulo* destino, std::uint8_t tipo) {
@@ -55,37 +47,37 @@ void TFormTransLer::CriarTransicaoLer(TRotulo* origem, TRotulo* destino, std::ui
 }
 
 void TFormTransLer::FormShow() {
-  // The OK button keeps its state: once enabled, it stays so.
-  PreencheSimbolos(ComboBox1, editor_.Programa, true);
+  PreencheSimbolos(ComboBox1, documento_.Programa(), true);
+  ComboBox1Change();
+  // What the user types goes into the symbol, and Enter confirms it.
+  ComboBox1->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormTransLer::ComboBox1Change() { BitBtn1->setEnabled(true); }
+// OK is available while there is a symbol: a transition read on nothing would
+// lose the symbol the user meant to type.
+void TFormTransLer::ComboBox1Change() { BitBtn1->setEnabled(!ComboBox1->currentText().isEmpty()); }
 
 void TFormTransLer::BitBtn1Click() {
   if (!BitBtn1->isEnabled()) return;
-  TPrograma& programa = editor_.Programa;
-  programa.SimboloTransicao = ParaModelo(ComboBox1->currentText()).value_or(std::string());
+  const std::string simbolo = ParaModelo(ComboBox1->currentText()).value_or(std::string());
   hide();
-  // The dialog is modeless: either end may have been deleted meanwhile, and a
-  // transition must never name a label that is no longer in the flowchart.
+  // The dialog is modeless: either end may have been deleted meanwhile, and
+  // the document refuses a transition that names a label no longer in the
+  // flowchart.
   TRotulo* origem = OrigemPendente;
   TRotulo* destino = DestinoPendente;
   OrigemPendente = nullptr;
   DestinoPendente = nullptr;
-  if (origem && destino && programa.ContemRotulo(origem) && programa.ContemRotulo(destino)) {
-    TTransicao* t = editor_.Trabalho ? editor_.Trabalho->CriaTransicao(origem, destino, TipoPendente)
-                                     : programa.CriaTransicao(origem, destino, TipoPendente);
-    programa.AdicionaTransicao(t);
-  }
-  editor_.AtualizaTela();
+  if (origem && destino) documento_.CriaTransicao(origem, destino, TipoPendente, simbolo);
+  documento_.PedeRedesenho();
 }
 
 void TFormTransLer::BitBtn2Click() {
   hide();
-  if (editor_.Opcoes) editor_.Opcoes->Desarma(TFerramenta::Trans);
+  emit DesarmaPedido(TFerramenta::Trans);
   OrigemPendente = nullptr;
   DestinoPendente = nullptr;
-  editor_.AtualizaTela();
+  documento_.PedeRedesenho();
 }
 
 }  // namespace vren

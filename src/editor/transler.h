@@ -18,10 +18,10 @@ class TFormTransLer : public TDialogoEditor {
   Q_OBJECT
 
  public:
-  explicit TFormTransLer(TEditor& editor, QWidget* pai = nullptr);
+  TFormTransLer(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai = nullptr);
 
   QLabel* Label1;
-  QPushButton* BitBtn1;  // OK, disabled until the combo box first changes
+  QPushButton* BitBtn1;  // OK, enabled while the combo box holds a symbol
   QComboBox* ComboBox1;
   QPushButton* BitBtn2;  // "Cancelar"
 
@@ -30,6 +30,8 @@ class TFormTransLer : public TDialogoEditor {
   TRotulo* DestinoPendente = nullptr;
   std::uint8_t TipoPendente = 1;
 
+  // Shows the dialog for a read transition from `origem` to `destino`.
+  void Pede(TRotulo* origem, TRotulo* destino);
   void CriarTransicaoLer(TRotulo* origem, TRotulo* destino, std::uint8_t tipo);
 
   void ComboBox1Change();

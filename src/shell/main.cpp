@@ -8,8 +8,9 @@
 #include <QToolBar>
 
 #include "editor/atribuicao.h"
+#include "editor/conexoes.h"
 #include "editor/dialogos.h"
-#include "editor/editor.h"
+#include "editor/documento.h"
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationName(QStringLiteral("VREN!!!"));
 
-  vren::TPrograma programa;
+  vren::TDocumento documento;
   vren::TVariavelX x;
 
   QMainWindow principal;
@@ -30,22 +31,24 @@ int main(int argc, char** argv) {
   principal.resize(900, 640);
   principal.move(0, 0);
   vren::TDialogosQt dialogos(&principal);
-  vren::TEditor editor(programa, x, dialogos);
 
   auto* area = new QMdiArea;
   area->setBackground(QColor(128, 128, 128));
   principal.setCentralWidget(area);
 
-  auto* trabalho = new vren::TFormTrabalho(editor);
+  auto* trabalho = new vren::TFormTrabalho(documento, dialogos);
   QMdiSubWindow* sub = area->addSubWindow(trabalho);
   sub->resize(560, 410);
   sub->move(68, 0);
 
-  auto* opcoes = new vren::TFormOpcoes(editor, &principal);
-  auto* fluxograma = new vren::TFormFluxograma(editor, &principal);
-  new vren::TFormTransLer(editor, &principal);
-  new vren::TFormParada(editor, &principal);
-  new vren::TFormAtribuicao(editor, &principal);
+  vren::TJanelasEditor janelas;
+  janelas.Opcoes = new vren::TFormOpcoes(documento, &principal);
+  auto* fluxograma = janelas.Fluxograma = new vren::TFormFluxograma(documento, dialogos, &principal);
+  janelas.TransLer = new vren::TFormTransLer(documento, dialogos, &principal);
+  janelas.Parada = new vren::TFormParada(documento, dialogos, &principal);
+  janelas.Atribuicao = new vren::TFormAtribuicao(documento, dialogos, &principal);
+  vren::ConectaFerramentas(janelas);
+  vren::ConectaTrabalho(trabalho, janelas);
 
   QToolBar* barra = principal.addToolBar(QStringLiteral("Ferramentas"));
   barra->setMovable(false);
@@ -53,7 +56,10 @@ int main(int argc, char** argv) {
   novo->setToolTip(QStringLiteral("Novo Programa"));
   QAction* cria = barra->addAction(QStringLiteral("D"));
   cria->setToolTip(QStringLiteral("Cria Programa"));
-  QObject::connect(novo, &QAction::triggered, &editor, [&editor] { editor.Novo(); });
+  QObject::connect(novo, &QAction::triggered, &documento, [&documento, &x] {
+    documento.Novo();
+    x.Limpa();
+  });
   QObject::connect(cria, &QAction::triggered, fluxograma, [fluxograma] {
     fluxograma->show();
     fluxograma->raise();
@@ -62,6 +68,6 @@ int main(int argc, char** argv) {
 
   principal.show();
   sub->show();
-  opcoes->show();
+  janelas.Opcoes->show();
   return aplicacao.exec();
 }

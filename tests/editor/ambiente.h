@@ -15,8 +15,9 @@
 #include <memory>
 
 #include "editor/atribuicao.h"
+#include "editor/conexoes.h"
+#include "editor/documento.h"
 #include "tests/support/dialogos_roteiro.h"
-#include "editor/editor.h"
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
@@ -40,27 +41,49 @@ inline void IgnoraAvisoDeRaise() {
 }
 
 struct TAmbienteEditor {
-  TPrograma programa;
+  TDocumento documento;
+  const TPrograma& programa = documento.Programa();
   TVariavelX x;
   TDialogosRoteiro roteiro;
-  TEditor editor{programa, x, roteiro};
-  // Created in the application's order; destroyed before the editor.
-  std::unique_ptr<TFormTrabalho> trabalho{new TFormTrabalho(editor)};
-  std::unique_ptr<TFormOpcoes> opcoes{new TFormOpcoes(editor)};
-  std::unique_ptr<TFormFluxograma> fluxograma{new TFormFluxograma(editor)};
-  std::unique_ptr<TFormTransLer> transLer{new TFormTransLer(editor)};
-  std::unique_ptr<TFormParada> parada{new TFormParada(editor)};
-  std::unique_ptr<TFormAtribuicao> atribuicao{new TFormAtribuicao(editor)};
+  // Created in the application's order; destroyed before the document.
+  std::unique_ptr<TFormTrabalho> trabalho{new TFormTrabalho(documento, roteiro)};
+  std::unique_ptr<TFormOpcoes> opcoes{new TFormOpcoes(documento)};
+  std::unique_ptr<TFormFluxograma> fluxograma{new TFormFluxograma(documento, roteiro)};
+  std::unique_ptr<TFormTransLer> transLer{new TFormTransLer(documento, roteiro)};
+  std::unique_ptr<TFormParada> parada{new TFormParada(documento, roteiro)};
+  std::unique_ptr<TFormAtribuicao> atribuicao{new TFormAtribuicao(documento, roteiro)};
+
+  TJanelasEditor Janelas() const {
+    TJanelasEditor j;
+    j.Opcoes = opcoes.get();
+    j.Fluxograma = fluxograma.get();
+    j.TransLer = transLer.get();
+    j.Parada = parada.get();
+    j.Atribuicao = atribuicao.get();
+    return j;
+  }
 
   TAmbienteEditor() {
     IgnoraAvisoDeRaise();
+    ConectaFerramentas(Janelas());
+    ConectaTrabalho(trabalho.get(), Janelas());
     trabalho->move(100, 40);
     trabalho->show();
     opcoes->show();
     if (!QTest::qWaitForWindowExposed(trabalho.get())) qWarning("flowchart window not exposed");
   }
 
+  // New, as the application's command does it: the document, then X.
+  void Novo() {
+    documento.Novo();
+    x.Limpa();
+  }
+
+  // The program as the tests set it up beyond what the windows edit.
+  TPrograma& Edita() { return documento.ProgramaEditavel(); }
+
   QWidget* Canvas() const { return trabalho->PaintBox1; }
+  const TEstadoCanvas& Estado() const { return trabalho->Estado(); }
   const QImage& Imagem() const { return trabalho->PaintBox1->Imagem; }
 
   static void Clica(QAbstractButton* botao) { QTest::mouseClick(botao, Qt::LeftButton); }

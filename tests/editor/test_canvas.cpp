@@ -83,19 +83,20 @@ class TTesteCanvas : public QObject {
       QVERIFY(!a->opcoes->Armado(f));
     QCOMPARE(a->opcoes->BotaoPartida->isHidden(), tipo == trPartida);
     QCOMPARE(a->programa.RotuloPartida, tipo == trPartida ? r : nullptr);
-    QCOMPARE(a->trabalho->CursorTrabalho, std::int16_t(crArrow));
+    QCOMPARE(a->Estado().CursorTrabalho, std::int16_t(crArrow));
   }
 
   void RotuloParcialmenteForaESobreOutro() {
     TRotulo* r1 = a->Coloca(trLer, 100, 100);
     TRotulo* r2 = a->Coloca(trLer, 110, 105);
+    // A label placed near the edge is kept whole on the canvas.
     TRotulo* r3 = a->Coloca(trLer, 5, 3);
     QVERIFY(r1 && r2 && r3);
-    QCOMPARE(r3->PosX, -25);
-    QCOMPARE(r3->PosY, -17);
+    QCOMPARE(r3->PosX, 0);
+    QCOMPARE(r3->PosY, 0);
     // The later one is on top: a press on the overlap drags r2.
     a->Pressiona(105, 100);
-    QCOMPARE(a->trabalho->RotuloSelecionado, r2);
+    QCOMPARE(a->Estado().RotuloSelecionado, r2);
     a->Solta(300, 200);
     QCOMPARE(r2->PosX, 270);
     QCOMPARE(r1->PosX, 70);
@@ -107,7 +108,7 @@ class TTesteCanvas : public QObject {
     img.setPixel(300, 300, qRgb(1, 2, 3));  // a full redraw would clear it
     a->Pressiona(300, 250);
     QCOMPARE(Pixel(img, 300, 300), qRgb(1, 2, 3) & 0xFFFFFF);
-    QVERIFY(!a->trabalho->ArrastandoRotulo);
+    QVERIFY(!a->Estado().ArrastandoRotulo);
     QVERIFY(a->trabalho->CanvasHabilitado());
     a->Solta(300, 250);
     QCOMPARE(a->programa.ListaRotulos.size(), 1u);
@@ -130,7 +131,7 @@ class TTesteCanvas : public QObject {
     QCOMPARE(PretosNaColuna(a->Imagem(), 100, 125, 225), 100);  // straight line down
 
     a->Pressiona(100, 100);
-    QVERIFY(a->trabalho->ArrastandoRotulo);
+    QVERIFY(a->Estado().ArrastandoRotulo);
     QVERIFY(!a->trabalho->CanvasHabilitado());
     QVERIFY(a->trabalho->Shape1->isVisible());
     QCOMPARE(a->trabalho->Shape1->pos(), QPoint(70, 80));  // the label's corner, in the panel
@@ -147,7 +148,7 @@ class TTesteCanvas : public QObject {
     QCOMPARE(r->PosY, 40);
     QVERIFY(a->trabalho->Shape1->isHidden());
     QVERIFY(a->trabalho->CanvasHabilitado());
-    QVERIFY(!a->trabalho->ArrastandoRotulo);
+    QVERIFY(!a->Estado().ArrastandoRotulo);
     // The transition is back, from the new exit (250, 80) down to (100, 230).
     QCOMPARE(PretosNaColuna(a->Imagem(), 100, 125, 225), 0);
     QVERIFY(PretosNaLinha(a->Imagem(), 155, 172, 179) > 0);
@@ -158,7 +159,7 @@ class TTesteCanvas : public QObject {
     a->Pressiona(100, 100);
     QTest::mousePress(a->Canvas(), Qt::RightButton, {}, QPoint(120, 120));
     QVERIFY(!a->trabalho->PopupMenu1->isVisible());
-    QVERIFY(a->trabalho->ArrastandoRotulo);
+    QVERIFY(a->Estado().ArrastandoRotulo);
     QTest::mouseRelease(a->Canvas(), Qt::RightButton, {}, QPoint(130, 130));
     QCOMPARE(r->PosX, 100);  // the release of the other button ended the drag
     QVERIFY(a->trabalho->CanvasHabilitado());
@@ -166,13 +167,33 @@ class TTesteCanvas : public QObject {
     a->Solta(150, 150);
   }
 
+  // A label dropped beyond the canvas stays where it can be seen and reached:
+  // against the edge it was dropped over.
   void SoltaForaDoCanvas() {
     TRotulo* r = a->Coloca(trLer, 100, 100);
     a->Pressiona(100, 100);
     a->Move(-20, 900);
     a->Solta(-40, 900);
-    QCOMPARE(r->PosX, -70);
-    QCOMPARE(r->PosY, 880);
+    QCOMPARE(r->PosX, 0);
+    QCOMPARE(r->PosY, a->Imagem().height() - 41);
+    a->Pressiona(30, r->PosY + 20);
+    QVERIFY(a->Estado().ArrastandoRotulo);
+    a->Solta(5000, -300);
+    QCOMPARE(r->PosX, a->Imagem().width() - 61);
+    QCOMPARE(r->PosY, 0);
+  }
+
+  // The canvas covers what the window shows, also when the window is larger
+  // than the program's canvas size: a click there places a label.
+  void CanvasCresceComAJanela() {
+    a->trabalho->resize(900, 700);
+    QVERIFY(a->Imagem().width() > a->programa.Largura + 200);
+    QVERIFY(a->Imagem().height() > a->programa.Altura + 200);
+    TRotulo* r = a->Coloca(trLer, 800, 600);
+    QVERIFY(r);
+    QCOMPARE(r->PosX, 770);
+    QCOMPARE(Pixel(a->Imagem(), 772, 600), Vermelho);
+    QCOMPARE(a->programa.Largura, 534);  // the stored size is the minimum
   }
 
   // Labels 0 start, 1 read, 2 assignment, 3 halt; transitions
@@ -211,7 +232,7 @@ class TTesteCanvas : public QObject {
     for (int i : restantes) esperadas.push_back(todas[static_cast<std::size_t>(i)]);
     QCOMPARE(a->programa.ListaTransicoes, esperadas);
     QVERIFY(!a->opcoes->Armado(TFerramenta::ExRot));
-    QCOMPARE(a->trabalho->IndiceSelecionado, indice);
+    QCOMPARE(a->Estado().IndiceSelecionado, indice);
     // Deleting the start label brings its button back; RotuloPartida stays.
     QCOMPARE(a->opcoes->BotaoPartida->isHidden(), indice != 0);
     QCOMPARE(a->programa.RotuloPartida, r[0]);
@@ -241,16 +262,16 @@ class TTesteCanvas : public QObject {
     TRotulo* q = a->Coloca(trParada, 300, 60);
     a->Clica(a->opcoes->BotaoTrans);
     a->Pressiona(100, 60);
-    QVERIFY(a->trabalho->CriandoTransicao);
+    QVERIFY(a->Estado().CriandoTransicao);
     QVERIFY(!a->opcoes->Armado(TFerramenta::Trans));  // disarmed at the press
-    QCOMPARE(a->trabalho->RotuloSelecionado, p);
+    QCOMPARE(a->Estado().RotuloSelecionado, p);
 
     // The rubber band: a dotted black segment from the exit anchor (100, 80).
     a->Move(200, 80);
     const int pretos = PretosNaLinha(a->Imagem(), 80, 110, 190);
     QVERIFY2(pretos > 15 && pretos < 60, qPrintable(QString::number(pretos)));
-    QCOMPARE(a->trabalho->UltimoX, 200);
-    QCOMPARE(a->trabalho->UltimoY, 80);
+    QCOMPARE(a->Estado().UltimoX, 200);
+    QCOMPARE(a->Estado().UltimoY, 80);
     // The next move leaves only the new segment.
     a->Move(100, 200);
     QCOMPARE(PretosNaLinha(a->Imagem(), 80, 110, 190), 0);
@@ -262,7 +283,7 @@ class TTesteCanvas : public QObject {
     QCOMPARE(t->Origem, p);
     QCOMPARE(t->Destino, q);
     QCOMPARE(int(t->Tipo), int(ttSimples));
-    QVERIFY(!a->trabalho->CriandoTransicao);
+    QVERIFY(!a->Estado().CriandoTransicao);
     QVERIFY(a->transLer->isHidden());
     QCOMPARE(PretosNaColuna(a->Imagem(), 100, 90, 190), 0);  // rubber band gone
 
@@ -296,7 +317,7 @@ class TTesteCanvas : public QObject {
     a->Coloca(trLer, 100, 100);
     a->Clica(a->opcoes->BotaoTrans);
     a->Pressiona(300, 300);
-    QVERIFY(!a->trabalho->CriandoTransicao);
+    QVERIFY(!a->Estado().CriandoTransicao);
     QVERIFY(!a->opcoes->Armado(TFerramenta::Trans));
     a->Solta(100, 100);
     QVERIFY(a->programa.ListaTransicoes.empty());
@@ -338,14 +359,14 @@ class TTesteCanvas : public QObject {
     a->Pressiona(300, 300, botao);  // off every label: no menu
     a->Solta(300, 300, botao);
     QVERIFY(!a->trabalho->PopupMenu1->isVisible());
-    QCOMPARE(a->trabalho->PontoMenuX, 0);
+    QCOMPARE(a->Estado().PontoMenuX, 0);
 
     a->Pressiona(110, 95, botao);
     QMenu* menu = a->trabalho->PopupMenu1;
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), a->Canvas()->mapToGlobal(QPoint(110, 95)));
-    QCOMPARE(a->trabalho->PontoMenuX, 110);
-    QCOMPARE(a->trabalho->PontoMenuY, 95);
+    QCOMPARE(a->Estado().PontoMenuX, 110);
+    QCOMPARE(a->Estado().PontoMenuY, 95);
     const QList<QAction*> itens = menu->actions();
     QCOMPARE(itens.size(), 2);
     QCOMPARE(itens[0]->text(), QStringLiteral("Transições..."));
@@ -369,14 +390,14 @@ class TTesteCanvas : public QObject {
 
   void CursorTrabalhoNaPressaoENaSoltura() {
     a->Clica(a->opcoes->BotaoLer);
-    QCOMPARE(a->trabalho->CursorTrabalho, std::int16_t(crCross));
+    QCOMPARE(a->Estado().CursorTrabalho, std::int16_t(crCross));
     a->Move(50, 50);  // a move without a button sets the canvas cursor
     QCOMPARE(a->Canvas()->cursor().shape(), Qt::CrossCursor);
     a->Pressiona(100, 100);
-    QCOMPARE(a->trabalho->CursorTrabalho, std::int16_t(crArrow));
-    a->trabalho->CursorTrabalho = crCross;
+    QCOMPARE(a->Estado().CursorTrabalho, std::int16_t(crArrow));
+    a->trabalho->DefineCursor(crCross);
     a->Solta(100, 100);
-    QCOMPARE(a->trabalho->CursorTrabalho, std::int16_t(crArrow));
+    QCOMPARE(a->Estado().CursorTrabalho, std::int16_t(crArrow));
     a->Move(60, 60);
     QCOMPARE(a->Canvas()->cursor().shape(), Qt::ArrowCursor);
   }
@@ -384,7 +405,7 @@ class TTesteCanvas : public QObject {
   // Mended: while no program is defined a tool is unavailable, not armed, and
   // a press places nothing even on an enabled canvas.
   void FerramentaIndisponivelNaoEstaArmada() {
-    a->editor.Novo();
+    a->Novo();
     QVERIFY(a->trabalho->CanvasHabilitado());
     for (TFerramenta f : {TFerramenta::Partida, TFerramenta::Ler, TFerramenta::Atrib, TFerramenta::Parada,
                           TFerramenta::ExRot, TFerramenta::Trans}) {
@@ -412,7 +433,7 @@ class TTesteCanvas : public QObject {
     a->Clique(100, 100);
     QCOMPARE(a->programa.ListaRotulos.size(), 1u);
     QCOMPARE(int(a->programa.ListaRotulos[0]->Tipo), int(trPartida));
-    QVERIFY(!a->trabalho->CriandoTransicao);
+    QVERIFY(!a->Estado().CriandoTransicao);
   }
 
   // The picture lives in the image: a repaint of the widget shows it again.
@@ -420,12 +441,12 @@ class TTesteCanvas : public QObject {
     a->Coloca(trLer, 100, 100);
     const QImage tela = a->Canvas()->grab().toImage();
     QCOMPARE(Pixel(tela, 72, 100), Vermelho);
-    QCOMPARE(a->Imagem().size(), QSize(a->programa.Largura, a->programa.Altura));
+    QVERIFY(a->Imagem().width() >= a->programa.Largura && a->Imagem().height() >= a->programa.Altura);
   }
 
   void CanvasMaiorQueAJanelaRola() {
-    a->programa.Largura = 2000;
-    a->programa.Altura = 1500;
+    a->Edita().Largura = 2000;
+    a->Edita().Altura = 1500;
     a->trabalho->AtualizaTela();
     QCOMPARE(a->Canvas()->size(), QSize(2000, 1500));
     QVERIFY(a->trabalho->Rolagem->horizontalScrollBar()->maximum() > 0);

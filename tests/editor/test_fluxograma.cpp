@@ -110,7 +110,7 @@ class TTesteFluxograma : public QObject {
   }
 
   void OkRecusaAlfabetoVazio() {
-    QSignalSpy monta(&a->editor, &TEditor::BotaoMontaHabilitado);
+    QSignalSpy monta(&a->documento, &TDocumento::DefinidoAlterado);
     a->Clica(a->fluxograma->BitBtn1);
     QCOMPARE(a->roteiro.Textos(TDialogosRoteiro::Tipo::Mensagem),
              QStringList{QStringLiteral("Insira o alfabeto de entrada")});
@@ -121,7 +121,7 @@ class TTesteFluxograma : public QObject {
   }
 
   void OkDefineOPrograma() {
-    QSignalSpy monta(&a->editor, &TEditor::BotaoMontaHabilitado);
+    QSignalSpy monta(&a->documento, &TDocumento::DefinidoAlterado);
     a->Insere({QStringLiteral("a")});
     a->Clica(a->fluxograma->BitBtn1);
     QVERIFY(a->roteiro.Chamadas.isEmpty());
@@ -174,7 +174,7 @@ class TTesteFluxograma : public QObject {
     outro.Alfabeto = {"0", "1"};
     outro.SimboloVazio = "E";
     outro.Nome = "Bin\xE1rio";  // Windows-1252
-    a->programa.Assume(std::move(outro));
+    a->documento.Assume(std::move(outro), {});
     a->fluxograma->show();
     QCOMPARE(Colunas(a->fluxograma->StringGrid1), (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
     QCOMPARE(a->fluxograma->Edit2->text(), QStringLiteral("E"));
@@ -229,7 +229,9 @@ class TTesteFluxograma : public QObject {
       QCOMPARE(linha->text(), QStringLiteral("x"));
       QCOMPARE(mensagens.size(), 1);
       QVERIFY2(mensagens[0].contains(digitado), qPrintable(mensagens[0]));
-      QVERIFY(mensagens[0].contains(QStringLiteral("Windows-1252")));
+      // Said so that a student understands it: no code page's name.
+      QVERIFY(mensagens[0].contains(QStringLiteral("Europa Ocidental")));
+      QVERIFY(!mensagens[0].contains(QStringLiteral("Windows-1252")));
     } else {
       QCOMPARE(linha->text(), QStringLiteral("x") + digitado);
       QVERIFY(mensagens.isEmpty());
@@ -256,27 +258,25 @@ class TTesteFluxograma : public QObject {
   }
 
   void Novo() {
-    QSignalSpy monta(&a->editor, &TEditor::BotaoMontaHabilitado);
-    QSignalSpy xAlterado(&a->editor, &TEditor::XAlterado);
+    QSignalSpy monta(&a->documento, &TDocumento::DefinidoAlterado);
     a->Define({QStringLiteral("a"), QStringLiteral("b")});
     QTest::keyClicks(a->fluxograma->Edit4, QStringLiteral("P"));
     TRotulo* p = a->Coloca(trPartida, 100, 60);
     TRotulo* l = a->Coloca(trLer, 100, 160);
     a->Liga(p, l);
-    a->trabalho->setWindowTitle(QStringLiteral("Fluxograma - par.vrn"));
+    a->trabalho->DefineLegenda(QStringLiteral("par.vrn"));
     a->trabalho->move(a->trabalho->x(), 200);
     const int esquerda = a->trabalho->x();
-    a->programa.Largura = 600;
+    a->Edita().Largura = 600;
     a->x.DefinePalavra("abba");
     a->Clica(a->opcoes->BotaoLer);  // an armed tool becomes unavailable too
 
-    a->editor.Novo();
+    a->Novo();
 
     QVERIFY(a->programa.ListaRotulos.empty());
     QVERIFY(a->programa.ListaTransicoes.empty());
     QCOMPARE(Pixel(a->Imagem(), 72, 60), 0xFFFFFFu);  // redrawn empty
     QCOMPARE(a->x.TamanhoPalavra(), 0u);
-    QCOMPARE(xAlterado.size(), 1);
     a->x.InsereSimbolo('b');
     QCOMPARE(a->x.Celula(0), std::string("b"));
     QVERIFY(a->programa.Alfabeto.empty());
@@ -292,7 +292,7 @@ class TTesteFluxograma : public QObject {
       QVERIFY(!a->opcoes->Botao(f)->isEnabled());
       QVERIFY(!a->opcoes->Armado(f));
     }
-    QCOMPARE(a->trabalho->windowTitle(), QStringLiteral("Fluxograma"));
+    QCOMPARE(a->trabalho->windowTitle(), QStringLiteral("Fluxograma[*]"));
     QCOMPARE(a->trabalho->y(), 0);
     QCOMPARE(a->trabalho->x(), esquerda);
     // Kept: the symbols, the canvas and its state, the start label.
@@ -310,10 +310,10 @@ class TTesteFluxograma : public QObject {
   }
 
   void NovoSemRotulosNaoRedesenha() {
-    a->editor.Novo();
+    a->Novo();
     QImage& img = a->trabalho->PaintBox1->Imagem;
     img.setPixel(10, 10, qRgb(1, 2, 3));
-    a->editor.Novo();
+    a->Novo();
     QCOMPARE(Pixel(img, 10, 10), qRgb(1, 2, 3) & 0xFFFFFFu);
   }
 };

@@ -38,7 +38,8 @@ class TTesteInstrucoes : public QObject {
 
   void PaletaEDicas() {
     QCOMPARE(a->opcoes->windowTitle(), QStringLiteral("Instruções"));
-    QCOMPARE(a->opcoes->width(), 70);
+    // Wide enough for its title and the close box of a title bar.
+    QVERIFY(a->opcoes->width() >= a->opcoes->fontMetrics().horizontalAdvance(a->opcoes->windowTitle()) + 40);
     QVERIFY(a->opcoes->windowFlags() & Qt::WindowStaysOnTopHint);
     const QList<QPair<QToolButton*, QString>> dicas = {
         {a->opcoes->BotaoPartida, QStringLiteral("Rótulo Partida")},
@@ -70,13 +71,13 @@ class TTesteInstrucoes : public QObject {
     QFETCH(QString, botao);
     QFETCH(int, cursor);
     QFETCH(QString, dialogo);
-    a->trabalho->CursorTrabalho = crDefault;  // the assignment tool leaves it alone
+    a->trabalho->DefineCursor(crDefault);  // the assignment tool leaves it alone
     QToolButton* b = Botao(botao);
     QVERIFY(b);
     TAmbienteEditor::Clica(b);
     QVERIFY(!b->isEnabled());  // armed: disabled, shown pressed
     QVERIFY(b->isChecked());
-    QCOMPARE(int(a->trabalho->CursorTrabalho), cursor);
+    QCOMPARE(int(a->Estado().CursorTrabalho), cursor);
     for (QWidget* d : std::initializer_list<QWidget*>{a->atribuicao.get(), a->parada.get()})
       QCOMPARE(d->isVisible(), d->objectName() == dialogo);
     TAmbienteEditor::Clica(b);  // a disabled button ignores the click
@@ -84,7 +85,7 @@ class TTesteInstrucoes : public QObject {
   }
 
   void CaixasDeSimbolos() {
-    a->programa.SimboloAuxiliar = std::string(1, '$');
+    a->Edita().SimboloAuxiliar = std::string(1, '$');
     a->Clica(a->opcoes->BotaoAtrib);
     QCOMPARE(Itens(a->atribuicao->ComboBox1),
              (QStringList{QStringLiteral("a"), QStringLiteral("bc"), QStringLiteral("$")}));
@@ -114,7 +115,7 @@ class TTesteInstrucoes : public QObject {
     QVERIFY(a->atribuicao->Confirmado);
     QVERIFY(a->atribuicao->isHidden());
     QVERIFY(a->opcoes->Armado(TFerramenta::Atrib));
-    QCOMPARE(a->trabalho->CursorTrabalho, std::int16_t(crCross));
+    QCOMPARE(a->Estado().CursorTrabalho, std::int16_t(crCross));
     a->trabalho->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(a->trabalho.get()));
     QVERIFY(a->opcoes->Armado(TFerramenta::Atrib));  // no disarm after OK
@@ -150,7 +151,7 @@ class TTesteInstrucoes : public QObject {
     TDialogoEditor* dialogo = parada ? static_cast<TDialogoEditor*>(a->parada.get()) : a->atribuicao.get();
     QPushButton* cancelar = parada ? a->parada->BitBtn2 : a->atribuicao->BitBtn2;
     const TFerramenta f = parada ? TFerramenta::Parada : TFerramenta::Atrib;
-    a->trabalho->CursorTrabalho = crCross;
+    a->trabalho->DefineCursor(crCross);
     a->Clica(a->opcoes->Botao(f));
     QVERIFY(QTest::qWaitForWindowActive(dialogo));
     QVERIFY(a->opcoes->Armado(f));
@@ -177,11 +178,11 @@ class TTesteInstrucoes : public QObject {
     QVERIFY(a->opcoes->Botao(f)->isEnabled());
     // The halt dialog's deactivation sets the default cursor; the
     // assignment's leaves it (the canvas press then sets the arrow).
-    a->trabalho->CursorTrabalho = crCross;
+    a->trabalho->DefineCursor(crCross);
     dialogo->hide();
     a->Clica(a->opcoes->Botao(f));
     a->Clica(cancelar);
-    QCOMPARE(a->trabalho->CursorTrabalho, std::int16_t(parada ? crDefault : crCross));
+    QCOMPARE(a->Estado().CursorTrabalho, std::int16_t(parada ? crDefault : crCross));
   }
 
   void ParadaSemEscolhaRejeitaEAEscolhaFica() {
@@ -223,7 +224,7 @@ class TTesteInstrucoes : public QObject {
     }
   }
 
-  void OkDaLeituraHabilitadoNaPrimeiraMudanca() {
+  void OkDaLeituraPedeUmSimbolo() {
     TRotulo* l = a->Coloca(trLer, 100, 100);
     TRotulo* d = a->Coloca(trParada, 100, 250);
     a->Clica(a->opcoes->BotaoTrans);
@@ -239,18 +240,25 @@ class TTesteInstrucoes : public QObject {
     QCOMPARE(a->programa.ListaTransicoes.size(), 1u);
     QCOMPARE(a->programa.ListaTransicoes[0]->Simbolo, std::string("a"));
 
-    // The next showing starts with OK enabled, and an empty symbol is taken.
+    // The next showing starts empty, with OK disabled and the focus in the
+    // symbol: typing and Enter create the transition with that symbol.
     a->Clica(a->opcoes->BotaoTrans);
     a->Pressiona(100, 100);
     a->Solta(100, 250);
     QVERIFY(a->transLer->isVisible());
+    QVERIFY(!a->transLer->BitBtn1->isEnabled());
+    QWidget* foco = a->transLer->focusWidget();
+    QCOMPARE(foco, a->transLer->ComboBox1);
+    QTest::keyClick(foco, Qt::Key_Return);
+    QCOMPARE(a->programa.ListaTransicoes.size(), 1u);  // Enter on no symbol does nothing
+    QTest::keyClicks(foco, QStringLiteral("b"));
     QVERIFY(a->transLer->BitBtn1->isEnabled());
-    a->Clica(a->transLer->BitBtn1);
+    QTest::keyClick(foco, Qt::Key_Return);
     QCOMPARE(a->programa.ListaTransicoes.size(), 2u);
     const TTransicao* t = a->programa.ListaTransicoes[1];
     QCOMPARE(t->Origem, l);
     QCOMPARE(t->Destino, d);
-    QCOMPARE(t->Simbolo, std::string());
+    QCOMPARE(t->Simbolo, std::string("b"));
   }
 
   void SegundaTransicaoSubstituiAPendente() {

@@ -1,0 +1,209 @@
+#include "editor/comandos.h"
+
+#include "editor/documento.h"
+
+namespace vren {
+
+namespace {
+constexpr unsigned kFluxograma = TDocumento::Fluxograma;
+constexpr unsigned kDefinicao = TDocumento::Definicao;
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TComandoColocaRotulo::TComandoColocaRotulo(TDocumento& documento, TRotulo* rotulo)
+    : documento_(documento),
+      rotulo_(rotulo),
+      indice_(documento.Programa().ListaRotulos.size()),
+      partidaAnterior_(documento.Programa().RotuloPartida) {
+  setText(QStringLiteral("Colocar Rótulo"));
+}
+
+void TComandoColocaRotulo::redo() {
+  TPrograma& p = documento_.ProgramaEditavel();
+  p.InsereRotulo(indice_, rotulo_);
+  // The one place where a new start label becomes the start of the program.
+  if (rotulo_->Tipo == trPartida) p.DefinePartida(rotulo_);
+  documento_.Notifica(kFluxograma);
+}
+
+void TComandoColocaRotulo::undo() {
+  TPrograma& p = documento_.ProgramaEditavel();
+  p.RetiraRotulo(indice_);
+  p.DefinePartida(partidaAnterior_);
+  documento_.Notifica(kFluxograma);
+}
+
+// ---------------------------------------------------------------------------
+
+TComandoMoveRotulo::TComandoMoveRotulo(TDocumento& documento, TRotulo* rotulo, std::int32_t posX,
+                                       std::int32_t posY)
+    : documento_(documento), rotulo_(rotulo), deX_(rotulo->PosX), deY_(rotulo->PosY), paraX_(posX), paraY_(posY) {
+  setText(QStringLiteral("Mover Rótulo"));
+}
+
+void TComandoMoveRotulo::Poe(std::int32_t x, std::int32_t y) {
+  rotulo_->PosX = x;
+  rotulo_->PosY = y;
+  documento_.Notifica(kFluxograma);
+}
+
+void TComandoMoveRotulo::redo() { Poe(paraX_, paraY_); }
+void TComandoMoveRotulo::undo() { Poe(deX_, deY_); }
+
+// ---------------------------------------------------------------------------
+
+TComandoExcluiRotulo::TComandoExcluiRotulo(TDocumento& documento, std::size_t indice)
+    : documento_(documento), indice_(indice) {
+  setText(QStringLiteral("Excluir Rótulo"));
+}
+
+void TComandoExcluiRotulo::redo() {
+  // RotuloPartida keeps naming a deleted start label.
+  exclusao_ = documento_.ProgramaEditavel().ExcluiRotulo(indice_);
+  documento_.Notifica(kFluxograma);
+}
+
+void TComandoExcluiRotulo::undo() {
+  documento_.ProgramaEditavel().DesfazExclusao(exclusao_);
+  documento_.Notifica(kFluxograma);
+}
+
+// ---------------------------------------------------------------------------
+
+TComandoCriaTransicao::TComandoCriaTransicao(TDocumento& documento, TRotulo* origem, TRotulo* destino,
+                                             std::uint8_t ler, std::string simbolo)
+    : documento_(documento), origem_(origem), destino_(destino), ler_(ler), simbolo_(std::move(simbolo)) {
+  setText(QStringLiteral("Criar Transição"));
+}
+
+void TComandoCriaTransicao::redo() {
+  TPrograma& p = documento_.ProgramaEditavel();
+  if (ler_ == 1) {
+    simboloAnterior_ = p.SimboloTransicao;
+    p.SimboloTransicao = simbolo_;
+  }
+  if (!transicao_) {
+    transicao_ = p.CriaTransicao(origem_, destino_, ler_, &irma_);
+    if (irma_.Transicao) legendaIrma_ = irma_.Transicao->Legenda;
+    indice_ = p.ListaTransicoes.size();
+  } else if (irma_.Transicao) {
+    irma_.Transicao->Legenda = legendaIrma_;
+  }
+  p.InsereTransicao(indice_, transicao_);
+  documento_.Notifica(kFluxograma);
+}
+
+void TComandoCriaTransicao::undo() {
+  TPrograma& p = documento_.ProgramaEditavel();
+  p.RetiraTransicao(indice_);
+  if (irma_.Transicao) irma_.Transicao->Legenda = irma_.Legenda;
+  if (ler_ == 1) p.SimboloTransicao = simboloAnterior_;
+  documento_.Notifica(kFluxograma);
+}
+
+// ---------------------------------------------------------------------------
+
+TComandoExcluiTransicao::TComandoExcluiTransicao(TDocumento& documento, std::size_t indice)
+    : documento_(documento), indice_(indice) {
+  setText(QStringLiteral("Excluir Transição"));
+}
+
+void TComandoExcluiTransicao::redo() {
+  exclusao_ = documento_.ProgramaEditavel().ExcluiTransicao(indice_);
+  documento_.Notifica(kFluxograma);
+}
+
+void TComandoExcluiTransicao::undo() {
+  documento_.ProgramaEditavel().DesfazExclusao(exclusao_);
+  documento_.Notifica(kFluxograma);
+}
+
+// ---------------------------------------------------------------------------
+
+TComandoAlfabeto::TComandoAlfabeto(TDocumento& documento, std::string simbolo)
+    : documento_(documento),
+      insercao_(true),
+      coluna_(documento.Programa().Alfabeto.size()),
+      simbolo_(std::move(simbolo)) {
+  setText(QStringLiteral("Inserir Símbolo"));
+}
+
+TComandoAlfabeto::TComandoAlfabeto(TDocumento& documento, std::size_t coluna)
+    : documento_(documento), insercao_(false), coluna_(coluna), simbolo_(documento.Programa().Alfabeto.at(coluna)) {
+  setText(QStringLiteral("Excluir Símbolo"));
+}
+
+void TComandoAlfabeto::Insere() {
+  auto& alfabeto = documento_.ProgramaEditavel().Alfabeto;
+  alfabeto.insert(alfabeto.begin() + static_cast<std::ptrdiff_t>(coluna_), simbolo_);
+  documento_.Notifica(kDefinicao);
+}
+
+void TComandoAlfabeto::Retira() {
+  auto& alfabeto = documento_.ProgramaEditavel().Alfabeto;
+  alfabeto.erase(alfabeto.begin() + static_cast<std::ptrdiff_t>(coluna_));
+  documento_.Notifica(kDefinicao);
+}
+
+void TComandoAlfabeto::redo() { insercao_ ? Insere() : Retira(); }
+void TComandoAlfabeto::undo() { insercao_ ? Retira() : Insere(); }
+
+// ---------------------------------------------------------------------------
+
+TComandoCampo::TComandoCampo(TDocumento& documento, TCampo campo, std::string valor)
+    : documento_(documento), campo_(campo), valor_(std::move(valor)) {
+  anterior_ = Campo();
+  setText(campo == SimboloVazio ? QStringLiteral("Alterar Símbolo da Palavra Vazia")
+                                : QStringLiteral("Alterar Nome do Programa"));
+}
+
+std::string& TComandoCampo::Campo() {
+  TPrograma& p = documento_.ProgramaEditavel();
+  return campo_ == SimboloVazio ? p.SimboloVazio : p.Nome;
+}
+
+void TComandoCampo::redo() {
+  Campo() = valor_;
+  documento_.Notifica(kDefinicao);
+}
+
+void TComandoCampo::undo() {
+  Campo() = anterior_;
+  documento_.Notifica(kDefinicao);
+}
+
+bool TComandoCampo::mergeWith(const QUndoCommand* outro) {
+  // Only commands of the same field reach here (same id).
+  valor_ = static_cast<const TComandoCampo*>(outro)->valor_;
+  // Typed back to what it was: no step at all.
+  if (valor_ == anterior_) setObsolete(true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+
+TComandoTamanho::TComandoTamanho(TDocumento& documento, std::int32_t largura, std::int32_t altura)
+    : documento_(documento),
+      deL_(documento.Programa().Largura),
+      deA_(documento.Programa().Altura),
+      paraL_(largura),
+      paraA_(altura) {
+  setText(QStringLiteral("Alterar Área de Trabalho"));
+}
+
+void TComandoTamanho::redo() {
+  TPrograma& p = documento_.ProgramaEditavel();
+  p.Largura = paraL_;
+  p.Altura = paraA_;
+  documento_.Notifica(TDocumento::Tamanho | kFluxograma);
+}
+
+void TComandoTamanho::undo() {
+  TPrograma& p = documento_.ProgramaEditavel();
+  p.Largura = deL_;
+  p.Altura = deA_;
+  documento_.Notifica(TDocumento::Tamanho | kFluxograma);
+}
+
+}  // namespace vren

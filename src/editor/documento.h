@@ -1,0 +1,123 @@
+#pragma once
+// The document: the program being edited, its file name, whether it is
+// defined, and the history of its edits. It is the only code that changes the
+// program; every window edits through it and learns of every change (edits,
+// undo, redo, New, Open) from its signals.
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <cstdint>
+#include <string>
+
+#include "model/programa.h"
+
+class QAction;
+
+namespace vren {
+
+class TDocumento : public QObject {
+  Q_OBJECT
+
+ public:
+  // What a change touched, so that each window redraws only what it shows.
+  enum TParte : unsigned {
+    Fluxograma = 1,  // labels, transitions, captions
+    Definicao = 2,   // alphabet, symbols, name
+    Tamanho = 4,     // canvas size
+  };
+
+  explicit TDocumento(QObject* pai = nullptr);
+  ~TDocumento() override;
+
+  const TPrograma& Programa() const { return programa_; }
+
+  // The file the program was read from or last saved to (empty: none).
+  const QString& NomeArquivo() const { return nomeArquivo_; }
+  void DefineNomeArquivo(const QString& nome);
+
+  // Defined: the definition dialog's OK (or Open) made the program editable.
+  bool Definido() const { return definido_; }
+
+  // Editing is closed while the program runs: no edit, undo or redo.
+  bool EdicaoFechada() const { return edicaoFechada_; }
+  void FechaEdicao(bool fechada);
+
+  // Unsaved changes: the history is away from its clean state.
+  bool Modificado() const { return !pilha_.isClean(); }
+  // The program as it stands is what the file holds.
+  void MarcaSalvo() { pilha_.setClean(); }
+
+  QUndoStack& Pilha() { return pilha_; }
+  // "Desfazer" / "Refazer" naming the step, disabled when there is nothing to
+  // take back or redo and while editing is closed.
+  QAction* CriaAcaoDesfazer(QObject* pai);
+  QAction* CriaAcaoRefazer(QObject* pai);
+
+  // --- Edits (each one undoable step) -------------------------------------
+  // Places a new label centred on (x, y); a start label becomes RotuloPartida.
+  TRotulo* ColocaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y, const std::string& simbolo,
+                        bool aceita);
+  // Moves a label of the flowchart so that its corner is (posX, posY). Nothing
+  // happens when it is already there.
+  void MoveRotulo(TRotulo* rotulo, std::int32_t posX, std::int32_t posY);
+  // Deletes the label at the index with every transition that touches it.
+  void ExcluiRotulo(std::size_t indice);
+  // Creates and appends a transition; a read transition (ler == 1) takes
+  // `simbolo` and merges its caption with its first sibling. Refused (null)
+  // when either label is no longer in the flowchart.
+  TTransicao* CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler, const std::string& simbolo);
+  // Deletes the transition at the index, repairing its siblings' captions.
+  void ExcluiTransicao(std::size_t indice);
+  // The definition. Consecutive changes of one field merge into one step.
+  void AdicionaSimbolo(const std::string& simbolo);
+  void ExcluiSimbolo(std::size_t coluna);
+  void DefineSimboloVazio(const std::string& simbolo);
+  void DefineNome(const std::string& nome);
+  void DefineTamanho(std::int32_t largura, std::int32_t altura);
+
+  // --- Commands that start a new history ----------------------------------
+  // New: empties the flowchart (when it holds labels), the alphabet and the
+  // name; the symbols, the canvas size, RotuloPartida and the file name stay.
+  // The program becomes undefined.
+  void Novo();
+  // Open: the program read from a file replaces this one whole, and becomes
+  // defined and unmodified.
+  void Assume(TPrograma&& lido, const QString& nomeArquivo);
+  // The definition dialog's OK: the program becomes defined.
+  void Define();
+
+  // Asks every view to redraw the flowchart (a dialog closed over it).
+  void PedeRedesenho() { emit RedesenhoPedido(); }
+
+  // For the undo commands only: the program they change, and the notice of
+  // what they changed.
+  TPrograma& ProgramaEditavel() { return programa_; }
+  void Notifica(unsigned partes) { emit Alterado(partes); }
+
+ signals:
+  // After every change of the program: an edit, its undo or redo, New, Open.
+  void Alterado(unsigned partes);
+  // Define() was called (every time, also when already defined).
+  void ProgramaDefinido();
+  // New emptied the program; Open replaced it.
+  void Reiniciado();
+  void Aberto();
+  void DefinidoAlterado(bool definido);
+  void EdicaoFechadaAlterada(bool fechada);
+  void ModificadoAlterado(bool modificado);
+  void NomeArquivoAlterado(const QString& nome);
+  void RedesenhoPedido();
+
+ private:
+  void DefineDefinido(bool definido);
+  void PoeNaPilha(QUndoCommand* comando);
+
+  TPrograma programa_;
+  QString nomeArquivo_;
+  bool definido_ = false;
+  bool edicaoFechada_ = false;
+  QUndoStack pilha_;
+};
+
+}  // namespace vren
