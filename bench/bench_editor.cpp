@@ -12,7 +12,6 @@
 // (16 ms).
 
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 #include <QApplication>
@@ -169,7 +168,8 @@ void BM_Historico(benchmark::State& state) {
           j->documento.MoveRotulo(j->programa.ListaRotulos[static_cast<std::size_t>(i) % n], i, i);
           break;
         case 2:
-          j->documento.CriaTransicao(j->programa.ListaRotulos[n - 1], j->programa.ListaRotulos[n - 2], 1, "a");
+          j->documento.CriaTransicao(j->programa.ListaRotulos[n - 1], j->programa.ListaRotulos[n - 2], 1,
+                                     "a");
           break;
         case 3:
           j->documento.ExcluiRotulo(static_cast<std::size_t>(i) % n);
@@ -177,8 +177,7 @@ void BM_Historico(benchmark::State& state) {
       }
     }
     state.PauseTiming();
-    state.counters["historico_MB"] =
-        static_cast<double>(mallinfo2().uordblks - antes) / (1024.0 * 1024.0);
+    state.counters["historico_MB"] = static_cast<double>(mallinfo2().uordblks - antes) / (1024.0 * 1024.0);
     state.counters["passos"] = j->documento.Pilha().count();
     j.reset();
     state.ResumeTiming();

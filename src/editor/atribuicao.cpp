@@ -16,8 +16,8 @@ TFormAtribuicao::TFormAtribuicao(TDocumento& documento, TServicoDialogos& dialog
   setWindowTitle(QStringLiteral("Atribuição"));
   move(275, 192);
 
-  const TControlesSimbolo c =
-      ConstroiDialogoSimbolo(QStringLiteral("Símbolo a ser concatenado na Variável X:"), QRect(24, 64, 81, 21));
+  const TControlesSimbolo c = ConstroiDialogoSimbolo(
+      QStringLiteral("Símbolo a ser concatenado na Variável X:"), QRect(24, 64, 81, 21));
   Label1 = c.Label1;
   BitBtn1 = c.BitBtn1;
   ComboBox1 = c.ComboBox1;

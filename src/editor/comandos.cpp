@@ -38,7 +38,12 @@ void TComandoColocaRotulo::undo() {
 
 TComandoMoveRotulo::TComandoMoveRotulo(TDocumento& documento, TRotulo* rotulo, std::int32_t posX,
                                        std::int32_t posY)
-    : documento_(documento), rotulo_(rotulo), deX_(rotulo->PosX), deY_(rotulo->PosY), paraX_(posX), paraY_(posY) {
+    : documento_(documento),
+      rotulo_(rotulo),
+      deX_(rotulo->PosX),
+      deY_(rotulo->PosY),
+      paraX_(posX),
+      paraY_(posY) {
   setText(QStringLiteral("Mover Rótulo"));
 }
 
@@ -130,7 +135,10 @@ TComandoAlfabeto::TComandoAlfabeto(TDocumento& documento, std::string simbolo)
 }
 
 TComandoAlfabeto::TComandoAlfabeto(TDocumento& documento, std::size_t coluna)
-    : documento_(documento), insercao_(false), coluna_(coluna), simbolo_(documento.Programa().Alfabeto.at(coluna)) {
+    : documento_(documento),
+      insercao_(false),
+      coluna_(coluna),
+      simbolo_(documento.Programa().Alfabeto.at(coluna)) {
   setText(QStringLiteral("Excluir Símbolo"));
 }
 

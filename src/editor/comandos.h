@@ -73,7 +73,7 @@ class TComandoCriaTransicao : public QUndoCommand {
   std::string simboloAnterior_;  // SimboloTransicao before
   TTransicao* transicao_ = nullptr;
   std::size_t indice_ = 0;
-  TLegendaAnterior irma_;  // the sibling's caption before the merge
+  TLegendaAnterior irma_;    // the sibling's caption before the merge
   std::string legendaIrma_;  // and after it
 };
 

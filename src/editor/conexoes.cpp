@@ -15,8 +15,9 @@ void ConectaFerramentas(const TJanelasEditor& j) {
   QObject::connect(j.Opcoes, &TFormOpcoes::FerramentaArmada, j.Parada, [p = j.Parada](TFerramenta f) {
     if (f == TFerramenta::Parada) p->Mostra();
   });
-  for (TDialogoEditor* d : {static_cast<TDialogoEditor*>(j.Atribuicao), static_cast<TDialogoEditor*>(j.Parada),
-                            static_cast<TDialogoEditor*>(j.TransLer)}) {
+  for (TDialogoEditor* d :
+       {static_cast<TDialogoEditor*>(j.Atribuicao), static_cast<TDialogoEditor*>(j.Parada),
+        static_cast<TDialogoEditor*>(j.TransLer)}) {
     QObject::connect(d, &TDialogoEditor::DesarmaPedido, j.Opcoes, &TFormOpcoes::Desarma);
   }
 }
@@ -28,8 +29,9 @@ void ConectaTrabalho(TFormTrabalho* t, const TJanelasEditor& j) {
   QObject::connect(j.Opcoes, &TFormOpcoes::FerramentaArmada, t, [t](TFerramenta f) {
     if (f != TFerramenta::Atrib) t->DefineCursor(crCross);
   });
-  for (TDialogoEditor* d : {static_cast<TDialogoEditor*>(j.Atribuicao), static_cast<TDialogoEditor*>(j.Parada),
-                            static_cast<TDialogoEditor*>(j.TransLer)}) {
+  for (TDialogoEditor* d :
+       {static_cast<TDialogoEditor*>(j.Atribuicao), static_cast<TDialogoEditor*>(j.Parada),
+        static_cast<TDialogoEditor*>(j.TransLer)}) {
     QObject::connect(d, &TDialogoEditor::CursorPedido, t, &TFormTrabalho::DefineCursor);
   }
   QObject::connect(t, &TFormTrabalho::FerramentaUsada, j.Opcoes, &TFormOpcoes::Desarma);

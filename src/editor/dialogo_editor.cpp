@@ -3,13 +3,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QSignalBlocker>
-#include <algorithm>
-#include <initializer_list>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <initializer_list>
 
 #include "editor/documento.h"
 #include "editor/texto.h"
@@ -52,6 +51,9 @@ TDialogoEditor::TControlesSimbolo TDialogoEditor::ConstroiDialogoSimbolo(const Q
   c.ComboBox1->setGeometry(combo);
   c.ComboBox1->setEditable(true);
   c.ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  // No completion: a symbol is typed whole ("b" must not become "bc"), and
+  // Enter then confirms it.
+  c.ComboBox1->setCompleter(nullptr);
   c.ComboBox1->setAccessibleName(legenda);
   c.ComboBox1->lineEdit()->setAccessibleName(legenda);
   c.Label1->setBuddy(c.ComboBox1);

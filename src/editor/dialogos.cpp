@@ -76,8 +76,8 @@ QString TDialogosQt::AbreArquivo(const QString& titulo, const QStringList& filtr
   return dialogo.selectedFiles().constFirst();
 }
 
-QString TDialogosQt::SalvaArquivo(const QString& titulo, const QStringList& filtros, const QString& nomeInicial,
-                                  const QString& extensao) {
+QString TDialogosQt::SalvaArquivo(const QString& titulo, const QStringList& filtros,
+                                  const QString& nomeInicial, const QString& extensao) {
   QFileDialog dialogo(pai_, titulo);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);

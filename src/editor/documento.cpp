@@ -66,8 +66,8 @@ void TDocumento::PoeNaPilha(QUndoCommand* comando) {
   pilha_.push(comando);
 }
 
-TRotulo* TDocumento::ColocaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y, const std::string& simbolo,
-                                  bool aceita) {
+TRotulo* TDocumento::ColocaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y,
+                                  const std::string& simbolo, bool aceita) {
   if (edicaoFechada_) return nullptr;
   TRotulo* r = programa_.CriaRotulo(tipo, x, y, simbolo, aceita);
   PoeNaPilha(new TComandoColocaRotulo(*this, r));

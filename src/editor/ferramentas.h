@@ -16,11 +16,11 @@ enum TCursor : std::int16_t { crDefault = 0, crArrow = -2, crCross = -3 };
 
 struct TDadosFerramenta {
   TFerramenta Ferramenta;
-  const char* Nome;    // the button's object name
-  const char* Dica;    // its hint, which is also its accessible name (UTF-8)
-  const char* Icone;   // its picture in the resources
-  int Topo, Altura;    // its place on the palette
-  int TipoRotulo;      // the kind of label it places, or -1
+  const char* Nome;   // the button's object name
+  const char* Dica;   // its hint, which is also its accessible name (UTF-8)
+  const char* Icone;  // its picture in the resources
+  int Topo, Altura;   // its place on the palette
+  int TipoRotulo;     // the kind of label it places, or -1
 };
 
 inline constexpr std::array<TDadosFerramenta, 6> TabelaFerramentas{{

@@ -5,14 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTableWidget>
-#include <QToolButton>
-
-#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include "editor/dialogos.h"
 #include "editor/documento.h"
@@ -62,7 +61,8 @@ void TCampoSymbol::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   QStyleOptionFrame opcao;
   initStyleOption(&opcao);
-  const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this).adjusted(2, 1, -2, -1);
+  const QRect area =
+      style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this).adjusted(2, 1, -2, -1);
   p.fillRect(area, palette().brush(isEnabled() ? QPalette::Base : QPalette::Window));
   const QString mostrado = TextoSymbol(text());
   const QFontMetrics m(font());

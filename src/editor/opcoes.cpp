@@ -1,16 +1,15 @@
 #include "editor/opcoes.h"
 
+#include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QToolButton>
-
-#include <QCloseEvent>
-#include <QFile>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <algorithm>
 
 #include "editor/documento.h"
@@ -96,7 +95,8 @@ QPixmap Apagado(const QPixmap& origem) {
 // glyph on the pressed button. Unavailable (disabled, unchecked): greyed.
 QIcon Glifo(TFerramenta f, const QString& recurso) {
   // The drawn picture in the resources when there is one.
-  const QPixmap cor = QFile::exists(recurso) ? QIcon(recurso).pixmap(LarguraGlifo, AlturaGlifo) : DesenhaGlifo(f);
+  const QPixmap cor =
+      QFile::exists(recurso) ? QIcon(recurso).pixmap(LarguraGlifo, AlturaGlifo) : DesenhaGlifo(f);
   QIcon icone;
   icone.addPixmap(cor, QIcon::Normal, QIcon::Off);
   icone.addPixmap(cor, QIcon::Normal, QIcon::On);
@@ -202,8 +202,8 @@ void TFormOpcoes::FormCreate() {
   // the buttons stay in one centred column.
   const int largura = std::max(70, fontMetrics().horizontalAdvance(windowTitle()) + 48);
   resize(largura, height());
-  for (QWidget* w : std::initializer_list<QWidget*>{BotaoPartida, BotaoLer, BotaoAtrib, BotaoParada, BotaoExRot,
-                                                    Splitter1, BotaoTrans}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{BotaoPartida, BotaoLer, BotaoAtrib, BotaoParada,
+                                                    BotaoExRot, Splitter1, BotaoTrans}) {
     w->move((largura - 49) / 2, w->y());
   }
 }

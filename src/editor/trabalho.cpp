@@ -10,7 +10,6 @@
 #include <QRegion>
 #include <QScrollArea>
 #include <QToolButton>
-
 #include <algorithm>
 
 #include "display/desenho.h"
@@ -152,7 +151,8 @@ void TFormTrabalho::DefineFerramentas(const TFormOpcoes* opcoes, const TFormAtri
 }
 
 void TFormTrabalho::DefineLegenda(const QString& nomeArquivo) {
-  legenda_ = nomeArquivo.isEmpty() ? QStringLiteral("Fluxograma") : QStringLiteral("Fluxograma - ") + nomeArquivo;
+  legenda_ =
+      nomeArquivo.isEmpty() ? QStringLiteral("Fluxograma") : QStringLiteral("Fluxograma - ") + nomeArquivo;
   AtualizaTitulo();
 }
 
@@ -351,8 +351,9 @@ void TFormTrabalho::PaintBox1MouseUp(int X, int Y) {
   Shape1->hide();
 
   const TPrograma& programa = documento_.Programa();
-  const bool indiceValido = estado_.IndiceSelecionado >= 0 &&
-                            static_cast<std::size_t>(estado_.IndiceSelecionado) < programa.ListaRotulos.size();
+  const bool indiceValido =
+      estado_.IndiceSelecionado >= 0 &&
+      static_cast<std::size_t>(estado_.IndiceSelecionado) < programa.ListaRotulos.size();
   // Editing closed during the gesture: it ends without an edit.
   const bool edita = !documento_.EdicaoFechada() && indiceValido;
   if (estado_.ArrastandoRotulo && edita) {

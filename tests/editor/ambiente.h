@@ -17,7 +17,6 @@
 #include "editor/atribuicao.h"
 #include "editor/conexoes.h"
 #include "editor/documento.h"
-#include "tests/support/dialogos_roteiro.h"
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
@@ -25,6 +24,7 @@
 #include "editor/transler.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
+#include "tests/support/dialogos_roteiro.h"
 
 namespace vren::teste {
 

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QSignalSpy>
 
-#include "tests/support/teste_qt.h"
 #include "ambiente.h"
 #include "display/desenho.h"
+#include "tests/support/teste_qt.h"
 
 using namespace vren;
 using vren::teste::Pixel;

@@ -1,19 +1,19 @@
 // The dialog service: the real Qt boxes and dialogs (driven from inside their
 // own event loop), and the scripted service the other widget tests use.
 
-#include <QPushButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QtTest>
 #include <functional>
 
-#include "tests/support/teste_qt.h"
 #include "editor/dialogos.h"
 #include "tests/support/dialogos_roteiro.h"
+#include "tests/support/teste_qt.h"
 
 using namespace vren;
 using Resposta = TServicoDialogos::Resposta;
@@ -191,7 +191,8 @@ void TTesteDialogos::salvaArquivoAcrescentaAExtensao() {
     QMetaObject::invokeMethod(d, "accept");  // as the Save button does
   });
   const QStringList pedidos{QStringLiteral("Fluxogramas VREN (*.vrn)")};
-  const QString nome = dialogos.SalvaArquivo(QStringLiteral("Salvar Como"), pedidos, QString(), QStringLiteral("vrn"));
+  const QString nome =
+      dialogos.SalvaArquivo(QStringLiteral("Salvar Como"), pedidos, QString(), QStringLiteral("vrn"));
   QCOMPARE(titulo, QStringLiteral("Salvar Como"));
   QCOMPARE(filtros, pedidos);
   QCOMPARE(sufixo, QStringLiteral("vrn"));
@@ -207,7 +208,8 @@ void TTesteDialogos::abreArquivoCanceladoDevolveVazio() {
     viu = d->acceptMode() == QFileDialog::AcceptOpen;
     d->reject();
   });
-  QCOMPARE(dialogos.AbreArquivo(QStringLiteral("Abrir"), {QStringLiteral("Fluxogramas VREN (*.vrn)")}), QString());
+  QCOMPARE(dialogos.AbreArquivo(QStringLiteral("Abrir"), {QStringLiteral("Fluxogramas VREN (*.vrn)")}),
+           QString());
   QVERIFY(viu);
 }
 
@@ -234,11 +236,12 @@ void TTesteDialogos::roteiroRegistraTudoEmOrdem() {
   r.Erro(QStringLiteral("falhou"));
   r.PerguntaSimNao(QStringLiteral("Deseja Salvar o Fluxograma VREN?"));
   r.AbreArquivo(QStringLiteral("Abrir"), {QStringLiteral("*.vrn")});
-  r.SalvaArquivo(QStringLiteral("Salvar"), {QStringLiteral("*.txt")}, QStringLiteral("traco"), QStringLiteral("txt"));
+  r.SalvaArquivo(QStringLiteral("Salvar"), {QStringLiteral("*.txt")}, QStringLiteral("traco"),
+                 QStringLiteral("txt"));
   r.Imprime(impressora);
 
-  const QList<Tipo> tipos{Tipo::Mensagem, Tipo::Informacao, Tipo::ConfirmaOkCancela, Tipo::Erro,
-                          Tipo::PerguntaSimNao, Tipo::AbreArquivo, Tipo::SalvaArquivo, Tipo::Imprime};
+  const QList<Tipo> tipos{Tipo::Mensagem,       Tipo::Informacao,  Tipo::ConfirmaOkCancela, Tipo::Erro,
+                          Tipo::PerguntaSimNao, Tipo::AbreArquivo, Tipo::SalvaArquivo,      Tipo::Imprime};
   QCOMPARE(r.Chamadas.size(), tipos.size());
   for (int i = 0; i < tipos.size(); ++i) QCOMPARE(r.Chamadas[i].tipo, tipos[i]);
   QCOMPARE(r.Chamadas[2].texto, QStringLiteral("Deseja excluir a transição 2?"));
@@ -280,9 +283,12 @@ void TTesteDialogos::roteiroRespondeDasFilasEDepoisComOPadrao() {
 
 void TTesteDialogos::roteiroSalvaAcrescentaAExtensao() {
   TDialogosRoteiro r;
-  r.Arquivos << QStringLiteral("/tmp/dir.x/programa") << QStringLiteral("/tmp/figura.bmp") << QStringLiteral("/tmp/t");
-  QCOMPARE(r.SalvaArquivo(QString(), {}, QString(), QStringLiteral("vrn")), QStringLiteral("/tmp/dir.x/programa.vrn"));
-  QCOMPARE(r.SalvaArquivo(QString(), {}, QString(), QStringLiteral("vrn")), QStringLiteral("/tmp/figura.bmp"));
+  r.Arquivos << QStringLiteral("/tmp/dir.x/programa") << QStringLiteral("/tmp/figura.bmp")
+             << QStringLiteral("/tmp/t");
+  QCOMPARE(r.SalvaArquivo(QString(), {}, QString(), QStringLiteral("vrn")),
+           QStringLiteral("/tmp/dir.x/programa.vrn"));
+  QCOMPARE(r.SalvaArquivo(QString(), {}, QString(), QStringLiteral("vrn")),
+           QStringLiteral("/tmp/figura.bmp"));
   QCOMPARE(r.SalvaArquivo(QString(), {}, QString(), QString()), QStringLiteral("/tmp/t"));
 }
 

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 
-#include "tests/support/teste_qt.h"
 #include "ambiente.h"
+#include "tests/support/teste_qt.h"
 
 using namespace vren;
 using vren::teste::Pixel;

@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "tests/support/teste_qt.h"
 #include "ambiente.h"
+#include "tests/support/teste_qt.h"
 
 using namespace vren;
 using vren::teste::TAmbienteEditor;
