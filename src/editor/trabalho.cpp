@@ -18,6 +18,7 @@
 #include "editor/documento.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
+#include "editor/texto.h"
 
 namespace vren {
 
@@ -122,7 +123,10 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
   connect(Transies1, &QAction::triggered, this, &TFormTrabalho::Transies1Click);
 
   connect(&documento_, &TDocumento::Alterado, this, [this](unsigned partes) {
-    if (partes & (TDocumento::Fluxograma | TDocumento::Tamanho)) AtualizaTela();
+    if (partes & (TDocumento::Fluxograma | TDocumento::Tamanho)) {
+      AtualizaTela();
+      DescreveCanvas();
+    }
   });
   connect(&documento_, &TDocumento::RedesenhoPedido, this, &TFormTrabalho::AtualizaTela);
   connect(&documento_, &TDocumento::ModificadoAlterado, this, &QWidget::setWindowModified);
@@ -137,11 +141,27 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
   setWindowModified(documento_.Modificado());
 
   AplicaCursor(estado_.CursorTrabalho);
+  DescreveCanvas();
   AjustaCanvas();
   display::AtualizaTela(PaintBox1->Imagem, documento_.Programa());
 }
 
 TFormTrabalho::~TFormTrabalho() = default;
+
+void TFormTrabalho::DescreveCanvas() {
+  // What a screen reader says of the canvas: how many labels, and the first
+  // of them in list order.
+  const auto& rotulos = documento_.Programa().ListaRotulos;
+  QString texto =
+      rotulos.size() == 1 ? QStringLiteral("1 rótulo") : QStringLiteral("%1 rótulos").arg(rotulos.size());
+  const std::size_t n = std::min<std::size_t>(rotulos.size(), 40);
+  for (std::size_t i = 0; i < n; ++i) {
+    texto += i == 0 ? QStringLiteral(": ") : QStringLiteral("; ");
+    texto += ParaTela(rotulos[i]->Texto);
+  }
+  if (n < rotulos.size()) texto += QStringLiteral("; ...");
+  PaintBox1->setAccessibleDescription(texto);
+}
 
 void TFormTrabalho::DefineFerramentas(const TFormOpcoes* opcoes, const TFormAtribuicao* atribuicao,
                                       const TFormParada* parada) {

@@ -151,6 +151,7 @@ class TFormTrabalho : public QWidget {
   void CasoArrasto(int X, int Y);
   bool Armado(TFerramenta f) const;
   void AtualizaTitulo();
+  void DescreveCanvas();
 
   TDocumento& documento_;
   TServicoDialogos& dialogos_;

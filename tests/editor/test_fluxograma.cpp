@@ -309,6 +309,44 @@ class TTesteFluxograma : public QObject {
              QStringList{QStringLiteral("Insira o alfabeto de entrada")});
   }
 
+  // Every field and the grid carry their captions for a screen reader; the
+  // focus starts in the next symbol, where Enter inserts.
+  void CamposNomeadosEFocoNoSimbolo() {
+    a->fluxograma->show();
+    const QList<QPair<QWidget*, QString>> nomes = {
+        {a->fluxograma->Edit3, QStringLiteral("Alfabeto de Entrada")},
+        {a->fluxograma->Edit1, QStringLiteral("Símbolo Auxiliar")},
+        {a->fluxograma->Edit2, QStringLiteral("Símbolo para a Palavra Vazia")},
+        {a->fluxograma->Edit4, QStringLiteral("Nome do programa:")},
+        {a->fluxograma->StringGrid1, QStringLiteral("Alfabeto")}};
+    for (const auto& [campo, nome] : nomes) QCOMPARE(campo->accessibleName(), nome);
+    QCOMPARE(a->fluxograma->focusWidget(), a->fluxograma->Edit3);
+    QTest::keyClicks(a->fluxograma->Edit3, QStringLiteral("0"));
+    QTest::keyClick(a->fluxograma->Edit3, Qt::Key_Return);
+    QTest::keyClicks(a->fluxograma->Edit3, QStringLiteral("1"));
+    QTest::keyClick(a->fluxograma->Edit3, Qt::Key_Enter);
+    QCOMPARE(a->programa.Alfabeto, (std::vector<std::string>{"0", "1"}));
+    QVERIFY(a->fluxograma->isVisible());  // Enter inserted; it did not press OK
+    a->Clica(a->fluxograma->BitBtn2);
+    a->fluxograma->StringGrid1->setFocus();
+    a->fluxograma->show();
+    QCOMPARE(a->fluxograma->focusWidget(), a->fluxograma->Edit3);
+  }
+
+  // The empty-word symbol is shown in the letters of the Symbol face and kept
+  // as typed.
+  void SimboloVazioNaFaceSymbol() {
+    QCOMPARE(TextoSymbol(QStringLiteral("e")), QStringLiteral("ε"));
+    QCOMPARE(TextoSymbol(QStringLiteral("l")), QStringLiteral("λ"));
+    QCOMPARE(TextoSymbol(QStringLiteral("#1")), QStringLiteral("#1"));
+    QVERIFY(qobject_cast<TCampoSymbol*>(a->fluxograma->Edit2));
+    a->fluxograma->show();
+    a->fluxograma->Edit2->selectAll();
+    QTest::keyClicks(a->fluxograma->Edit2, QStringLiteral("l"));
+    QCOMPARE(a->fluxograma->Edit2->text(), QStringLiteral("l"));
+    QCOMPARE(a->programa.SimboloVazio, std::string("l"));
+  }
+
   void NovoSemRotulosNaoRedesenha() {
     a->Novo();
     QImage& img = a->trabalho->PaintBox1->Imagem;

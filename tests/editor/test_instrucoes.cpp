@@ -2,6 +2,8 @@
 // combo box filling, OK, Cancel and the loss of activation, the pending read
 // transition.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -202,6 +204,75 @@ class TTesteInstrucoes : public QObject {
     b.Clica(b.parada->BitBtn1);
     b.Clique(100, 100);
     QCOMPARE(b.programa.ListaRotulos.at(0)->Texto, std::string("Rejeita"));
+  }
+
+  // A tool is armed the same way by a click, by Space on the focused button
+  // and by a screen reader's action: the assignment dialog shows each time.
+  void ArmaPorTecladoEAcessibilidade_data() {
+    QTest::addColumn<QString>("como");
+    QTest::newRow("espaco") << QStringLiteral("espaco");
+    QTest::newRow("acao de alternar") << QAccessibleActionInterface::toggleAction();
+  }
+  void ArmaPorTecladoEAcessibilidade() {
+    QFETCH(QString, como);
+    QToolButton* b = a->opcoes->BotaoAtrib;
+    QVERIFY(b->focusPolicy() & Qt::TabFocus);
+    if (como == QLatin1String("espaco")) {
+      b->setFocus();
+      QTest::keyClick(b, Qt::Key_Space);
+    } else {
+      QAccessibleInterface* acesso = QAccessible::queryAccessibleInterface(b);
+      QVERIFY(acesso && acesso->actionInterface());
+      QVERIFY(acesso->actionInterface()->actionNames().contains(como));
+      acesso->actionInterface()->doAction(como);
+    }
+    QVERIFY(a->opcoes->Armado(TFerramenta::Atrib));
+    QVERIFY(a->atribuicao->isVisible());
+  }
+
+  // The palette is a window to a screen reader, and no close can take it out
+  // of reach.
+  void PaletaEJanelaQueNaoSeFecha() {
+    QAccessibleInterface* acesso = QAccessible::queryAccessibleInterface(a->opcoes.get());
+    QCOMPARE(acesso->role(), QAccessible::Window);
+    QCOMPARE(acesso->text(QAccessible::Name), QStringLiteral("Instruções"));
+    QVERIFY(!a->opcoes->close());
+    QVERIFY(a->opcoes->isVisible());
+    QVERIFY(!(a->opcoes->windowFlags() & Qt::WindowCloseButtonHint));
+  }
+
+  // At every showing the typing goes into the symbol field: a typed symbol
+  // and Enter give the assignment that symbol.
+  void AtribuicaoFocoNoSimbolo() {
+    for (const char* simbolo : {"b", "a"}) {
+      a->Clica(a->opcoes->BotaoAtrib);
+      QWidget* foco = a->atribuicao->focusWidget();
+      QCOMPARE(foco, a->atribuicao->ComboBox1);
+      QTest::keyClicks(foco, QString::fromLatin1(simbolo));
+      QTest::keyClick(foco, Qt::Key_Return);
+      QVERIFY(a->atribuicao->isHidden());
+      QVERIFY(a->atribuicao->Confirmado);
+      a->Clique(100, 100 + 60 * int(a->programa.ListaRotulos.size()));
+      QCOMPARE(a->programa.ListaRotulos.back()->Texto, std::string("X <--- X") + simbolo);
+    }
+    QCOMPARE(a->atribuicao->ComboBox1->accessibleName(), a->atribuicao->Label1->text());
+  }
+
+  // In the halt dialog the arrows move within the radio group only: Down on
+  // OK does not move to Cancel, so Enter still confirms.
+  void ParadaSetasNoGrupo() {
+    a->Clica(a->opcoes->BotaoParada);
+    QVERIFY(QTest::qWaitForWindowActive(a->parada.get()));
+    a->parada->BitBtn1->setFocus();
+    QTest::keyClick(a->parada->BitBtn1, Qt::Key_Down);
+    QTest::keyClick(a->parada->BitBtn1, Qt::Key_Right);
+    QCOMPARE(a->parada->focusWidget(), a->parada->BitBtn1);
+    a->parada->ItemAceita->setFocus();
+    a->parada->ItemAceita->setChecked(true);
+    QTest::keyClick(a->parada->ItemAceita, Qt::Key_Down);
+    QCOMPARE(a->parada->ItemIndex(), 1);
+    // The radio items lie below the group's title.
+    QVERIFY(a->parada->ItemAceita->y() >= a->parada->RadioGroup1->fontMetrics().height());
   }
 
   void TitulosEBotoes() {
