@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "display/tela.h"
 #include "model/cp1252.h"
 
 namespace vren::display {
@@ -40,20 +41,14 @@ constexpr int AlturaFonteTransicao = 11;
 // canvas and is left to QPainter.
 constexpr i64 MaiorDiagonal = i64{1} << 22;
 
-QString ParaQString(const std::string& texto) {
-  const std::u16string utf16 = cp1252::ParaUtf16(texto);
-  return QString(reinterpret_cast<const QChar*>(utf16.data()), static_cast<qsizetype>(utf16.size()));
-}
-
 // Direct pixel access for the 32-bit formats the canvas uses; other formats go
 // through QImage::setPixel.
 class TSuperficie {
  public:
-  explicit TSuperficie(QImage& imagem)
-      : imagem_(imagem), largura_(imagem.width()), altura_(imagem.height()) {
+  explicit TSuperficie(QImage& imagem) : imagem_(imagem), largura_(imagem.width()), altura_(imagem.height()) {
     const QImage::Format f = imagem.format();
-    direto_ = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-              f == QImage::Format_ARGB32_Premultiplied;
+    direto_ =
+        f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
     if (direto_ && largura_ > 0 && altura_ > 0) {
       bits_ = imagem.bits();
       bpl_ = imagem.bytesPerLine();
@@ -216,7 +211,9 @@ void Triangulo(TSuperficie& s, TPonto a, TPonto b, TPonto c, QRgb cor) {
   const i64 x1 = std::min<i64>(std::max({a.x, b.x, c.x}), s.Largura() - 1);
   const i64 y0 = std::max<i64>(std::min({a.y, b.y, c.y}), 0);
   const i64 y1 = std::min<i64>(std::max({a.y, b.y, c.y}), s.Altura() - 1);
-  auto lado = [](TPonto p, TPonto q, i64 x, i64 y) { return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x); };
+  auto lado = [](TPonto p, TPonto q, i64 x, i64 y) {
+    return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+  };
   for (i64 y = y0; y <= y1; ++y)
     for (i64 x = x0; x <= x1; ++x) {
       const i64 e1 = lado(a, b, x, y), e2 = lado(b, c, x, y), e3 = lado(c, a, x, y);
@@ -276,7 +273,7 @@ QImage DesenhaRotulo(const std::string& texto, std::uint8_t tipo, const QColor& 
     Segmento(s, 30, 0, 30, 5, Preto);
     Segmento(s, 30, 35, 30, 40, Preto);
   }
-  const QString legenda = ParaQString(texto);
+  const QString legenda = ParaTela(texto);
   if (!legenda.isEmpty()) {
     const QPoint pos = PosicaoLegenda(texto, tipo);
     QPainter p(&img);
@@ -312,7 +309,7 @@ const QImage& ImagemLegenda(const std::string& texto) {
     if (cache.size() >= LimiteCache) cache.clear();
     const QFont fonte = FonteTransicao();
     const QFontMetrics fm(fonte);
-    const QString legenda = ParaQString(texto);
+    const QString legenda = ParaTela(texto);
     QImage img;
     const int largura = fm.horizontalAdvance(legenda);
     if (largura > 0) {
@@ -424,7 +421,7 @@ QFont FonteTransicao() {
 }
 
 QPoint PosicaoLegenda(const std::string& texto, std::uint8_t tipo) {
-  // n is never negative, so C++ division truncates exactly like div here.
+  // n is never negative, so integer division rounds down here.
   const int n = static_cast<int>(std::min<std::size_t>(texto.size(), 1u << 24));
   const int cx = LarguraRotulo / 3 - (5 * n) / 3 + 5;
   const int d = tipo == trPartida ? -5 : tipo == trParada ? 5 : 0;

@@ -26,11 +26,12 @@ inline const QColor CorPreto{0, 0, 0};
 // any other value).
 QColor CorNormal(std::uint8_t tipo);
 
-// TRotulo.Paint: one 60 x 40 label box at (x, y), replacing every pixel of the
+// One 60 x 40 label box at (x, y), replacing every pixel of the
 // box. `texto` is Windows-1252.
 void PintaRotulo(QImage& tela, const std::string& texto, std::uint8_t tipo, int x, int y, const QColor& cor);
 
-// TTransicao.Paint1 / Paint2 / Paint3. Captions are Windows-1252.
+// The three transition drawings: a plain arrow (Paint1), a read arrow with
+// its caption (Paint2) and a read loop (Paint3). Captions are Windows-1252.
 void Paint1(QImage& tela, int x1, int y1, int x2, int y2);
 void Paint2(QImage& tela, int x1, int y1, int x2, int y2, const std::string& legenda);
 void Paint3(QImage& tela, int x, int y, const std::string& simbolo);
@@ -51,7 +52,7 @@ void AtualizaTela2(QImage& tela, const TPrograma& programa);
 // the others as they are. For the rubber band of the canvas.
 void Linha(QImage& tela, int x1, int y1, int x2, int y2, const QColor& cor, bool pontilhada = false);
 
-// Top-left corner of a label caption inside its box: x = 25 - (5 n) div 3 for
+// Top-left corner of a label caption inside its box: x = 25 - floor(5 n / 3) for
 // a caption of n characters, y = 10, 15 or 20 by kind (start, middle, halt).
 QPoint PosicaoLegenda(const std::string& texto, std::uint8_t tipo);
 

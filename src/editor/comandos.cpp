@@ -5,8 +5,8 @@
 namespace vren {
 
 namespace {
-constexpr unsigned kFluxograma = TDocumento::Fluxograma;
-constexpr unsigned kDefinicao = TDocumento::Definicao;
+constexpr unsigned ParteFluxograma = TDocumento::Fluxograma;
+constexpr unsigned ParteDefinicao = TDocumento::Definicao;
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -24,14 +24,14 @@ void TComandoColocaRotulo::redo() {
   p.InsereRotulo(indice_, rotulo_);
   // The one place where a new start label becomes the start of the program.
   if (rotulo_->Tipo == trPartida) p.DefinePartida(rotulo_);
-  documento_.Notifica(kFluxograma);
+  documento_.Notifica(ParteFluxograma);
 }
 
 void TComandoColocaRotulo::undo() {
   TPrograma& p = documento_.ProgramaEditavel();
   p.RetiraRotulo(indice_);
   p.DefinePartida(partidaAnterior_);
-  documento_.Notifica(kFluxograma);
+  documento_.Notifica(ParteFluxograma);
 }
 
 // ---------------------------------------------------------------------------
@@ -50,7 +50,7 @@ TComandoMoveRotulo::TComandoMoveRotulo(TDocumento& documento, TRotulo* rotulo, s
 void TComandoMoveRotulo::Poe(std::int32_t x, std::int32_t y) {
   rotulo_->PosX = x;
   rotulo_->PosY = y;
-  documento_.Notifica(kFluxograma);
+  documento_.Notifica(ParteFluxograma);
 }
 
 void TComandoMoveRotulo::redo() { Poe(paraX_, paraY_); }
@@ -66,12 +66,12 @@ TComandoExcluiRotulo::TComandoExcluiRotulo(TDocumento& documento, std::size_t in
 void TComandoExcluiRotulo::redo() {
   // RotuloPartida keeps naming a deleted start label.
   exclusao_ = documento_.ProgramaEditavel().ExcluiRotulo(indice_);
-  documento_.Notifica(kFluxograma);
+  documento_.Notifica(ParteFluxograma);
 }
 
 void TComandoExcluiRotulo::undo() {
   documento_.ProgramaEditavel().DesfazExclusao(exclusao_);
-  documento_.Notifica(kFluxograma);
+  documento_.Notifica(ParteFluxograma);
 }
 
 // ---------------------------------------------------------------------------
@@ -96,7 +96,7 @@ void TComandoCriaTransicao::redo() {
     irma_.Transicao->Legenda = legendaIrma_;
   }
   p.InsereTransicao(indice_, transicao_);
-  documento_.Notifica(kFluxograma);
+  documento_.Notifica(ParteFluxograma);
 }
 
 void TComandoCriaTransicao::undo() {
@@ -104,7 +104,7 @@ void TComandoCriaTransicao::undo() {
   p.RetiraTransicao(indice_);
   if (irma_.Transicao) irma_.Transicao->Legenda = irma_.Legenda;
   if (ler_ == 1) p.SimboloTransicao = simboloAnterior_;
-  documento_.Notifica(kFluxograma);
+  documento_.Notifica(ParteFluxograma);
 }
 
 // ---------------------------------------------------------------------------
@@ -116,12 +116,12 @@ TComandoExcluiTransicao::TComandoExcluiTransicao(TDocumento& documento, std::siz
 
 void TComandoExcluiTransicao::redo() {
   exclusao_ = documento_.ProgramaEditavel().ExcluiTransicao(indice_);
-  documento_.Notifica(kFluxograma);
+  documento_.Notifica(ParteFluxograma);
 }
 
 void TComandoExcluiTransicao::undo() {
   documento_.ProgramaEditavel().DesfazExclusao(exclusao_);
-  documento_.Notifica(kFluxograma);
+  documento_.Notifica(ParteFluxograma);
 }
 
 // ---------------------------------------------------------------------------
@@ -145,13 +145,13 @@ TComandoAlfabeto::TComandoAlfabeto(TDocumento& documento, std::size_t coluna)
 void TComandoAlfabeto::Insere() {
   auto& alfabeto = documento_.ProgramaEditavel().Alfabeto;
   alfabeto.insert(alfabeto.begin() + static_cast<std::ptrdiff_t>(coluna_), simbolo_);
-  documento_.Notifica(kDefinicao);
+  documento_.Notifica(ParteDefinicao);
 }
 
 void TComandoAlfabeto::Retira() {
   auto& alfabeto = documento_.ProgramaEditavel().Alfabeto;
   alfabeto.erase(alfabeto.begin() + static_cast<std::ptrdiff_t>(coluna_));
-  documento_.Notifica(kDefinicao);
+  documento_.Notifica(ParteDefinicao);
 }
 
 void TComandoAlfabeto::redo() { insercao_ ? Insere() : Retira(); }
@@ -173,12 +173,12 @@ std::string& TComandoCampo::Campo() {
 
 void TComandoCampo::redo() {
   Campo() = valor_;
-  documento_.Notifica(kDefinicao);
+  documento_.Notifica(ParteDefinicao);
 }
 
 void TComandoCampo::undo() {
   Campo() = anterior_;
-  documento_.Notifica(kDefinicao);
+  documento_.Notifica(ParteDefinicao);
 }
 
 bool TComandoCampo::mergeWith(const QUndoCommand* outro) {
@@ -204,14 +204,14 @@ void TComandoTamanho::redo() {
   TPrograma& p = documento_.ProgramaEditavel();
   p.Largura = paraL_;
   p.Altura = paraA_;
-  documento_.Notifica(TDocumento::Tamanho | kFluxograma);
+  documento_.Notifica(TDocumento::Tamanho | ParteFluxograma);
 }
 
 void TComandoTamanho::undo() {
   TPrograma& p = documento_.ProgramaEditavel();
   p.Largura = deL_;
   p.Altura = deA_;
-  documento_.Notifica(TDocumento::Tamanho | kFluxograma);
+  documento_.Notifica(TDocumento::Tamanho | ParteFluxograma);
 }
 
 }  // namespace vren

@@ -10,14 +10,14 @@
 #include <optional>
 #include <string>
 
+#include "display/tela.h"
+
 class QLineEdit;
 
 namespace vren {
 
 class TServicoDialogos;
 
-// Model bytes (Windows-1252) to a Qt string.
-QString ParaTela(const std::string& texto);
 // A Qt string to model bytes, or nullopt when a character does not fit.
 std::optional<std::string> ParaModelo(const QString& texto);
 // The first character of `texto` that Windows-1252 cannot hold (empty if none).

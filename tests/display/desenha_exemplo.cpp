@@ -8,9 +8,9 @@
 #include <QImage>
 #include <cstdio>
 
-#include "tests/support/teste_qt.h"
 #include "display/desenho.h"
 #include "exemplo.h"
+#include "tests/support/teste_qt.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "tests/support/teste_qt.h"
 #include "display/desenho.h"
 #include "exemplo.h"
+#include "tests/support/teste_qt.h"
 
 using namespace vren;
 using namespace vren::display;
@@ -184,9 +184,15 @@ void TTesteDesenho::formaDoRotuloPorTipo() {
   QFETCH(Pontos, preenchidos);
   QImage tela = Tela(80, 80);
   PintaRotulo(tela, std::string(), static_cast<std::uint8_t>(tipo), 10, 20, QColor::fromRgb(Cinza));
-  for (const QPoint& p : pretos) QVERIFY2(Pixel(tela, 10 + p.x(), 20 + p.y()) == Preto, qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
-  for (const QPoint& p : brancos) QVERIFY2(Pixel(tela, 10 + p.x(), 20 + p.y()) == Branco, qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
-  for (const QPoint& p : preenchidos) QVERIFY2(Pixel(tela, 10 + p.x(), 20 + p.y()) == Cinza, qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
+  for (const QPoint& p : pretos)
+    QVERIFY2(Pixel(tela, 10 + p.x(), 20 + p.y()) == Preto,
+             qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
+  for (const QPoint& p : brancos)
+    QVERIFY2(Pixel(tela, 10 + p.x(), 20 + p.y()) == Branco,
+             qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
+  for (const QPoint& p : preenchidos)
+    QVERIFY2(Pixel(tela, 10 + p.x(), 20 + p.y()) == Cinza,
+             qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
 }
 
 // The copy replaces all 60 x 40 pixels, lines drawn before included, and
@@ -206,14 +212,14 @@ void TTesteDesenho::rotuloSubstituiTodaACaixa() {
   // A box partly off the canvas is clipped, not shifted.
   QImage pequena = Tela(40, 30, Cinza);
   PintaRotulo(pequena, std::string(), trLer, -30, -5, CorVermelho);
-  QCOMPARE(Pixel(pequena, 0, 0), Preto);      // box (30, 5): the top edge
-  QCOMPARE(Pixel(pequena, 1, 1), Vermelho);   // box (31, 6): the fill
-  QCOMPARE(Pixel(pequena, 29, 1), Preto);     // box (59, 6): the right edge
-  QCOMPARE(Pixel(pequena, 1, 29), Preto);     // box (31, 34): the bottom edge
-  QCOMPARE(Pixel(pequena, 30, 1), Cinza);     // outside the box
+  QCOMPARE(Pixel(pequena, 0, 0), Preto);     // box (30, 5): the top edge
+  QCOMPARE(Pixel(pequena, 1, 1), Vermelho);  // box (31, 6): the fill
+  QCOMPARE(Pixel(pequena, 29, 1), Preto);    // box (59, 6): the right edge
+  QCOMPARE(Pixel(pequena, 1, 29), Preto);    // box (31, 34): the bottom edge
+  QCOMPARE(Pixel(pequena, 30, 1), Cinza);    // outside the box
 }
 
-// The caption's cell starts at x = 25 - (5 n) div 3 by character count, and at
+// The caption's cell starts at x = 25 - floor(5 n / 3) by character count, and at
 // y = 10, 15 or 20 by kind, whatever the text's measured width.
 void TTesteDesenho::legendaNaPosicaoDaContagemDeCaracteres_data() {
   QTest::addColumn<QByteArray>("texto");
@@ -239,7 +245,7 @@ void TTesteDesenho::legendaNaPosicaoDaContagemDeCaracteres() {
   QImage tela = Tela(60, 40);
   PintaRotulo(tela, s, static_cast<std::uint8_t>(tipo), 0, 0, CorBranco);
   // Ink inside the shape, away from its outline and rounded corners.
-  const QRect interior = tipo == trPartida ? QRect(3, 3, 54, 24)
+  const QRect interior = tipo == trPartida  ? QRect(3, 3, 54, 24)
                          : tipo == trParada ? QRect(3, 13, 54, 24)
                                             : QRect(1, 6, 58, 28);
   const QRect tinta = Caixa(tela, Preto, interior);
@@ -254,7 +260,7 @@ void TTesteDesenho::legendaNaPosicaoDaContagemDeCaracteres() {
 // starts left of the box.
 void TTesteDesenho::legendaCortadaNaCaixa() {
   QCOMPARE(PosicaoLegenda(std::string(16, 'W'), trAtribuicao).x(), -1);
-  QCOMPARE(PosicaoLegenda(std::string(17, 'W'), trAtribuicao).x(), -3);  // 25 - 85 div 3 = 25 - 28
+  QCOMPARE(PosicaoLegenda(std::string(17, 'W'), trAtribuicao).x(), -3);  // 25 - floor(85 / 3) = 25 - 28
   QCOMPARE(PosicaoLegenda(std::string(30, 'W'), trAtribuicao).x(), -25);
 
   QImage tela = Tela(200, 80, Cinza);
@@ -301,11 +307,12 @@ void TTesteDesenho::transicaoSimples_data() {
   // Straight down: the column from y1 to y2 - 1 and nothing else.
   QTest::newRow("straight below") << QPoint(50, 20) << QPoint(50, 60) << Pontos{{50, 20}, {50, 59}}
                                   << Pontos{{50, 60}, {49, 59}, {51, 59}, {45, 58}, {55, 58}} << 40;
-  QTest::newRow("straight, one row lower") << QPoint(50, 40) << QPoint(80, 41) << Pontos{{50, 40}}
-                                           << Pontos{{80, 41}} << 30;
+  QTest::newRow("straight, one row lower")
+      << QPoint(50, 40) << QPoint(80, 41) << Pontos{{50, 40}} << Pontos{{80, 41}} << 30;
   // y2 = y1, target to the right: out to x1 - 40, back right, arrowhead right.
   QTest::newRow("level, right") << QPoint(50, 40) << QPoint(80, 40)
-                                << Pontos{{50, 40}, {10, 40}, {79, 40}, {80, 40}, {75, 42}, {75, 38}, {77, 41}}
+                                << Pontos{{50, 40}, {10, 40}, {79, 40}, {80, 40},
+                                          {75, 42}, {75, 38}, {77, 41}}
                                 << Pontos{{9, 40}, {81, 40}, {85, 42}, {74, 40 + 3}} << -1;
   // y2 = y1 and x2 = x1: routed on the right with a left-pointing arrowhead.
   QTest::newRow("level, same x") << QPoint(50, 40) << QPoint(50, 40)
@@ -313,11 +320,13 @@ void TTesteDesenho::transicaoSimples_data() {
                                  << Pontos{{91, 40}, {45, 42}, {45, 38}, {49, 40}} << -1;
   // Target above and to the right: up the left side.
   QTest::newRow("above, right") << QPoint(50, 90) << QPoint(100, 30)
-                                << Pontos{{50, 90}, {11, 90}, {10, 90}, {10, 60}, {10, 30}, {99, 30}, {100, 30}, {95, 32}, {95, 28}}
+                                << Pontos{{50, 90}, {11, 90},  {10, 90}, {10, 60}, {10, 30},
+                                          {99, 30}, {100, 30}, {95, 32}, {95, 28}}
                                 << Pontos{{90, 60}, {10, 29}, {10, 91}, {51, 90}, {101, 30}} << -1;
   // Target exactly above: up the right side, arrowhead pointing left.
   QTest::newRow("above, same x") << QPoint(50, 90) << QPoint(50, 30)
-                                 << Pontos{{50, 90}, {90, 90}, {90, 31}, {90, 30}, {51, 30}, {50, 30}, {55, 32}, {55, 28}}
+                                 << Pontos{{50, 90}, {90, 90}, {90, 31}, {90, 30},
+                                           {51, 30}, {50, 30}, {55, 32}, {55, 28}}
                                  << Pontos{{10, 60}, {91, 60}, {90, 29}, {50, 60}, {45, 32}, {45, 28}} << -1;
   // Target above and to the left: also on the right side.
   QTest::newRow("above, left") << QPoint(80, 90) << QPoint(30, 30)
@@ -333,8 +342,12 @@ void TTesteDesenho::transicaoSimples() {
   QFETCH(int, pixels);
   QImage tela = Tela(140, 110);
   Paint1(tela, origem.x(), origem.y(), destino.x(), destino.y());
-  for (const QPoint& p : pretos) QVERIFY2(Pixel(tela, p.x(), p.y()) == Preto, qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
-  for (const QPoint& p : brancos) QVERIFY2(Pixel(tela, p.x(), p.y()) == Branco, qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
+  for (const QPoint& p : pretos)
+    QVERIFY2(Pixel(tela, p.x(), p.y()) == Preto,
+             qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
+  for (const QPoint& p : brancos)
+    QVERIFY2(Pixel(tela, p.x(), p.y()) == Branco,
+             qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
   if (pixels >= 0) QCOMPARE(Conta(tela, Preto, tela.rect()), pixels);
   // A read transition draws the same lines and arrowheads; its caption is an
   // opaque white cell, so on white it adds ink only.
@@ -377,12 +390,30 @@ void TTesteDesenho::laco() {
   const int x = 100, y = 80;
   QImage tela = Tela(160, 100, Cinza);
   Paint3(tela, x, y, "a");
-  for (const QPoint& p : Pontos{{x, y}, {x - 1, y}, {x - 40, y}, {x - 40, y - 20}, {x - 40, y - 40}, {x - 20, y - 40},
-                                {x - 1, y - 40}, {x, y - 42}, {x - 5, y - 38}, {x - 5, y - 44}, {x - 3, y - 41}})
-    QVERIFY2(Pixel(tela, p.x(), p.y()) == Preto, qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
-  for (const QPoint& p : Pontos{{x, y - 40}, {x, y - 41}, {x + 1, y - 42}, {x - 41, y - 20}, {x + 1, y}, {x - 40, y - 41},
-                                {x - 5, y - 45}, {x - 5, y - 37}, {x - 6, y - 41}})
-    QVERIFY2(Pixel(tela, p.x(), p.y()) == Cinza, qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
+  for (const QPoint& p : Pontos{{x, y},
+                                {x - 1, y},
+                                {x - 40, y},
+                                {x - 40, y - 20},
+                                {x - 40, y - 40},
+                                {x - 20, y - 40},
+                                {x - 1, y - 40},
+                                {x, y - 42},
+                                {x - 5, y - 38},
+                                {x - 5, y - 44},
+                                {x - 3, y - 41}})
+    QVERIFY2(Pixel(tela, p.x(), p.y()) == Preto,
+             qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
+  for (const QPoint& p : Pontos{{x, y - 40},
+                                {x, y - 41},
+                                {x + 1, y - 42},
+                                {x - 41, y - 20},
+                                {x + 1, y},
+                                {x - 40, y - 41},
+                                {x - 5, y - 45},
+                                {x - 5, y - 37},
+                                {x - 6, y - 41}})
+    QVERIFY2(Pixel(tela, p.x(), p.y()) == Cinza,
+             qPrintable(QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y())));
   QCOMPARE(Caixa(tela, Branco, tela.rect()).topLeft(), QPoint(x - 50, y - 30));
 }
 

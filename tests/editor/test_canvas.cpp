@@ -402,13 +402,13 @@ class TTesteCanvas : public QObject {
     QCOMPARE(a->Canvas()->cursor().shape(), Qt::ArrowCursor);
   }
 
-  // Mended: while no program is defined a tool is unavailable, not armed, and
+  // While no program is defined a tool is unavailable, not armed, and
   // a press places nothing even on an enabled canvas.
   void FerramentaIndisponivelNaoEstaArmada() {
     a->Novo();
     QVERIFY(a->trabalho->CanvasHabilitado());
-    for (TFerramenta f : {TFerramenta::Partida, TFerramenta::Ler, TFerramenta::Atrib, TFerramenta::Parada,
-                          TFerramenta::ExRot, TFerramenta::Trans}) {
+    for (const TDadosFerramenta& d : TabelaFerramentas) {
+      const TFerramenta f = d.Ferramenta;
       QVERIFY(!a->opcoes->Botao(f)->isEnabled());
       QVERIFY(!a->opcoes->Armado(f));
     }
@@ -418,7 +418,7 @@ class TTesteCanvas : public QObject {
     QVERIFY(a->roteiro.Chamadas.isEmpty());
   }
 
-  // Mended: arming a tool disarms the one armed before; the armed one shows
+  // Arming a tool disarms the one armed before; the armed one shows
   // pressed (checked) while its button is disabled.
   void UmaFerramentaArmadaDeCadaVez() {
     a->Clica(a->opcoes->BotaoLer);

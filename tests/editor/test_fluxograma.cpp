@@ -129,8 +129,8 @@ class TTesteFluxograma : public QObject {
     QVERIFY(a->trabalho->CanvasHabilitado());
     QCOMPARE(monta.size(), 1);
     QCOMPARE(monta[0][0].toBool(), true);
-    for (TFerramenta f : {TFerramenta::Partida, TFerramenta::Ler, TFerramenta::Atrib, TFerramenta::Parada,
-                          TFerramenta::ExRot, TFerramenta::Trans}) {
+    for (const TDadosFerramenta& d : TabelaFerramentas) {
+      const TFerramenta f = d.Ferramenta;
       QVERIFY(a->opcoes->Botao(f)->isEnabled());
       QVERIFY(!a->opcoes->Armado(f));
     }
@@ -287,8 +287,8 @@ class TTesteFluxograma : public QObject {
     QCOMPARE(monta.size(), 2);
     QCOMPARE(monta.last()[0].toBool(), false);
     QVERIFY(!a->opcoes->BotaoPartida->isHidden());
-    for (TFerramenta f : {TFerramenta::Partida, TFerramenta::Ler, TFerramenta::Atrib, TFerramenta::Parada,
-                          TFerramenta::ExRot, TFerramenta::Trans}) {
+    for (const TDadosFerramenta& d : TabelaFerramentas) {
+      const TFerramenta f = d.Ferramenta;
       QVERIFY(!a->opcoes->Botao(f)->isEnabled());
       QVERIFY(!a->opcoes->Armado(f));
     }

@@ -365,7 +365,7 @@ class TTesteInstrucoes : public QObject {
     QVERIFY(!a->opcoes->Armado(TFerramenta::Trans));
   }
 
-  // Mended: the dialog is modeless, so an end of the pending transition may
+  // The dialog is modeless, so an end of the pending transition may
   // be deleted before OK; then OK creates nothing.
   void OkDaLeituraNaoLigaRotuloExcluido_data() {
     QTest::addColumn<bool>("excluiOrigem");
