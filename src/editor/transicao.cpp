@@ -100,7 +100,8 @@ void TFormTransicao::ListBox1DblClick() {
   if (r < 0 || static_cast<std::size_t>(r) >= indiceLinha_.size()) return;
   const std::size_t k = indiceLinha_[static_cast<std::size_t>(r)];
   const QString texto = ListBox1->item(r)->text();
-  if (dialogos_.ConfirmaOkCancela(QStringLiteral("Deseja excluir a transição ") + texto + QStringLiteral("?"))) {
+  if (dialogos_.ConfirmaOkCancela(QStringLiteral("Deseja excluir a transição ") + texto +
+                                  QStringLiteral("?"))) {
     // The rows follow the document, so the row still designates this one.
     documento_.ExcluiTransicao(k);
   }

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "files/substitui.h"
 #include "model/cp1252.h"
 
 namespace vren {
@@ -258,46 +259,11 @@ TPrograma Le(TLeitor& f) {
   return p;
 }
 
-std::string MotivoSistema(int erro) {
-  switch (erro) {
-    case ENOENT:
-      return "arquivo ou pasta não encontrado";
-    case EACCES:
-    case EPERM:
-      return "permissão negada";
-    case EISDIR:
-      return "é uma pasta, não um arquivo";
-    case ENOSPC:
-      return "não há espaço livre no disco";
-    case EROFS:
-      return "o disco só permite leitura";
-    case ENOTDIR:
-      return "um nome do caminho não é uma pasta";
-    case ENAMETOOLONG:
-      return "nome de arquivo longo demais";
-    case EDQUOT:
-      return "a cota de disco foi excedida";
-    default:
-      return std::string("erro de entrada e saída (") + std::strerror(erro) + ")";
-  }
-}
-
 bool Contem(std::string_view s) {
   return s.find_first_of(std::string_view("\r\n\x1a", 3)) != std::string_view::npos;
 }
 
 // A write that tries again after an interruption and after a partial write.
-bool EscreveTudo(int fd, std::string_view dados) {
-  while (!dados.empty()) {
-    const ssize_t n = ::write(fd, dados.data(), dados.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    dados.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -429,59 +395,7 @@ bool GravaArquivoFluxograma(const std::string& caminho, const TPrograma& program
     erro = *e;
     return false;
   }
-  const std::string bytes = GravaFluxograma(programa);
-
-  // A symbolic link stays a link: the file it names is the one replaced.
-  std::string alvo = caminho;
-  if (char* real = ::realpath(caminho.c_str(), nullptr)) {
-    alvo = real;
-    std::free(real);
-  }
-  struct stat antigo {};
-  const bool existia = ::stat(alvo.c_str(), &antigo) == 0;
-  if (existia && S_ISDIR(antigo.st_mode)) {
-    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(EISDIR);
-    return false;
-  }
-
-  std::string temporario;
-  int fd = -1;
-  for (int tentativa = 0; fd < 0 && tentativa < 100; ++tentativa) {
-    temporario = alvo + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(tentativa);
-    fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) {
-    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(errno);
-    return false;
-  }
-
-  bool ok = EscreveTudo(fd, bytes);
-  if (ok && existia) ok = ::fchmod(fd, antigo.st_mode & 07777) == 0 || errno == EPERM;
-  if (ok) ok = ::fsync(fd) == 0;
-  int e = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    e = errno;
-  }
-  if (ok && ::rename(temporario.c_str(), alvo.c_str()) != 0) {
-    ok = false;
-    e = errno;
-  }
-  if (!ok) {
-    ::unlink(temporario.c_str());
-    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(e);
-    return false;
-  }
-  // Makes the rename itself durable; a failure here loses nothing already written.
-  const std::size_t barra = alvo.rfind('/');
-  const std::string pasta = barra == std::string::npos ? "." : (barra == 0 ? "/" : alvo.substr(0, barra));
-  const int dfd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  return SubstituiArquivo(caminho, GravaFluxograma(programa), erro);
 }
 
 }  // namespace vren

@@ -44,10 +44,11 @@ std::optional<std::string> ErroGravacao(const TPrograma& programa);
 // program it refuses gives a file that does not read back to the same program.
 std::string GravaFluxograma(const TPrograma& programa);
 
-// Writes the program to the named file, replacing it whole or not at all: the
-// bytes go to a temporary file in the same folder, which is flushed to disk and
-// then renamed over the target. On failure the old file is left as it was, the
-// temporary file is removed and `erro` holds the message (Portuguese, UTF-8).
+// Writes the program to the named file as SubstituiArquivo does (files/
+// substitui.h): atomically where the folder allows it and the file has one
+// link, in place otherwise. A program ErroGravacao refuses is not written, and
+// the file is left as it was. On failure `erro` holds the message (Portuguese,
+// UTF-8).
 bool GravaArquivoFluxograma(const std::string& caminho, const TPrograma& programa, std::string& erro);
 
 }  // namespace vren

@@ -46,7 +46,8 @@ class TTesteTransicao : public QObject {
   void init() {
     a = std::make_unique<TAmbienteEditor>();
     lista = std::make_unique<TFormTransicao>(a->documento, a->roteiro);
-    connect(a->trabalho.get(), &TFormTrabalho::TransicoesPedidas, lista.get(), &TFormTransicao::Transies1Click);
+    connect(a->trabalho.get(), &TFormTrabalho::TransicoesPedidas, lista.get(),
+            &TFormTransicao::Transies1Click);
     a->Define({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("cd")});
   }
   void cleanup() {
@@ -65,7 +66,8 @@ class TTesteTransicao : public QObject {
     QVERIFY(lista->isVisible());
     QCOMPARE(lista->windowTitle(), QStringLiteral("Transições"));
     QCOMPARE(lista->Label2->text(), QStringLiteral("X <--- ler(X)"));
-    QCOMPARE(Linhas(lista->ListBox1), (QStringList{QStringLiteral("X <--- ler(X) (a)"), QStringLiteral("Aceita (b)")}));
+    QCOMPARE(Linhas(lista->ListBox1),
+             (QStringList{QStringLiteral("X <--- ler(X) (a)"), QStringLiteral("Aceita (b)")}));
     Lista(p);
     QCOMPARE(Linhas(lista->ListBox1), QStringList{QStringLiteral("X <--- ler(X)")});
     Lista(h);  // only entering transitions: none listed
@@ -102,8 +104,8 @@ class TTesteTransicao : public QObject {
     QCOMPARE(ts[1]->Legenda, std::string("b,a"));
     QCOMPARE(ts[2]->Legenda, std::string("cd"));  // to another target: kept
     // The list was made again: its rows are the transitions that are left.
-    QCOMPARE(Linhas(lista->ListBox1),
-             (QStringList{QStringLiteral("Aceita (a)"), QStringLiteral("Aceita (b)"), QStringLiteral("Rejeita (cd)")}));
+    QCOMPARE(Linhas(lista->ListBox1), (QStringList{QStringLiteral("Aceita (a)"), QStringLiteral("Aceita (b)"),
+                                                   QStringLiteral("Rejeita (cd)")}));
     ClicaDuasVezes(0);
     QCOMPARE(ts[0]->Legenda, std::string("b"));
     ClicaDuasVezes(0);

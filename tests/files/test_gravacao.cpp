@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "files/substitui.h"
 #include "files/vrn.h"
 #include "fuzz/propriedades_vrn.h"
 
@@ -135,6 +137,89 @@ TEST_F(GravacaoArquivo, TextTheFileCannotHoldIsRefusedBeforeTouchingTheFile) {
     EXPECT_EQ(Conteudo(alvo), "antigo") << c.caso;
   }
   EXPECT_TRUE(Sobras("prog.vrn").empty());
+}
+
+// A file with another hard link is written in place, so that every name
+// sees the new content.
+TEST_F(GravacaoArquivo, AHardLinkedFileIsWrittenInPlaceForEveryName) {
+  const fs::path alvo = pasta_ / "prog.vrn";
+  const fs::path outro = pasta_ / "copia.vrn";
+  Escreve(alvo, "antigo conteúdo, mais longo que o novo? não: " + std::string(4000, 'x'));
+  fs::create_hard_link(alvo, outro);
+  struct stat antes {};
+  ASSERT_EQ(::stat(alvo.c_str(), &antes), 0);
+  std::string erro;
+  TModoGravacao modo = TModoGravacao::Atomica;
+  ASSERT_TRUE(SubstituiArquivo(alvo.string(), GravaFluxograma(programa_), erro, &modo)) << erro;
+  EXPECT_EQ(modo, TModoGravacao::NoLugar);
+  EXPECT_EQ(Conteudo(alvo), GravaFluxograma(programa_));
+  EXPECT_EQ(Conteudo(outro), GravaFluxograma(programa_));
+  EXPECT_EQ(fs::hard_link_count(alvo), 2u);
+  struct stat depois {};
+  ASSERT_EQ(::stat(alvo.c_str(), &depois), 0);
+  EXPECT_EQ(depois.st_ino, antes.st_ino);  // the same file, not a new one
+  // With one link again, the replacement is atomic.
+  fs::remove(outro);
+  ASSERT_TRUE(SubstituiArquivo(alvo.string(), "novo", erro, &modo)) << erro;
+  EXPECT_EQ(modo, TModoGravacao::Atomica);
+  EXPECT_EQ(Conteudo(alvo), "novo");
+  EXPECT_TRUE(Sobras("prog.vrn").empty());
+}
+
+// A writable file in a folder that takes no new file (no temporary file can
+// be made there) is still saved, in place. Run as a user without rights to
+// the folder: as root, a child process takes such a user.
+TEST_F(GravacaoArquivo, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
+  const fs::path alvo = pasta_ / "prog.vrn";
+  Escreve(alvo, "antigo");
+  const std::string esperado = GravaFluxograma(programa_);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    // The folder stays root's (0755); the file becomes the other user's.
+    ASSERT_EQ(::chown(alvo.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(pasta_.c_str(), 0755), 0);
+  } else {
+    ASSERT_EQ(::chmod(pasta_.c_str(), 0555), 0);
+  }
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+    std::string erro;
+    TModoGravacao modo = TModoGravacao::Atomica;
+    const bool ok = SubstituiArquivo(alvo.string(), esperado, erro, &modo);
+    ::_exit(!ok ? 11 : modo != TModoGravacao::NoLugar ? 12 : 0);
+  }
+  int estado = 0;
+  ::waitpid(filho, &estado, 0);
+  ::chmod(pasta_.c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
+  EXPECT_EQ(Conteudo(alvo), esperado);
+  EXPECT_TRUE(Sobras("prog.vrn").empty());
+
+  // And a file that cannot be written there at all is refused, whole.
+  if (root) {
+    ASSERT_EQ(::chown(alvo.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(alvo.c_str(), 0644), 0);
+  } else {
+    ASSERT_EQ(::chmod(alvo.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(pasta_.c_str(), 0555), 0);
+  }
+  const pid_t outro = ::fork();
+  ASSERT_GE(outro, 0);
+  if (outro == 0) {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+    std::string erro;
+    const bool ok = SubstituiArquivo(alvo.string(), "novo", erro);
+    ::_exit(ok ? 13 : erro == "Não foi possível gravar o arquivo: permissão negada" ? 0 : 14);
+  }
+  ::waitpid(outro, &estado, 0);
+  ::chmod(pasta_.c_str(), 0755);
+  ::chmod(alvo.c_str(), 0644);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
+  EXPECT_EQ(Conteudo(alvo), esperado);
 }
 
 }  // namespace
