@@ -15,6 +15,10 @@
 
 namespace vren::display {
 
+// The largest side of a canvas picture, in pixels: a file may ask for any
+// size, but the picture is made at most this large.
+inline constexpr int MaiorLadoCanvas = 10000;
+
 // Normal fill colours by kind, and the highlight.
 inline const QColor CorAqua{0, 255, 255};
 inline const QColor CorVermelho{255, 0, 0};

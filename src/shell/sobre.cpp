@@ -1,0 +1,74 @@
+#include "shell/sobre.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace vren {
+
+TAboutBox::TAboutBox(QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("Sobre o Simulador Vren..."));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  QFont oito = font();
+  oito.setPointSize(8);
+  setFont(oito);
+  setFixedSize(363, 318);
+
+  auto* painel = new QFrame(this);
+  painel->setObjectName(QStringLiteral("Panel1"));
+  painel->setGeometry(8, 8, 345, 257);
+  painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  painel->setLineWidth(1);
+  auto* dentro = new QFrame(painel);
+  dentro->setGeometry(2, 2, 341, 253);
+  dentro->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  ProgramIcon = new QLabel(painel);
+  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  ProgramIcon->setGeometry(16, 16, 32, 32);
+  const QString icone = QStringLiteral(":/icones/vren.svg");
+  ProgramIcon->setPixmap((QFile::exists(icone) ? QIcon(icone) : QApplication::windowIcon()).pixmap(32, 32));
+  ProgramIcon->setAccessibleName(QStringLiteral("Ícone do Simulador"));
+
+  auto texto = [painel](const QString& t, const char* nome, int y, bool negrito = false) {
+    auto* l = new QLabel(t, painel);
+    l->setObjectName(QString::fromLatin1(nome));
+    QFont f = l->font();
+    f.setBold(negrito);
+    l->setFont(f);
+    l->setWordWrap(true);
+    l->setGeometry(88, y, 241, 200);
+    l->adjustSize();
+    l->resize(241, l->height());
+    return l;
+  };
+  ProductName = texto(QStringLiteral("Simulador de Máquina de VREN"), "ProductName", 16, true);
+  Version = texto(QStringLiteral("Versão %1").arg(QApplication::applicationVersion()), "Version", 40);
+  Comments =
+      texto(QStringLiteral("Um simulador da máquina de fila VREN para o ensino da teoria da computação: "
+                           "desenhe o fluxograma, escreva a palavra em X, verifique o programa e "
+                           "execute-o de uma vez ou passo a passo, acompanhando o traço de X.\n\n"
+                           "Os alunos desenham e executam programas; os professores avaliam muitas "
+                           "palavras de uma vez com vren-run.\n\n"
+                           "Programa livre, feito com C++ e Qt."),
+            "Comments", 72);
+
+  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setGeometry(143, 276, 75, 25);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+
+  if (const QScreen* tela = QApplication::primaryScreen())
+    move(tela->availableGeometry().center() - rect().center());
+}
+
+}  // namespace vren
