@@ -183,8 +183,8 @@ void TFormTrabalho::AjustaCanvas() {
   // that every visible point takes clicks.
   const TPrograma& p = documento_.Programa();
   const QSize visivel = Rolagem->viewport()->size() - QSize(2, 2);
-  const QSize tamanho(std::min(MaiorLadoCanvas, std::max({1, p.Largura, visivel.width()})),
-                      std::min(MaiorLadoCanvas, std::max({1, p.Altura, visivel.height()})));
+  const QSize tamanho(std::min(display::MaiorLadoCanvas, std::max({1, p.Largura, visivel.width()})),
+                      std::min(display::MaiorLadoCanvas, std::max({1, p.Altura, visivel.height()})));
   if (PaintBox1->Imagem.size() != tamanho) {
     PaintBox1->Imagem = QImage(tamanho, QImage::Format_RGB32);
     PaintBox1->Imagem.fill(Qt::white);

@@ -92,10 +92,10 @@ void TFormAreaTrab::BitBtn1Click() {
       campo->setFocus();
       return false;
     }
-    if (valor > MaiorLadoCanvas) {
+    if (valor > display::MaiorLadoCanvas) {
       dialogos_.Erro(QStringLiteral("%1 é grande demais: a área de trabalho tem no máximo %2 pixels de lado")
                          .arg(valor)
-                         .arg(MaiorLadoCanvas));
+                         .arg(display::MaiorLadoCanvas));
       campo->setFocus();
       return false;
     }
