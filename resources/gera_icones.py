@@ -130,10 +130,10 @@ spl = f'''<svg xmlns="http://www.w3.org/2000/svg" width="320" height="239" viewB
 <rect width="320" height="239" fill="url(#fundo)"/>
 <g font-family="DejaVu Sans" fill="{BK}">
 <text x="24" y="92" font-size="58" font-weight="bold">VREN</text>
-<text x="26" y="122" font-size="13">Simulador Máquina de VREN</text>
-<text x="26" y="212" font-size="10" fill="#505050">máquina de fila com uma variável X</text>
+<text x="26" y="120" font-size="11">Simulador Máquina de VREN</text>
+<text x="26" y="200" font-size="9" fill="#505050">uma variável, uma fila, um fluxograma</text>
 </g>
-<path d="M26 136 H186" stroke="{BK}" stroke-width="1"/>
+<path d="M26 132 H186" stroke="{BK}" stroke-width="1"/>
 <g stroke="{BK}" stroke-width="1" font-family="DejaVu Sans" font-size="8" text-anchor="middle">
 <rect x="228.5" y="22.5" width="60" height="30" rx="5" fill="{AQ}"/>
 <text x="258.5" y="41" stroke="none" fill="{BK}">Partida</text>
@@ -152,10 +152,10 @@ spl = f'''<svg xmlns="http://www.w3.org/2000/svg" width="320" height="239" viewB
 ''' 
 cells = "abba"
 for i,c in enumerate(cells):
-    x = 26.5 + i*16
+    x = 44.5 + i*16
     spl += f'<rect x="{x}" y="150.5" width="16" height="20"/>\n<text x="{x+8}" y="165" stroke="none" fill="{BK}">{c}</text>\n'
 spl += f'''</g>
-<text x="26" y="190" font-family="DejaVu Sans" font-size="10" font-weight="bold" fill="{BK}">X</text>
+<text x="27" y="165" font-family="DejaVu Sans" font-size="12" font-weight="bold" fill="{BK}">X</text>
 </svg>
 '''
 with open(os.path.join(D, "abertura.svg"), "w") as f:

@@ -154,7 +154,7 @@ void TFormPrincipal::CriaBarra() {
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolTip(dica);
     b->setAccessibleName(dica);
-    b->setIconSize(QSize(20, 20));
+    b->setIconSize(QSize(24, 24));
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(b, &QToolButton::clicked, this, handler);
     return b;
