@@ -1,10 +1,12 @@
 #include "shell/palavra.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 #include <limits>
@@ -148,6 +150,15 @@ TFormInserePalavra::TFormInserePalavra(TVariavelX& x, TServicoDialogos& dialogos
 }
 
 void TFormInserePalavra::Mostra() {
+  if (!posicionada_) {
+    // First shown at the right of the screen, under the row of X, clear of
+    // the flowchart's first labels; afterwards where the user left it.
+    posicionada_ = true;
+    if (QScreen* tela = QGuiApplication::primaryScreen()) {
+      const QRect area = tela->availableGeometry();
+      move(std::max(area.left(), area.right() - width() - 48), area.top() + 150);
+    }
+  }
   show();
   raise();
   activateWindow();

@@ -102,6 +102,7 @@ class TFormInserePalavra : public QDialog {
  private:
   TVariavelX& x_;
   TServicoDialogos& dialogos_;
+  bool posicionada_ = false;
 };
 
 }  // namespace vren

@@ -7,7 +7,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -261,7 +263,19 @@ QMdiSubWindow* TFormPrincipal::AdicionaTrabalho(QWidget* trabalho) {
   return sub;
 }
 
-void TFormPrincipal::MostraMaximizada() { showMaximized(); }
+void TFormPrincipal::MostraMaximizada() {
+  showMaximized();
+  // Without a window manager nobody maximizes the window, and it would stay
+  // at its design size: it then fills the screen by itself.
+  QTimer::singleShot(400, this, &TFormPrincipal::CompletaMaximizacao);
+}
+
+void TFormPrincipal::CompletaMaximizacao() {
+  if (!isVisible() || !windowState().testFlag(Qt::WindowMaximized) || !screen()) return;
+  const QRect area = screen()->availableGeometry();
+  if (frameGeometry().width() < area.width() * 9 / 10 || frameGeometry().height() < area.height() * 9 / 10)
+    setGeometry(area);
+}
 
 void TFormPrincipal::DefineTextoStatus(const QString& texto) { textoStatus_->setText(texto); }
 

@@ -131,6 +131,7 @@ class TFormPrincipal : public QMainWindow {
   void CriaBarra();
   void CriaLinhaX();
   void CriaMenus();
+  void CompletaMaximizacao();
 
   TVariavelX& x_;
   QPointer<TFormInserePalavra> inserePalavra_;

@@ -3,6 +3,10 @@
 // every icon at 24 and 48 pixels, enabled and greyed.
 //
 //   QT_QPA_PLATFORM=offscreen vren_retratos /tmp/retratos
+//
+// With --janela it shows them on the display instead, as at start-up (the
+// splash for the start-up wait, then the main window maximized and the word
+// entry), for screenshots under Xvfb with and without a window manager.
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +50,26 @@ int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
   vren::AplicaEstilo(aplicacao);
   vren::CarregaTraducoes(aplicacao);
+  if (argc > 1 && QByteArray(argv[1]) == "--janela") {
+    vren::TFormAbertura abertura;
+    abertura.Mostra();
+    vren::TEsperaAbertura espera;
+    espera.Espera();
+    vren::TVariavelX x("abbaabbaab");
+    TSemDialogos dialogos;
+    vren::TFormPrincipal principal(x);
+    vren::TFormInserePalavra insere(x, dialogos, &principal);
+    principal.LigaInserePalavra(&insere);
+    auto* trabalho = new QWidget;
+    trabalho->setWindowTitle(QStringLiteral("Fluxograma"));
+    trabalho->resize(544, 375);
+    principal.AdicionaTrabalho(trabalho);
+    abertura.close();
+    principal.MostraMaximizada();
+    insere.move(300, 300);
+    insere.Mostra();
+    return aplicacao.exec();
+  }
   const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("retratos");
   QDir().mkpath(pasta);
 
