@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth
-  imagemagick xdotool librsvg2-bin openbox
+  imagemagick xdotool openbox
   fonts-dejavu-core
 )
 

@@ -1,5 +1,6 @@
 // The main window: captions, toolbar, the X row, status bar, menus with their
 // shortcuts, the commands it hands on, and the word entry it shows.
+#include <QAccessible>
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -123,6 +124,12 @@ class TTestePrincipal : public QObject {
     QVERIFY2(b, qPrintable(nome));
     QCOMPARE(b->toolTip(), dica);
     QCOMPARE(b->accessibleName(), dica);
+    // What a screen reader (and the AT-SPI bridge) reads: a push button named
+    // by its hint, with the hint as its description.
+    QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(b);
+    QVERIFY(acessivel);
+    QCOMPARE(acessivel->role(), QAccessible::Button);
+    QCOMPARE(acessivel->text(QAccessible::Name), dica);
     QCOMPARE(b->size(), QSize(27, 27));
     QCOMPARE(EsquerdaNaBarra(*a.principal, b), esquerda);
     QCOMPARE(TopoNaBarra(*a.principal, b), 4);
@@ -187,6 +194,10 @@ class TTestePrincipal : public QObject {
     QCOMPARE(p.Panel1->width(), p.centralWidget()->width());
     QCOMPARE(p.Panel1->mapTo(&p, QPoint(0, 0)).y(), p.CoolBar1->geometry().bottom() + 1);
     QVERIFY(!p.Panel1->accessibleName().isEmpty());
+    QAccessibleInterface* grade = QAccessible::queryAccessibleInterface(p.Palavra);
+    QVERIFY(grade);
+    QCOMPARE(grade->role(), QAccessible::Table);
+    QCOMPARE(grade->text(QAccessible::Name), QStringLiteral("Palavra"));
     QCOMPARE(p.Label1->text(), QStringLiteral("Variável"));
     QVERIFY(p.Label1->font().bold());
     QCOMPARE(p.Label1->pos(), QPoint(8, 8));
