@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "editor/dialogos.h"
@@ -22,10 +21,10 @@ TModeloPalavra::TModeloPalavra(const TVariavelX& x, QObject* pai)
     : QAbstractTableModel(pai), x_(x), colunas_(ColunasPara(x.TamanhoPalavra())) {}
 
 int TModeloPalavra::ColunasPara(std::size_t tamanho) {
-  // A view counts its columns in int; a longer X shows its first 2^31 - 1.
-  constexpr std::size_t maximo = static_cast<std::size_t>(std::numeric_limits<int>::max());
-  return static_cast<int>(std::clamp<std::size_t>(tamanho, ColunasMinimas, maximo));
+  return static_cast<int>(std::clamp<std::size_t>(tamanho, ColunasMinimas, ColunasMaximas));
 }
+
+bool TModeloPalavra::Cortada() const { return x_.TamanhoPalavra() > static_cast<std::size_t>(colunas_); }
 
 int TModeloPalavra::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : 1; }
 
@@ -34,13 +33,21 @@ int TModeloPalavra::columnCount(const QModelIndex& pai) const { return pai.isVal
 QVariant TModeloPalavra::data(const QModelIndex& indice, int papel) const {
   if (!indice.isValid() || indice.row() != 0 || indice.column() < 0) return {};
   const auto coluna = static_cast<std::size_t>(indice.column());
+  const bool ultima = indice.column() == colunas_ - 1;
   switch (papel) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
       // X is read here, at paint time: between two refreshes it may be
       // shorter than the columns the view knows of.
       if (coluna >= x_.TamanhoPalavra()) return QString();
+      if (ultima && Cortada()) return Reticencias;
       return ParaTela(std::string(1, x_.Simbolo(coluna)));
+    case Qt::ToolTipRole:
+      if (ultima && Cortada())
+        return QStringLiteral("X tem %1 símbolos; a grade mostra os primeiros %2.")
+            .arg(x_.TamanhoPalavra())
+            .arg(colunas_ - 1);
+      return {};
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     default:

@@ -18,12 +18,16 @@ class TServicoDialogos;
 class TVariavelX;
 
 // The cells of X: column i holds symbol i, or nothing past the end. There are
-// at least 100 columns, and as many as X has symbols.
+// at least 100 columns, and as many as X has symbols up to two million; a
+// longer X (a run that appends without end) shows its first symbols and "…"
+// in the last cell, so the view's per-column bookkeeping stays bounded.
 class TModeloPalavra : public QAbstractTableModel {
   Q_OBJECT
 
  public:
   static constexpr int ColunasMinimas = 100;
+  static constexpr int ColunasMaximas = 2'000'000;
+  static inline const QString Reticencias = QStringLiteral("\u2026");
 
   explicit TModeloPalavra(const TVariavelX& x, QObject* pai = nullptr);
 
@@ -38,6 +42,8 @@ class TModeloPalavra : public QAbstractTableModel {
 
  private:
   static int ColunasPara(std::size_t tamanho);
+  // X has more symbols than the grid has cells.
+  bool Cortada() const;
 
   const TVariavelX& x_;
   int colunas_;

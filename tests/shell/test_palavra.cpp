@@ -149,6 +149,28 @@ class TTestePalavra : public QObject {
     QCOMPARE(grade.indexAt(celula.center()).column(), 999'999);
   }
 
+  // Past two million symbols the grid stops growing: the first symbols show,
+  // the last cell says there is more, and shrinking brings the word back.
+  void XMaiorQueAGrade() {
+    TVariavelX x;
+    TGradePalavra grade(x);
+    const int maximo = TModeloPalavra::ColunasMaximas;
+    x.DefinePalavra(std::string(static_cast<std::size_t>(maximo) + 500, 'a'));
+    grade.AtualizaPalavra();
+    QCOMPARE(grade.model()->columnCount(), maximo);
+    QCOMPARE(grade.model()->index(0, maximo - 2).data().toString(), QStringLiteral("a"));
+    QCOMPARE(grade.model()->index(0, maximo - 1).data().toString(), TModeloPalavra::Reticencias);
+    QVERIFY(grade.model()
+                ->index(0, maximo - 1)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains(QStringLiteral("2000500")));
+    x.DefinePalavra(std::string(static_cast<std::size_t>(maximo), 'b'));
+    grade.AtualizaPalavra();
+    QCOMPARE(grade.model()->index(0, maximo - 1).data().toString(), QStringLiteral("b"));
+    QVERIFY(grade.model()->index(0, maximo - 1).data(Qt::ToolTipRole).isNull());
+  }
+
   void DialogoComoAParteDiz() {
     TVariavelX x;
     TDialogosRoteiro roteiro;
