@@ -1,6 +1,12 @@
 #pragma once
 // The splash window "VREN" shown while the application starts, and the
-// start-up wait that keeps it on the screen.
+// start-up wait that keeps it on the screen. At start-up:
+//
+//   TFormAbertura abertura;
+//   abertura.Mostra();                 // painted at once
+//   ... create the main window ...
+//   TEsperaAbertura(semAbertura ? 0 : TEsperaAbertura::SegundosPadrao).Espera();
+//   ... create the other windows, close the splash, show the main window ...
 
 #include <QWidget>
 #include <cstdint>

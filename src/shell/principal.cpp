@@ -45,6 +45,8 @@ TFormPrincipal::TFormPrincipal(TVariavelX& x, QWidget* pai) : QMainWindow(pai), 
   setWindowIcon(IconeAplicacao());
   setFont(Fonte(font(), 8, false));
   setGeometry(241, 111, 421, 442);  // the size it returns to from maximized
+  // No pop-up to hide the toolbar: nothing the user needs can be put away.
+  setContextMenuPolicy(Qt::NoContextMenu);
 
   CriaMenus();
   CriaBarra();

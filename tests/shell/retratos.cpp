@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
@@ -115,7 +116,14 @@ int main(int argc, char** argv) {
     Grava(&principal, QStringLiteral("%1/principal-%2.png").arg(pasta).arg(tamanho.width()));
   }
   principal.HabilitaBotaoMonta(true);
+  principal.DefineTextoStatus(QStringLiteral("Imprimindo Fluxograma..."));
   Grava(&principal, QStringLiteral("%1/principal-monta.png").arg(pasta));
+  for (QMenu* menu :
+       {principal.MenuArquivo, principal.MenuEditar, principal.MenuOpcoes, principal.MenuAjuda}) {
+    menu->popup(QPoint(0, 0));
+    Grava(menu, QStringLiteral("%1/menu-%2.png").arg(pasta, menu->objectName()));
+    menu->hide();
+  }
 
   vren::TFormAbertura abertura;
   abertura.Mostra();
