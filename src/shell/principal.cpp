@@ -255,6 +255,10 @@ void TFormPrincipal::BotaoVarXClick() {
 }
 
 QMdiSubWindow* TFormPrincipal::AdicionaTrabalho(QWidget* trabalho) {
+  // The frame of a flowchart window destroyed before (its save prompt) goes
+  // with it.
+  for (QMdiSubWindow* vazia : AreaMdi->subWindowList())
+    if (!vazia->widget()) delete vazia;
   const QSize cliente = trabalho->size();
   QMdiSubWindow* sub = AreaMdi->addSubWindow(trabalho);
   sub->setWindowIcon(IconeAplicacao());

@@ -392,6 +392,22 @@ class TTestePrincipal : public QObject {
     QCOMPARE(sub->windowTitle(), QStringLiteral("Fluxograma"));
   }
 
+  // A flowchart window destroyed and created again (New after the save
+  // prompt) takes the place of the old one: one sub-window, no empty frame.
+  void RecriaOFluxograma() {
+    TAmbiente a;
+    auto* primeiro = new QWidget;
+    primeiro->resize(544, 375);
+    a.principal->AdicionaTrabalho(primeiro);
+    delete primeiro;
+    auto* segundo = new QWidget;
+    segundo->resize(544, 375);
+    QMdiSubWindow* sub = a.principal->AdicionaTrabalho(segundo);
+    QCOMPARE(a.principal->AreaMdi->subWindowList(), QList<QMdiSubWindow*>{sub});
+    QCOMPARE(sub->widget(), segundo);
+    QCOMPARE(segundo->size(), QSize(544, 375));
+  }
+
   // The frame's background is a calm light grey.
   void FundoCalmo() {
     TAmbiente a;
