@@ -158,12 +158,14 @@ TFormInserePalavra::TFormInserePalavra(TVariavelX& x, TServicoDialogos& dialogos
 
 void TFormInserePalavra::Mostra() {
   if (!posicionada_) {
-    // First shown at the right of the screen, under the row of X, clear of
-    // the flowchart's first labels; afterwards where the user left it.
+    // First shown under the row of X, right of where the flowchart window
+    // opens (so its first labels stay in view), within the screen;
+    // afterwards where the user left it.
     posicionada_ = true;
     if (QScreen* tela = QGuiApplication::primaryScreen()) {
       const QRect area = tela->availableGeometry();
-      move(std::max(area.left(), area.right() - width() - 48), area.top() + 150);
+      const int x = std::min(area.left() + 680, area.right() - width() - 16);
+      move(std::max(area.left(), x), area.top() + 150);
     }
   }
   show();
