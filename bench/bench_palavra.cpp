@@ -6,6 +6,11 @@
 //
 // Each refresh (with the repaint) must stay well under a frame (16 ms) for
 // an X of a million symbols.
+//
+//   /usr/bin/time -v build/bench/bench_palavra --memoria 100000000
+//
+// shows the grid over an X of that many symbols once and ends: its peak memory
+// is X's plus a bounded amount for the grid.
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +78,17 @@ BENCHMARK(BM_MostraUmMilhao)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplicacao(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == "--memoria") {
+    vren::TVariavelX x;
+    vren::TGradePalavra grade(x);
+    grade.resize(729, 51);
+    grade.show();
+    x.DefinePalavra(std::string(std::stoull(argv[2]), 'a'));
+    grade.AtualizaPalavra();
+    grade.scrollTo(grade.model()->index(0, grade.model()->columnCount() - 1));
+    grade.repaint();
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
