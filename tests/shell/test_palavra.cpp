@@ -38,7 +38,7 @@ class TTestePalavra : public QObject {
   Q_OBJECT
 
  private slots:
-  void GradeComoAParteDiz() {
+  void GradeDeUmaLinha() {
     TVariavelX x("abc");
     TGradePalavra grade(x);
     grade.resize(729, 51);
@@ -171,7 +171,7 @@ class TTestePalavra : public QObject {
     QVERIFY(grade.model()->index(0, maximo - 1).data(Qt::ToolTipRole).isNull());
   }
 
-  void DialogoComoAParteDiz() {
+  void DialogoInserirPalavra() {
     TVariavelX x;
     TDialogosRoteiro roteiro;
     TFormInserePalavra forma(x, roteiro);
