@@ -1,0 +1,294 @@
+#include "shell/principal.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "model/variavel_x.h"
+#include "shell/estilo.h"
+#include "shell/palavra.h"
+
+namespace vren {
+
+namespace {
+
+constexpr int AlturaBarra = 40;
+constexpr int LadoBotao = 27;
+constexpr int TopoBotao = 4;
+constexpr int AlturaLinhaX = 51;
+// The flowchart window starts right of the palette, which sits at the
+// screen's left edge.
+constexpr int EsquerdaTrabalho = 80;
+
+QFont Fonte(const QFont& base, int pontos, bool negrito) {
+  QFont f = base;
+  f.setPointSize(pontos);
+  f.setBold(negrito);
+  return f;
+}
+
+}  // namespace
+
+TFormPrincipal::TFormPrincipal(TVariavelX& x, QWidget* pai) : QMainWindow(pai), x_(x) {
+  setObjectName(QStringLiteral("FormPrincipal"));
+  setWindowTitle(QStringLiteral("Simulador Máquina de VREN"));
+  setWindowIcon(IconeAplicacao());
+  setFont(Fonte(font(), 8, false));
+  setGeometry(241, 111, 421, 442);  // the size it returns to from maximized
+  // No pop-up to hide the toolbar: nothing the user needs can be put away.
+  setContextMenuPolicy(Qt::NoContextMenu);
+
+  CriaMenus();
+  CriaBarra();
+  CriaLinhaX();
+
+  AreaMdi = new QMdiArea;
+  AreaMdi->setObjectName(QStringLiteral("AreaMdi"));
+  AreaMdi->setAccessibleName(QStringLiteral("Área do Fluxograma"));
+  AreaMdi->setBackground(CorFundoMdi());
+  AreaMdi->setFrameShape(QFrame::NoFrame);
+  AreaMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  AreaMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  auto* centro = new QWidget;
+  centro->setObjectName(QStringLiteral("Centro"));
+  auto* coluna = new QVBoxLayout(centro);
+  coluna->setContentsMargins(0, 0, 0, 0);
+  coluna->setSpacing(0);
+  coluna->addWidget(Panel1);
+  coluna->addWidget(AreaMdi, 1);
+  setCentralWidget(centro);
+
+  StatusBar1 = new QStatusBar;
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setFixedHeight(19);
+  StatusBar1->setSizeGripEnabled(false);
+  textoStatus_ = new QLabel;
+  textoStatus_->setObjectName(QStringLiteral("TextoStatus"));
+  textoStatus_->setAccessibleName(QStringLiteral("Barra de Estado"));
+  textoStatus_->setContentsMargins(4, 0, 4, 0);
+  StatusBar1->addWidget(textoStatus_, 1);
+  setStatusBar(StatusBar1);
+}
+
+TFormPrincipal::~TFormPrincipal() = default;
+
+void TFormPrincipal::CriaMenus() {
+  QMenuBar* barra = menuBar();
+  barra->setObjectName(QStringLiteral("MainMenu1"));
+
+  auto item = [this](QMenu* menu, const char* nome, const QString& texto, auto handler) {
+    QAction* a = menu->addAction(texto);
+    a->setObjectName(QString::fromLatin1(nome));
+    a->setMenuRole(QAction::NoRole);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+  };
+
+  MenuArquivo = barra->addMenu(QStringLiteral("&Arquivo"));
+  MenuArquivo->setObjectName(QStringLiteral("Arquivo1"));
+  Novo1 = item(MenuArquivo, "Novo1", QStringLiteral("&Novo..."), &TFormPrincipal::BotaoNovoClick);
+  Abrir1 = item(MenuArquivo, "Abrir1", QStringLiteral("A&brir"), &TFormPrincipal::BotaoAbrirClick);
+  Abrir1->setShortcut(QKeySequence(Qt::Key_F2));
+  Salvar1 = item(MenuArquivo, "Salvar1", QStringLiteral("&Salvar..."), &TFormPrincipal::Salvar1Click);
+  SalvarComo1 =
+      item(MenuArquivo, "SalvarComo1", QStringLiteral("Salvar &Como..."), &TFormPrincipal::BotaoSalvarClick);
+  ImprimirFluxograma1 = item(MenuArquivo, "ImprimirFluxograma1", QStringLiteral("&Imprimir Fluxograma"),
+                             &TFormPrincipal::BotaoPrintClick);
+  Sair1 = item(MenuArquivo, "Sair1", QStringLiteral("Sai&r"), &TFormPrincipal::Sair1Click);
+  Sair1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+  Novo1->setIcon(IconePadrao(QStringLiteral("document-new")));
+  Abrir1->setIcon(IconePadrao(QStringLiteral("document-open")));
+  SalvarComo1->setIcon(IconePadrao(QStringLiteral("document-save-as")));
+  ImprimirFluxograma1->setIcon(IconePadrao(QStringLiteral("document-print")));
+
+  MenuEditar = barra->addMenu(QStringLiteral("&Editar"));
+  MenuEditar->setObjectName(QStringLiteral("Editar1"));
+  Programa1 = item(MenuEditar, "Programa1", QStringLiteral("Programa"), &TFormPrincipal::Programa1Click);
+  VarivelX1 = item(MenuEditar, "VarivelX1", QStringLiteral("Variável X"), &TFormPrincipal::VarivelX1Click);
+
+  MenuOpcoes = barra->addMenu(QStringLiteral("&Opções"));
+  MenuOpcoes->setObjectName(QStringLiteral("Opcoes1"));
+  readeTrabalho1 = item(MenuOpcoes, "readeTrabalho1", QStringLiteral("Área de Trabalho..."),
+                        &TFormPrincipal::readeTrabalho1Click);
+  Cores1 = MenuOpcoes->addAction(QStringLiteral("Cores..."));
+  Cores1->setObjectName(QStringLiteral("Cores1"));
+  Cores1->setEnabled(false);
+
+  MenuAjuda = barra->addMenu(QStringLiteral("&?"));
+  MenuAjuda->setObjectName(QStringLiteral("N1"));
+  Help1 = MenuAjuda->addAction(QStringLiteral("&Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  Help1->setShortcut(QKeySequence(Qt::Key_F1));
+  Help1->setEnabled(false);
+  Sobre1 = item(MenuAjuda, "Sobre1", QStringLiteral("&Sobre..."), &TFormPrincipal::Sobre1Click);
+}
+
+void TFormPrincipal::CriaBarra() {
+  CoolBar1 = new QToolBar(QStringLiteral("Barra de Ferramentas"), this);
+  CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
+  CoolBar1->setMovable(false);
+  CoolBar1->setFloatable(false);
+  CoolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+  CoolBar1->setFixedHeight(AlturaBarra);
+  CoolBar1->setContentsMargins(0, 0, 0, 0);
+  CoolBar1->toggleViewAction()->setEnabled(false);
+  addToolBar(Qt::TopToolBarArea, CoolBar1);
+
+  // The buttons sit at fixed places on the band, as on the drawing board.
+  auto* faixa = new QWidget;
+  faixa->setObjectName(QStringLiteral("Faixa"));
+  faixa->setFixedSize(256 + LadoBotao + 8, AlturaBarra);
+
+  auto botao = [this, faixa](const char* nome, const QString& dica, int esquerda, auto handler) {
+    auto* b = new QToolButton(faixa);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setGeometry(esquerda, TopoBotao, LadoBotao, LadoBotao);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(dica);
+    b->setAccessibleName(dica);
+    b->setIconSize(QSize(24, 24));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    connect(b, &QToolButton::clicked, this, handler);
+    return b;
+  };
+  auto separador = [faixa](const char* nome, int esquerda) {
+    auto* s = new QFrame(faixa);
+    s->setObjectName(QString::fromLatin1(nome));
+    s->setFrameShape(QFrame::VLine);
+    s->setFrameShadow(QFrame::Sunken);
+    s->setGeometry(esquerda, TopoBotao, 3, LadoBotao);
+    return s;
+  };
+
+  BotaoNovo = botao("BotaoNovo", QStringLiteral("Novo Programa"), 8, &TFormPrincipal::BotaoNovoClick);
+  BotaoAbrir = botao("BotaoAbrir", QStringLiteral("Abre Arquivo"), 35, &TFormPrincipal::BotaoAbrirClick);
+  BotaoSalvar = botao("BotaoSalvar", QStringLiteral("Salva Arquivo"), 62, &TFormPrincipal::BotaoSalvarClick);
+  BotaoPrint =
+      botao("BotaoPrint", QStringLiteral("Imprime Fluxograma"), 89, &TFormPrincipal::BotaoPrintClick);
+  BotaoCopia = botao("BotaoCopia", QStringLiteral("Copia Figura Para Área de Transferência"), 116,
+                     &TFormPrincipal::BotaoCopiaClick);
+  BotaoSalvaFig =
+      botao("BotaoSalvaFig", QStringLiteral("Salva Figura"), 143, &TFormPrincipal::BotaoSalvaFigClick);
+  Separador1 = separador("Separador1", 177);
+  BotaoProg = botao("BotaoProg", QStringLiteral("Cria Programa"), 186, &TFormPrincipal::BotaoProgClick);
+  BotaoVarX = botao("BotaoVarX", QStringLiteral("Edita Variável X"), 213, &TFormPrincipal::BotaoVarXClick);
+  Separador2 = separador("Separador2", 248);
+  BotaoMonta =
+      botao("BotaoMonta", QStringLiteral("Verifica Programa"), 256, &TFormPrincipal::BotaoMontaClick);
+
+  BotaoNovo->setIcon(IconePadrao(QStringLiteral("document-new")));
+  BotaoAbrir->setIcon(IconePadrao(QStringLiteral("document-open")));
+  BotaoSalvar->setIcon(IconePadrao(QStringLiteral("document-save-as")));
+  BotaoPrint->setIcon(IconePadrao(QStringLiteral("document-print")));
+  BotaoCopia->setIcon(IconePadrao(QStringLiteral("edit-copy")));
+  BotaoSalvaFig->setIcon(IconePadrao(QStringLiteral("image-x-generic")));
+  BotaoMonta->setIcon(IconeProprio(QStringLiteral("verifica")));
+
+  // The two letter faces.
+  auto letra = [](QToolButton* b, const QString& texto, const QColor& cor, int pixels, bool negrito) {
+    b->setText(texto);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    b->setFont(f);
+    QPalette p = b->palette();
+    p.setColor(QPalette::Active, QPalette::ButtonText, cor);
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, cor);
+    b->setPalette(p);
+  };
+  letra(BotaoProg, QStringLiteral("D"), QColor(0xff, 0x00, 0x00), 19, false);
+  letra(BotaoVarX, QStringLiteral("X"), QColor(0x00, 0x00, 0xff), 16, true);
+
+  BotaoMonta->setEnabled(false);  // until a program is defined
+  CoolBar1->addWidget(faixa);
+  // The band's own places count from the toolbar's edge.
+  CoolBar1->layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+void TFormPrincipal::CriaLinhaX() {
+  Panel1 = new QFrame;
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setAccessibleName(QStringLiteral("Variável X"));
+  Panel1->setFixedHeight(AlturaLinhaX);
+  Panel1->setFrameShape(QFrame::NoFrame);
+
+  Label1 = new QLabel(QStringLiteral("Variável"), Panel1);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(Fonte(font(), 8, true));
+  Label1->move(8, 8);
+  Label1->adjustSize();
+
+  Label2 = new QLabel(QStringLiteral("X"), Panel1);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setFont(Fonte(font(), 10, true));
+  Label2->move(26, 25);
+  Label2->adjustSize();
+
+  Palavra = new TGradePalavra(x_, Panel1);
+  Palavra->setGeometry(64, 0, 729, AlturaLinhaX);
+  Label2->setBuddy(Palavra);
+}
+
+void TFormPrincipal::LigaInserePalavra(TFormInserePalavra* formInserePalavra) {
+  if (inserePalavra_) disconnect(inserePalavra_, nullptr, this, nullptr);
+  inserePalavra_ = formInserePalavra;
+  if (!formInserePalavra) return;
+  formInserePalavra->ProgramaEmEdicao = [this] { return BotaoMonta->isEnabled(); };
+  connect(formInserePalavra, &TFormInserePalavra::XAlterado, this, &TFormPrincipal::AtualizaPalavra);
+}
+
+void TFormPrincipal::BotaoVarXClick() {
+  if (inserePalavra_) inserePalavra_->Mostra();
+}
+
+QMdiSubWindow* TFormPrincipal::AdicionaTrabalho(QWidget* trabalho) {
+  // The frame of a flowchart window destroyed before (its save prompt) goes
+  // with it.
+  for (QMdiSubWindow* vazia : AreaMdi->subWindowList())
+    if (!vazia->widget()) delete vazia;
+  const QSize cliente = trabalho->size();
+  QMdiSubWindow* sub = AreaMdi->addSubWindow(trabalho);
+  sub->setWindowIcon(IconeAplicacao());
+  sub->show();
+  const QSize moldura = sub->size() - trabalho->size();
+  sub->setGeometry(EsquerdaTrabalho, 0, cliente.width() + moldura.width(),
+                   cliente.height() + moldura.height());
+  return sub;
+}
+
+void TFormPrincipal::MostraMaximizada() {
+  showMaximized();
+  // Without a window manager nobody maximizes the window, and it would stay
+  // at its design size: it then fills the screen by itself.
+  QTimer::singleShot(400, this, &TFormPrincipal::CompletaMaximizacao);
+}
+
+void TFormPrincipal::CompletaMaximizacao() {
+  if (!isVisible() || !windowState().testFlag(Qt::WindowMaximized) || !screen()) return;
+  const QRect area = screen()->availableGeometry();
+  if (frameGeometry().width() < area.width() * 9 / 10 || frameGeometry().height() < area.height() * 9 / 10)
+    setGeometry(area);
+}
+
+void TFormPrincipal::DefineTextoStatus(const QString& texto) { textoStatus_->setText(texto); }
+
+QString TFormPrincipal::TextoStatus() const { return textoStatus_->text(); }
+
+void TFormPrincipal::AtualizaPalavra() { Palavra->AtualizaPalavra(); }
+
+void TFormPrincipal::HabilitaBotaoMonta(bool habilitado) { BotaoMonta->setEnabled(habilitado); }
+
+}  // namespace vren
