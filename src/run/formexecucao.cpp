@@ -1,6 +1,7 @@
 #include "run/formexecucao.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -15,8 +16,11 @@ namespace vren {
 
 namespace {
 
+// The button pictures live in the application's resources; a picture that is
+// not there leaves the button with its name only.
 QIcon Icone(const char* nome) {
-  return QIcon(QStringLiteral(":/icones/") + QLatin1String(nome) + QStringLiteral(".svg"));
+  const QString caminho = QStringLiteral(":/icones/") + QLatin1String(nome) + QStringLiteral(".svg");
+  return QFile::exists(caminho) ? QIcon(caminho) : QIcon();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "run/verifica.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,7 +26,8 @@ TFormVerifica::TFormVerifica(const TPrograma& programa, QWidget* pai)
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(88, 152, 75, 25);
-  BitBtn1->setIcon(QIcon(QStringLiteral(":/icones/verifica.svg")));
+  const QString icone = QStringLiteral(":/icones/verifica.svg");
+  if (QFile::exists(icone)) BitBtn1->setIcon(QIcon(icone));
   BitBtn1->setEnabled(false);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormVerifica::BitBtn1Click);
 }
