@@ -29,7 +29,9 @@ namespace vren::teste {
 inline void IgnoraAvisoDeRaise() {
   static const QtMessageHandler anterior =
       qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-        if (tipo == QtWarningMsg && texto.contains(QLatin1String("does not support raise()"))) return;
+        if (tipo == QtWarningMsg && (texto.contains(QLatin1String("does not support raise()")) ||
+                                     texto.contains(QLatin1String("does not support propagateSizeHints()"))))
+          return;
         anterior(tipo, contexto, texto);
       });
 }
