@@ -85,7 +85,9 @@ struct TAmbienteRun {
       efeitos.append(QStringLiteral("AtualizaTela"));
     };
     auto anota = [this](const char* nome) {
-      return [this, nome](bool v) { efeitos.append(QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(int(v))); };
+      return [this, nome](bool v) {
+        efeitos.append(QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(int(v)));
+      };
     };
     QObject::connect(controle.get(), &TControleExecucao::PintaRotulo, pinta);
     QObject::connect(verifica.get(), &TFormVerifica::PintaRotulo, pinta);

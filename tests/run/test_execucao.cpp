@@ -70,8 +70,8 @@ class TTesteExecucao : public QObject {
 
     QTest::newRow("aceita a") << Monta(Basico) << QStringLiteral("a") << kAceita
                               << QStringList{QStringLiteral("a"), QString(), QString()};
-    QTest::newRow("vazia: transição e") << Monta(Basico) << QString() << kRejeita
-                                        << QStringList{QString(), QString(), QString()};
+    QTest::newRow("vazia: transição e")
+        << Monta(Basico) << QString() << kRejeita << QStringList{QString(), QString(), QString()};
     QTest::newRow("b: indefinição") << Monta(Basico) << QStringLiteral("b") << kIndefinicao
                                     << QStringList{QStringLiteral("b"), QStringLiteral("b")};
     QTest::newRow("duas saídas da partida: a última") << Monta([](Construtor& c) {
@@ -79,13 +79,16 @@ class TTesteExecucao : public QObject {
       c.Simples(s, c.Rejeita());
       c.Simples(s, c.Aceita());
     }) << QStringLiteral("x") << kAceita << QStringList{QStringLiteral("x"), QStringLiteral("x")};
-    QTest::newRow("duas saídas da atribuição: a primeira") << Monta([](Construtor& c) {
-      TRotulo* s = c.Partida();
-      TRotulo* at = c.Atribui("b");
-      c.Simples(s, at);
-      c.Simples(at, c.Aceita());
-      c.Simples(at, c.Rejeita());
-    }) << QStringLiteral("a") << kAceita << QStringList{QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("ab")};
+    QTest::newRow("duas saídas da atribuição: a primeira")
+        << Monta([](Construtor& c) {
+             TRotulo* s = c.Partida();
+             TRotulo* at = c.Atribui("b");
+             c.Simples(s, at);
+             c.Simples(at, c.Aceita());
+             c.Simples(at, c.Rejeita());
+           })
+        << QStringLiteral("a") << kAceita
+        << QStringList{QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("ab")};
     QTest::newRow("mesmo símbolo duas vezes: a primeira") << Monta([](Construtor& c) {
       TRotulo* l = c.PartidaLer();
       c.Le(l, "a", c.Rejeita());
@@ -95,25 +98,31 @@ class TTesteExecucao : public QObject {
       TRotulo* s = c.Partida();
       c.Simples(s, c.Parada("aceita"));
     }) << QString() << kRejeita << QStringList{QString(), QString()};
-    QTest::newRow("atribuição do símbolo auxiliar") << Monta([](Construtor& c) {
-      TRotulo* s = c.Partida();
-      TRotulo* at = c.Atribui("#");
-      c.Simples(s, at);
-      c.Simples(at, c.Aceita());
-    }) << QStringLiteral("a") << kAceita << QStringList{QStringLiteral("a"), QStringLiteral("a#"), QStringLiteral("a#")};
+    QTest::newRow("atribuição do símbolo auxiliar")
+        << Monta([](Construtor& c) {
+             TRotulo* s = c.Partida();
+             TRotulo* at = c.Atribui("#");
+             c.Simples(s, at);
+             c.Simples(at, c.Aceita());
+           })
+        << QStringLiteral("a") << kAceita
+        << QStringList{QStringLiteral("a"), QStringLiteral("a#"), QStringLiteral("a#")};
     QTest::newRow("partida sem saída") << Monta([](Construtor& c) {
       TRotulo* s = c.Partida();
       c.Simples(c.Atribui("a"), s);
-    }) << QStringLiteral("a") << Msg(TResultado::SemPartida) << QStringList{QStringLiteral("a")};
+    }) << QStringLiteral("a") << Msg(TResultado::SemPartida)
+                                       << QStringList{QStringLiteral("a")};
     QTest::newRow("rótulo sem saída") << Monta([](Construtor& c) {
       TRotulo* s = c.Partida();
       TRotulo* at = c.Atribui("b");
       c.Simples(s, at);
-    }) << QStringLiteral("a") << Msg(TResultado::SemSaida) << QStringList{QStringLiteral("a"), QStringLiteral("ab")};
+    }) << QStringLiteral("a") << Msg(TResultado::SemSaida)
+                                      << QStringList{QStringLiteral("a"), QStringLiteral("ab")};
     QTest::newRow("laço provado") << Monta([](Construtor& c) { Rotacao(c, "ab"); }) << QStringLiteral("ab")
                                   << Msg(TResultado::Laco)
-                                  << QStringList{QStringLiteral("ab"), QStringLiteral("b"), QStringLiteral("ba"),
-                                                 QStringLiteral("a"), QStringLiteral("ab")};
+                                  << QStringList{QStringLiteral("ab"), QStringLiteral("b"),
+                                                 QStringLiteral("ba"), QStringLiteral("a"),
+                                                 QStringLiteral("ab")};
   }
 
   // A run: its one message, the trace, and the five buttons enabled after it.
@@ -185,7 +194,8 @@ class TTesteExecucao : public QObject {
         << QStringList{QStringLiteral("-PSV-"), QStringLiteral("EPSVL"), QStringLiteral("EPSVL")}
         << QStringList{QString(), QString(), QString()};
     QTest::newRow("vazia: como a corrida")
-        << QString() << QStringList{QString(), kRejeita} << QStringList{QStringLiteral("3"), QStringLiteral("3")}
+        << QString() << QStringList{QString(), kRejeita}
+        << QStringList{QStringLiteral("3"), QStringLiteral("3")}
         << QStringList{QStringLiteral("-PSV-"), QStringLiteral("EPSVL")} << QStringList{QString(), QString()};
     QTest::newRow("b: indefinição fica no ler")
         << QStringLiteral("b") << QStringList{kIndefinicao, kIndefinicao}
@@ -279,13 +289,14 @@ class TTesteExecucao : public QObject {
     a.efeitos.clear();
     a.Clica(a.execucao->BotaoVoltar);
     QVERIFY(!a.execucao->isVisible());
-    QCOMPARE(a.efeitos, (QStringList{QStringLiteral("PaletaVisivel(1)"), QStringLiteral("CanvasHabilitado(1)"),
-                                     QStringLiteral("AtualizaTela"), QStringLiteral("BotaoMontaHabilitado(1)"),
-                                     QStringLiteral("EdicaoFechada(0)")}));
+    QCOMPARE(a.efeitos,
+             (QStringList{QStringLiteral("PaletaVisivel(1)"), QStringLiteral("CanvasHabilitado(1)"),
+                          QStringLiteral("AtualizaTela"), QStringLiteral("BotaoMontaHabilitado(1)"),
+                          QStringLiteral("EdicaoFechada(0)")}));
     a.AbreExecucao();
     QCOMPARE(a.Botoes(), QStringLiteral("-PSV-"));
-    a.Passo();  // the read label again, from the show
-    a.Passo();  // the halt label
+    a.Passo();                                         // the read label again, from the show
+    a.Passo();                                         // the halt label
     QCOMPARE(a.roteiro.Mensagens().last(), kRejeita);  // X was emptied by the first step
     QCOMPARE(a.Botoes(), QStringLiteral("EPSVL"));
   }

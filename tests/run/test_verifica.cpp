@@ -17,7 +17,8 @@ const QString kOk = QStringLiteral("  OK!");
 const QString kErro = QStringLiteral("  Erro!");
 
 QStringList Linhas(const QString& l2, const QString& l4, const QString& l6) {
-  return {QStringLiteral("Verificando Rótulo Inicial..."), l2, QStringLiteral("Verificando Rótulos Finais..."), l4,
+  return {QStringLiteral("Verificando Rótulo Inicial..."),        l2,
+          QStringLiteral("Verificando Rótulos Finais..."),        l4,
           QStringLiteral("Verificando Rótulos sem Transição..."), l6};
 }
 
@@ -122,9 +123,10 @@ class TTesteVerifica : public QObject {
     LeAceitaVazioRejeita(a.c);
     a.AbreExecucao();
     QVERIFY(!a.verifica->isVisible());
-    QCOMPARE(a.efeitos, (QStringList{QStringLiteral("PaletaVisivel(0)"), QStringLiteral("CanvasHabilitado(0)"),
-                                     QStringLiteral("EdicaoFechada(1)"), QStringLiteral("AtualizaTela"),
-                                     QStringLiteral("BotaoMontaHabilitado(0)")}));
+    QCOMPARE(a.efeitos,
+             (QStringList{QStringLiteral("PaletaVisivel(0)"), QStringLiteral("CanvasHabilitado(0)"),
+                          QStringLiteral("EdicaoFechada(1)"), QStringLiteral("AtualizaTela"),
+                          QStringLiteral("BotaoMontaHabilitado(0)")}));
     QCOMPARE(a.tela.Amarelos(), QList<const TRotulo*>{a.c.p.RotuloPartida});
   }
 
