@@ -20,6 +20,7 @@
 #include "run/formexecucao.h"
 #include "run/lista.h"
 #include "run/verifica.h"
+#include "tests/run/contador.h"
 #include "tests/support/construtor.h"
 #include "tests/support/dialogos_roteiro.h"
 
@@ -138,38 +139,5 @@ struct TAmbienteRun {
     return s;
   }
 };
-
-// A binary counter in X (least significant bit first, then "#"): each pass
-// over X adds one, so no state ever comes back. With `ate` the overflow of the
-// counter's width ends at an "Aceita" label; without, the counter grows a bit
-// and goes on for ever.
-struct TContador {
-  TRotulo* leCarrega;
-  TRotulo* leSegue;
-  TRotulo* aceita = nullptr;
-};
-inline TContador Contador(Construtor& c, bool ate) {
-  TContador k;
-  k.leCarrega = c.PartidaLer();
-  k.leSegue = c.Ler();
-  auto atribui = [&](const char* s, TRotulo* depois) {
-    TRotulo* a = c.Atribui(s);
-    c.Simples(a, depois);
-    return a;
-  };
-  c.Le(k.leCarrega, "1", atribui("0", k.leCarrega));
-  c.Le(k.leCarrega, "0", atribui("1", k.leSegue));
-  if (ate) {
-    k.aceita = c.Aceita();
-    c.Le(k.leCarrega, "#", k.aceita);
-  } else {
-    TRotulo* marca = atribui("#", k.leCarrega);
-    c.Le(k.leCarrega, "#", atribui("1", marca));
-  }
-  c.Le(k.leSegue, "0", atribui("0", k.leSegue));
-  c.Le(k.leSegue, "1", atribui("1", k.leSegue));
-  c.Le(k.leSegue, "#", atribui("#", k.leCarrega));
-  return k;
-}
 
 }  // namespace vren::teste
