@@ -90,7 +90,8 @@ struct TJanelas {
     QObject::connect(&controle, &TControleExecucao::PintaRotulo, [this](const TRotulo* r, QColor cor) {
       display::PintaRotulo(tela, r->Texto, r->Tipo, r->PosX, r->PosY, cor);
     });
-    QObject::connect(&controle, &TControleExecucao::AtualizaTela, [this] { display::AtualizaTela(tela, c.p); });
+    QObject::connect(&controle, &TControleExecucao::AtualizaTela,
+                     [this] { display::AtualizaTela(tela, c.p); });
     execucao.show();
   }
 
@@ -129,8 +130,8 @@ BENCHMARK(BM_Janela)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_JanelaComLista)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // About 10^8 labels, once, for /usr/bin/time -v.
-void BM_NucleoCem(benchmark::State& state) { Nucleo(state, 21); }
-void BM_JanelaCem(benchmark::State& state) { Janela(state, 21, true); }
+void BM_NucleoCem(benchmark::State& state) { Nucleo(state, 22); }
+void BM_JanelaCem(benchmark::State& state) { Janela(state, 22, true); }
 BENCHMARK(BM_NucleoCem)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_JanelaCem)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -143,17 +144,19 @@ void BM_Para(benchmark::State& state) {
     j.x.DefinePalavra("#");
     std::atomic<Relogio::rep> clique{0};
     Relogio::time_point fim;
-    auto conexao = QObject::connect(&j.controle, &TControleExecucao::Terminada, [&] { fim = Relogio::now(); });
+    auto conexao =
+        QObject::connect(&j.controle, &TControleExecucao::Terminada, [&] { fim = Relogio::now(); });
     QToolButton* para = j.execucao.BotaoPara;
     std::thread usuario([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
       const QPointF centro(para->width() / 2.0, para->height() / 2.0);
       clique = Relogio::now().time_since_epoch().count();
-      QCoreApplication::postEvent(para, new QMouseEvent(QEvent::MouseButtonPress, centro, para->mapToGlobal(centro),
-                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-      QCoreApplication::postEvent(para, new QMouseEvent(QEvent::MouseButtonRelease, centro,
-                                                        para->mapToGlobal(centro), Qt::LeftButton, Qt::NoButton,
-                                                        Qt::NoModifier));
+      QCoreApplication::postEvent(
+          para, new QMouseEvent(QEvent::MouseButtonPress, centro, para->mapToGlobal(centro), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier));
+      QCoreApplication::postEvent(
+          para, new QMouseEvent(QEvent::MouseButtonRelease, centro, para->mapToGlobal(centro), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier));
     });
     j.Roda();
     usuario.join();

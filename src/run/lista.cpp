@@ -114,6 +114,7 @@ bool TFormLista::Pendente() const {
   if (geracao_ != controle_.GeracaoTraco()) return true;
   if (inicio_ < t.Inicio().size()) return true;
   const std::uint64_t primeira = t.Inicio().size() + t.Omitidas();
+  if (editado_) return primeira + t.Fim().size() > fimMostrado_;
   if (t.Omitidas() != omitidas_) return true;
   if (fimQuantas_ > 0 && fimPrimeira_ != primeira) return true;
   return fimQuantas_ < t.Fim().size();
@@ -127,6 +128,7 @@ void TFormLista::Reinicia() {
   omitidas_ = 0;
   fimPrimeira_ = 0;
   fimQuantas_ = 0;
+  fimMostrado_ = 0;
   mostradas_ = 0;
   editado_ = false;
 }
@@ -189,6 +191,7 @@ bool TFormLista::Lote() {
     const auto de = inicio.begin() + static_cast<std::ptrdiff_t>(inicio_);
     Acrescenta(junta(de, de + static_cast<std::ptrdiff_t>(n)), static_cast<int>(n));
     inicio_ += n;
+    fimMostrado_ = inicio_;
     return true;
   }
 
@@ -197,13 +200,18 @@ bool TFormLista::Lote() {
   const std::uint64_t omitidas = t.Omitidas();
   const std::deque<std::string>& fim = t.Fim();
   const std::uint64_t primeira = inicio.size() + omitidas;
+  if (editado_) {
+    // The user's edits stay: the memo only gets the newer lines, at its end.
+    if (primeira + fim.size() <= fimMostrado_) return false;
+    const std::uint64_t novas = std::min<std::uint64_t>(fim.size(), primeira + fim.size() - fimMostrado_);
+    const std::size_t n = std::min<std::size_t>(LinhasPorLote, novas);
+    const auto de = fim.end() - static_cast<std::ptrdiff_t>(novas);
+    Acrescenta(junta(de, de + static_cast<std::ptrdiff_t>(n)), static_cast<int>(n));
+    fimMostrado_ = primeira + fim.size() - (novas - n);
+    return true;
+  }
   if (fimQuantas_ == 0) fimPrimeira_ = primeira;
   if (omitidas != omitidas_ || primeira != fimPrimeira_) {
-    if (editado_) {
-      // The user's edits moved the lines: build the memo again.
-      Reinicia();
-      return true;
-    }
     const int base = static_cast<int>(inicio_);
     const int primeiroBloco = base + (omitidas_ > 0 ? 1 : 0);
     const std::uint64_t saem = primeira - fimPrimeira_;
@@ -215,6 +223,7 @@ bool TFormLista::Lote() {
       fimQuantas_ -= static_cast<std::size_t>(saem);
     }
     fimPrimeira_ = primeira;
+    fimMostrado_ = fimPrimeira_ + fimQuantas_;
     if (omitidas != omitidas_) {
       const QString marca = ParaTela(TTraco::MarcaOmissao(omitidas));
       QTextDocument* doc = Memo1->document();
@@ -246,6 +255,7 @@ bool TFormLista::Lote() {
     const auto de = fim.begin() + static_cast<std::ptrdiff_t>(fimQuantas_);
     Acrescenta(junta(de, de + static_cast<std::ptrdiff_t>(n)), static_cast<int>(n));
     fimQuantas_ += n;
+    fimMostrado_ = fimPrimeira_ + fimQuantas_;
     return true;
   }
   return false;

@@ -75,9 +75,12 @@ class TFormLista : public QWidget {
   std::uint64_t omitidas_ = 0;
   std::uint64_t fimPrimeira_ = 0;
   std::size_t fimQuantas_ = 0;
-  std::size_t mostradas_ = 0;  // lines put in the memo
-  bool editado_ = false;       // the user changed the memo since it was built
-  bool mudando_ = false;       // the memo is being changed from here
+  std::uint64_t fimMostrado_ = 0;  // absolute index past the last trace line shown
+  std::size_t mostradas_ = 0;      // lines put in the memo
+  // The user changed the memo since it was built: from then on until the
+  // trace is emptied, newer lines are only added at its end.
+  bool editado_ = false;
+  bool mudando_ = false;  // the memo is being changed from here
 };
 
 }  // namespace vren

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include "tests/run/ambiente_run.h"
 #include "tests/support/teste_qt.h"
@@ -127,6 +128,33 @@ class TTesteLista : public QObject {
     a.lista->Sincroniza();
     QCOMPARE(Memo(*a.lista), a.Traco());
     QVERIFY(Memo(*a.lista).size() < 100);
+  }
+
+  // A line the user typed stays when later steps add to a long trace; they
+  // come at the memo's end. A new run starts the memo afresh.
+  void edicaoDoUsuarioFica() {
+    TAmbienteRun a;
+    Contador(a.c, true);
+    a.x.DefinePalavra("0000000000#");
+    a.execucao->show();
+    a.lista->show();
+    a.Roda();
+    a.lista->Sincroniza();
+    QVERIFY(a.controle->Traco().Omitidas() > 0);
+    QTextCursor inicio(a.lista->Memo1->document());
+    inicio.insertText(QStringLiteral("minha nota\n"));
+    const QStringList antes = Memo(*a.lista);
+    for (int i = 0; i < 3; ++i) a.Passo();
+    a.lista->Sincroniza();
+    const QStringList traco = a.Traco();
+    QCOMPARE(Memo(*a.lista), antes + traco.mid(traco.size() - 3));
+    QCOMPARE(Memo(*a.lista).first(), QStringLiteral("minha nota"));
+
+    a.x.DefinePalavra("1#");
+    a.controle->Executa();
+    QTRY_VERIFY(!a.controle->Rodando());
+    a.lista->Sincroniza();
+    QCOMPARE(Memo(*a.lista), a.Traco());
   }
 
   // A hidden window does not follow the trace; it catches up when shown.
