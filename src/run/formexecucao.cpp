@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QShowEvent>
 #include <QToolButton>
 
@@ -16,11 +18,45 @@ namespace vren {
 
 namespace {
 
-// The button pictures live in the application's resources; a picture that is
-// not there leaves the button with its name only.
+// A plain stand-in drawn here for a picture missing from the resources, so
+// that a button never shows up blank.
+QIcon Substituto(const char* nome) {
+  QPixmap figura(20, 20);
+  figura.fill(Qt::transparent);
+  QPainter p(&figura);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.5));
+  const QString n = QLatin1String(nome);
+  if (n == QLatin1String("para")) {
+    p.setBrush(QColor(200, 30, 30));
+    p.drawRoundedRect(QRectF(4, 4, 12, 12), 2, 2);
+  } else if (n == QLatin1String("executa")) {
+    p.setBrush(QColor(40, 160, 60));
+    p.drawPolygon(QPolygonF({QPointF(5, 3), QPointF(17, 10), QPointF(5, 17)}));
+  } else if (n == QLatin1String("passo")) {
+    p.setBrush(QColor(255, 220, 0));
+    p.drawPolygon(QPolygonF({QPointF(3, 3), QPointF(13, 10), QPointF(3, 17)}));
+    p.drawRect(QRectF(14, 3, 3, 14));
+  } else if (n == QLatin1String("lista")) {
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4, 2, 12, 16));
+    for (int y = 6; y <= 14; y += 4) p.drawLine(QPointF(7, y), QPointF(13, y));
+  } else if (n == QLatin1String("voltar")) {
+    p.setBrush(QColor(0, 200, 200));
+    p.drawPolygon(QPolygonF({QPointF(2, 10), QPointF(10, 3), QPointF(10, 7), QPointF(18, 7), QPointF(18, 13),
+                             QPointF(10, 13), QPointF(10, 17)}));
+  } else {
+    p.setBrush(QColor(0, 200, 200));
+    p.drawEllipse(QRectF(4, 4, 12, 12));
+  }
+  p.end();
+  return QIcon(figura);
+}
+
+// The button pictures live in the application's resources.
 QIcon Icone(const char* nome) {
   const QString caminho = QStringLiteral(":/icones/") + QLatin1String(nome) + QStringLiteral(".svg");
-  return QFile::exists(caminho) ? QIcon(caminho) : QIcon();
+  return QFile::exists(caminho) ? QIcon(caminho) : Substituto(nome);
 }
 
 }  // namespace
@@ -82,7 +118,9 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   negrito.setBold(true);
   BotaoSnp->setFont(negrito);
   QPalette azul = BotaoSnp->palette();
-  azul.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+  // Navy while it can be pressed; the style's grey when disabled.
+  azul.setColor(QPalette::Active, QPalette::ButtonText, QColor(0, 0, 128));
+  azul.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0, 0, 128));
   BotaoSnp->setPalette(azul);
   BotaoSnp->setEnabled(false);  // never enabled
 

@@ -16,6 +16,9 @@ TFormVerifica::TFormVerifica(const TPrograma& programa, QWidget* pai)
       programa_(programa) {
   setWindowTitle(QStringLiteral("Verificando Integridade dos Dados..."));
   setFixedSize(253, 190);
+  QFont oito = font();
+  oito.setPointSize(8);
+  setFont(oito);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
