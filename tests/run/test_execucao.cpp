@@ -324,6 +324,9 @@ class TTesteExecucao : public QObject {
     Contador(a.c, false);
     a.x.DefinePalavra("#");
     a.execucao->show();
+    // Pressed while idle it disables itself; the run brings it back.
+    a.Clica(a.execucao->BotaoPara);
+    QVERIFY(!a.execucao->BotaoPara->isEnabled());
     QSignalSpy destaque(a.controle.get(), &TControleExecucao::Destaque);
     QSignalSpy xAlterado(a.controle.get(), &TControleExecucao::XAlterado);
     bool rodavaAoClicar = false;
