@@ -1,0 +1,184 @@
+// A run through the execution window against the same run in the core, the
+// latency of "Pára a Computação" during a run that never ends, and long runs
+// for peak memory.
+//
+//   build/bench/bench_run
+//   /usr/bin/time -v build/bench/bench_run --benchmark_filter='Cem'
+//
+// BM_Nucleo and BM_Janela run the same program over the same word (a binary
+// counter in X that halts after about 10^7 executed labels), the core with
+// the trace and the loop detection as the window uses them; the window's run
+// goes in timed slices from the event loop, drawing the highlight onto a
+// canvas image at screen rate. BM_Para clicks Stop (a press and release
+// posted from another thread, as input arrives) while a run goes and reports
+// the time from the click to the end signal.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "display/desenho.h"
+#include "editor/dialogos.h"
+#include "engine/execucao.h"
+#include "run/controle.h"
+#include "run/formexecucao.h"
+#include "run/lista.h"
+#include "tests/run/contador.h"
+
+namespace vren {
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+class TSemDialogos : public TServicoDialogos {
+ public:
+  QString ultima;
+  void Mensagem(const QString& t) override { ultima = t; }
+  void Informacao(const QString&) override {}
+  void Erro(const QString&) override {}
+  bool ConfirmaOkCancela(const QString&) override { return false; }
+  Resposta PerguntaSimNao(const QString&) override { return Resposta::Nao; }
+  QString AbreArquivo(const QString&, const QStringList&) override { return {}; }
+  QString SalvaArquivo(const QString&, const QStringList&, const QString&, const QString&) override {
+    return {};
+  }
+  bool Imprime(QPrinter&) override { return false; }
+};
+
+// Counter of `bits` bits from zero to its overflow.
+std::string Zeros(int bits) { return std::string(static_cast<std::size_t>(bits), '0') + "#"; }
+
+void Nucleo(benchmark::State& state, int bits) {
+  teste::Construtor c;
+  teste::Contador(c, true);
+  TProgramaCompilado compilado(c.p);
+  std::uint64_t passos = 0;
+  for (auto _ : state) {
+    TVariavelX x(Zeros(bits));
+    TTraco traco;
+    TExecucao e(compilado, x, &traco, TOpcoesExecucao{0, true});
+    if (e.Executa() != TResultado::Aceita) state.SkipWithError("unexpected result");
+    passos = e.Passos();
+    benchmark::DoNotOptimize(traco.TotalLinhas());
+  }
+  state.counters["passos"] = static_cast<double>(passos);
+  state.SetItemsProcessed(static_cast<std::int64_t>(passos) * state.iterations());
+}
+
+// The application's pieces that a run touches: the controller, the
+// execution window, the trace window, and a canvas image the highlight is
+// drawn on.
+struct TJanelas {
+  teste::Construtor c;
+  TVariavelX x;
+  TSemDialogos dialogos;
+  QImage tela{600, 500, QImage::Format_RGB32};
+  TControleExecucao controle{c.p, x};
+  TFormExecucao execucao{controle, dialogos};
+  TFormLista lista{controle, dialogos, &execucao};
+
+  explicit TJanelas(bool ate) {
+    teste::Contador(c, ate);
+    QObject::connect(&controle, &TControleExecucao::PintaRotulo, [this](const TRotulo* r, QColor cor) {
+      display::PintaRotulo(tela, r->Texto, r->Tipo, r->PosX, r->PosY, cor);
+    });
+    QObject::connect(&controle, &TControleExecucao::AtualizaTela,
+                     [this] { display::AtualizaTela(tela, c.p); });
+    execucao.show();
+  }
+
+  // Clicks "Realiza Computação" and waits in the event loop for the end.
+  void Roda() {
+    QEventLoop laco;
+    QObject::connect(&controle, &TControleExecucao::Terminada, &laco, &QEventLoop::quit);
+    execucao.BotaoExec->click();
+    if (controle.Rodando()) laco.exec();
+  }
+};
+
+void Janela(benchmark::State& state, int bits, bool comLista) {
+  TJanelas j(true);
+  if (comLista) j.lista.show();
+  for (auto _ : state) {
+    j.x.DefinePalavra(Zeros(bits));
+    j.Roda();
+    if (j.controle.Resultado() != TResultado::Aceita) state.SkipWithError("unexpected result");
+    if (comLista) {
+      // The trace window catches up at screen rate; the run is over when
+      // its memo is.
+      QEventLoop espera;
+      while (j.lista.Pendente()) espera.processEvents(QEventLoop::AllEvents, 5);
+    }
+  }
+  state.counters["passos"] = static_cast<double>(j.controle.Passos());
+  state.SetItemsProcessed(static_cast<std::int64_t>(j.controle.Passos()) * state.iterations());
+}
+
+void BM_Nucleo(benchmark::State& state) { Nucleo(state, 18); }
+void BM_Janela(benchmark::State& state) { Janela(state, 18, false); }
+void BM_JanelaComLista(benchmark::State& state) { Janela(state, 18, true); }
+BENCHMARK(BM_Nucleo)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Janela)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_JanelaComLista)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// About 10^8 labels, once, for /usr/bin/time -v.
+void BM_NucleoCem(benchmark::State& state) { Nucleo(state, 22); }
+void BM_JanelaCem(benchmark::State& state) { Janela(state, 22, true); }
+BENCHMARK(BM_NucleoCem)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_JanelaCem)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// From the click on Stop to the end of the run, while a never-ending run
+// goes; the click arrives after `state.range(0)` ms of running.
+void BM_Para(benchmark::State& state) {
+  TJanelas j(false);
+  double pior = 0;
+  for (auto _ : state) {
+    j.x.DefinePalavra("#");
+    std::atomic<Relogio::rep> clique{0};
+    Relogio::time_point fim;
+    auto conexao =
+        QObject::connect(&j.controle, &TControleExecucao::Terminada, [&] { fim = Relogio::now(); });
+    QToolButton* para = j.execucao.BotaoPara;
+    std::thread usuario([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+      const QPointF centro(para->width() / 2.0, para->height() / 2.0);
+      clique = Relogio::now().time_since_epoch().count();
+      QCoreApplication::postEvent(
+          para, new QMouseEvent(QEvent::MouseButtonPress, centro, para->mapToGlobal(centro), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier));
+      QCoreApplication::postEvent(
+          para, new QMouseEvent(QEvent::MouseButtonRelease, centro, para->mapToGlobal(centro), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier));
+    });
+    j.Roda();
+    usuario.join();
+    QObject::disconnect(conexao);
+    if (j.controle.Resultado() != TResultado::Continua) state.SkipWithError("the run was not stopped");
+    const double s =
+        std::chrono::duration<double>(fim - Relogio::time_point(Relogio::duration(clique.load()))).count();
+    pior = std::max(pior, s);
+    state.SetIterationTime(s);
+  }
+  state.counters["pior_ms"] = pior * 1000;
+}
+BENCHMARK(BM_Para)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+}  // namespace vren
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplicacao(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The execution window: six buttons that run, step, stop, show the trace and
+// return to editing. It shows what the controller signals and forwards the
+// clicks; the end messages go through the dialog service.
+
+#include <QWidget>
+
+#include "engine/execucao.h"
+
+class QFrame;
+class QToolButton;
+
+namespace vren {
+
+class TControleExecucao;
+class TFormVerifica;
+class TServicoDialogos;
+
+class TFormExecucao : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The verification window, when given, opens this one with its "OK!" and is
+  // hidden when this one is shown.
+  TFormExecucao(TControleExecucao& controle, TServicoDialogos& dialogos, TFormVerifica* verifica = nullptr,
+                QWidget* pai = nullptr);
+
+  QFrame* Panel1;
+  QToolButton* BotaoPara;
+  QToolButton* BotaoExec;
+  QToolButton* BotaoPasso;
+  QToolButton* BotaoLista;
+  QToolButton* BotaoSnp;
+  QToolButton* BotaoVoltar;
+
+  void BotaoParaClick();
+  void BotaoExecClick();
+  void BotaoPassoClick();
+  void BotaoListaClick();
+  void BotaoSnpClick();
+  void BotaoVoltarClick();
+
+  // Arranges the flowchart; there is nothing to arrange yet.
+  void OrdenaFluxograma() {}
+
+ signals:
+  // The flowchart canvas takes mouse input, or not.
+  void CanvasHabilitado(bool habilitado);
+  // Show or hide the instruction palette.
+  void PaletaVisivel(bool visivel);
+  // Enable or disable the main window's "Verifica Programa".
+  void BotaoMontaHabilitado(bool habilitado);
+  // The document's "editing is closed" flag: set while this window is open.
+  void EdicaoFechada(bool fechada);
+  // Redraw the whole flowchart.
+  void AtualizaTela();
+  // "Lista": show the trace window.
+  void ListaPedida();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void FormShow();
+  void AoTerminar(TResultado resultado);
+  void HabilitaFim();
+
+  TControleExecucao& controle_;
+  TServicoDialogos& dialogos_;
+  TFormVerifica* verifica_;
+};
+
+}  // namespace vren

@@ -1,0 +1,72 @@
+#include "run/verifica.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "display/desenho.h"
+#include "engine/verificacao.h"
+
+namespace vren {
+
+TFormVerifica::TFormVerifica(const TPrograma& programa, QWidget* pai)
+    : QWidget(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      programa_(programa) {
+  setWindowTitle(QStringLiteral("Verificando Integridade dos Dados..."));
+  setFixedSize(253, 190);
+  QFont oito = font();
+  oito.setPointSize(8);
+  setFont(oito);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(16, 24, 209, 113);
+  Memo1->setReadOnly(true);
+  Memo1->setAccessibleName(QStringLiteral("Verificação"));
+
+  BitBtn1 = new QPushButton(this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setGeometry(88, 152, 75, 25);
+  const QString icone = QStringLiteral(":/icones/verifica.svg");
+  if (QFile::exists(icone)) BitBtn1->setIcon(QIcon(icone));
+  BitBtn1->setEnabled(false);
+  connect(BitBtn1, &QPushButton::clicked, this, &TFormVerifica::BitBtn1Click);
+}
+
+void TFormVerifica::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TFormVerifica::FormShow() {
+  RotuloComErro = nullptr;
+  Memo1->clear();
+  const TVerificacao v = Verifica(programa_);
+  QStringList linhas;
+  for (const std::string& l : v.Linhas)
+    linhas.append(QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size())));
+  Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+  RotuloComErro = v.RotuloComErro;
+  const QString texto = QString::fromUtf8(v.Ok ? TextoBotaoOk : TextoBotaoErro);
+  BitBtn1->setText(texto);
+  BitBtn1->setAccessibleName(texto);
+  BitBtn1->setEnabled(true);
+}
+
+void TFormVerifica::BitBtn1Click() {
+  if (BitBtn1->text() == QString::fromUtf8(TextoBotaoOk)) {
+    emit PaletaVisivel(false);
+    emit ExecucaoPedida();
+    emit BotaoMontaHabilitado(false);
+    return;
+  }
+  hide();
+  if (RotuloComErro) {
+    emit AtualizaTela();
+    emit PintaRotulo(RotuloComErro, display::CorAmarelo);
+  }
+}
+
+}  // namespace vren
