@@ -1,73 +1,47 @@
-// vren: for now a small frame that hosts the flowchart window, the palette
-// and the editor's dialogs, so that a program can be defined and drawn.
+// vren: the simulator of the VREN machine.
+//
+//   vren [--sem-abertura] [PROGRAMA.vrn]
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QToolBar>
+#include <QCommandLineParser>
+#include <QTimer>
 
-#include "editor/atribuicao.h"
-#include "editor/conexoes.h"
 #include "editor/dialogos.h"
-#include "editor/documento.h"
-#include "editor/fluxograma.h"
-#include "editor/opcoes.h"
-#include "editor/parada.h"
-#include "editor/trabalho.h"
-#include "editor/transler.h"
-#include "model/programa.h"
-#include "model/variavel_x.h"
+#include "shell/aplicacao.h"
+#include "shell/estilo.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("VREN!!!"));
+  QApplication::setApplicationName(vren::TituloAplicacao);
+  QApplication::setApplicationDisplayName(vren::TituloAplicacao);
+  QApplication::setApplicationVersion(QStringLiteral(VREN_VERSAO));
+  QApplication::setOrganizationName(QStringLiteral("vren"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.vren.Simulador"));
+  vren::CarregaTraducoes(aplicacao);
 
-  vren::TDocumento documento;
-  vren::TVariavelX x;
+  QCommandLineParser argumentos;
+  argumentos.setApplicationDescription(
+      QStringLiteral("Simulador da máquina de VREN: desenhe, verifique e execute programas da máquina de fila."));
+  argumentos.addHelpOption();
+  argumentos.addVersionOption();
+  const QCommandLineOption semAbertura(QStringLiteral("sem-abertura"),
+                                       QStringLiteral("Começa sem a janela de abertura e sem a espera."));
+  argumentos.addOption(semAbertura);
+  argumentos.addPositionalArgument(QStringLiteral("programa"), QStringLiteral("O programa (.vrn) a abrir."),
+                                   QStringLiteral("[programa.vrn]"));
+  argumentos.process(aplicacao);
 
-  QMainWindow principal;
-  principal.setWindowTitle(vren::TituloAplicacao);
-  principal.resize(900, 640);
-  principal.move(0, 0);
-  vren::TDialogosQt dialogos(&principal);
-
-  auto* area = new QMdiArea;
-  area->setBackground(QColor(128, 128, 128));
-  principal.setCentralWidget(area);
-
-  auto* trabalho = new vren::TFormTrabalho(documento, dialogos);
-  QMdiSubWindow* sub = area->addSubWindow(trabalho);
-  sub->resize(560, 410);
-  sub->move(68, 0);
-
-  vren::TJanelasEditor janelas;
-  janelas.Opcoes = new vren::TFormOpcoes(documento, &principal);
-  auto* fluxograma = janelas.Fluxograma = new vren::TFormFluxograma(documento, dialogos, &principal);
-  janelas.TransLer = new vren::TFormTransLer(documento, dialogos, &principal);
-  janelas.Parada = new vren::TFormParada(documento, dialogos, &principal);
-  janelas.Atribuicao = new vren::TFormAtribuicao(documento, dialogos, &principal);
-  vren::ConectaFerramentas(janelas);
-  vren::ConectaTrabalho(trabalho, janelas);
-
-  QToolBar* barra = principal.addToolBar(QStringLiteral("Ferramentas"));
-  barra->setMovable(false);
-  QAction* novo = barra->addAction(QStringLiteral("N"));
-  novo->setToolTip(QStringLiteral("Novo Programa"));
-  QAction* cria = barra->addAction(QStringLiteral("D"));
-  cria->setToolTip(QStringLiteral("Cria Programa"));
-  QObject::connect(novo, &QAction::triggered, &documento, [&documento, &x] {
-    documento.Novo();
-    x.Limpa();
-  });
-  QObject::connect(cria, &QAction::triggered, fluxograma, [fluxograma] {
-    fluxograma->show();
-    fluxograma->raise();
-    fluxograma->activateWindow();
-  });
-
-  principal.show();
-  sub->show();
-  janelas.Opcoes->show();
+  vren::AplicaEstilo(aplicacao);
+  vren::TAplicacao::TOpcoes opcoes;
+  if (argumentos.isSet(semAbertura)) opcoes.SegundosAbertura = 0;
+  vren::TAplicacao vren(opcoes);
+  vren.Mostra();
+  const QStringList arquivos = argumentos.positionalArguments();
+  if (!arquivos.isEmpty()) {
+    // Opened as Open would, once the windows are up; a bad file is reported
+    // and the application starts empty.
+    const QString arquivo = arquivos.first();
+    QTimer::singleShot(0, &vren, [&vren, arquivo] { vren.AbreFluxograma(arquivo); });
+  }
   return aplicacao.exec();
 }

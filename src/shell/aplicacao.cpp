@@ -1,0 +1,370 @@
+#include "shell/aplicacao.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolButton>
+
+#include "editor/atribuicao.h"
+#include "editor/dialogos.h"
+#include "editor/fluxograma.h"
+#include "editor/opcoes.h"
+#include "editor/parada.h"
+#include "editor/texto.h"
+#include "editor/trabalho.h"
+#include "editor/transicao.h"
+#include "editor/transler.h"
+#include "files/vrn.h"
+#include "run/controle.h"
+#include "run/formexecucao.h"
+#include "run/lista.h"
+#include "run/verifica.h"
+#include "shell/abertura.h"
+#include "shell/areatrab.h"
+#include "shell/estilo.h"
+#include "shell/figura.h"
+#include "shell/palavra.h"
+#include "shell/principal.h"
+#include "shell/sobre.h"
+
+namespace vren {
+
+namespace {
+
+const QStringList FiltrosAbrir{QStringLiteral("Fluxogramas VREN (*.vrn)"), QStringLiteral("Todos os Arquivos (*)")};
+const QStringList FiltrosSalvar{QStringLiteral("Fluxograma VREN (*.vrn)")};
+const QStringList FiltrosFigura{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Metafiles (*.wmf)")};
+
+// Runs `antes` when the watched window is asked to close, and lets the close
+// through only when it says so.
+class TGuardaFechamento : public QObject {
+ public:
+  TGuardaFechamento(QObject* pai, std::function<bool()> pode) : QObject(pai), pode_(std::move(pode)) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() == QEvent::Close && !pode_()) {
+      e->ignore();
+      return true;
+    }
+    return QObject::eventFilter(objeto, e);
+  }
+
+ private:
+  std::function<bool()> pode_;
+};
+
+}  // namespace
+
+TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
+  // The splash shows first, while the windows are made.
+  auto abertura = std::make_unique<TFormAbertura>();
+  if (opcoes_.SegundosAbertura > 0) abertura->Mostra();
+
+  controle_ = std::make_unique<TControleExecucao>(documento_.Programa(), x_);
+
+  // The windows, once each, in this order.
+  principal_ = std::make_unique<TFormPrincipal>(x_);
+  if (opcoes_.Dialogos) {
+    dialogos_ = opcoes_.Dialogos;
+  } else {
+    dialogosQt_ = std::make_unique<TDialogosQt>(principal_.get());
+    dialogos_ = dialogosQt_.get();
+  }
+  TEsperaAbertura(opcoes_.SegundosAbertura).Espera();
+
+  QWidget* pai = principal_.get();
+  CriaTrabalho();
+  janelas_.Opcoes = new TFormOpcoes(documento_, pai);
+  inserePalavra_ = new TFormInserePalavra(x_, *dialogos_, pai);
+  janelas_.Fluxograma = new TFormFluxograma(documento_, *dialogos_, pai);
+  janelas_.TransLer = new TFormTransLer(documento_, *dialogos_, pai);
+  janelas_.Parada = new TFormParada(documento_, *dialogos_, pai);
+  verifica_ = new TFormVerifica(documento_.Programa(), pai);
+  execucao_ = new TFormExecucao(*controle_, *dialogos_, verifica_, pai);
+  janelas_.Atribuicao = new TFormAtribuicao(documento_, *dialogos_, pai);
+  lista_ = new TFormLista(*controle_, *dialogos_, execucao_, pai);
+  transicao_ = new TFormTransicao(documento_, *dialogos_, pai);
+  areaTrab_ = new TFormAreaTrab(documento_, *dialogos_, pai);
+
+  ConectaFerramentas(janelas_);
+  ConectaTrabalho();
+
+  // Undo and redo in "Editar", from any of the application's windows.
+  desfazer_ = documento_.CriaAcaoDesfazer(principal_.get());
+  refazer_ = documento_.CriaAcaoRefazer(principal_.get());
+  desfazer_->setIcon(IconePadrao(QStringLiteral("edit-undo")));
+  refazer_->setIcon(IconePadrao(QStringLiteral("edit-redo")));
+  for (QAction* a : {desfazer_, refazer_}) a->setShortcutContext(Qt::ApplicationShortcut);
+  principal_->MenuEditar->insertSeparator(principal_->MenuEditar->actions().value(0));
+  principal_->MenuEditar->insertAction(principal_->MenuEditar->actions().value(0), refazer_);
+  principal_->MenuEditar->insertAction(refazer_, desfazer_);
+
+  TFormPrincipal* p = principal_.get();
+  principal_->LigaInserePalavra(inserePalavra_);
+  connect(p, &TFormPrincipal::NovoPedido, this, &TAplicacao::BotaoNovoClick);
+  connect(p, &TFormPrincipal::AbrirPedido, this, &TAplicacao::BotaoAbrirClick);
+  connect(p, &TFormPrincipal::SalvarPedido, this, &TAplicacao::Salvar1Click);
+  connect(p, &TFormPrincipal::SalvarComoPedido, this, &TAplicacao::BotaoSalvarClick);
+  connect(p, &TFormPrincipal::ImprimirPedido, this, &TAplicacao::BotaoPrintClick);
+  connect(p, &TFormPrincipal::CopiarFiguraPedido, this, &TAplicacao::BotaoCopiaClick);
+  connect(p, &TFormPrincipal::SalvarFiguraPedido, this, &TAplicacao::BotaoSalvaFigClick);
+  connect(p, &TFormPrincipal::ProgramaPedido, this, &TAplicacao::BotaoProgClick);
+  connect(p, &TFormPrincipal::VerificacaoPedida, this, &TAplicacao::BotaoMontaClick);
+  connect(p, &TFormPrincipal::AreaTrabalhoPedida, this, &TAplicacao::readeTrabalho1Click);
+  connect(p, &TFormPrincipal::SobrePedido, this, &TAplicacao::Sobre1Click);
+  connect(&documento_, &TDocumento::DefinidoAlterado, p, &TFormPrincipal::HabilitaBotaoMonta);
+  connect(&documento_, &TDocumento::ProgramaDefinido, p, [p] { p->HabilitaBotaoMonta(true); });
+
+  // X: the grid follows every change, from the word entry and the execution.
+  connect(inserePalavra_, &TFormInserePalavra::XAlterado, p, &TFormPrincipal::AtualizaPalavra);
+  connect(inserePalavra_, &TFormInserePalavra::RedesenhaFluxograma, &documento_, &TDocumento::PedeRedesenho);
+  connect(controle_.get(), &TControleExecucao::XAlterado, p, &TFormPrincipal::AtualizaPalavra);
+
+  // Verification and execution: the palette, "Verifica Programa", editing.
+  connect(verifica_, &TFormVerifica::PaletaVisivel, janelas_.Opcoes, &QWidget::setVisible);
+  connect(verifica_, &TFormVerifica::BotaoMontaHabilitado, p, &TFormPrincipal::HabilitaBotaoMonta);
+  connect(execucao_, &TFormExecucao::PaletaVisivel, janelas_.Opcoes, &QWidget::setVisible);
+  connect(execucao_, &TFormExecucao::BotaoMontaHabilitado, p, &TFormPrincipal::HabilitaBotaoMonta);
+  connect(execucao_, &TFormExecucao::EdicaoFechada, &documento_, &TDocumento::FechaEdicao);
+
+  // Leaving with unsaved changes asks first.
+  principal_->installEventFilter(new TGuardaFechamento(this, [this] {
+    if (saindo_) return true;
+    if (!documento_.Modificado()) return true;
+    saindo_ = PerguntaSalvar();
+    return saindo_;
+  }));
+
+  abertura.reset();
+}
+
+TAplicacao::~TAplicacao() {
+  // The windows refer to the document and X; they go first.
+  principal_.reset();
+}
+
+TFormTrabalho* TAplicacao::Trabalho() const { return trabalho_; }
+
+void TAplicacao::CriaTrabalho() {
+  trabalho_ = new TFormTrabalho(documento_, *dialogos_);
+  principal_->AdicionaTrabalho(trabalho_);
+  trabalho_->setWindowIcon(IconeAplicacao());
+  trabalho_->installEventFilter(new TGuardaFechamento(trabalho_, [this] { return saindo_ || PerguntaSalvar(); }));
+}
+
+void TAplicacao::ConectaTrabalho() {
+  TFormTrabalho* t = trabalho_;
+  if (!t) return;
+  vren::ConectaTrabalho(t, janelas_);
+  connect(t, &TFormTrabalho::TransicoesPedidas, transicao_, &TFormTransicao::Transies1Click);
+  // What the verification and the execution draw and switch on the canvas.
+  auto pinta = [t](const TRotulo* r, QColor cor) { t->PintaRotulo(r, cor); };
+  connect(controle_.get(), &TControleExecucao::PintaRotulo, t, pinta);
+  connect(controle_.get(), &TControleExecucao::AtualizaTela, t, &TFormTrabalho::AtualizaTela);
+  connect(verifica_, &TFormVerifica::PintaRotulo, t, pinta);
+  connect(verifica_, &TFormVerifica::AtualizaTela, t, &TFormTrabalho::AtualizaTela);
+  connect(execucao_, &TFormExecucao::AtualizaTela, t, &TFormTrabalho::AtualizaTela);
+  connect(execucao_, &TFormExecucao::CanvasHabilitado, t, &TFormTrabalho::HabilitaCanvas);
+  connect(lista_, &TFormLista::AtualizaTela, t, &TFormTrabalho::AtualizaTela);
+}
+
+void TAplicacao::Mostra() {
+  principal_->MostraMaximizada();
+  janelas_.Opcoes->show();
+  PosicionaJanelas();
+}
+
+void TAplicacao::PosicionaJanelas() {
+  // The tool windows open beside the flowchart window, in a column at its
+  // right, so that none covers the labels being edited.
+  QWidget* moldura = trabalho_ ? trabalho_->parentWidget() : nullptr;
+  if (!moldura) return;
+  const QPoint canto = moldura->mapToGlobal(QPoint(moldura->width() + 12, 0));
+  const QRect tela = principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+  const int x = std::min(canto.x(), tela.right() - 330);
+  const int y = canto.y();
+  execucao_->move(x, y);
+  verifica_->move(x, y + 100);
+  lista_->move(x, y + 100);
+  janelas_.Fluxograma->move(x, y + 40);
+  janelas_.Atribuicao->move(x, y + 200);
+  janelas_.Parada->move(x, y + 200);
+  janelas_.TransLer->move(x, y + 200);
+  areaTrab_->move(x, y + 40);
+  inserePalavra_->move(x, y + 340);
+}
+
+void TAplicacao::HabilitaCanvas(bool habilitado) {
+  if (trabalho_) trabalho_->HabilitaCanvas(habilitado);
+}
+
+// ---------------------------------------------------------------------------
+// New and the program file
+
+void TAplicacao::BotaoNovoClick() {
+  if (!trabalho_) {
+    CriaTrabalho();
+    ConectaTrabalho();
+  }
+  temArquivo_ = false;
+  documento_.Novo();  // the flowchart window takes the caption "Fluxograma"
+  x_.Limpa();
+  principal_->AtualizaPalavra();
+}
+
+void TAplicacao::BotaoAbrirClick() {
+  const QString nome = dialogos_->AbreArquivo(QStringLiteral("Abrir Máquina de VREN..."), FiltrosAbrir);
+  if (nome.isEmpty()) return;
+  AbreFluxograma(nome);
+}
+
+bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
+  // The whole file is read before anything changes: a bad file costs nothing.
+  TLeitura leitura = LeArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString());
+  if (!leitura.Ok()) {
+    dialogos_->Erro(QFileInfo(nomeArquivo).fileName() + QStringLiteral(": ") + QString::fromStdString(leitura.Erro));
+    return false;
+  }
+  if (!trabalho_) {
+    CriaTrabalho();
+    ConectaTrabalho();
+  }
+  x_.Limpa();
+  principal_->AtualizaPalavra();
+  nomePrograma_ = ParaTela(leitura.Programa->Nome);
+  documento_.Assume(std::move(*leitura.Programa), nomeArquivo);
+  temArquivo_ = true;
+  trabalho_->DefineLegenda(nomePrograma_);
+  trabalho_->AtualizaTela();
+  trabalho_->HabilitaCanvas(true);
+  principal_->HabilitaBotaoMonta(true);
+  return true;
+}
+
+bool TAplicacao::Grava(const QString& nomeArquivo) {
+  std::string erro;
+  if (!GravaArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString(), documento_.Programa(), erro)) {
+    dialogos_->Erro(QFileInfo(nomeArquivo).fileName() + QStringLiteral(": ") + QString::fromStdString(erro));
+    return false;
+  }
+  documento_.MarcaSalvo();
+  return true;
+}
+
+bool TAplicacao::SalvaFluxograma(const QString& nomeArquivo) {
+  // The name, the caption and the file name change only once the file is
+  // written.
+  if (!Grava(nomeArquivo)) return false;
+  nomePrograma_ = ParaTela(documento_.Programa().Nome);
+  documento_.DefineNomeArquivo(nomeArquivo);
+  temArquivo_ = true;
+  if (trabalho_) trabalho_->DefineLegenda(nomePrograma_);
+  return true;
+}
+
+bool TAplicacao::SalvarComo() {
+  const QString nome = dialogos_->SalvaArquivo(QStringLiteral("Salvar Máquina de VREN..."), FiltrosSalvar,
+                                               QStringLiteral("semnome"), QStringLiteral("vrn"));
+  if (nome.isEmpty()) return false;
+  return SalvaFluxograma(nome);
+}
+
+bool TAplicacao::Salvar() {
+  if (!temArquivo_) return SalvarComo();
+  return Grava(documento_.NomeArquivo());
+}
+
+void TAplicacao::BotaoSalvarClick() { SalvarComo(); }
+void TAplicacao::Salvar1Click() { Salvar(); }
+
+bool TAplicacao::PerguntaSalvar() {
+  switch (dialogos_->PerguntaSimNao(QStringLiteral("Deseja Salvar o Fluxograma VREN?"))) {
+    case TServicoDialogos::Resposta::Sim:
+      return Salvar();  // a failed or cancelled save keeps the window
+    case TServicoDialogos::Resposta::Nao:
+      return true;
+    case TServicoDialogos::Resposta::Fechou:
+      break;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// The figure
+
+void TAplicacao::BotaoPrintClick() {
+  if (!trabalho_) return;
+  QPrinter impressora(QPrinter::HighResolution);
+  if (!dialogos_->Imprime(impressora)) return;
+  HabilitaCanvas(false);
+  principal_->DefineTextoStatus(QStringLiteral("PREPARANDO FIGURA PARA IMPRESSÃO - AGUARDE..."));
+  const QImage figura =
+      FiguraImpressao(trabalho_->PaintBox1->Imagem, ParaTela(documento_.Programa().Nome));
+  principal_->DefineTextoStatus(QStringLiteral("IMPRIMINDO FIGURA - AGUARDE..."));
+  trabalho_->AtualizaTela();
+  const int dpiTela = principal_->logicalDpiX();
+  QString erro;
+  const bool ok = ImprimeFigura(impressora, figura, dpiTela, erro);
+  // Whatever happened, the editor is usable again before any message.
+  principal_->DefineTextoStatus(QString());
+  HabilitaCanvas(true);
+  if (!ok) dialogos_->Erro(erro);
+}
+
+void TAplicacao::BotaoCopiaClick() {
+  if (!trabalho_) return;
+  QApplication::clipboard()->setImage(trabalho_->PaintBox1->Imagem);
+}
+
+void TAplicacao::BotaoSalvaFigClick() {
+  if (!trabalho_) return;
+  const QString nome = dialogos_->SalvaArquivo(QStringLiteral("Salvar Figura do Fluxograma VREN..."), FiltrosFigura,
+                                               QStringLiteral("semnome"), QStringLiteral("bmp"));
+  if (nome.isEmpty()) return;
+  HabilitaCanvas(false);
+  principal_->DefineTextoStatus(QStringLiteral("SALVANDO FIGURA - AGUARDE..."));
+  QString erro;
+  const bool ok = SalvaBitmap(trabalho_->PaintBox1->Imagem, nome, erro);
+  principal_->DefineTextoStatus(QString());
+  HabilitaCanvas(true);
+  if (!ok) dialogos_->Erro(erro);
+}
+
+// ---------------------------------------------------------------------------
+// The other commands
+
+void TAplicacao::BotaoProgClick() {
+  TFormFluxograma* f = janelas_.Fluxograma;
+  f->show();
+  f->raise();
+  f->activateWindow();
+}
+
+void TAplicacao::BotaoMontaClick() {
+  verifica_->show();
+  verifica_->raise();
+}
+
+void TAplicacao::readeTrabalho1Click() {
+  HabilitaCanvas(true);
+  areaTrab_->show();
+  areaTrab_->raise();
+  areaTrab_->activateWindow();
+}
+
+void TAplicacao::Sobre1Click() {
+  auto* sobre = new TAboutBox(principal_.get());
+  sobre->setWindowIcon(IconeAplicacao());
+  sobre->show();
+}
+
+}  // namespace vren

@@ -1,0 +1,129 @@
+#pragma once
+// The application object: it owns the document, X and the execution, creates
+// every window once in the application's order, hands each what it needs and
+// connects them; and it carries out the main window's commands (New, Open,
+// Save, the figure, the work area, About, leaving).
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "editor/conexoes.h"
+#include "editor/documento.h"
+#include "model/variavel_x.h"
+
+class QAction;
+class QMdiSubWindow;
+
+namespace vren {
+
+class TServicoDialogos;
+class TDialogosQt;
+class TFormPrincipal;
+class TFormTrabalho;
+class TFormInserePalavra;
+class TFormVerifica;
+class TFormExecucao;
+class TFormLista;
+class TFormTransicao;
+class TFormAreaTrab;
+class TControleExecucao;
+
+class TAplicacao : public QObject {
+  Q_OBJECT
+
+ public:
+  struct TOpcoes {
+    int SegundosAbertura = 4;  // the splash's wait; 0 for none
+    // The dialog service; null for the real Qt dialogs.
+    TServicoDialogos* Dialogos = nullptr;
+  };
+
+  explicit TAplicacao(TOpcoes opcoes);
+  TAplicacao() : TAplicacao(TOpcoes{}) {}
+  ~TAplicacao() override;
+
+  // Shows the main window maximized, the flowchart window in it and the
+  // palette, and places the tool windows beside the flowchart.
+  void Mostra();
+
+  TDocumento& Documento() { return documento_; }
+  TVariavelX& X() { return x_; }
+  TServicoDialogos& Dialogos() { return *dialogos_; }
+
+  // The windows, in the order they are created.
+  TFormPrincipal* Principal() const { return principal_.get(); }
+  // Null once its save prompt destroyed it.
+  TFormTrabalho* Trabalho() const;
+  const TJanelasEditor& Janelas() const { return janelas_; }
+  TFormInserePalavra* InserePalavra() const { return inserePalavra_; }
+  TFormVerifica* Verifica() const { return verifica_; }
+  TFormExecucao* Execucao() const { return execucao_; }
+  TFormLista* Lista() const { return lista_; }
+  TFormTransicao* Transicao() const { return transicao_; }
+  TFormAreaTrab* AreaTrab() const { return areaTrab_; }
+  TControleExecucao& Controle() { return *controle_; }
+  QAction* Desfazer() const { return desfazer_; }
+  QAction* Refazer() const { return refazer_; }
+
+  // The program name as last opened or saved under a new name.
+  const QString& NomePrograma() const { return nomePrograma_; }
+  // The flowchart window has a program file: its caption names the program.
+  bool TemArquivo() const { return temArquivo_; }
+
+  // --- The main window's commands ------------------------------------------
+  void BotaoNovoClick();
+  void BotaoAbrirClick();
+  // Reads the named file; on success it replaces the program, otherwise the
+  // error is shown and everything stays as it was.
+  bool AbreFluxograma(const QString& nomeArquivo);
+  void BotaoSalvarClick();  // Save As
+  void Salvar1Click();      // Save
+  void BotaoPrintClick();
+  void BotaoCopiaClick();
+  void BotaoSalvaFigClick();
+  void BotaoProgClick();
+  void BotaoMontaClick();
+  void readeTrabalho1Click();
+  void Sobre1Click();
+
+  // The save prompt of the flowchart window, and the one on leaving with
+  // unsaved changes: true when the window may close.
+  bool PerguntaSalvar();
+
+ private:
+  void CriaTrabalho();
+  void ConectaTrabalho();
+  void PosicionaJanelas();
+  // Save As once the dialog gave a name: the name, the caption, the file.
+  bool SalvaFluxograma(const QString& nomeArquivo);
+  bool Grava(const QString& nomeArquivo);
+  // Save As with its dialog; false when cancelled or failed.
+  bool SalvarComo();
+  bool Salvar();
+  void HabilitaCanvas(bool habilitado);
+
+  TOpcoes opcoes_;
+  TDocumento documento_;
+  TVariavelX x_;
+  std::unique_ptr<TDialogosQt> dialogosQt_;
+  TServicoDialogos* dialogos_ = nullptr;
+  std::unique_ptr<TControleExecucao> controle_;
+  std::unique_ptr<TFormPrincipal> principal_;
+  QPointer<TFormTrabalho> trabalho_;
+  TJanelasEditor janelas_;
+  TFormInserePalavra* inserePalavra_ = nullptr;
+  TFormVerifica* verifica_ = nullptr;
+  TFormExecucao* execucao_ = nullptr;
+  TFormLista* lista_ = nullptr;
+  TFormTransicao* transicao_ = nullptr;
+  TFormAreaTrab* areaTrab_ = nullptr;
+  QAction* desfazer_ = nullptr;
+  QAction* refazer_ = nullptr;
+  QString nomePrograma_;
+  bool temArquivo_ = false;
+  bool saindo_ = false;
+};
+
+}  // namespace vren
