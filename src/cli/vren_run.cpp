@@ -766,8 +766,8 @@ void DescreveRotuloComErro(const TPrograma& programa, const TRotulo* rotulo) {
   const auto it = std::find(lista.begin(), lista.end(), rotulo);
   if (it == lista.end()) return;
   std::fprintf(stderr,
-               "Rótulo sem transição: o rótulo %zu do arquivo (contando de 0, como as transições o "
-               "indicam), de %s, com o texto %s, na posição X=%d, Y=%d\n",
+               "Rótulo sem transição: o rótulo %zu do arquivo (contando de 0, como nas transições), do "
+               "tipo %s, com o texto %s, na posição X=%d, Y=%d\n",
                static_cast<std::size_t>(it - lista.begin()), NomeTipo(rotulo->Tipo),
                Aspas(cp1252::ParaUtf8(rotulo->Texto)).c_str(), static_cast<int>(rotulo->PosX),
                static_cast<int>(rotulo->PosY));
