@@ -147,6 +147,8 @@ class TSaida {
     if (buf_.size() >= kBloco) Termina();
   }
   void Anexa(char c) { buf_ += c; }
+  // The pending bytes, for code that builds a line in place; Confere then
+  // writes them out once they fill a block, so a long line needs no more.
   std::string& Buffer() { return buf_; }
   void Confere() {
     if (buf_.size() >= kBloco) Termina();
