@@ -1,12 +1,23 @@
 // vren-run: runs a program file over many words without a display, for
 // grading and for scripts.
+//
+// Nothing computed is lost: each word's line is written out as soon as the
+// word ends, SIGINT and SIGTERM stop the work between two lines (exit status
+// 130 and 143), a word whose X outgrows the memory bound ends with its own
+// result, and memory that runs out is reported, never an abort.
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,10 +47,15 @@ Lê o programa, verifica-o (um único rótulo Partida, ao menos um rótulo de
 parada, nenhum rótulo sem transição) e executa cada PALAVRA, cada uma a partir
 de um X novo que a contém. Sem PALAVRA, lê as palavras da entrada padrão, uma
 por linha (uma linha vazia é a palavra vazia; um CR no fim da linha é
-descartado). As palavras são UTF-8 e precisam caber em Windows-1252.
+descartado; uma marca BOM de UTF-8 no início é ignorada). As palavras são UTF-8
+e precisam caber em Windows-1252.
 
-Saída (uma linha por palavra, separada por TAB):
+Saída (uma linha por palavra, separada por TAB, escrita assim que a palavra
+termina):
   palavra  mensagem  rótulos executados  conteúdo final de X
+Na palavra e em X, TAB, CR, LF e a barra invertida aparecem como \t, \r, \n e
+\\, para que cada linha tenha sempre quatro campos (o mesmo vale para as linhas
+do traço). Com --json, as cadeias seguem as regras de JSON.
 
 Opções:
   --json               uma linha JSON por palavra, com as chaves "palavra",
@@ -49,6 +65,13 @@ Opções:
                        da linha do resultado; com --json, a chave "traco"
   --max-steps N        interrompe a execução após N rótulos (padrão 10000000;
                        0 não impõe limite)
+  --max-memory TAMANHO memória que a execução de uma palavra pode ocupar com X
+                       (o X e, com a detecção de laços, as cópias de X que ela
+                       guarda), em bytes ou com o sufixo K, M ou G (1024,
+                       1024² ou 1024³ bytes): 64M, 1G; padrão: um quarto da
+                       memória física (ou do limite de memória do processo,
+                       se for menor); 0 não impõe limite. A palavra que chega
+                       ao limite termina com MEMORIA e a próxima é executada
   --no-loop-detection  não detecta laços infinitos (a volta a um rótulo com o
                        mesmo X); a execução vai até o limite de passos
   --expect ARQUIVO     correção: ARQUIVO tem uma linha PALAVRA<TAB>RESULTADO
@@ -60,45 +83,107 @@ Opções:
 Resultados (para --json e --expect):
   ACEITA      "Palavra Aceita"
   REJEITADA   "Palavra Rejeitada"
-  INDEFINICAO "Palavra Rejeitada por Indefinição"
+  INDEFINICAO "Palavra Rejeitada por Indefinição": um rótulo de leitura tem
+              transições de saída, mas nenhuma serve para o símbolo lido
   LIMITE      o limite de passos foi atingido
   LACO        laço infinito provado: a máquina nunca vai parar
-  SEM_SAIDA   um rótulo sem transição de saída (ou a Partida sem saída)
+  SEM_SAIDA   a execução chegou a um rótulo sem nenhuma transição de saída,
+              seja ele de leitura ou de atribuição (ou a Partida não tem saída)
+  MEMORIA     X chegou ao limite de --max-memory, ou a memória acabou; os
+              passos contam os rótulos executados até ali
+
+Interrupção: SIGINT (Ctrl-C) ou SIGTERM (kill, timeout) param vren-run entre
+duas linhas; todas as palavras terminadas já estão na saída e a palavra em
+execução não gera linha. Um segundo sinal encerra na hora.
 
 Código de saída:
   0   todas as palavras foram executadas (e, com --expect, todas conferiram)
   1   alguma palavra não conferiu com --expect, ou não pôde ser executada
-      (caractere fora de Windows-1252, texto que não é UTF-8), ou a saída
-      não pôde ser escrita
-  2   o programa não pôde ser lido (a mensagem diz o arquivo e a linha)
-  3   o programa não passou na verificação (as linhas da verificação vão
-      para a saída de erro)
+      (caractere fora de Windows-1252, texto que não é UTF-8, linha maior que
+      o limite de memória), ou a saída não pôde ser escrita
+  2   o programa não pôde ser lido (a mensagem diz o arquivo e a linha; um
+      arquivo que não é um arquivo comum ou passa de 256 MiB é recusado)
+  3   o programa não passou na verificação (as linhas da verificação e o
+      rótulo sem transição vão para a saída de erro)
   64  erro de uso (opção desconhecida, arquivo de correção inválido, ...)
+  130 interrompido por SIGINT
+  143 interrompido por SIGTERM
 )";
 
-// Standard output through one large buffer.
+// ---------------------------------------------------------------------------
+// Signals
+
+volatile std::sig_atomic_t g_sinal = 0;
+
+extern "C" void AoSinal(int sinal) { g_sinal = sinal; }
+
+// From here on SIGINT and SIGTERM only raise the flag, which the word loop and
+// the run's slices look at; the handler is reset at once, so a second signal
+// acts as usual. Blocking reads are not restarted: a read of standard input
+// waiting for the next word gives way to the signal.
+void InstalaSinais() {
+  struct sigaction acao {};
+  acao.sa_handler = AoSinal;
+  sigemptyset(&acao.sa_mask);
+  acao.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &acao, nullptr);
+  sigaction(SIGTERM, &acao, nullptr);
+}
+
+const char* NomeSinal(int sinal) { return sinal == SIGINT ? "SIGINT" : "SIGTERM"; }
+
+// ---------------------------------------------------------------------------
+// Output
+
+// Standard output, written with write(2): a word's line leaves the process
+// when Termina is called, whatever standard output is. Long lines go out in
+// pieces as they are built.
 class TSaida {
  public:
-  ~TSaida() { Descarrega(); }
+  explicit TSaida(int fd = STDOUT_FILENO) : fd_(fd) {}
+
   void Anexa(std::string_view s) {
     buf_ += s;
-    if (buf_.size() >= (1u << 16)) Descarrega();
+    if (buf_.size() >= kBloco) Termina();
   }
   void Anexa(char c) { buf_ += c; }
-  void Descarrega() {
-    if (!buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), stdout) != buf_.size()) falhou_ = true;
-    buf_.clear();
-    if (std::fflush(stdout) != 0) falhou_ = true;
+  // The pending bytes, for code that builds a line in place; Confere then
+  // writes them out once they fill a block, so a long line needs no more.
+  std::string& Buffer() { return buf_; }
+  void Confere() {
+    if (buf_.size() >= kBloco) Termina();
   }
+
+  // Writes out everything appended so far. An interrupted write goes on, so
+  // a line is never left half written by a signal.
+  void Termina() {
+    std::string_view dados = buf_;
+    while (!falhou_ && !dados.empty()) {
+      const ssize_t n = ::write(fd_, dados.data(), dados.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        falhou_ = true;
+        erro_ = errno;
+        break;
+      }
+      dados.remove_prefix(static_cast<std::size_t>(n));
+    }
+    buf_.clear();
+  }
+
   bool Falhou() const { return falhou_; }
+  int Erro() const { return erro_; }
 
  private:
+  static constexpr std::size_t kBloco = std::size_t{1} << 16;
+  int fd_;
   std::string buf_;
   bool falhou_ = false;
+  int erro_ = 0;
 };
 
-void AnexaJson(std::string& s, std::string_view utf8) {
-  s += '"';
+void AnexaJson(std::string& s, std::string_view utf8, bool aspas = true) {
+  if (aspas) s += '"';
   for (char c : utf8) {
     const auto b = static_cast<unsigned char>(c);
     switch (c) {
@@ -127,7 +212,51 @@ void AnexaJson(std::string& s, std::string_view utf8) {
         }
     }
   }
-  s += '"';
+  if (aspas) s += '"';
+}
+
+// A field of the tab-separated output: the four bytes that would split a
+// field or a line, and the escape itself, written as \t, \r, \n and \\.
+void AnexaTsv(std::string& s, std::string_view utf8) {
+  for (char c : utf8) {
+    switch (c) {
+      case '\\':
+        s += "\\\\";
+        break;
+      case '\t':
+        s += "\\t";
+        break;
+      case '\r':
+        s += "\\r";
+        break;
+      case '\n':
+        s += "\\n";
+        break;
+      default:
+        s += c;
+    }
+  }
+}
+
+enum class TFormato { Tsv, Json };
+
+// Appends the content of X (Windows-1252) as UTF-8 in the given form, a piece
+// at a time, so that a long X never needs more than one small copy.
+void AnexaX(TSaida& saida, const TVariavelX& x, TFormato formato) {
+  constexpr std::size_t kPedaco = std::size_t{1} << 14;
+  std::string pedaco;
+  for (std::size_t i = 0; i < x.TamanhoPalavra(); i += kPedaco) {
+    const std::size_t fim = std::min(x.TamanhoPalavra(), i + kPedaco);
+    pedaco.clear();
+    for (std::size_t j = i; j < fim; ++j) pedaco += x.Simbolo(j);
+    const std::string utf8 = cp1252::ParaUtf8(pedaco);
+    if (formato == TFormato::Json) {
+      AnexaJson(saida.Buffer(), utf8, false);
+    } else {
+      AnexaTsv(saida.Buffer(), utf8);
+    }
+    saida.Confere();
+  }
 }
 
 // A word quoted for a message: JSON style, so that blanks and the empty word show.
@@ -142,11 +271,32 @@ int Uso(const std::string& mensagem) {
   return kSaidaUso;
 }
 
+// ---------------------------------------------------------------------------
+// Options
+
+// A quarter of the physical memory, or of the process's own memory limit
+// (ulimit -v, ulimit -d) when that is smaller.
+std::uint64_t MemoriaPadrao() {
+  std::uint64_t total = std::uint64_t{4} << 30;  // when the system does not say
+  const long paginas = ::sysconf(_SC_PHYS_PAGES);
+  const long pagina = ::sysconf(_SC_PAGESIZE);
+  if (paginas > 0 && pagina > 0)
+    total = static_cast<std::uint64_t>(paginas) * static_cast<std::uint64_t>(pagina);
+  for (int recurso : {RLIMIT_AS, RLIMIT_DATA}) {
+    struct rlimit limite {};
+    if (::getrlimit(recurso, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY)
+      total = std::min<std::uint64_t>(total, limite.rlim_cur);
+  }
+  return std::max<std::uint64_t>(total / 4, 1);
+}
+
 struct TOpcoes {
   bool Json = false;
   bool Traco = false;
   bool DetectaLaco = true;
   std::uint64_t MaxPassos = 10'000'000;
+  std::uint64_t MaxMemoria = 0;  // bytes; 0: no bound
+  bool MemoriaDada = false;
   std::optional<std::string> Expectativas;
   std::string Programa;
   std::vector<std::string> Palavras;
@@ -155,20 +305,49 @@ struct TOpcoes {
 
 // One row of a grading file.
 struct TExpectativa {
-  int Linha;
+  std::uint64_t Linha;
   std::string Palavra;  // UTF-8, as written
   std::string Codigo;
 };
 
-const char* const kCodigos[] = {"ACEITA", "REJEITADA", "INDEFINICAO", "LIMITE", "LACO", "SEM_SAIDA"};
+const char* const kCodigos[] = {"ACEITA", "REJEITADA", "INDEFINICAO", "LIMITE",
+                                "LACO",   "SEM_SAIDA", "MEMORIA"};
 
-bool LeMaxPassos(std::string_view s, std::uint64_t& v) {
+bool LeNatural(std::string_view s, std::uint64_t& v) {
   if (s.empty() || s.size() > 19) return false;
   v = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return false;
     v = v * 10 + static_cast<std::uint64_t>(c - '0');
   }
+  return true;
+}
+
+// A size in bytes: digits, then at most one of K, M, G (powers of 1024).
+bool LeTamanho(std::string_view s, std::uint64_t& v) {
+  unsigned deslocamento = 0;
+  if (!s.empty()) {
+    switch (s.back()) {
+      case 'K':
+      case 'k':
+        deslocamento = 10;
+        break;
+      case 'M':
+      case 'm':
+        deslocamento = 20;
+        break;
+      case 'G':
+      case 'g':
+        deslocamento = 30;
+        break;
+      default:
+        break;
+    }
+    if (deslocamento != 0) s.remove_suffix(1);
+  }
+  if (!LeNatural(s, v)) return false;
+  if (v > (UINT64_MAX >> deslocamento)) return false;
+  v <<= deslocamento;
   return true;
 }
 
@@ -205,10 +384,20 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
         const int r = valor("--max-steps", v);
         if (r < 0) return Uso("falta o número depois de --max-steps");
         if (r == 0) return Uso("opção desconhecida: " + std::string(a));
-        if (!LeMaxPassos(v, o.MaxPassos)) {
+        if (!LeNatural(v, o.MaxPassos)) {
           return Uso("'" + v +
                      "' não é um número de passos válido (--max-steps N, N inteiro de 0 em diante)");
         }
+      } else if (a.starts_with("--max-memory")) {
+        const int r = valor("--max-memory", v);
+        if (r < 0) return Uso("falta o tamanho depois de --max-memory");
+        if (r == 0) return Uso("opção desconhecida: " + std::string(a));
+        if (!LeTamanho(v, o.MaxMemoria)) {
+          return Uso("'" + v +
+                     "' não é um tamanho de memória válido (--max-memory TAMANHO: bytes, ou um número com o "
+                     "sufixo K, M ou G, como 64M; 0 não impõe limite)");
+        }
+        o.MemoriaDada = true;
       } else if (a.starts_with("--expect")) {
         const int r = valor("--expect", v);
         if (r < 0) return Uso("falta o nome do arquivo de correção depois de --expect");
@@ -231,65 +420,147 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
   if (o.Expectativas && o.TemPalavras)
     return Uso("--expect tira as palavras do arquivo de correção; não dê PALAVRA");
   if (o.Expectativas && o.Json) return Uso("--expect e --json não podem ser usados juntos");
+  if (!o.MemoriaDada) o.MaxMemoria = MemoriaPadrao();
   return -1;
 }
 
-// Reads every line of a stream; the trailing CR of each is dropped.
-template <typename F>
-bool ParaCadaLinha(std::FILE* f, F&& faz) {
-  char* linha = nullptr;
-  std::size_t cap = 0;
-  ssize_t n;
-  int numero = 0;
-  bool ok = true;
-  while ((n = ::getline(&linha, &cap, f)) >= 0) {
-    std::string_view s(linha, static_cast<std::size_t>(n));
-    if (!s.empty() && s.back() == '\n') s.remove_suffix(1);
-    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
-    if (!faz(++numero, s)) {
-      ok = false;
-      break;
+// ---------------------------------------------------------------------------
+// Input
+
+// The lines of a file descriptor, each without its LF and the CR before it; a
+// last line without an end counts, a UTF-8 byte-order mark at the start does
+// not. A line longer than the bound is skipped (Longa) rather than held.
+class TLinhas {
+ public:
+  enum class TEstado { Linha, Longa, Fim, Erro, Sinal };
+
+  TLinhas(int fd, std::uint64_t maximo) : fd_(fd), maximo_(maximo == 0 ? UINT64_MAX : maximo) {}
+
+  TEstado Proxima(std::string& linha) {
+    linha.clear();
+    bool longa = false;
+    for (;;) {
+      if (pos_ == fim_) {
+        const TEstado e = Enche();
+        if (e == TEstado::Fim) {
+          if (linha.empty() && !longa) return TEstado::Fim;
+          break;  // the last line, without an end
+        }
+        if (e != TEstado::Linha) return e;
+      }
+      const char* inicio = bloco_ + pos_;
+      const void* lf = std::memchr(inicio, '\n', fim_ - pos_);
+      const std::size_t n =
+          lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - inicio) : fim_ - pos_;
+      if (!longa) {
+        if (linha.size() + n > maximo_) {
+          longa = true;
+          linha.clear();
+          linha.shrink_to_fit();
+        } else {
+          linha.append(inicio, n);
+        }
+      }
+      pos_ += n;
+      if (lf) {
+        ++pos_;
+        break;
+      }
+    }
+    ++numero_;
+    if (longa) return TEstado::Longa;
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    if (numero_ == 1 && linha.starts_with("\xEF\xBB\xBF")) linha.erase(0, 3);
+    return TEstado::Linha;
+  }
+
+  // The line just read (1-based).
+  std::uint64_t Numero() const { return numero_; }
+  int Erro() const { return erro_; }
+
+ private:
+  TEstado Enche() {
+    for (;;) {
+      if (g_sinal) return TEstado::Sinal;
+      const ssize_t n = ::read(fd_, bloco_, sizeof bloco_);
+      if (n > 0) {
+        pos_ = 0;
+        fim_ = static_cast<std::size_t>(n);
+        return TEstado::Linha;
+      }
+      if (n == 0) return TEstado::Fim;
+      if (errno != EINTR) {
+        erro_ = errno;
+        return TEstado::Erro;
+      }
     }
   }
-  std::free(linha);
-  return ok && !std::ferror(f);
+
+  int fd_;
+  std::uint64_t maximo_;
+  char bloco_[1 << 16];
+  std::size_t pos_ = 0, fim_ = 0;
+  std::uint64_t numero_ = 0;
+  int erro_ = 0;
+};
+
+std::string Tamanho(std::uint64_t bytes) {
+  if (bytes != 0 && bytes % (1u << 30) == 0) return std::to_string(bytes >> 30) + " GiB";
+  if (bytes != 0 && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes != 0 && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
 }
 
-int LeExpectativas(const std::string& caminho, std::vector<TExpectativa>& lista) {
-  std::FILE* f = std::fopen(caminho.c_str(), "rb");
-  if (!f) return Uso(caminho + ": não foi possível abrir o arquivo de correção: " + std::strerror(errno));
-  std::string erro;
-  const bool ok = ParaCadaLinha(f, [&](int numero, std::string_view s) {
-    if (numero == 1 && s.starts_with("\xEF\xBB\xBF")) s.remove_prefix(3);  // a BOM some editors write
-    if (s.empty()) return true;
-    const std::size_t tab = s.rfind('\t');
-    if (tab == std::string_view::npos) {
-      erro = "linha " + std::to_string(numero) + ": falta o TAB entre a palavra e o resultado esperado";
-      return false;
+int LeExpectativas(const std::string& caminho, std::uint64_t maximo, std::vector<TExpectativa>& lista) {
+  const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Uso(caminho + ": não foi possível abrir o arquivo de correção: " + std::strerror(errno));
+  TLinhas linhas(fd, maximo);
+  std::string s, erro;
+  for (;;) {
+    const TLinhas::TEstado e = linhas.Proxima(s);
+    if (e == TLinhas::TEstado::Fim) break;
+    const std::string onde = "linha " + std::to_string(linhas.Numero());
+    if (e == TLinhas::TEstado::Erro) {
+      erro = "erro ao ler o arquivo de correção: " + std::string(std::strerror(linhas.Erro()));
+      break;
     }
-    std::string_view codigo = s.substr(tab + 1);
+    if (e == TLinhas::TEstado::Sinal) {
+      erro = "a leitura do arquivo de correção foi interrompida";
+      break;
+    }
+    if (e == TLinhas::TEstado::Longa) {
+      erro = onde + ": a linha passa do limite de memória (" + Tamanho(maximo) + ")";
+      break;
+    }
+    if (s.empty()) continue;
+    const std::size_t tab = s.rfind('\t');
+    if (tab == std::string::npos) {
+      erro = onde + ": falta o TAB entre a palavra e o resultado esperado";
+      break;
+    }
+    std::string_view codigo = std::string_view(s).substr(tab + 1);
     while (!codigo.empty() && codigo.back() == ' ') codigo.remove_suffix(1);
     while (!codigo.empty() && codigo.front() == ' ') codigo.remove_prefix(1);
     std::string maiusculo(codigo);
     for (char& c : maiusculo) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
-    for (const char* k : kCodigos) {
-      if (maiusculo == k) {
-        lista.push_back({numero, std::string(s.substr(0, tab)), maiusculo});
-        return true;
-      }
+    bool conhecido = false;
+    for (const char* k : kCodigos) conhecido = conhecido || maiusculo == k;
+    if (!conhecido) {
+      erro = onde + ": resultado esperado desconhecido " + Aspas(codigo) +
+             "; use ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA ou MEMORIA";
+      break;
     }
-    erro = "linha " + std::to_string(numero) + ": resultado esperado desconhecido " + Aspas(codigo) +
-           "; use ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO ou SEM_SAIDA";
-    return false;
-  });
-  const bool falhaLeitura = std::ferror(f) != 0;
-  std::fclose(f);
+    lista.push_back({linhas.Numero(), s.substr(0, tab), maiusculo});
+  }
+  ::close(fd);
   if (!erro.empty()) return Uso(caminho + ": " + erro);
-  if (!ok || falhaLeitura) return Uso(caminho + ": erro ao ler o arquivo de correção");
   return -1;
 }
+
+// ---------------------------------------------------------------------------
+// Runs
 
 // Runs the compiled program over words, one fresh X each.
 class TCorredor {
@@ -298,9 +569,10 @@ class TCorredor {
       : programa_(programa), opcoes_(o), saida_(saida) {}
 
   struct TRodada {
-    TResultado Resultado;
-    std::uint64_t Passos;
-    std::string X;  // UTF-8
+    TResultado Resultado = TResultado::Continua;
+    std::uint64_t Passos = 0;
+    TVariavelX X;
+    bool Interrompida = false;  // a signal came before the word ended
   };
 
   // Converts the word; on failure writes the reason to standard error.
@@ -319,70 +591,106 @@ class TCorredor {
     return std::nullopt;
   }
 
+  // Runs in slices, looking for a signal between them. Memory that runs out
+  // anywhere in the run (X, the copies of loop detection, the trace) ends the
+  // word with Memoria; the next word starts afresh.
   TRodada Roda(std::string_view palavra) {
-    TVariavelX x(palavra);
-    TExecucao execucao(programa_, x, opcoes_.Traco ? &traco_ : nullptr,
-                       TOpcoesExecucao{opcoes_.MaxPassos, opcoes_.DetectaLaco});
-    const TResultado r = execucao.Executa();
-    return {r, execucao.Passos(), cp1252::ParaUtf8(x.Conteudo())};
+    constexpr std::uint64_t kFatia = std::uint64_t{1} << 20;
+    TRodada r;
+    TExecucao execucao(programa_, r.X, opcoes_.Traco ? &traco_ : nullptr,
+                       TOpcoesExecucao{opcoes_.MaxPassos, opcoes_.DetectaLaco, opcoes_.MaxMemoria});
+    try {
+      r.X.DefinePalavra(palavra);
+      TResultado resultado = execucao.Inicia();
+      while (resultado == TResultado::Continua) {
+        if (g_sinal) {
+          r.Interrompida = true;
+          break;
+        }
+        resultado = execucao.Continua(kFatia);
+      }
+      r.Resultado = resultado;
+    } catch (const std::bad_alloc&) {
+      r.Resultado = TResultado::Memoria;
+    }
+    r.Passos = execucao.Passos();
+    return r;
   }
 
   // Writes the trace of the last run, each line behind a tab.
   void EscreveTraco() {
     for (const std::string& l : traco_.Linhas()) {
-      linha_ = '\t';
-      linha_ += cp1252::ParaUtf8(l);
-      linha_ += '\n';
-      saida_.Anexa(linha_);
+      saida_.Anexa('\t');
+      AnexaTsv(saida_.Buffer(), cp1252::ParaUtf8(l));
+      saida_.Anexa('\n');
+      saida_.Confere();
     }
   }
 
   void EscreveResultado(std::string_view palavra, const TRodada& r) {
-    linha_.clear();
+    std::string& s = saida_.Buffer();
     if (opcoes_.Json) {
-      linha_ += "{\"palavra\":";
-      AnexaJson(linha_, palavra);
-      linha_ += ",\"resultado\":\"";
-      linha_ += Codigo(r.Resultado);
-      linha_ += "\",\"mensagem\":";
-      AnexaJson(linha_, Mensagem(r.Resultado));
-      linha_ += ",\"passos\":";
-      linha_ += std::to_string(r.Passos);
-      linha_ += ",\"x\":";
-      AnexaJson(linha_, r.X);
+      s += "{\"palavra\":";
+      AnexaJson(s, palavra);
+      s += ",\"resultado\":\"";
+      s += Codigo(r.Resultado);
+      s += "\",\"mensagem\":";
+      AnexaJson(s, Mensagem(r.Resultado));
+      s += ",\"passos\":";
+      s += std::to_string(r.Passos);
+      s += ",\"x\":\"";
+      AnexaX(saida_, r.X, TFormato::Json);
+      s += '"';
       if (opcoes_.Traco) {
-        linha_ += ",\"traco\":[";
+        s += ",\"traco\":[";
         bool primeira = true;
         for (const std::string& l : traco_.Linhas()) {
-          if (!primeira) linha_ += ',';
+          if (!primeira) s += ',';
           primeira = false;
-          AnexaJson(linha_, cp1252::ParaUtf8(l));
+          AnexaJson(s, cp1252::ParaUtf8(l));
+          saida_.Confere();
         }
-        linha_ += ']';
+        s += ']';
       }
-      linha_ += "}\n";
-      saida_.Anexa(linha_);
+      s += "}\n";
+      saida_.Termina();
       return;
     }
     if (opcoes_.Traco) EscreveTraco();
-    linha_.clear();
-    linha_ += palavra;
-    linha_ += '\t';
-    linha_ += Mensagem(r.Resultado);
-    linha_ += '\t';
-    linha_ += std::to_string(r.Passos);
-    linha_ += '\t';
-    linha_ += r.X;
-    linha_ += '\n';
-    saida_.Anexa(linha_);
+    AnexaTsv(s, palavra);
+    s += '\t';
+    s += Mensagem(r.Resultado);
+    s += '\t';
+    s += std::to_string(r.Passos);
+    s += '\t';
+    AnexaX(saida_, r.X, TFormato::Tsv);
+    s += '\n';
+    saida_.Termina();
   }
 
-  // Runs one word and writes its result; false when the word could not run.
+  // Runs one word and writes its result; false when the word could not run
+  // (its reason is on standard error) or was interrupted.
   bool Executa(std::string_view utf8, const std::string& onde) {
     const auto palavra = Converte(utf8, onde);
     if (!palavra) return false;
-    EscreveResultado(utf8, Roda(*palavra));
+    const TRodada r = Roda(*palavra);
+    if (r.Interrompida) {
+      Interrompida(onde, r.Passos);
+      return false;
+    }
+    EscreveResultado(utf8, r);
     return true;
+  }
+
+  // Whether an interruption is already on standard error.
+  bool Avisou() const { return avisou_; }
+
+  void Interrompida(const std::string& onde, std::uint64_t passos) {
+    avisou_ = true;
+    std::fprintf(stderr,
+                 "vren-run: %s: interrompido por %s após %llu passos; a palavra não tem resultado e as "
+                 "seguintes não foram executadas\n",
+                 onde.c_str(), NomeSinal(g_sinal), static_cast<unsigned long long>(passos));
   }
 
  private:
@@ -390,22 +698,31 @@ class TCorredor {
   const TOpcoes& opcoes_;
   TSaida& saida_;
   TTraco traco_;
-  std::string linha_;
+  bool avisou_ = false;
 };
 
 int Corrige(TCorredor& corredor, const TOpcoes& o, const std::vector<TExpectativa>& lista, TSaida& saida) {
   std::size_t certas = 0, erradas = 0;
   for (const TExpectativa& e : lista) {
     const std::string onde = *o.Expectativas + ": linha " + std::to_string(e.Linha);
+    if (g_sinal) {
+      corredor.Interrompida(onde, 0);
+      break;
+    }
     const auto palavra = corredor.Converte(e.Palavra, onde);
     if (!palavra) {
       ++erradas;
       saida.Anexa(onde + ": " + Aspas(e.Palavra) + ": esperado " + e.Codigo +
                   ", mas a palavra não pôde ser executada (caractere fora de Windows-1252 ou texto que não é "
                   "UTF-8)\n");
+      saida.Termina();
       continue;
     }
     const auto r = corredor.Roda(*palavra);
+    if (r.Interrompida) {
+      corredor.Interrompida(onde, r.Passos);
+      break;
+    }
     if (Codigo(r.Resultado) == e.Codigo) {
       ++certas;
       continue;
@@ -413,11 +730,49 @@ int Corrige(TCorredor& corredor, const TOpcoes& o, const std::vector<TExpectativ
     ++erradas;
     saida.Anexa(onde + ": " + Aspas(e.Palavra) + ": esperado " + e.Codigo + ", obtido " +
                 std::string(Codigo(r.Resultado)) + " (" + std::string(Mensagem(r.Resultado)) + "; " +
-                std::to_string(r.Passos) + " passos; X = " + Aspas(r.X) + ")\n");
+                std::to_string(r.Passos) + " passos; X = \"");
+    AnexaX(saida, r.X, TFormato::Json);
+    saida.Anexa("\")\n");
     if (o.Traco) corredor.EscreveTraco();
+    saida.Termina();
+  }
+  if (g_sinal) {
+    std::fprintf(stderr, "vren-run: correção incompleta: %zu passed, %zu failed até a interrupção\n", certas,
+                 erradas);
+    return kSaidaFalhou;
   }
   saida.Anexa(std::to_string(certas) + " passed, " + std::to_string(erradas) + " failed\n");
+  saida.Termina();
   return erradas == 0 ? kSaidaOk : kSaidaFalhou;
+}
+
+const char* NomeTipo(std::uint8_t tipo) {
+  switch (tipo) {
+    case trPartida:
+      return "partida";
+    case trLer:
+      return "leitura";
+    case trAtribuicao:
+      return "atribuição";
+    case trParada:
+      return "parada";
+    default:
+      return "desconhecido";
+  }
+}
+
+// The label that the third check found without any transition, as the
+// application highlights it: its place in the file, kind, caption, position.
+void DescreveRotuloComErro(const TPrograma& programa, const TRotulo* rotulo) {
+  const auto& lista = programa.ListaRotulos;
+  const auto it = std::find(lista.begin(), lista.end(), rotulo);
+  if (it == lista.end()) return;
+  std::fprintf(stderr,
+               "Rótulo sem transição: o rótulo %zu do arquivo (contando de 0, como nas transições), do "
+               "tipo %s, com o texto %s, na posição X=%d, Y=%d\n",
+               static_cast<std::size_t>(it - lista.begin()), NomeTipo(rotulo->Tipo),
+               Aspas(cp1252::ParaUtf8(rotulo->Texto)).c_str(), static_cast<int>(rotulo->PosX),
+               static_cast<int>(rotulo->PosY));
 }
 
 int Principal(int argc, char** argv) {
@@ -426,7 +781,7 @@ int Principal(int argc, char** argv) {
 
   std::vector<TExpectativa> expectativas;
   if (o.Expectativas) {
-    if (const int r = LeExpectativas(*o.Expectativas, expectativas); r >= 0) return r;
+    if (const int r = LeExpectativas(*o.Expectativas, o.MaxMemoria, expectativas); r >= 0) return r;
   }
 
   TLeitura leitura = LeArquivoFluxograma(o.Programa);
@@ -439,39 +794,64 @@ int Principal(int argc, char** argv) {
   if (!v.Ok) {
     std::fprintf(stderr, "vren-run: %s: o programa não passou na verificação:\n", o.Programa.c_str());
     for (const std::string& l : v.Linhas) std::fprintf(stderr, "%s\n", l.c_str());
+    if (v.RotuloComErro) DescreveRotuloComErro(programa, v.RotuloComErro);
     return kSaidaVerificacao;
   }
 
   const TProgramaCompilado compilado(programa);
   TSaida saida;
   TCorredor corredor(compilado, o, saida);
+  InstalaSinais();
   int status = kSaidaOk;
   if (o.Expectativas) {
     status = Corrige(corredor, o, expectativas, saida);
   } else if (o.TemPalavras) {
-    for (std::size_t i = 0; i < o.Palavras.size(); ++i) {
+    for (std::size_t i = 0; i < o.Palavras.size() && !g_sinal && !saida.Falhou(); ++i) {
       if (!corredor.Executa(o.Palavras[i], "palavra " + std::to_string(i + 1))) status = kSaidaFalhou;
     }
   } else {
-    const bool interativo = ::isatty(STDIN_FILENO) != 0;
-    const bool ok = ParaCadaLinha(stdin, [&](int numero, std::string_view s) {
-      if (!corredor.Executa(s, "entrada, linha " + std::to_string(numero))) status = kSaidaFalhou;
-      if (interativo) saida.Descarrega();
-      return true;
-    });
-    if (!ok) {
-      std::fprintf(stderr, "vren-run: erro ao ler a entrada padrão\n");
-      status = kSaidaFalhou;
+    TLinhas linhas(STDIN_FILENO, o.MaxMemoria);
+    std::string s;
+    while (!g_sinal && !saida.Falhou()) {
+      const TLinhas::TEstado e = linhas.Proxima(s);
+      if (e == TLinhas::TEstado::Fim || e == TLinhas::TEstado::Sinal) break;
+      if (e == TLinhas::TEstado::Erro) {
+        std::fprintf(stderr, "vren-run: erro ao ler a entrada padrão: %s\n", std::strerror(linhas.Erro()));
+        status = kSaidaFalhou;
+        break;
+      }
+      const std::string onde = "entrada, linha " + std::to_string(linhas.Numero());
+      if (e == TLinhas::TEstado::Longa) {
+        std::fprintf(stderr, "vren-run: %s: a palavra passa do limite de memória (%s); não foi executada\n",
+                     onde.c_str(), Tamanho(o.MaxMemoria).c_str());
+        status = kSaidaFalhou;
+        continue;
+      }
+      if (!corredor.Executa(s, onde)) status = kSaidaFalhou;
     }
   }
-  saida.Descarrega();
   if (saida.Falhou()) {
-    std::fprintf(stderr, "vren-run: não foi possível escrever a saída\n");
+    std::fprintf(stderr, "vren-run: não foi possível escrever a saída: %s\n", std::strerror(saida.Erro()));
     return kSaidaFalhou;
+  }
+  if (g_sinal) {
+    if (!corredor.Avisou()) {
+      std::fprintf(stderr, "vren-run: interrompido por %s; as palavras seguintes não foram executadas\n",
+                   NomeSinal(g_sinal));
+    }
+    return 128 + g_sinal;
   }
   return status;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return Principal(argc, argv); }
+int main(int argc, char** argv) {
+  try {
+    return Principal(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Every finished word is already written out.
+    std::fputs("vren-run: memória insuficiente\n", stderr);
+    return kSaidaFalhou;
+  }
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <deque>
+#include <new>
 #include <unordered_map>
 
 namespace vren {
@@ -32,6 +33,8 @@ std::string_view Mensagem(TResultado resultado) {
       return "Computação interrompida: limite de passos atingido";
     case TResultado::Laco:
       return "Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X e nunca vai parar";
+    case TResultado::Memoria:
+      return "Computação interrompida: limite de memória atingido";
     case TResultado::Continua:
       break;
   }
@@ -53,6 +56,8 @@ std::string_view Codigo(TResultado resultado) {
       return "LIMITE";
     case TResultado::Laco:
       return "LACO";
+    case TResultado::Memoria:
+      return "MEMORIA";
     case TResultado::Continua:
       break;
   }
@@ -111,6 +116,12 @@ std::int32_t TProgramaCompilado::No(const TRotulo* rotulo) const {
   return it == rotulos_.end() ? -1 : static_cast<std::int32_t>(it - rotulos_.begin());
 }
 
+std::uint64_t MemoriaParaCrescer(std::size_t capacidade, bool detectaLaco) {
+  // TVariavelX::Cresce starts at 16 bytes and doubles.
+  const std::uint64_t nova = capacidade == 0 ? 16 : 2 * std::uint64_t{capacidade};
+  return detectaLaco ? 3 * nova : capacidade + nova;
+}
+
 // ---------------------------------------------------------------------------
 
 TExecucao::TExecucao(const TProgramaCompilado& programa, TVariavelX& x, TTraco* traco, TOpcoesExecucao opcoes)
@@ -160,24 +171,47 @@ TResultado TExecucao::Continua(std::uint64_t maxPassos) {
   const bool traco = traco_ != nullptr;
   const bool laco = opcoes_.DetectaLaco;
   TResultado r;
-  if (traco && laco) {
-    r = Roda<true, true>(maxPassos);
-  } else if (traco) {
-    r = Roda<true, false>(maxPassos);
-  } else if (laco) {
-    r = Roda<false, true>(maxPassos);
-  } else {
-    r = Roda<false, false>(maxPassos);
+  try {
+    if (traco && laco) {
+      r = Roda<true, true>(maxPassos);
+    } else if (traco) {
+      r = Roda<true, false>(maxPassos);
+    } else if (laco) {
+      r = Roda<false, true>(maxPassos);
+    } else {
+      r = Roda<false, false>(maxPassos);
+    }
+  } catch (const std::bad_alloc&) {
+    // A copy of X (loop detection, trace) found no memory. Roda saved its
+    // state before each such copy, so the count of executed labels is exact.
+    r = TResultado::Memoria;
   }
   if (r != TResultado::Continua) {
     terminada_ = true;
     resultado_ = r;
-    SincronizaTraco();
+    try {
+      SincronizaTraco();
+    } catch (const std::bad_alloc&) {
+      // The last lines cannot be rebuilt: the trace counts them as left out.
+      traco_->Omite(pendentes_);
+      pendentes_ = 0;
+    }
   }
   return r;
 }
 
 void TExecucao::AnotaLinha() { traco_->AdicionaPalavra(x_.Conteudo()); }
+
+bool TExecucao::CresceX(bool detectaLaco) {
+  if (opcoes_.LimiteMemoria != 0 && MemoriaParaCrescer(x_.capacidade_, detectaLaco) > opcoes_.LimiteMemoria)
+    return false;
+  try {
+    x_.Cresce(x_.tamanho_ + 1);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
 
 template <bool kTraco, bool kLaco>
 TResultado TExecucao::Roda(std::uint64_t maxPassos) {
@@ -284,7 +318,9 @@ TResultado TExecucao::Roda(std::uint64_t maxPassos) {
           proximo = tabela[no.tabela + kVazio];
         }
         if (proximo < 0) {
-          resultado = TResultado::Indefinicao;
+          // A read label with no outgoing transition at all has no way out,
+          // as any other label: only one that has transitions is undefined.
+          resultado = no.prox < 0 ? TResultado::SemSaida : TResultado::Indefinicao;
           parou = true;
         }
         break;
@@ -293,7 +329,14 @@ TResultado TExecucao::Roda(std::uint64_t maxPassos) {
         if (no.simbolo >= 0) {
           if (tam == cap) {
             guarda();
-            x_.Cresce(tam + 1);
+            if (!CresceX(kLaco)) {
+              // The assignment does not execute: X and the trace stay as they
+              // are. (Leaving by the loop's own exit keeps the loop as fast as
+              // it was; an early return here cost 5-8% per step.)
+              --passos;
+              resultado = TResultado::Memoria;
+              goto fim;
+            }
             buf = x_.buf_.get();
             mascara = x_.mascara_;
             cap = x_.capacidade_;
@@ -342,6 +385,7 @@ TResultado TExecucao::Roda(std::uint64_t maxPassos) {
     }
     L = proximo;
   }
+fim:
   guarda();
   return resultado;
 }
@@ -401,7 +445,13 @@ TExecucao::TPasso TExecucao::Passo() {
       break;
     }
     case trAtribuicao:
-      if (no.simbolo >= 0) x_.InsereSimbolo(static_cast<char>(no.simbolo));
+      if (no.simbolo >= 0) {
+        if (x_.TamanhoPalavra() == x_.capacidade_ && !CresceX(false)) {
+          passo.Resultado = TResultado::Memoria;
+          return passo;
+        }
+        x_.InsereSimbolo(static_cast<char>(no.simbolo));
+      }
       break;
     case trParada:
       parou = true;

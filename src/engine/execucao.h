@@ -21,16 +21,19 @@ enum class TResultado : std::uint8_t {
   Continua,     // not finished: a slice of a run ended, or a step did not halt
   Aceita,       // a halt label captioned "Aceita"
   Rejeita,      // any other halt label
-  Indefinicao,  // a read label found no matching transition
-  SemSaida,     // a label other than a halt label has no outgoing transition
+  Indefinicao,  // a read label found no matching transition among its own
+  SemSaida,     // a label other than a halt label (a read label too) has no
+                // outgoing transition at all
   SemPartida,   // the start label has no outgoing transition: nothing runs
   Limite,       // the step bound ended the run
   Laco,         // the run came back to a label with the same X: it never halts
+  Memoria,      // X would outgrow the memory bound, or memory ran out
 };
 
 // The message shown to the user (UTF-8).
 std::string_view Mensagem(TResultado resultado);
-// The code scripts read: ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA.
+// The code scripts read: ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA,
+// MEMORIA.
 std::string_view Codigo(TResultado resultado);
 
 class TProgramaCompilado {
@@ -63,7 +66,17 @@ class TProgramaCompilado {
 struct TOpcoesExecucao {
   std::uint64_t LimitePassos = 0;  // executed labels; 0: no bound
   bool DetectaLaco = true;
+  // Bytes the run may hold for X (see MemoriaParaCrescer); 0: no bound. An
+  // assignment that would need more ends the run with Memoria before it
+  // executes: X keeps its content and the label is not counted as executed.
+  std::uint64_t LimiteMemoria = 0;
 };
+
+// The bytes a run holds for X once X's buffer grows from `capacidade` bytes to
+// the next size: while the symbols move, the old and the new buffer are both
+// alive; with loop detection, the saved copy of X and the copy compared with it
+// can each be as long as the new buffer.
+std::uint64_t MemoriaParaCrescer(std::size_t capacidade, bool detectaLaco);
 
 class TExecucao {
  public:
@@ -77,6 +90,8 @@ class TExecucao {
   // Returns Continua, or SemPartida when there is no such transition.
   TResultado Inicia();
   // Executes at most `maxPassos` labels; Continua when the run is not over.
+  // Memory that runs out during the slice ends the run with Memoria; Passos()
+  // then counts the labels executed before it.
   TResultado Continua(std::uint64_t maxPassos);
   // Inicia, then Continua to the end (bounded by LimitePassos).
   TResultado Executa();
@@ -103,7 +118,8 @@ class TExecucao {
   // it). A halt label stays current (the next step executes it again); after
   // Indefinicao the read label stays current. A label without an outgoing
   // transition gives SemSaida and changes nothing; the window shows no message
-  // for it.
+  // for it. An assignment that X's memory bound (or the allocator) refuses
+  // gives Memoria, adds no trace line and changes nothing.
   TPasso Passo();
 
   const TRotulo* RotuloAtual() const { return programa_.Rotulo(atual_); }
@@ -113,6 +129,9 @@ class TExecucao {
   template <bool kTraco, bool kLaco>
   TResultado Roda(std::uint64_t maxPassos);
   void AnotaLinha();
+  // Makes room in X for one more symbol; false, X unchanged, when the memory
+  // bound or the allocator refuses.
+  bool CresceX(bool detectaLaco);
 
   const TProgramaCompilado& programa_;
   TVariavelX& x_;

@@ -249,11 +249,11 @@ TPrograma Le(TLeitor& f) {
   }
   for (TTransicao* t : transicoes) p.AdicionaTransicao(t);
 
-  // Nothing follows the last transition; blank lines an editor may have added
-  // are let through.
+  // Nothing follows the last transition; empty lines and lines of blanks
+  // (spaces, tabs) that an editor may have added are let through.
   std::string_view resto;
   while (f.Proxima(resto)) {
-    if (!resto.empty())
+    if (resto.find_first_not_of(" \t") != std::string_view::npos)
       throw f.Falha(Cita(resto) + " vem depois da última transição, onde o arquivo deveria terminar");
   }
   return p;
@@ -282,31 +282,51 @@ TLeitura LeFluxograma(std::string_view bytes) {
 
 TLeitura LeArquivoFluxograma(const std::string& caminho) {
   TLeitura leitura;
-  const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+  const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     leitura.Erro = errno == ENOENT ? "Arquivo não encontrado"
                                    : "Não foi possível abrir o arquivo: " + MotivoSistema(errno);
     return leitura;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  auto falha = [fd](std::string erro) {
     ::close(fd);
-    leitura.Erro = "Não foi possível abrir o arquivo: " + MotivoSistema(EISDIR);
-    return leitura;
+    TLeitura recusa;
+    recusa.Erro = std::move(erro);
+    return recusa;
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return falha("Não foi possível abrir o arquivo: " + MotivoSistema(errno));
+  if (S_ISDIR(st.st_mode)) return falha("Não foi possível abrir o arquivo: " + MotivoSistema(EISDIR));
+  if (!S_ISREG(st.st_mode)) {
+    const char* tipo = S_ISFIFO(st.st_mode)                         ? "um pipe"
+                       : S_ISSOCK(st.st_mode)                       ? "um socket"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "um dispositivo"
+                                                                    : "de um tipo especial";
+    return falha(std::string("Não foi possível abrir o arquivo: não é um arquivo comum (é ") + tipo + ")");
   }
+  const std::uint64_t tamanho = static_cast<std::uint64_t>(st.st_size);
+  auto grandeDemais = [&](std::uint64_t bytes) {
+    return falha("O arquivo é grande demais para um fluxograma: tem " + std::to_string(bytes) +
+                 " bytes, e o limite é de " + std::to_string(TamanhoMaximoArquivo >> 20) + " MiB (" +
+                 std::to_string(TamanhoMaximoArquivo) + " bytes)");
+  };
+  if (tamanho > TamanhoMaximoArquivo) return grandeDemais(tamanho);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
   std::string bytes;
-  if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  bytes.reserve(static_cast<std::size_t>(tamanho));
   char bloco[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, bloco, sizeof bloco);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      leitura.Erro = "Não foi possível ler o arquivo: " + MotivoSistema(e);
-      return leitura;
+      return falha("Não foi possível ler o arquivo: " + MotivoSistema(errno));
     }
     if (n == 0) break;
+    // A file that grows while it is read is held to the same bound.
+    if (bytes.size() + static_cast<std::size_t>(n) > TamanhoMaximoArquivo)
+      return grandeDemais(bytes.size() + static_cast<std::size_t>(n));
     bytes.append(bloco, static_cast<std::size_t>(n));
   }
   ::close(fd);

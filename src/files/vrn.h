@@ -7,6 +7,7 @@
 // PosY, caption), k and the k transition records (origin index, destination
 // index, symbol, caption, kind).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,13 @@ struct TLeitura {
 // file. The program is built anew: the caller decides what it replaces.
 TLeitura LeFluxograma(std::string_view bytes);
 
-// Reads the named file (the name as the operating system takes it).
+// The largest program file read: 256 MiB.
+inline constexpr std::uint64_t TamanhoMaximoArquivo = std::uint64_t{256} << 20;
+
+// Reads the named file (the name as the operating system takes it). Only a
+// regular file of at most TamanhoMaximoArquivo bytes is read: a folder, a
+// device, a pipe or a socket is refused, and so is a larger file, with
+// Linha 0 and the reason in Erro.
 TLeitura LeArquivoFluxograma(const std::string& caminho);
 
 // The message (UTF-8) telling why the program cannot be written faithfully, or

@@ -2,14 +2,20 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -48,33 +54,113 @@ class VrenRun : public ::testing::Test {
     return p;
   }
 
-  // Runs vren-run with the arguments, `entrada` on its standard input.
-  TSaida Roda(std::vector<std::string> args, const std::string& entrada = "") {
-    const fs::path in = Arquivo("stdin", entrada), out = pasta_ / "stdout", err = pasta_ / "stderr";
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&acoes, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&acoes, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // Starts vren-run with the arguments; its standard input is `entrada`, or
+  // the read end of a pipe when `tubo` is set (the test keeps the write end,
+  // so the input never ends). Its output goes to files. `limiteMemoria`, when
+  // set, is its address-space limit (ulimit -v).
+  pid_t Inicia(std::vector<std::string> args, const std::string& entrada = "", int tubo = -1,
+               rlim_t limiteMemoria = 0) {
+    const fs::path in = Arquivo("stdin", entrada);
     args.insert(args.begin(), VREN_RUN);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    if (limiteMemoria != 0) {
+      // fork, so that the limit is set in the child alone.
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        const struct rlimit limite = {limiteMemoria, limiteMemoria};
+        ::setrlimit(RLIMIT_AS, &limite);
+        Redireciona(in, tubo);
+        ::execve(VREN_RUN, argv.data(), environ);
+        ::_exit(127);
+      }
+      return pid;
+    }
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    if (tubo >= 0) {
+      posix_spawn_file_actions_adddup2(&acoes, tubo, 0);
+    } else {
+      posix_spawn_file_actions_addopen(&acoes, 0, in.c_str(), O_RDONLY, 0);
+    }
+    posix_spawn_file_actions_addopen(&acoes, 1, Out().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&acoes, 2, Err().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    TSaida r;
     EXPECT_EQ(posix_spawn(&pid, VREN_RUN, &acoes, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&acoes);
+    return pid;
+  }
+
+  TSaida Espera(pid_t pid) {
+    TSaida r;
     int status = 0;
     EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status));
-    r.Status = WEXITSTATUS(status);
-    r.Saida = Le(out);
-    r.Erro = Le(err);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.Saida = Le(Out());
+    r.Erro = Le(Err());
     return r;
   }
 
+  // Runs vren-run with the arguments, `entrada` on its standard input.
+  TSaida Roda(std::vector<std::string> args, const std::string& entrada = "") {
+    return Espera(Inicia(std::move(args), entrada));
+  }
+
+  // Waits until standard output holds `linhas` whole lines (at most 20 s).
+  bool EsperaLinhas(std::size_t linhas) {
+    for (int i = 0; i < 2000; ++i) {
+      const std::string s = Le(Out());
+      if (static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')) >= linhas) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  fs::path Out() const { return pasta_ / "stdout"; }
+  fs::path Err() const { return pasta_ / "stderr"; }
+
   fs::path pasta_;
+
+ private:
+  void Redireciona(const fs::path& in, int tubo) {
+    const int fd0 = tubo >= 0 ? tubo : ::open(in.c_str(), O_RDONLY);
+    const int fd1 = ::open(Out().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd2 = ::open(Err().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd0, 0);
+    ::dup2(fd1, 1);
+    ::dup2(fd2, 2);
+  }
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizado = true;
+#else
+constexpr bool kSanitizado = false;
+#endif
+
+// The JSON value of `chave` in a line of --json output (a number or a string
+// without escapes), or "?".
+std::string Valor(const std::string& linha, const std::string& chave) {
+  const std::string k = "\"" + chave + "\":";
+  const std::size_t i = linha.find(k);
+  if (i == std::string::npos) return "?";
+  std::size_t j = i + k.size();
+  if (linha[j] == '"') {
+    const std::size_t fim = linha.find('"', j + 1);
+    return linha.substr(j + 1, fim - j - 1);
+  }
+  const std::size_t fim = linha.find_first_of(",}", j);
+  return linha.substr(j, fim - j);
+}
+
+std::vector<std::string> LinhasDe(const std::string& s) {
+  std::vector<std::string> v;
+  std::istringstream in(s);
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
 
 TEST_F(VrenRun, TabSeparatedLinePerWordFromArguments) {
   const TSaida r = Roda({kDados + "paridade.vrn", "", "a", "aa", "ab", "c", "\xE2\x82\xAC"});
@@ -105,7 +191,7 @@ TEST_F(VrenRun, EveryOutcomeAndItsCodeInJson) {
     const char* programa;
     std::vector<std::string> extra;
     const char* palavra;
-    const char* linha;
+    std::string linha;
   } casos[] = {
       {"paridade.vrn",
        {},
@@ -127,6 +213,18 @@ TEST_F(VrenRun, EveryOutcomeAndItsCodeInJson) {
        {},
        "",
        R"({"palavra":"","resultado":"SEM_SAIDA","mensagem":"Computação interrompida: rótulo sem transição de saída","passos":1,"x":"a"})"},
+      // A read label without any transition leaving it has no way out either.
+      {"ler_sem_saida.vrn",
+       {},
+       "a",
+       R"({"palavra":"a","resultado":"SEM_SAIDA","mensagem":"Computação interrompida: rótulo sem transição de saída","passos":1,"x":"a"})"},
+      // X grows from 16 bytes: to 256 counts 3 x 256 <= 1K, to 512 would not;
+      // one read and 256 appends.
+      {"cresce_com_a.vrn",
+       {"--max-memory", "1K"},
+       "a",
+       R"({"palavra":"a","resultado":"MEMORIA","mensagem":"Computação interrompida: limite de memória atingido","passos":257,"x":")" +
+           std::string(256, 'a') + "\"}"},
   };
   for (const auto& c : casos) {
     std::vector<std::string> args = {"--json"};
@@ -235,6 +333,38 @@ TEST_F(VrenRun, ProgramsThatCannotRun) {
       std::string::npos)
       << verificacao.Erro;
   EXPECT_EQ(verificacao.Saida, "");
+
+  // The third check names the label the application highlights.
+  const TSaida solto = Roda({kDados + "rotulo_solto.vrn", "a"});
+  EXPECT_EQ(solto.Status, 3);
+  EXPECT_NE(
+      solto.Erro.find("Verificando Rótulos sem Transição...\n  Erro!\n"
+                      "Rótulo sem transição: o rótulo 2 do arquivo (contando de 0, como nas transições), "
+                      "do tipo atribuição, com o texto \"X <--- Xç\", na posição X=300, Y=-20\n"),
+      std::string::npos)
+      << solto.Erro;
+}
+
+// What is not a regular file is refused before it is read, with exit 2.
+TEST_F(VrenRun, OnlyRegularProgramFilesAreRead) {
+  const fs::path fifo = pasta_ / "fifo.vrn";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path grande = Arquivo("grande.vrn", Le(kDados + "par.vrn"));
+  fs::resize_file(grande, (std::uintmax_t{256} << 20) + 1);
+  const struct {
+    std::string arquivo;
+    const char* mensagem;
+  } casos[] = {
+      {"/dev/zero", "/dev/zero: Não foi possível abrir o arquivo: não é um arquivo comum (é um dispositivo)"},
+      {fifo.string(), "fifo.vrn: Não foi possível abrir o arquivo: não é um arquivo comum (é um pipe)"},
+      {grande.string(), "grande.vrn: O arquivo é grande demais para um fluxograma: tem 268435457 bytes"},
+  };
+  for (const auto& c : casos) {
+    const TSaida r = Roda({c.arquivo, "a"});
+    EXPECT_EQ(r.Status, 2) << c.arquivo;
+    EXPECT_NE(r.Erro.find(c.mensagem), std::string::npos) << r.Erro;
+    EXPECT_EQ(r.Saida, "");
+  }
 }
 
 TEST_F(VrenRun, UsageErrors) {
@@ -256,6 +386,12 @@ TEST_F(VrenRun, UsageErrors) {
       {{"--expect", (pasta_ / "nada.tsv").string(), prog}, "não foi possível abrir o arquivo de correção"},
       {{"--expect", codigo.string(), prog, "a"}, "não dê PALAVRA"},
       {{"--expect", codigo.string(), "--json", prog}, "--expect e --json não podem ser usados juntos"},
+      {{prog, "--max-memory"}, "falta o tamanho depois de --max-memory"},
+      {{"--max-memory", "8X", prog}, "'8X' não é um tamanho de memória válido"},
+      {{"--max-memory", "-1", prog}, "'-1' não é um tamanho de memória válido"},
+      {{"--max-memory=", prog}, "'' não é um tamanho de memória válido"},
+      {{"--max-memory", "M", prog}, "'M' não é um tamanho de memória válido"},
+      {{"--max-memory", "99999999999G", prog}, "'99999999999G' não é um tamanho de memória válido"},
   };
   for (const auto& c : casos) {
     const TSaida r = Roda(c.args);
@@ -268,10 +404,179 @@ TEST_F(VrenRun, UsageErrors) {
 TEST_F(VrenRun, HelpDocumentsOptionsAndExitCodes) {
   const TSaida r = Roda({"--help"});
   EXPECT_EQ(r.Status, 0);
-  for (const char* s : {"--json", "--trace", "--max-steps", "--no-loop-detection", "--expect", "10000000",
-                        "N passed, M failed", "ACEITA", "SEM_SAIDA", "64"}) {
+  for (const char* s :
+       {"--json", "--trace", "--max-steps", "--no-loop-detection", "--expect", "10000000",
+        "N passed, M failed", "ACEITA", "SEM_SAIDA", "64", "--max-memory", "MEMORIA", "padrão: um quarto da",
+        "\\t, \\r, \\n e\n\\\\", "130", "143", "seja ele de leitura ou de atribuição"}) {
     EXPECT_NE(r.Saida.find(s), std::string::npos) << s;
   }
+}
+
+// Each word's line leaves the process as the word ends: a signal during a
+// later word loses none of them, ends the process with 128 + the signal, and
+// leaves no half line.
+TEST_F(VrenRun, ASignalKeepsEveryFinishedLine) {
+  const std::string laco = kDados + "laco.vrn";
+  const std::vector<std::string> semFim = {"--no-loop-detection", "--max-steps", "0"};
+  const struct {
+    int sinal;
+    int status;
+    bool json;
+    bool entrada;  // words from a pipe that stays open, rather than arguments
+    const char* aviso;
+  } casos[] = {
+      {SIGTERM, 143, false, false, "palavra 3: interrompido por SIGTERM"},
+      {SIGINT, 130, false, false, "palavra 3: interrompido por SIGINT"},
+      {SIGTERM, 143, true, false, "palavra 3: interrompido por SIGTERM"},
+      {SIGTERM, 143, false, true, "interrompido por SIGTERM"},
+      {SIGINT, 130, true, true, "interrompido por SIGINT"},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> args = semFim;
+    if (c.json) args.push_back("--json");
+    args.push_back(laco);
+    int tubo[2] = {-1, -1};
+    pid_t pid;
+    if (c.entrada) {
+      ASSERT_EQ(::pipe(tubo), 0);
+      pid = Inicia(args, "", tubo[0]);
+      ::close(tubo[0]);
+      ASSERT_EQ(::write(tubo[1], "\n\n", 2), 2);  // two empty words, then nothing
+    } else {
+      args.insert(args.end(), {"", "", "a"});  // "a" rotates for ever
+      pid = Inicia(args);
+    }
+    const bool viu = EsperaLinhas(2);
+    ::kill(pid, c.sinal);
+    const TSaida r = Espera(pid);
+    if (tubo[1] >= 0) ::close(tubo[1]);
+    ASSERT_TRUE(viu) << "the finished lines did not come out while the process ran";
+    EXPECT_EQ(r.Status, c.status) << c.aviso;
+    const std::string linha =
+        c.json ? R"({"palavra":"","resultado":"ACEITA","mensagem":"Palavra Aceita","passos":2,"x":""})"
+                 "\n"
+               : "\tPalavra Aceita\t2\t\n";
+    EXPECT_EQ(r.Saida, linha + linha) << c.aviso;
+    EXPECT_NE(r.Erro.find(c.aviso), std::string::npos) << r.Erro;
+  }
+}
+
+// A word that reaches the memory bound ends with MEMORIA after an exact count
+// of steps, and the next words run. The bound is 8 MiB: with loop detection
+// X may grow to 2 MiB (3 x 2M <= 8M), without it to 4 MiB (2M + 4M <= 8M).
+TEST_F(VrenRun, TheMemoryBoundEndsAWordAndTheNextOneRuns) {
+  const struct {
+    std::vector<std::string> opcoes;
+    std::uint64_t passos;  // one read, then one append per symbol
+  } casos[] = {
+      {{"--max-memory", "8M"}, (1 << 21) + 1},
+      {{"--max-memory=8192K", "--no-loop-detection"}, (1 << 22) + 1},
+      {{"--max-memory", "8388608", "--trace"}, (1 << 21) + 1},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> args = {"--json", "--max-steps", "0"};
+    args.insert(args.end(), c.opcoes.begin(), c.opcoes.end());
+    args.insert(args.end(), {kDados + "cresce_com_a.vrn", "a", "", "b", "a"});
+    const TSaida r = Roda(args);
+    EXPECT_EQ(r.Status, 0) << r.Erro;
+    const std::vector<std::string> linhas = LinhasDe(r.Saida);
+    ASSERT_EQ(linhas.size(), 4u);
+    for (std::size_t i : {0u, 3u}) {
+      EXPECT_EQ(Valor(linhas[i], "resultado"), "MEMORIA");
+      EXPECT_EQ(Valor(linhas[i], "mensagem"), "Computação interrompida: limite de memória atingido");
+      EXPECT_EQ(Valor(linhas[i], "passos"), std::to_string(c.passos));
+      EXPECT_TRUE(Valor(linhas[i], "x") == std::string(c.passos - 1, 'a'));
+    }
+    EXPECT_EQ(Valor(linhas[1], "resultado"), "ACEITA");
+    EXPECT_EQ(Valor(linhas[2], "resultado"), "REJEITADA");
+  }
+
+  const fs::path notas = Arquivo("notas.tsv", "a\tMEMORIA\n\tACEITA\nb\tmemoria\n");
+  const TSaida g =
+      Roda({"--expect", notas.string(), "--max-steps=0", "--max-memory=64K", kDados + "cresce_com_a.vrn"});
+  EXPECT_EQ(g.Status, 1);
+  EXPECT_EQ(
+      g.Saida,
+      notas.string() +
+          ": linha 3: \"b\": esperado MEMORIA, obtido REJEITADA (Palavra Rejeitada; 2 passos; X = \"\")\n"
+          "2 passed, 1 failed\n");
+}
+
+// Under an address-space limit (ulimit -v) the default bound is a quarter of
+// that limit, and with no bound at all the allocation that fails ends the word
+// with MEMORIA: never an abort, and the next word runs.
+TEST_F(VrenRun, UnderAProcessMemoryLimit) {
+  if (kSanitizado) GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+  constexpr rlim_t kLimite = rlim_t{96} << 20;
+  const struct {
+    std::vector<std::string> opcoes;
+    std::uint64_t passos;  // 0: whatever the allocator allowed
+  } casos[] = {
+      {{}, (1 << 23) + 1},  // a bound of 24 MiB: X to 8 MiB
+      {{"--max-memory", "0"}, 0},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> args = {"--json", "--max-steps", "0"};
+    args.insert(args.end(), c.opcoes.begin(), c.opcoes.end());
+    args.insert(args.end(), {kDados + "cresce_com_a.vrn", "a", ""});
+    const TSaida r = Espera(Inicia(args, "", -1, kLimite));
+    EXPECT_EQ(r.Status, 0) << r.Erro;
+    const std::vector<std::string> linhas = LinhasDe(r.Saida);
+    ASSERT_EQ(linhas.size(), 2u) << r.Erro;
+    EXPECT_EQ(Valor(linhas[0], "resultado"), "MEMORIA");
+    const std::string x = Valor(linhas[0], "x");
+    EXPECT_EQ(Valor(linhas[0], "passos"), std::to_string(x.size() + 1));
+    EXPECT_TRUE(x == std::string(x.size(), 'a'));
+    if (c.passos != 0)
+      EXPECT_EQ(x.size() + 1, c.passos);
+    else
+      EXPECT_GT(x.size(), std::size_t{1} << 20);
+    EXPECT_EQ(Valor(linhas[1], "resultado"), "ACEITA");
+  }
+}
+
+// Tab-separated fields stay four whatever a word or X holds: tab, CR, LF and
+// the backslash are escaped, in the trace lines too.
+TEST_F(VrenRun, TabSeparatedFieldsEscapeTabCrLfAndBackslash) {
+  const TSaida r = Roda({kDados + "paridade.vrn", "--", "a\tb", "b\\a", "\r", "\n", "aa"});
+  EXPECT_EQ(r.Status, 0) << r.Erro;
+  EXPECT_EQ(r.Saida,
+            "a\\tb\tPalavra Rejeitada por Indefinição\t2\t\\tb\n"
+            "b\\\\a\tPalavra Rejeitada por Indefinição\t2\t\\\\a\n"
+            "\\r\tPalavra Rejeitada por Indefinição\t1\t\\r\n"
+            "\\n\tPalavra Rejeitada por Indefinição\t1\t\\n\n"
+            "aa\tPalavra Aceita\t4\t\n");
+  const TSaida traco = Roda({"--trace", kDados + "paridade.vrn", "a\tb"});
+  EXPECT_EQ(traco.Saida, "\ta\\tb\n\t\\tb\n\t\\tb\na\\tb\tPalavra Rejeitada por Indefinição\t2\t\\tb\n");
+}
+
+TEST_F(VrenRun, StandardInputMayStartWithAByteOrderMark) {
+  const struct {
+    const char* entrada;
+    const char* saida;
+  } casos[] = {
+      {"\xEF\xBB\xBF"
+       "aa\r\nab\n",
+       "aa\tPalavra Aceita\t4\t\nab\tPalavra Rejeitada\t4\t\n"},
+      {"\xEF\xBB\xBF\n", "\tPalavra Aceita\t2\t\n"},  // the mark, then the empty word
+  };
+  for (const auto& c : casos) {
+    const TSaida r = Roda({kDados + "paridade.vrn"}, c.entrada);
+    EXPECT_EQ(r.Status, 0) << r.Erro;
+    EXPECT_EQ(r.Saida, c.saida);
+  }
+}
+
+// A line longer than the memory bound is not held: it is reported and the
+// next lines run.
+TEST_F(VrenRun, AnInputLineOverTheMemoryBoundIsSkipped) {
+  const TSaida r =
+      Roda({"--max-memory", "1K", kDados + "paridade.vrn"}, "aa\n" + std::string(5000, 'a') + "\nb\n");
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Saida, "aa\tPalavra Aceita\t4\t\nb\tPalavra Aceita\t3\t\n");
+  EXPECT_NE(r.Erro.find("entrada, linha 2: a palavra passa do limite de memória (1 KiB); não foi executada"),
+            std::string::npos)
+      << r.Erro;
 }
 
 TEST_F(VrenRun, AWordThatLooksLikeAnOptionAfterDoubleDash) {

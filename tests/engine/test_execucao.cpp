@@ -160,17 +160,15 @@ const Caso kCasos[] = {
      "ab",
      TResultado::Aceita,
      {"ab", "b", "b"}},
-    {"ReadLabelWithoutTransitionsIsUndefined",
+    {"ReadLabelWithoutAnyTransitionHasNoWayOut",
      [](Construtor& c) {
        auto* s = c.Partida();
        c.Simples(s, c.Ler());
        c.Aceita();
      },
      "a",
-     TResultado::Indefinicao,
-     {"a", "a"},
-     {},
-     false},
+     TResultado::SemSaida,
+     {"a", "a"}},
     {"AssignmentWithoutExitEndsTheRun",
      [](Construtor& c) { c.Simples(c.Partida(), c.Atribui("z")); },
      "",

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -194,6 +197,7 @@ TEST(ArquivoVrn, LineEndsAndEndOfFileMarkers) {
                                                    "lixo\r\n\x01\x02"},
       {"Ctrl-Z in place of the last line end", Junta(par).substr(0, Junta(par).size() - 2) + "\x1a"},
       {"blank lines at the end", Junta(par) + "\r\n\r\n\n"},
+      {"lines of spaces and tabs at the end", Junta(par) + "  \r\n\t\r\n \t \n   "},
   };
   for (const auto& c : casos) {
     const TLeitura l = LeFluxograma(c.bytes);
@@ -270,6 +274,26 @@ TEST(ArquivoVrn, BadFilesNameTheLineAndWhatWasExpected) {
   }
 }
 
+TEST(ArquivoVrn, OnlyBlanksMayFollowTheLastTransition) {
+  const std::string par = Conteudo(kDados + "par.vrn");
+  const struct {
+    const char* caso;
+    std::string resto;
+    int linha;
+    const char* mensagem;
+  } casos[] = {
+      {"text after blank lines", " \r\n\r\n\tfim\r\n", 26, "Linha 26: '\\x09fim' vem depois da última"},
+      {"a blank before text", "  x", 24, "Linha 24: '  x' vem depois da última transição"},
+      {"a control byte is not a blank", " \x0b \r\n", 24, "Linha 24: ' \\x0B ' vem depois"},
+  };
+  for (const auto& c : casos) {
+    const TLeitura l = LeFluxograma(par + c.resto);
+    EXPECT_FALSE(l.Ok()) << c.caso;
+    EXPECT_EQ(l.Linha, c.linha) << c.caso << ": " << l.Erro;
+    EXPECT_NE(l.Erro.find(c.mensagem), std::string::npos) << c.caso << ": " << l.Erro;
+  }
+}
+
 TEST(ArquivoVrn, AFileCutShortAnywhereFailsAtItsEnd) {
   const std::vector<std::string> linhas = Linhas(Conteudo(kDados + "paridade.vrn"));
   for (std::size_t n = 0; n < linhas.size(); ++n) {
@@ -300,6 +324,46 @@ TEST(ArquivoVrn, FilesThatCannotBeOpened) {
   const TLeitura pasta = LeArquivoFluxograma(kDados + "ruins");
   EXPECT_FALSE(pasta.Ok());
   EXPECT_EQ(pasta.Erro, "Não foi possível abrir o arquivo: é uma pasta, não um arquivo");
+}
+
+// What is not a regular file is refused before anything is read (a device may
+// never end, a FIFO would wait for a writer), and so is a file larger than the
+// bound.
+TEST(ArquivoVrn, OnlyRegularFilesWithinTheSizeBoundAreRead) {
+  namespace fs = std::filesystem;
+  std::string modelo = (fs::temp_directory_path() / "vren_vrn_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(modelo.data()), nullptr);
+  const fs::path pasta = modelo;
+  const fs::path fifo = pasta / "fifo.vrn";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path grande = pasta / "grande.vrn";
+  std::ofstream(grande, std::ios::binary) << Conteudo(kDados + "par.vrn");
+  fs::resize_file(grande, TamanhoMaximoArquivo + 1);  // sparse: costs no disk
+  const fs::path pequeno = pasta / "par.vrn";
+  std::ofstream(pequeno, std::ios::binary) << Conteudo(kDados + "par.vrn");
+
+  const struct {
+    std::string caminho;
+    const char* mensagem;
+  } casos[] = {
+      {"/dev/zero", "Não foi possível abrir o arquivo: não é um arquivo comum (é um dispositivo)"},
+      {"/dev/null", "Não foi possível abrir o arquivo: não é um arquivo comum (é um dispositivo)"},
+      {fifo.string(), "Não foi possível abrir o arquivo: não é um arquivo comum (é um pipe)"},
+      {grande.string(),
+       "O arquivo é grande demais para um fluxograma: tem 268435457 bytes, e o limite é de 256 MiB "
+       "(268435456 bytes)"},
+  };
+  for (const auto& c : casos) {
+    const TLeitura l = LeArquivoFluxograma(c.caminho);
+    EXPECT_FALSE(l.Ok()) << c.caminho;
+    EXPECT_EQ(l.Linha, 0) << c.caminho;
+    EXPECT_EQ(l.Erro, c.mensagem) << c.caminho;
+  }
+  // A regular file within the bound still reads, through a symbolic link too.
+  fs::create_symlink(pequeno, pasta / "atalho.vrn");
+  const TLeitura l = LeArquivoFluxograma((pasta / "atalho.vrn").string());
+  EXPECT_TRUE(l.Ok()) << l.Erro;
+  fs::remove_all(pasta);
 }
 
 }  // namespace

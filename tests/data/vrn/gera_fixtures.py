@@ -62,6 +62,39 @@ w("sem_saida.vrn", ["sem_saida", "534", "346", "1", "a", "#", "e", "3",
                     "0", "1", "", "", "0",
                     "2", "0", "", "", "0"])
 
+# Grows X forever on a word starting with a; accepts the empty word, rejects b.
+w("cresce_com_a.vrn", ["cresce_com_a", "534", "346", "2", "a", "b", "#", "e", "5",
+                       "0", "40", "20", "Partida",
+                       "1", "40", "100", "X <--- ler(X)",
+                       "2", "200", "100", "X <--- Xa",
+                       "3", "40", "200", "Aceita",
+                       "3", "200", "200", "Rejeita",
+                       "5",
+                       "0", "1", "", "", "0",
+                       "1", "2", "a", "a", "1",
+                       "2", "2", "", "", "2",
+                       "1", "3", "e", "e", "1",
+                       "1", "4", "b", "b", "1"])
+
+# The read label has no way out: no transition leaves it.
+w("ler_sem_saida.vrn", ["ler_sem_saida", "534", "346", "1", "a", "#", "e", "3",
+                        "0", "40", "20", "Partida",
+                        "1", "40", "100", "X <--- ler(X)",
+                        "3", "200", "100", "Aceita",
+                        "2",
+                        "0", "1", "", "", "0",
+                        "2", "0", "", "", "0"])
+
+# An assignment label that no transition touches: fails the third check.
+w("rotulo_solto.vrn", ["rotulo_solto", "534", "346", "1", "a", "#", "e", "4",
+                       "0", "40", "20", "Partida",
+                       "1", "40", "100", "X <--- ler(X)",
+                       "2", "300", "-20", "X <--- Xç",
+                       "3", "200", "100", "Aceita",
+                       "2",
+                       "0", "1", "", "", "0",
+                       "1", "3", "e", "e", "1"])
+
 # No halt label: fails the second check.
 w("sem_parada.vrn", ["sem_parada", "534", "346", "1", "a", "#", "e", "2",
                      "0", "40", "20", "Partida",
