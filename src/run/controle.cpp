@@ -88,7 +88,7 @@ void TControleExecucao::Fatia() {
     // time whatever a step costs (a long X makes the first lines dear).
     if (gasto < 500'000 && lote_ < (std::uint64_t{1} << 26)) {
       lote_ *= 2;
-    } else if (gasto > 2'000'000 && lote_ > 16) {
+    } else if (gasto > 2'000'000 && lote_ > 1) {
       lote_ /= 2;
     }
   } while (r == TResultado::Continua && fatia.elapsed() < fatiaMs_);

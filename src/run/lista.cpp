@@ -174,6 +174,21 @@ bool TFormLista::Lote() {
     Reinicia();
     geracao_ = controle_.GeracaoTraco();
   }
+  // Lines for one update: up to LinhasPorLote of them and BytesPorLote bytes
+  // (at least one line, whatever its size).
+  // While a run goes, a line longer than that waits for its end: laying it
+  // out takes long enough to delay the run and its Stop button.
+  const bool rodando = controle_.Rodando();
+  auto quantas = [rodando](auto de, std::uint64_t disponiveis) -> std::size_t {
+    if (rodando && disponiveis > 0 && de->size() > BytesPorLote) return 0;
+    std::size_t n = 0, bytes = 0;
+    while (n < disponiveis && n < static_cast<std::size_t>(LinhasPorLote)) {
+      bytes += (de + static_cast<std::ptrdiff_t>(n))->size();
+      ++n;
+      if (bytes >= BytesPorLote) break;
+    }
+    return n;
+  };
   auto junta = [](auto inicio, auto fim) {
     QStringList linhas;
     for (auto it = inicio; it != fim; ++it) linhas.append(ParaTela(*it));
@@ -187,8 +202,9 @@ bool TFormLista::Lote() {
       Reinicia();
       return true;
     }
-    const std::size_t n = std::min<std::size_t>(LinhasPorLote, inicio.size() - inicio_);
     const auto de = inicio.begin() + static_cast<std::ptrdiff_t>(inicio_);
+    const std::size_t n = quantas(de, inicio.size() - inicio_);
+    if (n == 0) return false;
     Acrescenta(junta(de, de + static_cast<std::ptrdiff_t>(n)), static_cast<int>(n));
     inicio_ += n;
     fimMostrado_ = inicio_;
@@ -204,8 +220,9 @@ bool TFormLista::Lote() {
     // The user's edits stay: the memo only gets the newer lines, at its end.
     if (primeira + fim.size() <= fimMostrado_) return false;
     const std::uint64_t novas = std::min<std::uint64_t>(fim.size(), primeira + fim.size() - fimMostrado_);
-    const std::size_t n = std::min<std::size_t>(LinhasPorLote, novas);
     const auto de = fim.end() - static_cast<std::ptrdiff_t>(novas);
+    const std::size_t n = quantas(de, novas);
+    if (n == 0) return false;
     Acrescenta(junta(de, de + static_cast<std::ptrdiff_t>(n)), static_cast<int>(n));
     fimMostrado_ = primeira + fim.size() - (novas - n);
     return true;
@@ -251,8 +268,9 @@ bool TFormLista::Lote() {
     return true;
   }
   if (fimQuantas_ < fim.size()) {
-    const std::size_t n = std::min<std::size_t>(LinhasPorLote, fim.size() - fimQuantas_);
     const auto de = fim.begin() + static_cast<std::ptrdiff_t>(fimQuantas_);
+    const std::size_t n = quantas(de, fim.size() - fimQuantas_);
+    if (n == 0) return false;
     Acrescenta(junta(de, de + static_cast<std::ptrdiff_t>(n)), static_cast<int>(n));
     fimQuantas_ += n;
     fimMostrado_ = fimPrimeira_ + fimQuantas_;

@@ -42,6 +42,7 @@ class TFormLista : public QWidget {
 
   // Lines per memo update, and the time one refresh may spend on them.
   static constexpr int LinhasPorLote = 1000;
+  static constexpr std::size_t BytesPorLote = 64 * 1024;
   static constexpr int OrcamentoMs = 8;
 
  signals:
@@ -55,7 +56,8 @@ class TFormLista : public QWidget {
  private:
   void AoMudarTraco();
   void Atualiza();
-  // One update of the memo of at most LinhasPorLote lines; false when the
+  // One update of the memo (at most LinhasPorLote lines and BytesPorLote
+  // bytes, or a single longer line); false when the
   // memo is up to date.
   bool Lote();
   void Reinicia();
