@@ -209,9 +209,9 @@ TFormOpcoes::TFormOpcoes(TDocumento& documento, QWidget* pai)
 TFormOpcoes::~TFormOpcoes() = default;
 
 void TFormOpcoes::FormCreate() {
-  // Wide enough for the title "Instruções" and its close box in a title bar;
-  // the buttons stay in one centred column.
-  const int largura = std::max(70, fontMetrics().horizontalAdvance(windowTitle()) + 48);
+  // Wide enough for the title "Instruções" in a title bar (it has no
+  // buttons there); the buttons stay in one centred column.
+  const int largura = std::max(70, fontMetrics().horizontalAdvance(windowTitle()) * 11 / 10 + 24);
   resize(largura, height());
   for (QWidget* w : std::initializer_list<QWidget*>{BotaoPartida, BotaoLer, BotaoAtrib, BotaoParada,
                                                     BotaoExRot, Splitter1, BotaoTrans}) {

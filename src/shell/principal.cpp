@@ -28,7 +28,7 @@ constexpr int TopoBotao = 4;
 constexpr int AlturaLinhaX = 51;
 // The flowchart window starts right of the palette, which sits at the
 // screen's left edge.
-constexpr int EsquerdaTrabalho = 80;
+constexpr int EsquerdaTrabalho = 120;  // clear of the palette at the left
 
 QFont Fonte(const QFont& base, int pontos, bool negrito) {
   QFont f = base;
