@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSaveFile>
+#include <QFile>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,6 +19,7 @@
 #include "editor/dialogos.h"
 #include "editor/texto.h"
 #include "engine/traco.h"
+#include "files/substitui.h"
 #include "run/controle.h"
 #include "run/formexecucao.h"
 
@@ -318,11 +319,13 @@ void TFormLista::BitBtn3Click() {
     bytes.append("\r\n", 2);
   }
 
-  QSaveFile arquivo(nome);
-  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit()) {
-    const QString motivo = arquivo.errorString();
-    arquivo.cancelWriting();
-    dialogos_.Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(nome, motivo));
+  // Replaced whole where the folder allows it, in place where it does not
+  // (a read-only folder, a file with other links); never left half written
+  // by a failure of ours.
+  std::string motivo;
+  if (!SubstituiArquivo(QFile::encodeName(nome).toStdString(),
+                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), motivo)) {
+    dialogos_.Erro(QStringLiteral("\"%1\": %2").arg(nome, QString::fromStdString(motivo)));
   }
 }
 

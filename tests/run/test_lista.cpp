@@ -221,8 +221,9 @@ class TTesteLista : public QObject {
     QCOMPARE(Le(caminho), QByteArray("antigo"));
   }
 
-  // A save that cannot be written is reported and leaves the old file whole.
-  void salvaFalhaMantemAntigo() {
+  // A writable file in a folder that takes no new file is saved in place; a
+  // file that cannot be written is reported and stays whole.
+  void salvaEmPastaSomenteLeitura() {
     TAmbienteRun a;
     a.lista->show();
     a.lista->Memo1->setPlainText(QStringLiteral("novo"));
@@ -231,19 +232,29 @@ class TTesteLista : public QObject {
     QVERIFY(QDir().mkdir(pasta));
     const QString caminho = pasta + QStringLiteral("/t.txt");
     Grava(caminho, "antigo\r\n");
-    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    // The superuser writes into a read-only folder; an immutable one stops it.
+    // The superuser writes anywhere; an immutable folder or file stops it.
     const bool superusuario = ::geteuid() == 0;
-    if (superusuario && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), pasta}) != 0)
-      QSKIP("no way to make a folder unwritable here");
+    auto trava = [&](const QString& alvo, bool sim) {
+      if (superusuario) return QProcess::execute(QStringLiteral("chattr"), {sim ? QStringLiteral("+i") : QStringLiteral("-i"), alvo}) == 0;
+      const auto escrita = QFileDevice::WriteOwner;
+      return QFile::setPermissions(alvo, sim ? QFile::permissions(alvo) & ~escrita : QFile::permissions(alvo) | escrita);
+    };
+    if (!trava(pasta, true)) QSKIP("no way to make a folder unwritable here");
+    a.roteiro.Arquivos.enqueue(caminho);
+    a.Clica(a.lista->BitBtn3);
+    QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro), QStringList());
+    QCOMPARE(Le(caminho), QByteArray("novo\r\n"));
+
+    trava(pasta, false);
+    QVERIFY(trava(caminho, true));
+    a.lista->Memo1->setPlainText(QStringLiteral("outro"));
     a.roteiro.Arquivos.enqueue(caminho);
     a.Clica(a.lista->BitBtn3);
     const QByteArray depois = Le(caminho);
-    if (superusuario) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), pasta});
-    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    trava(caminho, false);
     QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).size(), 1);
     QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).first().contains(caminho));
-    QCOMPARE(depois, QByteArray("antigo\r\n"));
+    QCOMPARE(depois, QByteArray("novo\r\n"));
     QCOMPARE(QDir(pasta).entryList(QDir::Files), QStringList{QStringLiteral("t.txt")});
   }
 
