@@ -1,6 +1,7 @@
 #include "run/lista.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
@@ -9,7 +10,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QFile>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -324,7 +324,8 @@ void TFormLista::BitBtn3Click() {
   // by a failure of ours.
   std::string motivo;
   if (!SubstituiArquivo(QFile::encodeName(nome).toStdString(),
-                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), motivo)) {
+                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        motivo)) {
     dialogos_.Erro(QStringLiteral("\"%1\": %2").arg(nome, QString::fromStdString(motivo)));
   }
 }

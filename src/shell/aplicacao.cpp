@@ -39,7 +39,8 @@ namespace vren {
 
 namespace {
 
-const QStringList FiltrosAbrir{QStringLiteral("Fluxogramas VREN (*.vrn)"), QStringLiteral("Todos os Arquivos (*)")};
+const QStringList FiltrosAbrir{QStringLiteral("Fluxogramas VREN (*.vrn)"),
+                               QStringLiteral("Todos os Arquivos (*)")};
 const QStringList FiltrosSalvar{QStringLiteral("Fluxograma VREN (*.vrn)")};
 const QStringList FiltrosFigura{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Metafiles (*.wmf)")};
 
@@ -158,7 +159,8 @@ void TAplicacao::CriaTrabalho() {
   trabalho_ = new TFormTrabalho(documento_, *dialogos_);
   principal_->AdicionaTrabalho(trabalho_);
   trabalho_->setWindowIcon(IconeAplicacao());
-  trabalho_->installEventFilter(new TGuardaFechamento(trabalho_, [this] { return saindo_ || PerguntaSalvar(); }));
+  trabalho_->installEventFilter(
+      new TGuardaFechamento(trabalho_, [this] { return saindo_ || PerguntaSalvar(); }));
 }
 
 void TAplicacao::ConectaTrabalho() {
@@ -189,7 +191,8 @@ void TAplicacao::PosicionaJanelas() {
   QWidget* moldura = trabalho_ ? trabalho_->parentWidget() : nullptr;
   if (!moldura) return;
   const QPoint canto = moldura->mapToGlobal(QPoint(moldura->width() + 12, 0));
-  const QRect tela = principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+  const QRect tela =
+      principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
   const int x = std::min(canto.x(), tela.right() - 330);
   const int y = canto.y();
   execucao_->move(x, y);
@@ -231,7 +234,8 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
   // The whole file is read before anything changes: a bad file costs nothing.
   TLeitura leitura = LeArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString());
   if (!leitura.Ok()) {
-    dialogos_->Erro(QFileInfo(nomeArquivo).fileName() + QStringLiteral(": ") + QString::fromStdString(leitura.Erro));
+    dialogos_->Erro(QFileInfo(nomeArquivo).fileName() + QStringLiteral(": ") +
+                    QString::fromStdString(leitura.Erro));
     return false;
   }
   if (!trabalho_) {
@@ -307,8 +311,7 @@ void TAplicacao::BotaoPrintClick() {
   if (!dialogos_->Imprime(impressora)) return;
   HabilitaCanvas(false);
   principal_->DefineTextoStatus(QStringLiteral("PREPARANDO FIGURA PARA IMPRESSÃO - AGUARDE..."));
-  const QImage figura =
-      FiguraImpressao(trabalho_->PaintBox1->Imagem, ParaTela(documento_.Programa().Nome));
+  const QImage figura = FiguraImpressao(trabalho_->PaintBox1->Imagem, ParaTela(documento_.Programa().Nome));
   principal_->DefineTextoStatus(QStringLiteral("IMPRIMINDO FIGURA - AGUARDE..."));
   trabalho_->AtualizaTela();
   const int dpiTela = principal_->logicalDpiX();
@@ -327,8 +330,9 @@ void TAplicacao::BotaoCopiaClick() {
 
 void TAplicacao::BotaoSalvaFigClick() {
   if (!trabalho_) return;
-  const QString nome = dialogos_->SalvaArquivo(QStringLiteral("Salvar Figura do Fluxograma VREN..."), FiltrosFigura,
-                                               QStringLiteral("semnome"), QStringLiteral("bmp"));
+  const QString nome =
+      dialogos_->SalvaArquivo(QStringLiteral("Salvar Figura do Fluxograma VREN..."), FiltrosFigura,
+                              QStringLiteral("semnome"), QStringLiteral("bmp"));
   if (nome.isEmpty()) return;
   HabilitaCanvas(false);
   principal_->DefineTextoStatus(QStringLiteral("SALVANDO FIGURA - AGUARDE..."));

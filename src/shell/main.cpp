@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   vren::CarregaTraducoes(aplicacao);
 
   QCommandLineParser argumentos;
-  argumentos.setApplicationDescription(
-      QStringLiteral("Simulador da máquina de VREN: desenhe, verifique e execute programas da máquina de fila."));
+  argumentos.setApplicationDescription(QStringLiteral(
+      "Simulador da máquina de VREN: desenhe, verifique e execute programas da máquina de fila."));
   argumentos.addHelpOption();
   argumentos.addVersionOption();
   const QCommandLineOption semAbertura(QStringLiteral("sem-abertura"),

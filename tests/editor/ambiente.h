@@ -34,7 +34,8 @@ inline void IgnoraAvisoDeRaise() {
   static const QtMessageHandler anterior =
       qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
         if (tipo == QtWarningMsg && (texto.contains(QLatin1String("does not support raise()")) ||
-                                     texto.contains(QLatin1String("does not support grabbing"))))
+                                     texto.contains(QLatin1String("does not support grabbing")) ||
+                                     texto.contains(QLatin1String("does not support propagateSizeHints"))))
           return;
         anterior(tipo, contexto, texto);
       });

@@ -235,9 +235,12 @@ class TTesteLista : public QObject {
     // The superuser writes anywhere; an immutable folder or file stops it.
     const bool superusuario = ::geteuid() == 0;
     auto trava = [&](const QString& alvo, bool sim) {
-      if (superusuario) return QProcess::execute(QStringLiteral("chattr"), {sim ? QStringLiteral("+i") : QStringLiteral("-i"), alvo}) == 0;
+      if (superusuario)
+        return QProcess::execute(QStringLiteral("chattr"),
+                                 {sim ? QStringLiteral("+i") : QStringLiteral("-i"), alvo}) == 0;
       const auto escrita = QFileDevice::WriteOwner;
-      return QFile::setPermissions(alvo, sim ? QFile::permissions(alvo) & ~escrita : QFile::permissions(alvo) | escrita);
+      return QFile::setPermissions(
+          alvo, sim ? QFile::permissions(alvo) & ~escrita : QFile::permissions(alvo) | escrita);
     };
     if (!trava(pasta, true)) QSKIP("no way to make a folder unwritable here");
     a.roteiro.Arquivos.enqueue(caminho);

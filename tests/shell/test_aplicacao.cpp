@@ -1,0 +1,343 @@
+// The whole application through its real windows and the scripted dialog
+// service: start-up, New, Open, Save, Save As, the save prompts, the figure,
+// the work area, the way from editing to a run and back.
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "editor/atribuicao.h"
+#include "editor/fluxograma.h"
+#include "editor/opcoes.h"
+#include "editor/parada.h"
+#include "editor/trabalho.h"
+#include "editor/transicao.h"
+#include "editor/transler.h"
+#include "files/vrn.h"
+#include "run/formexecucao.h"
+#include "run/lista.h"
+#include "run/verifica.h"
+#include "shell/aplicacao.h"
+#include "shell/areatrab.h"
+#include "shell/palavra.h"
+#include "shell/principal.h"
+#include "tests/editor/ambiente.h"
+#include "tests/support/dialogos_roteiro.h"
+#include "tests/support/teste_qt.h"
+
+using namespace vren;
+using Resposta = TServicoDialogos::Resposta;
+using Tipo = TDialogosRoteiro::Tipo;
+
+namespace {
+
+QString Dados(const char* nome) { return QStringLiteral(VREN_TEST_DATA "/vrn/") + QString::fromLatin1(nome); }
+
+QByteArray Le(const QString& caminho) {
+  QFile f(caminho);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+QString Titulo(const QWidget* w) { return w->windowTitle().remove(QStringLiteral("[*]")); }
+
+}  // namespace
+
+class TTesteAplicacao : public QObject {
+  Q_OBJECT
+
+  TDialogosRoteiro roteiro;
+  std::unique_ptr<TAplicacao> app;
+  QTemporaryDir pasta;
+
+  std::string Bytes() { return GravaFluxograma(app->Documento().Programa()); }
+  void Clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+  // Closes the flowchart window from its title bar, as a user does.
+  void FechaTrabalho() {
+    QMdiSubWindow* sub = app->Principal()->AreaMdi->subWindowList().value(0);
+    QVERIFY(sub);
+    sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+ private slots:
+  void init() {
+    vren::teste::IgnoraAvisoDeRaise();
+    roteiro = TDialogosRoteiro();
+    TAplicacao::TOpcoes opcoes;
+    opcoes.SegundosAbertura = 0;
+    opcoes.Dialogos = &roteiro;
+    app = std::make_unique<TAplicacao>(opcoes);
+    app->Mostra();
+  }
+  void cleanup() { app.reset(); }
+
+  // The windows as a user first sees them.
+  void Inicio() {
+    TFormPrincipal* p = app->Principal();
+    QCOMPARE(p->windowTitle(), QStringLiteral("Simulador Máquina de VREN"));
+    QVERIFY(p->isVisible());
+    QVERIFY(app->Trabalho());
+    QCOMPARE(Titulo(app->Trabalho()), QStringLiteral("Fluxograma"));
+    QCOMPARE(qobject_cast<QMdiSubWindow*>(app->Trabalho()->parentWidget())->mdiArea(), p->AreaMdi);
+    QVERIFY(!app->Trabalho()->CanvasHabilitado());
+    QVERIFY(app->Janelas().Opcoes->isVisible());
+    for (const TDadosFerramenta& d : TabelaFerramentas)
+      QVERIFY(!app->Janelas().Opcoes->Botao(d.Ferramenta)->isEnabled());
+    QVERIFY(!p->BotaoMonta->isEnabled());
+    const QList<QPair<QWidget*, QString>> titulos = {
+        {app->Janelas().Opcoes, QStringLiteral("Instruções")},
+        {app->InserePalavra(), QStringLiteral("Inserir Palavra")},
+        {app->Janelas().Fluxograma, QStringLiteral("Criar Programa")},
+        {app->Janelas().TransLer, QStringLiteral("Símbolo da Transição")},
+        {app->Janelas().Parada, QStringLiteral("Condição de Parada")},
+        {app->Verifica(), QStringLiteral("Verificando Integridade dos Dados...")},
+        {app->Execucao(), QStringLiteral("Executar Programa")},
+        {app->Janelas().Atribuicao, QStringLiteral("Atribuição")},
+        {app->Lista(), QStringLiteral("Execução da Máquina")},
+        {app->Transicao(), QStringLiteral("Transições")},
+        {app->AreaTrab(), QStringLiteral("Definições da Área de Trabalho")}};
+    for (const auto& [janela, titulo] : titulos) {
+      QCOMPARE(janela->windowTitle(), titulo);
+      if (janela != app->Janelas().Opcoes) QVERIFY(janela->isHidden());
+    }
+    // Undo and redo sit in "Editar", disabled.
+    QCOMPARE(p->MenuEditar->actions().value(0), app->Desfazer());
+    QVERIFY(!app->Desfazer()->isEnabled());
+    QVERIFY(roteiro.Chamadas.isEmpty());
+  }
+
+  // The 23-line example opens whole: labels, caption, tools, "Verifica".
+  void AbreOExemplo() {
+    app->X().DefinePalavra("ab");
+    roteiro.Arquivos.enqueue(Dados("par.vrn"));
+    app->BotaoAbrirClick();
+    QCOMPARE(roteiro.Chamadas.value(0).texto, QStringLiteral("Abrir Máquina de VREN..."));
+    QVERIFY(roteiro.Chamadas.value(0).filtros.value(0).startsWith(QStringLiteral("Fluxogramas VREN")));
+    const TPrograma& p = app->Documento().Programa();
+    QCOMPARE(p.ListaRotulos.size(), 2u);
+    QCOMPARE(p.ListaRotulos[1]->Texto, std::string("Aceita"));
+    QCOMPARE(Titulo(app->Trabalho()), QStringLiteral("Fluxograma - par"));
+    QCOMPARE(app->NomePrograma(), QStringLiteral("par"));
+    QVERIFY(app->Trabalho()->CanvasHabilitado());
+    QVERIFY(app->Principal()->BotaoMonta->isEnabled());
+    QVERIFY(app->Janelas().Opcoes->BotaoPartida->isHidden());
+    QVERIFY(app->Janelas().Opcoes->BotaoLer->isEnabled());
+    QCOMPARE(app->X().TamanhoPalavra(), 0u);
+    QVERIFY(!app->Documento().Modificado());
+    QCOMPARE(Bytes(), Le(Dados("par.vrn")).toStdString());
+    // The canvas size of the file is what the work area dialog offers.
+    app->readeTrabalho1Click();
+    QCOMPARE(app->AreaTrab()->Edit1->text(), QStringLiteral("346"));
+    QCOMPARE(app->AreaTrab()->Edit2->text(), QStringLiteral("534"));
+  }
+
+  // A file without a start label leaves the start tool available.
+  void AbreSemPartida() {
+    roteiro.Arquivos.enqueue(Dados("vazio_novo.vrn"));
+    QVERIFY(app->AbreFluxograma(Dados("vazio_novo.vrn")));
+    QVERIFY(!app->Janelas().Opcoes->BotaoPartida->isHidden());
+    QVERIFY(app->Janelas().Opcoes->BotaoPartida->isEnabled());
+  }
+
+  // A bad file is reported with its line and costs nothing: the program, the
+  // caption and unsaved work stay as they were.
+  void AberturaFalhaNaoPerdeNada() {
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    app->Documento().MoveRotulo(app->Documento().Programa().ListaRotulos[0], 5, 5);
+    const std::string antes = Bytes();
+    QVERIFY(!app->AbreFluxograma(Dados("ruins/indice_m.vrn")));
+    QCOMPARE(roteiro.Textos(Tipo::Erro).size(), 1);
+    QVERIFY2(roteiro.Textos(Tipo::Erro).first().contains(QStringLiteral("Linha ")),
+             qPrintable(roteiro.Textos(Tipo::Erro).first()));
+    QCOMPARE(Bytes(), antes);
+    QCOMPARE(Titulo(app->Trabalho()), QStringLiteral("Fluxograma - paridade"));
+    QVERIFY(app->Documento().Modificado());
+    QVERIFY(!app->AbreFluxograma(pasta.filePath(QStringLiteral("nao_existe.vrn"))));
+    QCOMPARE(Bytes(), antes);
+  }
+
+  // Save As writes the file and names the program in the caption; Save then
+  // writes to the same file without asking; a failed Save As changes nothing.
+  void SalvarComoESalvar() {
+    QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
+    const QString caminho = pasta.filePath(QStringLiteral("copia.vrn"));
+    roteiro.Limpa();
+    roteiro.Arquivos.enqueue(caminho);
+    app->BotaoSalvarClick();
+    const TDialogosRoteiro::Chamada c = roteiro.Chamadas.value(0);
+    QCOMPARE(c.tipo, Tipo::SalvaArquivo);
+    QCOMPARE(c.texto, QStringLiteral("Salvar Máquina de VREN..."));
+    QCOMPARE(c.nomeInicial, QStringLiteral("semnome"));
+    QCOMPARE(c.extensao, QStringLiteral("vrn"));
+    QCOMPARE(Le(caminho), Le(Dados("par.vrn")));
+
+    app->Documento().DefineNome("outro");
+    app->Documento().ColocaRotulo(trLer, 200, 200, {}, false);
+    QVERIFY(app->Documento().Modificado());
+    roteiro.Limpa();
+    app->Salvar1Click();
+    QVERIFY(roteiro.Chamadas.isEmpty());  // no dialog: the window has its file
+    QCOMPARE(Le(caminho).toStdString(), Bytes());
+    QVERIFY(!app->Documento().Modificado());
+    QCOMPARE(Titulo(app->Trabalho()), QStringLiteral("Fluxograma - par"));  // Save keeps the caption
+
+    roteiro.Arquivos.enqueue(pasta.filePath(QStringLiteral("nao/ha/x.vrn")));
+    app->Documento().MoveRotulo(app->Documento().Programa().ListaRotulos[0], 1, 1);
+    app->BotaoSalvarClick();
+    QCOMPARE(roteiro.Textos(Tipo::Erro).size(), 1);
+    QCOMPARE(Titulo(app->Trabalho()), QStringLiteral("Fluxograma - par"));
+    QCOMPARE(app->Documento().NomeArquivo(), caminho);
+    QVERIFY(app->Documento().Modificado());
+
+    // Save right after New asks for a name.
+    app->BotaoNovoClick();
+    roteiro.Limpa();
+    app->Salvar1Click();
+    QCOMPARE(roteiro.Chamadas.value(0).tipo, Tipo::SalvaArquivo);
+  }
+
+  // Closing the flowchart window asks; each answer does what it says, and
+  // New brings the window back.
+  void PerguntaAoFecharOFluxograma() {
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    const std::string antes = Bytes();
+    roteiro.Respostas.enqueue(Resposta::Fechou);
+    FechaTrabalho();
+    QCOMPARE(roteiro.Textos(Tipo::PerguntaSimNao),
+             QStringList{QStringLiteral("Deseja Salvar o Fluxograma VREN?")});
+    QVERIFY(app->Trabalho());
+
+    // Yes with a file that cannot be written: the window stays.
+    const QString soLeitura = pasta.filePath(QStringLiteral("nao/ha/p.vrn"));
+    app->Documento().DefineNomeArquivo(soLeitura);
+    roteiro.Respostas.enqueue(Resposta::Sim);
+    FechaTrabalho();
+    QVERIFY(app->Trabalho());
+    QCOMPARE(roteiro.Textos(Tipo::Erro).size(), 1);
+
+    // Yes with a good file: saved, then closed.
+    const QString caminho = pasta.filePath(QStringLiteral("p.vrn"));
+    app->Documento().DefineNomeArquivo(caminho);
+    roteiro.Respostas.enqueue(Resposta::Sim);
+    FechaTrabalho();
+    QVERIFY(!app->Trabalho());
+    QCOMPARE(Le(caminho).toStdString(), antes);
+    QCOMPARE(Bytes(), antes);  // the program stays in memory
+
+    // Without a flowchart window the figure commands do nothing.
+    roteiro.Limpa();
+    app->BotaoPrintClick();
+    app->BotaoSalvaFigClick();
+    app->BotaoCopiaClick();
+    QVERIFY(roteiro.Chamadas.isEmpty());
+
+    // New creates it again, captioned "Fluxograma".
+    app->BotaoNovoClick();
+    QVERIFY(app->Trabalho());
+    QCOMPARE(Titulo(app->Trabalho()), QStringLiteral("Fluxograma"));
+    QCOMPARE(app->Principal()->AreaMdi->subWindowList().size(), 1);
+
+    // No: closed without saving; Yes without a file asks for a name, and a
+    // cancelled dialog keeps the window.
+    roteiro.Respostas.enqueue(Resposta::Sim);
+    FechaTrabalho();
+    QVERIFY(app->Trabalho());
+    QCOMPARE(roteiro.Chamadas.last().tipo, Tipo::SalvaArquivo);
+    roteiro.Respostas.enqueue(Resposta::Nao);
+    FechaTrabalho();
+    QVERIFY(!app->Trabalho());
+    QVERIFY(app->AbreFluxograma(Dados("par.vrn")));  // Open creates it too
+    QVERIFY(app->Trabalho());
+    QCOMPARE(Titulo(app->Trabalho()), QStringLiteral("Fluxograma - par"));
+  }
+
+  // Leaving asks only when there are unsaved changes.
+  void PerguntaAoSairSoComMudancas() {
+    QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
+    QVERIFY(app->Principal()->close());
+    QVERIFY(roteiro.Textos(Tipo::PerguntaSimNao).isEmpty());
+    init();
+    QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
+    app->Documento().DefineNome("mudou");
+    roteiro.Respostas.enqueue(Resposta::Fechou);
+    QVERIFY(!app->Principal()->close());
+    QCOMPARE(roteiro.Textos(Tipo::PerguntaSimNao),
+             QStringList{QStringLiteral("Deseja Salvar o Fluxograma VREN?")});
+    roteiro.Respostas.enqueue(Resposta::Nao);
+    QVERIFY(app->Principal()->close());
+    // Undoing back to the saved state leaves nothing to ask about.
+    init();
+    QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
+    app->Documento().DefineNome("mudou");
+    app->Desfazer()->trigger();
+    QVERIFY(app->Principal()->close());
+    QVERIFY(roteiro.Textos(Tipo::PerguntaSimNao).isEmpty());
+  }
+
+  // The bitmap holds the canvas picture; printing gives a PDF page and leaves
+  // the canvas usable and the status bar empty.
+  void Figura() {
+    QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
+    const QString bmp = pasta.filePath(QStringLiteral("f.bmp"));
+    roteiro.Arquivos.enqueue(bmp);
+    app->BotaoSalvaFigClick();
+    QCOMPARE(roteiro.Chamadas.last().texto, QStringLiteral("Salvar Figura do Fluxograma VREN..."));
+    const QImage lida = QImage(bmp).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(lida == app->Trabalho()->PaintBox1->Imagem.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(app->Trabalho()->CanvasHabilitado());
+    QCOMPARE(app->Principal()->TextoStatus(), QString());
+
+    roteiro.ArquivoPdf = pasta.filePath(QStringLiteral("f.pdf"));
+    roteiro.Impressoes.enqueue(true);
+    app->BotaoPrintClick();
+    QVERIFY(Le(roteiro.ArquivoPdf).startsWith("%PDF"));
+    QVERIFY(app->Trabalho()->CanvasHabilitado());
+    QCOMPARE(app->Principal()->TextoStatus(), QString());
+    QVERIFY(roteiro.Textos(Tipo::Erro).isEmpty());
+
+    // A failed save reports it with the canvas already usable again.
+    roteiro.Arquivos.enqueue(pasta.filePath(QStringLiteral("nao/ha/f.bmp")));
+    app->BotaoSalvaFigClick();
+    QCOMPARE(roteiro.Textos(Tipo::Erro).size(), 1);
+    QVERIFY(app->Trabalho()->CanvasHabilitado());
+    QCOMPARE(app->Principal()->TextoStatus(), QString());
+  }
+
+  // From a defined program to a run and back: verification, the execution
+  // window, editing closed meanwhile, the message, "Voltar".
+  void DaEdicaoAExecucaoEVolta() {
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    app->X().DefinePalavra("aa");
+    app->Principal()->AtualizaPalavra();
+    Clica(app->Principal()->BotaoMonta);
+    QVERIFY(app->Verifica()->isVisible());
+    QCOMPARE(app->Verifica()->BitBtn1->text(), QStringLiteral("OK!"));
+    Clica(app->Verifica()->BitBtn1);
+    QVERIFY(app->Execucao()->isVisible());
+    QVERIFY(app->Janelas().Opcoes->isHidden());
+    QVERIFY(!app->Principal()->BotaoMonta->isEnabled());
+    QVERIFY(app->Documento().EdicaoFechada());
+    QVERIFY(!app->Trabalho()->CanvasHabilitado());
+    app->Documento().MoveRotulo(app->Documento().Programa().ListaRotulos[0], 0, 0);
+    QVERIFY(!app->Desfazer()->isEnabled());
+
+    Clica(app->Execucao()->BotaoExec);
+    QTRY_VERIFY(app->Execucao()->BotaoVoltar->isEnabled());
+    QCOMPARE(roteiro.Mensagens().value(0), QStringLiteral("Palavra Aceita"));
+    Clica(app->Execucao()->BotaoVoltar);
+    QVERIFY(app->Execucao()->isHidden());
+    QVERIFY(app->Janelas().Opcoes->isVisible());
+    QVERIFY(app->Principal()->BotaoMonta->isEnabled());
+    QVERIFY(!app->Documento().EdicaoFechada());
+    QVERIFY(app->Trabalho()->CanvasHabilitado());
+  }
+};
+
+VREN_QTEST_MAIN(TTesteAplicacao)
+#include "test_aplicacao.moc"
