@@ -12,11 +12,17 @@ namespace vren {
 
 namespace {
 
+// Wide enough for its title "VREN!!!" beside a window manager's buttons.
+void LarguraDoTitulo(QMessageBox& caixa) {
+  caixa.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 160px; }"));
+}
+
 // Shows a box captioned "VREN!!!" and returns the button that closed it.
 QMessageBox::StandardButton MostraCaixa(QWidget* pai, QMessageBox::Icon icone, const QString& texto,
                                         QMessageBox::StandardButtons botoes,
                                         QMessageBox::StandardButton padrao) {
   QMessageBox caixa(icone, TituloAplicacao, texto, botoes, pai);
+  LarguraDoTitulo(caixa);
   caixa.setDefaultButton(padrao);
   return static_cast<QMessageBox::StandardButton>(caixa.exec());
 }
@@ -56,6 +62,7 @@ bool TDialogosQt::ConfirmaOkCancela(const QString& texto) {
 
 TServicoDialogos::Resposta TDialogosQt::PerguntaSimNao(const QString& texto) {
   QMessageBox caixa(QMessageBox::Question, TituloAplicacao, texto, QMessageBox::Yes | QMessageBox::No, pai_);
+  LarguraDoTitulo(caixa);
   caixa.setDefaultButton(QMessageBox::Yes);  // Enter
   caixa.setEscapeButton(QMessageBox::No);    // Esc
   TDetectaFechamento detector;

@@ -1,10 +1,12 @@
 #include "run/verifica.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "display/desenho.h"
 #include "engine/verificacao.h"
@@ -15,20 +17,26 @@ TFormVerifica::TFormVerifica(const TPrograma& programa, QWidget* pai)
     : QWidget(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       programa_(programa) {
   setWindowTitle(QStringLiteral("Verificando Integridade dos Dados..."));
-  setFixedSize(253, 190);
   QFont oito = font();
   oito.setPointSize(8);
   setFont(oito);
+  // Wide enough for the title in a title bar (in a bold face, beside the
+  // window manager's buttons); the controls stay centred.
+  QFont negrito = oito;
+  negrito.setBold(true);
+  const int largura = std::max(253, QFontMetrics(negrito).horizontalAdvance(windowTitle()) * 5 / 4 + 90);
+  const int margem = (largura - 253) / 2;
+  setFixedSize(largura, 190);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(16, 24, 209, 113);
+  Memo1->setGeometry(16 + margem, 24, 209, 113);
   Memo1->setReadOnly(true);
   Memo1->setAccessibleName(QStringLiteral("Verificação"));
 
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(88, 152, 75, 25);
+  BitBtn1->setGeometry(88 + margem, 152, 75, 25);
   const QString icone = QStringLiteral(":/icones/verifica.svg");
   if (QFile::exists(icone)) BitBtn1->setIcon(QIcon(icone));
   BitBtn1->setEnabled(false);

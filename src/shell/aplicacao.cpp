@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 #include "editor/atribuicao.h"
@@ -183,6 +184,8 @@ void TAplicacao::Mostra() {
   principal_->MostraMaximizada();
   janelas_.Opcoes->show();
   PosicionaJanelas();
+  // Again once the window system has placed and maximized the main window.
+  QTimer::singleShot(600, this, &TAplicacao::PosicionaJanelas);
 }
 
 void TAplicacao::PosicionaJanelas() {
@@ -195,15 +198,19 @@ void TAplicacao::PosicionaJanelas() {
       principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
   const int x = std::min(canto.x(), tela.right() - 330);
   const int y = canto.y();
-  execucao_->move(x, y);
-  verifica_->move(x, y + 100);
-  lista_->move(x, y + 100);
-  janelas_.Fluxograma->move(x, y + 40);
-  janelas_.Atribuicao->move(x, y + 200);
-  janelas_.Parada->move(x, y + 200);
-  janelas_.TransLer->move(x, y + 200);
-  areaTrab_->move(x, y + 40);
-  inserePalavra_->move(x, y + 340);
+  // A window already on the screen stays where the user has it.
+  auto poe = [](QWidget* w, int px, int py) {
+    if (!w->isVisible()) w->move(px, py);
+  };
+  poe(execucao_, x, y);
+  poe(verifica_, x, y + 100);
+  poe(lista_, x, y + 100);
+  poe(janelas_.Fluxograma, x, y + 40);
+  poe(janelas_.Atribuicao, x, y + 200);
+  poe(janelas_.Parada, x, y + 200);
+  poe(janelas_.TransLer, x, y + 200);
+  poe(areaTrab_, x, y + 40);
+  poe(inserePalavra_, x, y + 340);
 }
 
 void TAplicacao::HabilitaCanvas(bool habilitado) {

@@ -13,7 +13,6 @@
 int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationName(vren::TituloAplicacao);
-  QApplication::setApplicationDisplayName(vren::TituloAplicacao);
   QApplication::setApplicationVersion(QStringLiteral(VREN_VERSAO));
   QApplication::setOrganizationName(QStringLiteral("vren"));
   QApplication::setDesktopFileName(QStringLiteral("io.github.vren.Simulador"));

@@ -37,7 +37,9 @@ class TTesteVerifica : public QObject {
   void inicial() {
     TAmbienteRun a;
     QCOMPARE(a.verifica->windowTitle(), QStringLiteral("Verificando Integridade dos Dados..."));
-    QCOMPARE(a.verifica->size(), QSize(253, 190));
+    QCOMPARE(a.verifica->height(), 190);  // and wide enough for its title
+    QVERIFY(a.verifica->width() >= 253);
+    QVERIFY(a.verifica->width() > a.verifica->fontMetrics().horizontalAdvance(a.verifica->windowTitle()));
     QCOMPARE(a.verifica->Memo1->geometry(), QRect(16, 24, 209, 113));
     QCOMPARE(a.verifica->BitBtn1->geometry(), QRect(88, 152, 75, 25));
     QVERIFY(a.verifica->Memo1->isReadOnly());
