@@ -40,8 +40,10 @@ class TTesteVerifica : public QObject {
     QCOMPARE(a.verifica->height(), 190);  // and wide enough for its title
     QVERIFY(a.verifica->width() >= 253);
     QVERIFY(a.verifica->width() > a.verifica->fontMetrics().horizontalAdvance(a.verifica->windowTitle()));
-    QCOMPARE(a.verifica->Memo1->geometry(), QRect(16, 24, 209, 113));
-    QCOMPARE(a.verifica->BitBtn1->geometry(), QRect(88, 152, 75, 25));
+    // The layout's sizes, centred in the window.
+    const int margem = (a.verifica->width() - 253) / 2;
+    QCOMPARE(a.verifica->Memo1->geometry(), QRect(16 + margem, 24, 209, 113));
+    QCOMPARE(a.verifica->BitBtn1->geometry(), QRect(88 + margem, 152, 75, 25));
     QVERIFY(a.verifica->Memo1->isReadOnly());
     QVERIFY(!a.verifica->Memo1->accessibleName().isEmpty());
     QVERIFY(!a.verifica->BitBtn1->isEnabled());
