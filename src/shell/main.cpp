@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
 
   QApplication aplicacao(argc, argv);
   DefineNomes();
-  QApplication::setApplicationDisplayName(vren::TituloAplicacao);
+  // No display name: on X11 Qt would append it to every window's caption
+  // ("Simulador Máquina de VREN — VREN!!!"). The message boxes carry the
+  // application title themselves.
   QApplication::setDesktopFileName(QStringLiteral("io.github.vren.Simulador"));
   vren::CarregaTraducoes(aplicacao);
   TOpcoesVren opcoes;
