@@ -12,6 +12,8 @@ packages=(
   xvfb xauth
   imagemagick xdotool openbox
   fonts-dejavu-core
+  desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
+  dpkg-dev fakeroot file
 )
 
 missing=()
