@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth
-  imagemagick xdotool openbox
+  imagemagick xdotool openbox x11-utils
   fonts-dejavu-core
   desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
   dpkg-dev fakeroot file

@@ -4,7 +4,7 @@
 #   desktop.sh CASO FONTES COMPILACAO VERSAO
 #
 # CASO is one of: lancador, metainfo, tipo, manuais, linha_de_comando,
-# instalacao. FONTES is the source tree, COMPILACAO the build tree (built),
+# instalacao, exemplo. FONTES is the source tree, COMPILACAO the build tree (built),
 # VERSAO the project's version.
 set -euo pipefail
 
@@ -213,6 +213,21 @@ instalacao)
   done
   for f in "${caches[@]}"; do
     [ ! -e "$temporario/pacote/usr/$f" ] || falha "a package would ship the cache $f"
+  done
+  ;;
+
+exemplo)
+  # The guide's example program grades as the guide says.
+  exemplos="$fontes/docs/exemplos"
+  saida="$("$compilacao/vren-run" --expect "$exemplos/par-de-as.tsv" "$exemplos/par-de-as.vrn" 2>&1)" ||
+    falha "vren-run --expect on the guide's example: $saida"
+  [ "$saida" = "7 passed, 0 failed" ] || falha "vren-run --expect on the guide's example: $saida"
+  # Every picture the README shows is there.
+  for imagem in $(grep -oE 'docs/[a-z-]+\.png' "$fontes/README.md" | sort -u); do
+    [ -f "$fontes/$imagem" ] || falha "README shows $imagem, which is missing"
+  done
+  for imagem in definicao desenho palavra verificacao execucao traco passo; do
+    grep -q "docs/$imagem.png" "$fontes/README.md" || falha "README does not show docs/$imagem.png"
   done
   ;;
 
