@@ -46,6 +46,8 @@ struct TOpcoesVren {
   TOpcoesVren() {
     Argumentos.setApplicationDescription(QStringLiteral(
         "Simulador da máquina de VREN: desenhe, verifique e execute programas da máquina de fila."));
+    // Words after one dash are options, as Qt's own are (-platform, -style).
+    Argumentos.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Argumentos.addHelpOption();
     Argumentos.addVersionOption();
     Argumentos.addOption(SemAbertura);
@@ -66,8 +68,6 @@ void AtendeSemJanela(int argc, char** argv) {
     QCoreApplication::installTranslator(&traducao);
   TOpcoesVren opcoes;
   QCommandLineParser& argumentos = opcoes.Argumentos;
-  // Qt's options are words after one dash (-platform, -style), not letters.
-  argumentos.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const bool lida = argumentos.parse(QCoreApplication::arguments());
   if (argumentos.isSet(QStringLiteral("version"))) argumentos.showVersion();
   if (argumentos.isSet(QStringLiteral("help"))) argumentos.showHelp(0);
