@@ -12,8 +12,11 @@ packages=(
   xvfb xauth
   imagemagick xdotool openbox x11-utils
   fonts-dejavu-core
+  # Checking the desktop integration: the validators, the MIME database and
+  # the lookups a desktop makes (gio, xdg-mime).
   desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
-  dpkg-dev fakeroot file
+  # cpack -G DEB: dpkg-shlibdeps, and file to find the programs it reads.
+  dpkg-dev file
 )
 
 missing=()

@@ -53,7 +53,7 @@ sleep 1
 
 # A new user's session: no settings, no runtime folder of its own.
 export XDG_RUNTIME_DIR="$temporario/runtime" XDG_CONFIG_HOME="$temporario/config"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 mkdir -p "$pasta"
@@ -62,7 +62,7 @@ build/tests/desktop/vren_guia "$pasta"
 # vren with a file, as the launcher's "vren %f" runs it.
 build/vren "$pasta/exemplos/par-de-as.vrn" &
 vren=$!
-pids+=($vren)
+pids+=("$vren")
 sleep 1.5
 import -window root "$pasta/abertura.png"
 # Only the splash, without the empty screen around it.

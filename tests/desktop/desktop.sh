@@ -223,9 +223,9 @@ exemplo)
     falha "vren-run --expect on the guide's example: $saida"
   [ "$saida" = "7 passed, 0 failed" ] || falha "vren-run --expect on the guide's example: $saida"
   # Every picture the README shows is there.
-  for imagem in $(grep -oE 'docs/[a-z-]+\.png' "$fontes/README.md" | sort -u); do
+  while read -r imagem; do
     [ -f "$fontes/$imagem" ] || falha "README shows $imagem, which is missing"
-  done
+  done < <(grep -oE 'docs/[a-z-]+\.png' "$fontes/README.md" | sort -u)
   for imagem in definicao desenho palavra verificacao execucao traco passo; do
     grep -q "docs/$imagem.png" "$fontes/README.md" || falha "README does not show docs/$imagem.png"
   done
