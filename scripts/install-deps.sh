@@ -10,8 +10,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth
-  imagemagick xdotool openbox
+  imagemagick xdotool openbox x11-utils
   fonts-dejavu-core
+  # Checking the desktop integration: the validators, the MIME database and
+  # the lookups a desktop makes (gio, xdg-mime).
+  desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
+  # cpack -G DEB: dpkg-shlibdeps, and file to find the programs it reads.
+  dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# Checks of what the desktop sees of the application, run by CTest:
+#
+#   desktop.sh CASO FONTES COMPILACAO VERSAO
+#
+# CASO is one of: lancador, metainfo, tipo, manuais, linha_de_comando,
+# instalacao, exemplo. FONTES is the source tree, COMPILACAO the build tree (built),
+# VERSAO the project's version.
+set -euo pipefail
+
+caso="$1"
+fontes="$2"
+compilacao="$3"
+versao="$4"
+
+id=io.github.vren.Simulador
+tipo=application/x-vren-programa
+dados="$fontes/data"
+falhas=0
+
+falha() {
+  echo "FALHA: $*" >&2
+  falhas=$((falhas + 1))
+}
+
+# The value of KEY in the [Desktop Entry] group of a desktop file.
+chave() {
+  sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$2"
+}
+
+temporario="$(mktemp -d)"
+trap 'rm -rf "$temporario"' EXIT
+
+case "$caso" in
+
+lancador)
+  desktop="$dados/$id.desktop"
+  # desktop-file-validate fails on errors only; a warning or hint is a
+  # fault here too.
+  if ! saida="$(desktop-file-validate "$desktop" 2>&1)" || [ -n "$saida" ]; then
+    falha "desktop-file-validate: $saida"
+  fi
+  [ "$(chave Name "$desktop")" = "Simulador Máquina de VREN" ] || falha "Name: $(chave Name "$desktop")"
+  [ "$(chave Exec "$desktop")" = "vren %f" ] || falha "Exec: $(chave Exec "$desktop")"
+  [ "$(chave Icon "$desktop")" = "$id" ] || falha "Icon: $(chave Icon "$desktop")"
+  [ "$(chave MimeType "$desktop")" = "$tipo;" ] || falha "MimeType: $(chave MimeType "$desktop")"
+  [ -n "$(chave Comment "$desktop")" ] || falha "no Comment"
+  chave Categories "$desktop" | grep -q '^Education;' || falha "Categories: $(chave Categories "$desktop")"
+  # The application names itself by the launcher's file name, so that the
+  # desktop matches its windows to the launcher.
+  grep -q "setDesktopFileName(QStringLiteral(\"$id\"))" "$fontes/src/shell/main.cpp" ||
+    falha "main.cpp does not name the desktop file $id"
+  ;;
+
+metainfo)
+  metainfo="$dados/$id.metainfo.xml"
+  if ! saida="$(appstreamcli validate --no-net --strict "$metainfo" 2>&1)"; then
+    falha "appstreamcli validate: $saida"
+  fi
+  xmllint --noout "$metainfo" || falha "xmllint $metainfo"
+  texto() { xmllint --xpath "string($1)" "$metainfo"; }
+  [ "$(texto '/component/id')" = "$id" ] || falha "id: $(texto '/component/id')"
+  [ "$(texto '/component/launchable[@type="desktop-id"]')" = "$id.desktop" ] || falha "launchable"
+  [ "$(texto '/component/provides/mediatype')" = "$tipo" ] || falha "mediatype"
+  # The newest release is this version.
+  [ "$(texto '/component/releases/release[1]/@version')" = "$versao" ] ||
+    falha "newest release $(texto '/component/releases/release[1]/@version'), project version $versao"
+  [ -n "$(texto '/component/screenshots/screenshot[@type="default"]/image')" ] || falha "no default screenshot"
+  # Every screenshot it names is one the guide's script makes.
+  for imagem in $(xmllint --xpath '/component/screenshots/screenshot/image/text()' "$metainfo"); do
+    [ -f "$fontes/docs/$(basename "$imagem")" ] || falha "screenshot $imagem is not in docs/"
+  done
+  ;;
+
+tipo)
+  mime="$dados/$id.xml"
+  xmllint --noout --relaxng "$fontes/tests/desktop/mime-info.rng" "$mime" || falha "xmllint --relaxng $mime"
+  texto() { xmllint --xpath "string($1)" "$mime"; }
+  t='/*[local-name()="mime-info"]/*[local-name()="mime-type"]'
+  [ "$(texto "$t/@type")" = "$tipo" ] || falha "type: $(texto "$t/@type")"
+  [ "$(texto "$t/*[local-name()='glob']/@pattern")" = "*.vrn" ] || falha "glob"
+  [ -n "$(texto "$t/*[local-name()='comment'][not(@xml:lang)]")" ] || falha "no English comment"
+  [ -n "$(texto "$t/*[local-name()='comment'][@xml:lang='pt_BR']")" ] || falha "no pt_BR comment"
+  [ "$(texto "$t/*[local-name()='icon']/@name")" = "$id" ] || falha "icon"
+  # The database accepts it: update-mime-database says nothing of a package
+  # file it takes whole.
+  mkdir -p "$temporario/mime/packages"
+  cp "$mime" "$temporario/mime/packages/"
+  if ! saida="$(XDG_DATA_DIRS="$temporario" update-mime-database "$temporario/mime" 2>&1)" || [ -n "$saida" ]; then
+    falha "update-mime-database: $saida"
+  fi
+  grep -qx "50:$tipo:\*\.vrn" "$temporario/mime/globs2" || falha "globs2 has no *.vrn"
+  ;;
+
+manuais)
+  for pagina in vren vren-run; do
+    arquivo="$compilacao/data/man/$pagina.1"
+    [ -f "$arquivo" ] || {
+      falha "$arquivo missing"
+      continue
+    }
+    # man's own check, the one lintian runs: no groff warning.
+    saida="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$arquivo" 2>&1 >/dev/null)" ||
+      falha "man $pagina: status $?"
+    [ -z "$saida" ] || falha "man $pagina: $saida"
+    grep -q "vren $versao" "$arquivo" || falha "$pagina.1 does not give version $versao"
+  done
+  # Every option the programs list in --help is in their page.
+  opcoes() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
+  for opcao in $("$compilacao/vren-run" --help | opcoes); do
+    grep -qF -- "${opcao//-/\\-}" "$compilacao/data/man/vren-run.1" || falha "vren-run.1 lacks $opcao"
+  done
+  if [ -x "$compilacao/vren" ]; then
+    for opcao in $(env -u DISPLAY -u WAYLAND_DISPLAY "$compilacao/vren" --help | opcoes); do
+      grep -qF -- "${opcao//-/\\-}" "$compilacao/data/man/vren.1" || falha "vren.1 lacks $opcao"
+    done
+  fi
+  ;;
+
+linha_de_comando)
+  # --help, --version and a bad option answer in a terminal with no display.
+  vren=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$compilacao/vren")
+  saida="$("${vren[@]}" --version 2>&1)" || falha "vren --version: status $?"
+  [ "$saida" = "VREN!!! $versao" ] || falha "vren --version: $saida"
+  saida="$("${vren[@]}" -v 2>&1)" || falha "vren -v: status $?"
+  [ "$saida" = "VREN!!! $versao" ] || falha "vren -v: $saida"
+  saida="$("${vren[@]}" --help 2>&1)" || falha "vren --help: status $?"
+  grep -q -- '--sem-abertura' <<<"$saida" || falha "vren --help: $saida"
+  grep -q 'programa.vrn' <<<"$saida" || falha "vren --help names no program file: $saida"
+  # A file given beside --help is not opened: help only.
+  saida="$("${vren[@]}" --sem-abertura aluno.vrn --help 2>&1)" || falha "vren ... --help: status $?"
+  grep -q -- '--sem-abertura' <<<"$saida" || falha "vren ... --help: $saida"
+  # Qt's own options before --version are left to Qt, not refused.
+  saida="$("${vren[@]}" -platform offscreen --version 2>&1)" || falha "vren -platform offscreen --version: status $?"
+  [ "$saida" = "VREN!!! $versao" ] || falha "vren -platform offscreen --version: $saida"
+  status=0
+  saida="$("${vren[@]}" --nada 2>&1)" || status=$?
+  [ "$status" = 1 ] || falha "vren --nada: status $status"
+  grep -q "nada" <<<"$saida" || falha "vren --nada does not name the option: $saida"
+  ;;
+
+instalacao)
+  # Into a temporary prefix, as a teacher installs it from the sources.
+  prefixo="$temporario/prefixo"
+  cmake --install "$compilacao" --prefix "$prefixo" >"$temporario/instalacao.log" 2>&1 ||
+    {
+      cat "$temporario/instalacao.log" >&2
+      falha "cmake --install"
+    }
+  esperados=(
+    bin/vren
+    bin/vren-run
+    "share/applications/$id.desktop"
+    "share/mime/packages/$id.xml"
+    "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg"
+    share/icons/hicolor/scalable/mimetypes/application-x-vren-programa.svg
+    share/man/man1/vren.1.gz
+    share/man/man1/vren-run.1.gz
+    share/doc/vren/README.md
+    share/doc/vren/copyright
+    share/doc/vren/changelog.gz
+  )
+  for lado in 16 22 24 32 48 64 128 256; do
+    esperados+=("share/icons/hicolor/${lado}x${lado}/apps/$id.png")
+  done
+  # The desktop's caches, brought up to date by an install without DESTDIR.
+  caches=(share/mime/mime.cache share/mime/globs2 share/mime/icons share/applications/mimeinfo.cache)
+  for f in "${esperados[@]}" "${caches[@]}"; do
+    [ -f "$prefixo/$f" ] || falha "not installed: $f"
+  done
+  # Nothing else but the rest of the MIME database update-mime-database writes.
+  (cd "$prefixo" && find . -type f | sed 's|^\./||' | sort) >"$temporario/instalados"
+  printf '%s\n' "${esperados[@]}" "${caches[@]}" | sort >"$temporario/esperados"
+  extras="$(comm -23 "$temporario/instalados" "$temporario/esperados" | grep -v '^share/mime/' || true)"
+  [ -z "$extras" ] || falha "installed but not expected: $extras"
+  for p in vren vren-run; do
+    [ -x "$prefixo/bin/$p" ] || falha "bin/$p is not executable"
+  done
+  for lado in 16 22 24 32 48 64 128 256; do
+    png="$prefixo/share/icons/hicolor/${lado}x${lado}/apps/$id.png"
+    [ -f "$png" ] || continue
+    medida="$(identify -format '%wx%h %m' "$png")"
+    [ "$medida" = "${lado}x${lado} PNG" ] || falha "$png is $medida"
+    # Drawn, not blank: the icon has opaque pixels in several colours.
+    cores="$(convert "$png" -alpha off -unique-colors -format '%w' info:)"
+    [ "$cores" -gt 3 ] || falha "$png has $cores colours"
+  done
+  desktop-file-validate "$prefixo/share/applications/$id.desktop" || falha "installed desktop file"
+  # The file type and the launcher found as a desktop finds them: *.vrn is
+  # our type (shared-mime-info through GIO), and vren opens it.
+  export XDG_DATA_DIRS="$prefixo/share:/usr/share" XDG_DATA_HOME="$temporario/casa" XDG_CONFIG_HOME="$temporario/config"
+  export PATH="$prefixo/bin:$PATH"
+  cp "$fontes/tests/data/vrn/paridade.vrn" "$temporario/aluno.vrn"
+  if command -v gio >/dev/null; then
+    t="$(gio info -a standard::content-type "$temporario/aluno.vrn" | sed -n 's/^ *standard::content-type: //p')"
+    [ "$t" = "$tipo" ] || falha "aluno.vrn is $t"
+  fi
+  padrao="$(xdg-mime query default "$tipo")"
+  [ "$padrao" = "$id.desktop" ] || falha "xdg-mime query default: '$padrao'"
+  # The installed programs run.
+  saida="$("$prefixo/bin/vren-run" "$temporario/aluno.vrn" "" a aa)" || falha "installed vren-run: status $?"
+  [ "$(cut -f2 <<<"$saida" | paste -sd,)" = "Palavra Aceita,Palavra Rejeitada,Palavra Aceita" ] ||
+    falha "installed vren-run: $saida"
+  saida="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefixo/bin/vren" --version 2>&1)" || falha "installed vren --version"
+  [ "$saida" = "VREN!!! $versao" ] || falha "installed vren --version: $saida"
+
+  # Staged for a package (DESTDIR), the same files and no caches: dpkg's
+  # triggers make them on the target machine.
+  DESTDIR="$temporario/pacote" cmake --install "$compilacao" --prefix /usr >/dev/null
+  for f in "${esperados[@]}"; do
+    [ -f "$temporario/pacote/usr/$f" ] || falha "not staged: $f"
+  done
+  for f in "${caches[@]}"; do
+    [ ! -e "$temporario/pacote/usr/$f" ] || falha "a package would ship the cache $f"
+  done
+  ;;
+
+exemplo)
+  # The guide's example program grades as the guide says.
+  exemplos="$fontes/docs/exemplos"
+  saida="$("$compilacao/vren-run" --expect "$exemplos/par-de-as.tsv" "$exemplos/par-de-as.vrn" 2>&1)" ||
+    falha "vren-run --expect on the guide's example: $saida"
+  [ "$saida" = "7 passed, 0 failed" ] || falha "vren-run --expect on the guide's example: $saida"
+  # Every picture the README shows is there.
+  while read -r imagem; do
+    [ -f "$fontes/$imagem" ] || falha "README shows $imagem, which is missing"
+  done < <(grep -oE 'docs/[a-z-]+\.png' "$fontes/README.md" | sort -u)
+  for imagem in definicao desenho palavra verificacao execucao traco passo; do
+    grep -q "docs/$imagem.png" "$fontes/README.md" || falha "README does not show docs/$imagem.png"
+  done
+  ;;
+
+*)
+  echo "desktop.sh: unknown case $caso" >&2
+  exit 64
+  ;;
+esac
+
+if [ "$falhas" -gt 0 ]; then
+  echo "$caso: $falhas failure(s)" >&2
+  exit 1
+fi
+echo "$caso: ok"
