@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -241,7 +241,7 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
   // The whole file is read before anything changes: a bad file costs nothing.
   TLeitura leitura = LeArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString());
   if (!leitura.Ok()) {
-    dialogos_->Erro(QFileInfo(nomeArquivo).fileName() + QStringLiteral(": ") +
+    dialogos_->Erro(QDir::toNativeSeparators(nomeArquivo) + QStringLiteral(": ") +
                     QString::fromStdString(leitura.Erro));
     return false;
   }
@@ -264,7 +264,7 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
 bool TAplicacao::Grava(const QString& nomeArquivo) {
   std::string erro;
   if (!GravaArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString(), documento_.Programa(), erro)) {
-    dialogos_->Erro(QFileInfo(nomeArquivo).fileName() + QStringLiteral(": ") + QString::fromStdString(erro));
+    dialogos_->Erro(QDir::toNativeSeparators(nomeArquivo) + QStringLiteral(": ") + QString::fromStdString(erro));
     return false;
   }
   documento_.MarcaSalvo();
