@@ -1,7 +1,8 @@
 #pragma once
 // Drawing of the flowchart onto an image: labels by kind and colour, the three
 // transition drawings, and the two redraw routines. Everything here paints
-// into a QImage of the canvas size; the canvas widget shows that image.
+// into a QImage of the canvas size, pixel for pixel; the canvas widget shows
+// that image. What is drawn where comes from figure/geometria.h.
 // Captions need fonts, so a QGuiApplication must exist before the first call.
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "figure/geometria.h"
 #include "model/programa.h"
 
 namespace vren::display {
@@ -49,6 +51,8 @@ void PintaTransicao(QImage& tela, const TTransicao& t);
 void AtualizaTela(QImage& tela, const TPrograma& programa);
 // Labels only.
 void AtualizaTela2(QImage& tela, const TPrograma& programa);
+// A recorded figure: clear to white, then everything it holds, in order.
+void Desenha(QImage& tela, const figura::TFigura& figura);
 
 // One line segment as every drawing here makes it: it covers (x1, y1) and
 // stops one pixel short of (x2, y2) (a segment from a point to itself draws
