@@ -9,10 +9,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolButton>
 
+#include "display/exporta.h"
 #include "editor/atribuicao.h"
 #include "editor/dialogos.h"
 #include "editor/fluxograma.h"
@@ -39,9 +41,15 @@ namespace vren {
 
 namespace {
 
-const QStringList FiltrosAbrir{QStringLiteral("Fluxogramas VREN (*.vrn)"), QStringLiteral("Todos os Arquivos (*)")};
+const QStringList FiltrosAbrir{QStringLiteral("Fluxogramas VREN (*.vrn)"),
+                               QStringLiteral("Todos os Arquivos (*)")};
 const QStringList FiltrosSalvar{QStringLiteral("Fluxograma VREN (*.vrn)")};
-const QStringList FiltrosFigura{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Metafiles (*.wmf)")};
+// The two bitmap filters first, bitmap the default; then the forms for
+// documents and slides, each by its extension.
+const QStringList FiltrosFigura{
+    QStringLiteral("Bitmaps (*.bmp)"),        QStringLiteral("Metafiles (*.wmf)"),
+    QStringLiteral("Imagens PNG (*.png)"),    QStringLiteral("Desenhos SVG (*.svg)"),
+    QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("Figuras TikZ para LaTeX (*.tex)")};
 
 // Runs `antes` when the watched window is asked to close, and lets the close
 // through only when it says so.
@@ -158,7 +166,8 @@ void TAplicacao::CriaTrabalho() {
   trabalho_ = new TFormTrabalho(documento_, *dialogos_);
   principal_->AdicionaTrabalho(trabalho_);
   trabalho_->setWindowIcon(IconeAplicacao());
-  trabalho_->installEventFilter(new TGuardaFechamento(trabalho_, [this] { return saindo_ || PerguntaSalvar(); }));
+  trabalho_->installEventFilter(
+      new TGuardaFechamento(trabalho_, [this] { return saindo_ || PerguntaSalvar(); }));
 }
 
 void TAplicacao::ConectaTrabalho() {
@@ -189,7 +198,8 @@ void TAplicacao::PosicionaJanelas() {
   QWidget* moldura = trabalho_ ? trabalho_->parentWidget() : nullptr;
   if (!moldura) return;
   const QPoint canto = moldura->mapToGlobal(QPoint(moldura->width() + 12, 0));
-  const QRect tela = principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+  const QRect tela =
+      principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
   const int x = std::min(canto.x(), tela.right() - 330);
   const int y = canto.y();
   execucao_->move(x, y);
@@ -231,7 +241,8 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
   // The whole file is read before anything changes: a bad file costs nothing.
   TLeitura leitura = LeArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString());
   if (!leitura.Ok()) {
-    dialogos_->Erro(QFileInfo(nomeArquivo).fileName() + QStringLiteral(": ") + QString::fromStdString(leitura.Erro));
+    dialogos_->Erro(QFileInfo(nomeArquivo).fileName() + QStringLiteral(": ") +
+                    QString::fromStdString(leitura.Erro));
     return false;
   }
   if (!trabalho_) {
@@ -307,8 +318,7 @@ void TAplicacao::BotaoPrintClick() {
   if (!dialogos_->Imprime(impressora)) return;
   HabilitaCanvas(false);
   principal_->DefineTextoStatus(QStringLiteral("PREPARANDO FIGURA PARA IMPRESSÃO - AGUARDE..."));
-  const QImage figura =
-      FiguraImpressao(trabalho_->PaintBox1->Imagem, ParaTela(documento_.Programa().Nome));
+  const QImage figura = FiguraImpressao(trabalho_->PaintBox1->Imagem, ParaTela(documento_.Programa().Nome));
   principal_->DefineTextoStatus(QStringLiteral("IMPRIMINDO FIGURA - AGUARDE..."));
   trabalho_->AtualizaTela();
   const int dpiTela = principal_->logicalDpiX();
@@ -322,18 +332,33 @@ void TAplicacao::BotaoPrintClick() {
 
 void TAplicacao::BotaoCopiaClick() {
   if (!trabalho_) return;
-  QApplication::clipboard()->setImage(trabalho_->PaintBox1->Imagem);
+  // The canvas picture as a bitmap, and the same figure as SVG for the
+  // programs that take vectors.
+  auto* dados = new QMimeData;
+  dados->setImageData(trabalho_->PaintBox1->Imagem);
+  dados->setData(QStringLiteral("image/svg+xml"),
+                 display::SvgDaFigura(trabalho_->PaintBox1->Figura, ParaTela(documento_.Programa().Nome)));
+  QApplication::clipboard()->setMimeData(dados);
 }
 
 void TAplicacao::BotaoSalvaFigClick() {
   if (!trabalho_) return;
-  const QString nome = dialogos_->SalvaArquivo(QStringLiteral("Salvar Figura do Fluxograma VREN..."), FiltrosFigura,
-                                               QStringLiteral("semnome"), QStringLiteral("bmp"));
+  const QString nome =
+      dialogos_->SalvaArquivo(QStringLiteral("Salvar Figura do Fluxograma VREN..."), FiltrosFigura,
+                              QStringLiteral("semnome"), QStringLiteral("bmp"));
   if (nome.isEmpty()) return;
   HabilitaCanvas(false);
   principal_->DefineTextoStatus(QStringLiteral("SALVANDO FIGURA - AGUARDE..."));
   QString erro;
-  const bool ok = SalvaBitmap(trabalho_->PaintBox1->Imagem, nome, erro);
+  bool ok;
+  if (display::FormatoDoNome(nome) == display::TFormatoFigura::Bitmap) {
+    ok = SalvaBitmap(trabalho_->PaintBox1->Imagem, nome, erro);
+  } else {
+    // PNG from the canvas picture; SVG, PDF and TikZ from what it shows.
+    display::TOpcoesFigura opcoes;
+    opcoes.Titulo = ParaTela(documento_.Programa().Nome);
+    ok = display::SalvaFigura(nome, trabalho_->PaintBox1->Imagem, trabalho_->PaintBox1->Figura, opcoes, erro);
+  }
   principal_->DefineTextoStatus(QString());
   HabilitaCanvas(true);
   if (!ok) dialogos_->Erro(erro);
