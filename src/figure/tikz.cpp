@@ -9,7 +9,7 @@ namespace {
 
 constexpr double PontosPorPixel = 0.75;
 
-std::string Pt(double pixels) { return Numero(pixels * PontosPorPixel) + "pt"; }
+std::string Pt(double pixels) { return Numero(pixels * PontosPorPixel) + "bp"; }
 std::string N(Coord v) { return std::to_string(v); }
 std::string Centro(Coord v) { return Numero(static_cast<double>(v) + 0.5); }
 std::string P(Coord x, Coord y) {
@@ -63,7 +63,7 @@ class TEscritor : public TDestino {
     if (n < 2) return;
     std::string opcoes;
     if (!(cor == Preto)) opcoes = "draw=" + Cor(cor);
-    if (pontilhada) opcoes += std::string(opcoes.empty() ? "" : ", ") + "dash pattern=on 0.75pt off 0.75pt";
+    if (pontilhada) opcoes += std::string(opcoes.empty() ? "" : ", ") + "dash pattern=on 0.75bp off 0.75bp";
     const bool transicao = cor == Preto && !pontilhada;
     s_ += transicao ? "\\draw[vren transicao" + std::string(opcoes.empty() ? "" : ", ") + opcoes + "]"
                     : "\\draw[" + opcoes + "]";
@@ -133,9 +133,11 @@ std::string TextoLatex(const std::string& texto) {
       case '\\':
         s += "\\textbackslash{}";
         break;
+      case '$':
+        s += "\\ensuremath{\\$}";  // the text dollar of the sans face is a bitmap font
+        break;
       case '{':
       case '}':
-      case '$':
       case '&':
       case '#':
       case '%':
@@ -187,7 +189,7 @@ std::string Tikz(const TFigura& figura, const TMedidas& medidas, bool completo, 
   std::string s;
   s += "% Fluxograma VREN";
   if (!titulo.empty()) s += ": " + Comentario(titulo);
-  s += "\n% " + N(w) + " x " + N(h) + " pixels; 1 pixel = 0.75 pt.\n";
+  s += "\n% " + N(w) + " x " + N(h) + " pixels; 1 pixel = 0.75 bp (1/96 in).\n";
   if (completo) {
     s += "\\RequirePackage{fix-cm}\n\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage["
          "paperwidth=" +
@@ -196,7 +198,7 @@ std::string Tikz(const TFigura& figura, const TMedidas& medidas, bool completo, 
   } else {
     s += "% Para \\input num documento que carrega o pacote tikz.\n";
   }
-  s += "\\begin{tikzpicture}[x=0.75pt, y=-0.75pt, line width=0.75pt, line cap=butt, line join=miter,\n"
+  s += "\\begin{tikzpicture}[x=0.75bp, y=-0.75bp, line width=0.75bp, line cap=butt, line join=miter,\n"
        "  vren transicao/.style={draw=black},\n"
        "  vren legenda/.style={anchor=north west, inner sep=0pt, outer sep=0pt, text=black},\n"
        "  pics/vren ponta/.style n args={3}{code={\\filldraw[black, line join=round] #1 -- #2 -- #3 -- "

@@ -1,6 +1,6 @@
 #pragma once
 // The figure as TikZ, for LaTeX: a tikzpicture in canvas pixels (one pixel is
-// 0.75 pt, the size the canvas has on a 96 dpi screen), with the canvas's
+// 0.75 bp, 1/96 inch, the size the canvas has on a 96 dpi screen), with the canvas's
 // colours and captions. Each label is one \node (its caption) inside its box's
 // drawing, and each transition one \draw path that carries its caption and
 // its arrowhead.
