@@ -35,12 +35,12 @@ inline void MontaTrinta(TPrograma& p) {
     if (r[i]->Tipo != trParada) liga(i, i + 6, simbolos[i % 5]);  // straight down
   for (int i = 0; i < 30; i += 5)
     if (r[i]->Tipo == trLer) liga(i, i, "e");  // loops
-  liga(1, 7, "a");    // merged with the straight one: "b,a"
-  liga(25, 2, {});    // routed on the left, far up
-  liga(29, 22, {});   // routed on the right
-  liga(13, 13, "a");  // loop
-  liga(15, 15, "_%&#{}$~^\\");  // a loop whose symbol LaTeX must escape
-  liga(27, 26, "c");  // level, to the left
+  liga(1, 7, "a");                             // merged with the straight one: "b,a"
+  liga(25, 2, {});                             // routed on the left, far up
+  liga(29, 22, {});                            // routed on the right
+  liga(13, 13, "a");                           // loop
+  liga(15, 15, "_%&#{}$~^\\");                 // a loop whose symbol LaTeX must escape
+  liga(27, 26, "c");                           // level, to the left
 }
 
 }  // namespace vren::teste
