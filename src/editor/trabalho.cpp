@@ -11,7 +11,6 @@
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
@@ -185,7 +184,7 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
   AcaoZoomReal = new QAction(QStringLiteral("Tamanho Real"), this);
   AcaoZoomReal->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0)});
   for (QAction* a : {AcaoAumentaZoom, AcaoDiminuiZoom, AcaoZoomReal}) {
-    a->setShortcutContext(Qt::WindowShortcut);
+    a->setShortcutContext(Qt::ApplicationShortcut);  // also from the palette and the tool windows
     addAction(a);
   }
   connect(AcaoAumentaZoom, &QAction::triggered, this, &TFormTrabalho::AumentaZoom);
@@ -259,18 +258,11 @@ void TFormTrabalho::DefineLegenda(const QString& nomeArquivo) {
 
 void TFormTrabalho::AtualizaTitulo() { setWindowTitle(legenda_ + QStringLiteral("[*]")); }
 
-QSize TFormTrabalho::VisivelReal() const {
-  if (zoom_ == 100) return Rolagem->viewport()->size() - QSize(2, 2);
+QSize TFormTrabalho::VisivelReal() {
   // Zoomed in, the scroll bars are there for the zoom: the canvas keeps the
-  // size it has at 100 %, with the bars that size itself would need.
-  const TPrograma& p = documento_.Programa();
-  const QSize maximo = Rolagem->maximumViewportSize();
-  const int barra = Rolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Rolagem);
-  bool horizontal = p.Largura + 2 > maximo.width();
-  bool vertical = p.Altura + 2 > maximo.height();
-  if (horizontal && !vertical) vertical = p.Altura + 2 > maximo.height() - barra;
-  if (vertical && !horizontal) horizontal = p.Largura + 2 > maximo.width() - barra;
-  return maximo - QSize(vertical ? barra : 0, horizontal ? barra : 0) - QSize(2, 2);
+  // size it had at 100 %.
+  if (zoom_ == 100) visivel100_ = Rolagem->viewport()->size() - QSize(2, 2);
+  return visivel100_;
 }
 
 void TFormTrabalho::AjustaCanvas() {

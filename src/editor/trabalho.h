@@ -170,7 +170,7 @@ class TFormTrabalho : public QWidget {
   friend class TPaintBox;
   void AjustaCanvas();
   // The window's visible canvas size at 100 %, the least the canvas has.
-  QSize VisivelReal() const;
+  QSize VisivelReal();
   // The widgets' sizes and places at the zoom.
   void AplicaZoom();
   void PosicionaIndicador();
@@ -198,6 +198,7 @@ class TFormTrabalho : public QWidget {
   bool gestoEmCurso_ = false;  // a press was taken and its release is awaited
   int zoom_ = 100;
   QPoint cantoShape_;  // where the drag outline is, in canvas pixels
+  QSize visivel100_;   // what the window showed of the canvas at 100 %
 };
 
 }  // namespace vren
