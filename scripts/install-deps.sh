@@ -11,6 +11,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth
   imagemagick xdotool openbox
+  poppler-utils
   fonts-dejavu-core
 )
 
