@@ -89,7 +89,25 @@ class TVetorial : public figura::TDestino {
     if (pontilhada) caneta.setDashPattern({1.0, 1.0});
     p_.setPen(caneta);
     p_.setBrush(Qt::NoBrush);
-    p_.drawPolyline(pts, static_cast<int>(n));
+    const QRectF janela = visivel_.adjusted(-4, -4, 4, 4);
+    if (visivel_.isNull() || janela.contains(limites)) {
+      p_.drawPolyline(pts, static_cast<int>(n));
+      return;
+    }
+    // A line that reaches far outside the view: only its pieces inside are
+    // drawn (stroking all of a long line costs as much as its length), joined
+    // where a corner lies inside.
+    QPolygonF trecho;
+    for (std::size_t i = 1; i < n; ++i) {
+      QPointF a = pts[i - 1], b = pts[i];
+      if (!Recorta(janela, a, b)) continue;
+      if (trecho.isEmpty() || trecho.constLast() != a) {
+        if (trecho.size() > 1) p_.drawPolyline(trecho);
+        trecho = QPolygonF{a};
+      }
+      trecho << b;
+    }
+    if (trecho.size() > 1) p_.drawPolyline(trecho);
   }
 
   void Ponta(figura::TPonto a, figura::TPonto b, figura::TPonto c) override {
@@ -112,6 +130,33 @@ class TVetorial : public figura::TDestino {
   static QPen Caneta(const QColor& cor) { return QPen(cor, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
 
   bool Fora(const QRectF& r) const { return !visivel_.isNull() && !visivel_.intersects(r); }
+
+  // The part of segment a-b inside r (Liang-Barsky); false when none. An end
+  // inside r stays exactly as it was.
+  static bool Recorta(const QRectF& r, QPointF& a, QPointF& b) {
+    const qreal dx = b.x() - a.x(), dy = b.y() - a.y();
+    qreal t0 = 0, t1 = 1;
+    const qreal p[4] = {-dx, dx, -dy, dy};
+    const qreal q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0) {
+        if (q[i] < 0) return false;
+        continue;
+      }
+      const qreal t = q[i] / p[i];
+      if (p[i] < 0) {
+        if (t > t1) return false;
+        t0 = std::max(t0, t);
+      } else {
+        if (t < t0) return false;
+        t1 = std::min(t1, t);
+      }
+    }
+    const QPointF inicio = a;
+    if (t1 < 1) b = inicio + QPointF(dx, dy) * t1;
+    if (t0 > 0) a = inicio + QPointF(dx, dy) * t0;
+    return true;
+  }
 
   // A caption on its opaque cell, as wide as the canvas makes it.
   void Texto(figura::TPonto canto, const std::string& texto, const QFont& fonte, const figura::TFonte& celula,

@@ -2,6 +2,7 @@
 // figure replayed, PNG and bitmap files, SVG rendered back, and the PDF.
 
 #include <QBuffer>
+#include <QColor>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -140,6 +141,33 @@ class TTesteFigura : public QObject {
     pagina = pagina.convertToFormat(QImage::Format_RGB32);
     const QStringList diferencas = teste::Diferencas(c.canvas, pagina, c.figura);
     if (!diferencas.isEmpty()) QFAIL(qPrintable(diferencas.join(QStringLiteral("; "))));
+  }
+
+  // Drawing only a view (the zoomed canvas draws what the window shows) gives
+  // the same pixels in that view as drawing everything, also for lines that
+  // reach far outside it.
+  void vistaDesenhaOMesmoQueOTodo() {
+    TCaso c;
+    Monta(c, QStringLiteral("trinta"));
+    const figura::TPonto longa[] = {{-5000, -3000}, {5000, 4000}};
+    c.figura.Linha(longa, 2, figura::Preto, false);
+    const figura::TPonto rota[] = {{330, 460}, {290, 460}, {290, 30}, {900, 30}};
+    c.figura.Linha(rota, 4, figura::Preto, false);
+    auto desenha = [&](const QRectF& vista) {
+      QImage img(c.canvas.size() * 2, QImage::Format_RGB32);
+      img.fill(Qt::gray);
+      QPainter p(&img);
+      p.scale(2, 2);
+      display::DesenhaVetorial(p, c.figura, vista);
+      return img;
+    };
+    const QImage todo = desenha(QRectF());
+    for (const QRectF vista :
+         {QRectF(150, 100, 200, 150), QRectF(250, 0, 100, 80), QRectF(600, 300, 50, 50)}) {
+      const QImage parte = desenha(vista);
+      const QRect dentro = QRect((vista.topLeft() * 2).toPoint(), (vista.size() * 2).toSize());
+      QCOMPARE(parte.copy(dentro), todo.copy(dentro));
+    }
   }
 
   // The format comes from the extension; anything else is the bitmap.
