@@ -44,6 +44,14 @@ QByteArray Le(const QString& caminho) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The application with no splash and the scripted dialogs.
+TAplicacao::TOpcoes Opcoes(TDialogosRoteiro& roteiro) {
+  TAplicacao::TOpcoes opcoes;
+  opcoes.SegundosAbertura = 0;
+  opcoes.Dialogos = &roteiro;
+  return opcoes;
+}
+
 }  // namespace
 
 class TTesteExportar : public QObject {
@@ -140,10 +148,7 @@ class TTesteExportar : public QObject {
   // the other forms, each written by its extension.
   void salvaFiguraEmCadaForma() {
     TDialogosRoteiro roteiro;
-    TAplicacao::TOpcoes opcoes;
-    opcoes.SegundosAbertura = 0;
-    opcoes.Dialogos = &roteiro;
-    TAplicacao aplicacao(opcoes);
+    TAplicacao aplicacao(Opcoes(roteiro));
     QVERIFY(aplicacao.AbreFluxograma(Dados + QStringLiteral("/vrn/par.vrn")));
     QTemporaryDir pasta;
     roteiro.Arquivos << pasta.filePath(QStringLiteral("semnome")) << pasta.filePath(QStringLiteral("a.svg"))
@@ -172,10 +177,7 @@ class TTesteExportar : public QObject {
 
   void copiaOfereceBitmapESvg() {
     TDialogosRoteiro roteiro;
-    TAplicacao::TOpcoes opcoes;
-    opcoes.SegundosAbertura = 0;
-    opcoes.Dialogos = &roteiro;
-    TAplicacao aplicacao(opcoes);
+    TAplicacao aplicacao(Opcoes(roteiro));
     QVERIFY(aplicacao.AbreFluxograma(Dados + QStringLiteral("/vrn/par.vrn")));
     aplicacao.BotaoCopiaClick();
     const QMimeData* dados = QApplication::clipboard()->mimeData();
