@@ -22,11 +22,12 @@ namespace vren::display {
 inline constexpr int MaiorLadoCanvas = 10000;
 
 // Normal fill colours by kind, and the highlight.
-inline const QColor CorAqua{0, 255, 255};
-inline const QColor CorVermelho{255, 0, 0};
-inline const QColor CorBranco{255, 255, 255};
-inline const QColor CorAmarelo{255, 255, 0};
-inline const QColor CorPreto{0, 0, 0};
+inline QColor Cor(figura::TCor c) { return QColor(c.r, c.g, c.b); }
+inline const QColor CorAqua = Cor(figura::Aqua);
+inline const QColor CorVermelho = Cor(figura::Vermelho);
+inline const QColor CorBranco = Cor(figura::Branco);
+inline const QColor CorAmarelo = Cor(figura::Amarelo);
+inline const QColor CorPreto = Cor(figura::Preto);
 
 // The normal fill colour of a label kind (aqua, red, white, aqua; white for
 // any other value).

@@ -31,7 +31,6 @@ class TMedidasTela : public figura::TMedidas {
   std::string Familia() const override { return FonteRotulo().family().toStdString(); }
 };
 
-QColor Cor(figura::TCor c) { return QColor(c.r, c.g, c.b); }
 QPointF Centro(figura::TPonto p) { return {static_cast<qreal>(p.x) + 0.5, static_cast<qreal>(p.y) + 0.5}; }
 qreal R(figura::Coord v) { return static_cast<qreal>(v); }
 
