@@ -1,18 +1,22 @@
 // Cost of drawing a large flowchart: the full redraw, and one pointer move of
 // the rubber band (a full redraw, the white segment that erases the previous
-// one and the dotted segment to the pointer).
+// one and the dotted segment to the pointer); a window of the zoomed canvas
+// drawn as vectors, and the whole figure as SVG.
 //
 //   build/bench/bench_desenho
 //
 // Both have to stay well under the time between two mouse moves (8 ms).
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+#include <QPainter>
 #include <random>
 #include <string>
 
 #include "display/desenho.h"
+#include "display/exporta.h"
+#include "display/vetor.h"
 #include "model/programa.h"
 
 namespace vren {
@@ -42,7 +46,7 @@ void Monta(TPrograma& p, bool local) {
     for (int k = 0; k < 2; ++k) {
       int j;
       if (k == 0)
-        j = (i + 1) % n;                                      // next to it, or back up at a row's end
+        j = (i + 1) % n;  // next to it, or back up at a row's end
       else if (local)
         j = (i + Colunas + static_cast<int>(aleatorio() % 5) - 2 + n) % n;  // about one row down
       else
@@ -100,6 +104,34 @@ void BM_MovimentoElastico(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MovimentoElastico)->ArgName("local")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The zoomed canvas: one window's worth (1200 x 700 screen pixels) of the
+// figure drawn as vectors at 200 %, from the middle of the canvas.
+void BM_ZoomVetorial(benchmark::State& state) {
+  TPrograma p;
+  Monta(p, state.range(0) != 0);
+  const figura::TFigura f = figura::FiguraDoPrograma(p, Largura, Altura);
+  QImage janela(1200, 700, QImage::Format_RGB32);
+  const QPointF origem(Largura / 2.0, Altura / 2.0);
+  for (auto _ : state) {
+    QPainter painter(&janela);
+    painter.scale(2, 2);
+    painter.translate(-origem);
+    display::DesenhaVetorial(painter, f, QRectF(origem, QSizeF(600, 350)));
+    painter.end();
+    benchmark::DoNotOptimize(janela.constBits());
+  }
+}
+BENCHMARK(BM_ZoomVetorial)->ArgName("local")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The whole figure as an SVG document.
+void BM_Svg(benchmark::State& state) {
+  TPrograma p;
+  Monta(p, true);
+  const figura::TFigura f = figura::FiguraDoPrograma(p, Largura, Altura);
+  for (auto _ : state) benchmark::DoNotOptimize(display::SvgDaFigura(f).size());
+}
+BENCHMARK(BM_Svg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vren

@@ -11,6 +11,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth
   imagemagick xdotool openbox x11-utils
+  poppler-utils
   fonts-dejavu-core
   # Checking the desktop integration: the validators, the MIME database and
   # the lookups a desktop makes (gio, xdg-mime).

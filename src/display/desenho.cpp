@@ -1,4 +1,6 @@
-// Drawing of labels and transitions onto the canvas image.
+// Drawing of labels and transitions onto the canvas image: the raster target
+// of the figure (figure/geometria.h says what is drawn where; this file sets
+// the pixels).
 //
 // Pixel rules, the same for every shape: a rectangle from (l, t) to (r, b)
 // covers columns l .. r-1 and rows t .. b-1; a line segment covers its start
@@ -22,6 +24,7 @@
 #include <unordered_map>
 
 #include "display/tela.h"
+#include "figure/geometria.h"
 #include "model/cp1252.h"
 
 namespace vren::display {
@@ -250,28 +253,26 @@ QImage DesenhaRotulo(const std::string& texto, std::uint8_t tipo, const QColor& 
   QImage img(LarguraRotulo, AlturaRotulo, QImage::Format_RGB32);
   img.fill(Branco);
   const QRgb fundo = cor.rgb() | 0xFF000000u;
-  {
+  const figura::TFormaRotulo forma = figura::FormaRotulo(tipo);
+  const int l = forma.Esquerda, t = forma.Topo, r = forma.Direita, b = forma.Base;
+  if (forma.Arredondada) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setPen(QPen(CorPreto, 0));
     p.setBrush(QColor::fromRgb(fundo));
-    if (tipo == trPartida)
-      p.drawRoundedRect(QRect(0, 0, 59, 29), 5, 5);
-    else if (tipo == trParada)
-      p.drawRoundedRect(QRect(0, 10, 59, 29), 5, 5);
+    // A cosmetic pen covers the far edge too: the outline spans l .. r-1.
+    p.drawRoundedRect(QRect(l, t, r - l - 1, b - t - 1), figura::RaioCanto, figura::RaioCanto);
     p.end();
   }
   TSuperficie s(img);
-  if (tipo == trPartida) {
-    Segmento(s, 30, 30, 30, 40, Preto);
-  } else if (tipo == trParada) {
-    Segmento(s, 30, 0, 30, 10, Preto);
-  } else {
-    for (int y = 5; y < 35; ++y) s.Horizontal(0, 60, y, fundo);
-    Polilinha(s, {{0, 5}, {59, 5}, {59, 34}, {0, 34}, {0, 5}}, Preto);
-    Segmento(s, 30, 0, 30, 5, Preto);
-    Segmento(s, 30, 35, 30, 40, Preto);
+  if (!forma.Arredondada) {
+    for (int y = t; y < b; ++y) s.Horizontal(l, r, y, fundo);
+    Polilinha(s, {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}, {l, t}}, Preto);
+  }
+  for (int i = 0; i < forma.NumHastes; ++i) {
+    const auto& h = forma.Hastes[static_cast<std::size_t>(i)];
+    Segmento(s, h[0].x, h[0].y, h[1].x, h[1].y, Preto);
   }
   const QString legenda = ParaTela(texto);
   if (!legenda.isEmpty()) {
@@ -329,71 +330,34 @@ void Legenda(TSuperficie& s, i64 x, i64 y, const std::string& texto) {
   if (!img.isNull()) s.Copia(img, x, y);
 }
 
-// The plain transition, and the read transition when `legenda` is given.
-void Transicao(TSuperficie& s, i64 x1, i64 y1, i64 x2, i64 y2, const std::string* legenda) {
-  if (y2 > y1) {
-    Segmento(s, x1, y1, x2, y2, Preto);
-    if (legenda) Legenda(s, x2 < x1 ? x2 - 10 : x2 + 5, y2 - 10, *legenda);
-  } else if (x2 > x1) {
-    Polilinha(s, {{x1, y1}, {x1 - 40, y1}, {x1 - 40, y2}, {x2, y2}}, Preto);
-    if (legenda) Legenda(s, x2 - 15, y2 - 15, *legenda);
-    Ponta(s, {x2, y2}, {x2 - 5, y2 + 2}, {x2 - 5, y2 - 2});
-  } else {
-    Polilinha(s, {{x1, y1}, {x1 + 40, y1}, {x1 + 40, y2}, {x2, y2}}, Preto);
-    if (legenda) Legenda(s, x2 + 15, y2 - 15, *legenda);
-    Ponta(s, {x2, y2}, {x2 + 5, y2 + 2}, {x2 + 5, y2 - 2});
+QRgb Rgb(figura::TCor c) { return qRgb(c.r, c.g, c.b); }
+
+// The raster target: every primitive of the figure as today's exact pixels.
+class TRaster : public figura::TDestino {
+ public:
+  explicit TRaster(TSuperficie& s) : s_(s) {}
+
+  void Rotulo(figura::TPonto canto, std::uint8_t tipo, figura::TCor cor, const std::string& texto) override {
+    s_.Copia(ImagemRotulo(texto, tipo, QColor::fromRgb(Rgb(cor))), canto.x, canto.y);
   }
-}
-
-void Laco(TSuperficie& s, i64 x, i64 y, const std::string& simbolo) {
-  Polilinha(s, {{x, y}, {x - 40, y}, {x - 40, y - 40}, {x, y - 40}}, Preto);
-  Legenda(s, x - 50, y - 30, simbolo);
-  Ponta(s, {x, y - 42}, {x - 5, y - 38}, {x - 5, y - 44});
-}
-
-void PintaRotulo(TSuperficie& s, const TRotulo& r) {
-  s.Copia(ImagemRotulo(r.Texto, r.Tipo, CorNormal(r.Tipo)), r.PosX, r.PosY);
-}
-
-void PintaTransicao(TSuperficie& s, const TTransicao& t) {
-  const TRotulo* o = t.Origem;
-  const TRotulo* d = t.Destino;
-  if (!o) return;
-  const i64 x1 = i64{o->PosX} + LarguraRotulo / 2, y1 = i64{o->PosY} + AlturaRotulo;
-  switch (t.Tipo) {
-    case ttSimples:
-    case ttLer:
-      if (!d) return;
-      Transicao(s, x1, y1, i64{d->PosX} + LarguraRotulo / 2, d->PosY, t.Tipo == ttLer ? &t.Legenda : nullptr);
-      break;
-    case ttLaco:
-      Laco(s, x1, y1, t.Simbolo);
-      break;
-    default:
-      break;
+  void Linha(const figura::TPonto* pontos, std::size_t n, figura::TCor cor, bool pontilhada) override {
+    for (std::size_t i = 1; i < n; ++i)
+      Segmento(s_, pontos[i - 1].x, pontos[i - 1].y, pontos[i].x, pontos[i].y, Rgb(cor), pontilhada);
   }
-}
+  void Ponta(figura::TPonto a, figura::TPonto b, figura::TPonto c) override {
+    display::Ponta(s_, {a.x, a.y}, {b.x, b.y}, {c.x, c.y});
+  }
+  void Legenda(figura::TPonto canto, const std::string& texto) override {
+    display::Legenda(s_, canto.x, canto.y, texto);
+  }
 
-bool TipoConhecido(std::uint8_t tipo) { return tipo <= trParada; }
-
-void Rotulos(TSuperficie& s, const TPrograma& programa) {
-  for (const TRotulo* r : programa.ListaRotulos)
-    if (r && TipoConhecido(r->Tipo)) PintaRotulo(s, *r);
-}
+ private:
+  TSuperficie& s_;
+};
 
 }  // namespace
 
-QColor CorNormal(std::uint8_t tipo) {
-  switch (tipo) {
-    case trPartida:
-    case trParada:
-      return CorAqua;
-    case trLer:
-      return CorVermelho;
-    default:
-      return CorBranco;
-  }
-}
+QColor CorNormal(std::uint8_t tipo) { return QColor::fromRgb(Rgb(figura::CorNormal(tipo))); }
 
 // Caption faces. Labels use a font whose cell (ascent + descent) is 10 pixels
 // high, the height the caption position formula assumes; with DejaVu Sans
@@ -421,12 +385,8 @@ QFont FonteTransicao() {
 }
 
 QPoint PosicaoLegenda(const std::string& texto, std::uint8_t tipo) {
-  // n is never negative, so integer division rounds down here.
-  const int n = static_cast<int>(std::min<std::size_t>(texto.size(), 1u << 24));
-  const int cx = LarguraRotulo / 3 - (5 * n) / 3 + 5;
-  const int d = tipo == trPartida ? -5 : tipo == trParada ? 5 : 0;
-  const int cy = AlturaRotulo / 2 - AlturaFonteRotulo / 2 + d;
-  return {cx, cy};
+  const figura::TPonto p = figura::PosicaoLegenda(texto, tipo);
+  return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
 void PintaRotulo(QImage& tela, const std::string& texto, std::uint8_t tipo, int x, int y, const QColor& cor) {
@@ -436,36 +396,47 @@ void PintaRotulo(QImage& tela, const std::string& texto, std::uint8_t tipo, int 
 
 void Paint1(QImage& tela, int x1, int y1, int x2, int y2) {
   TSuperficie s(tela);
-  Transicao(s, x1, y1, x2, y2, nullptr);
+  TRaster r(s);
+  figura::Seta(r, {x1, y1}, {x2, y2}, nullptr);
 }
 
 void Paint2(QImage& tela, int x1, int y1, int x2, int y2, const std::string& legenda) {
   TSuperficie s(tela);
-  Transicao(s, x1, y1, x2, y2, &legenda);
+  TRaster r(s);
+  figura::Seta(r, {x1, y1}, {x2, y2}, &legenda);
 }
 
 void Paint3(QImage& tela, int x, int y, const std::string& simbolo) {
   TSuperficie s(tela);
-  Laco(s, x, y, simbolo);
+  TRaster r(s);
+  figura::Laco(r, {x, y}, simbolo);
 }
 
 void PintaTransicao(QImage& tela, const TTransicao& t) {
   TSuperficie s(tela);
-  PintaTransicao(s, t);
+  TRaster r(s);
+  figura::Transicao(r, t);
 }
 
 void AtualizaTela(QImage& tela, const TPrograma& programa) {
   tela.fill(Branco);
   TSuperficie s(tela);
-  Rotulos(s, programa);
-  for (const TTransicao* t : programa.ListaTransicoes)
-    if (t) PintaTransicao(s, *t);
+  TRaster r(s);
+  figura::Fluxograma(r, programa);
 }
 
 void AtualizaTela2(QImage& tela, const TPrograma& programa) {
   tela.fill(Branco);
   TSuperficie s(tela);
-  Rotulos(s, programa);
+  TRaster r(s);
+  figura::Rotulos(r, programa);
+}
+
+void Desenha(QImage& tela, const figura::TFigura& figura) {
+  tela.fill(Branco);
+  TSuperficie s(tela);
+  TRaster r(s);
+  figura.Reproduz(r);
 }
 
 void Linha(QImage& tela, int x1, int y1, int x2, int y2, const QColor& cor, bool pontilhada) {

@@ -1,7 +1,8 @@
 #pragma once
 // Drawing of the flowchart onto an image: labels by kind and colour, the three
 // transition drawings, and the two redraw routines. Everything here paints
-// into a QImage of the canvas size; the canvas widget shows that image.
+// into a QImage of the canvas size, pixel for pixel; the canvas widget shows
+// that image. What is drawn where comes from figure/geometria.h.
 // Captions need fonts, so a QGuiApplication must exist before the first call.
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "figure/geometria.h"
 #include "model/programa.h"
 
 namespace vren::display {
@@ -20,11 +22,12 @@ namespace vren::display {
 inline constexpr int MaiorLadoCanvas = 10000;
 
 // Normal fill colours by kind, and the highlight.
-inline const QColor CorAqua{0, 255, 255};
-inline const QColor CorVermelho{255, 0, 0};
-inline const QColor CorBranco{255, 255, 255};
-inline const QColor CorAmarelo{255, 255, 0};
-inline const QColor CorPreto{0, 0, 0};
+inline QColor Cor(figura::TCor c) { return QColor(c.r, c.g, c.b); }
+inline const QColor CorAqua = Cor(figura::Aqua);
+inline const QColor CorVermelho = Cor(figura::Vermelho);
+inline const QColor CorBranco = Cor(figura::Branco);
+inline const QColor CorAmarelo = Cor(figura::Amarelo);
+inline const QColor CorPreto = Cor(figura::Preto);
 
 // The normal fill colour of a label kind (aqua, red, white, aqua; white for
 // any other value).
@@ -49,6 +52,8 @@ void PintaTransicao(QImage& tela, const TTransicao& t);
 void AtualizaTela(QImage& tela, const TPrograma& programa);
 // Labels only.
 void AtualizaTela2(QImage& tela, const TPrograma& programa);
+// A recorded figure: clear to white, then everything it holds, in order.
+void Desenha(QImage& tela, const figura::TFigura& figura);
 
 // One line segment as every drawing here makes it: it covers (x1, y1) and
 // stops one pixel short of (x2, y2) (a segment from a point to itself draws

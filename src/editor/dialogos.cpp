@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace vren {
 
@@ -90,6 +91,12 @@ QString TDialogosQt::SalvaArquivo(const QString& titulo, const QStringList& filt
   dialogo.setFileMode(QFileDialog::AnyFile);
   dialogo.setNameFilters(filtros);
   dialogo.setDefaultSuffix(extensao);
+  // A name typed without an extension takes the chosen filter's.
+  QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
+    static const QRegularExpression padrao(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch m = padrao.match(filtro);
+    if (m.hasMatch()) dialogo.setDefaultSuffix(m.captured(1));
+  });
   if (!nomeInicial.isEmpty()) dialogo.selectFile(nomeInicial);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
   return dialogo.selectedFiles().constFirst();

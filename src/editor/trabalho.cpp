@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -9,10 +10,15 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "display/desenho.h"
+#include "display/vetor.h"
 #include "editor/atribuicao.h"
 #include "editor/dialogos.h"
 #include "editor/documento.h"
@@ -21,6 +27,15 @@
 #include "editor/texto.h"
 
 namespace vren {
+
+namespace {
+
+// The zoom levels Ctrl++ and Ctrl+- step through, in percent.
+constexpr int NiveisZoom[] = {100, 125, 150, 200, 250, 300, 400};
+
+int Escala(int v, int zoom) { return static_cast<int>(std::ceil(static_cast<double>(v) * zoom / 100.0)); }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // TPaintBox
@@ -33,10 +48,32 @@ TPaintBox::TPaintBox(TFormTrabalho& forma, QWidget* pai) : QWidget(pai), forma_(
 
 void TPaintBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(e->rect(), Imagem, e->rect());
-  // Outside the image (a canvas smaller than the widget) stays white.
-  const QRegion fora = QRegion(e->rect()).subtracted(QRegion(Imagem.rect()));
-  for (const QRect& r : fora) p.fillRect(r, Qt::white);
+  const int zoom = forma_.zoom_;
+  if (zoom == 100) {
+    p.drawImage(e->rect(), Imagem, e->rect());
+    // Outside the image (a canvas smaller than the widget) stays white.
+    const QRegion fora = QRegion(e->rect()).subtracted(QRegion(Imagem.rect()));
+    for (const QRect& r : fora) p.fillRect(r, Qt::white);
+    return;
+  }
+  // Zoomed in: the same figure as vectors, on white.
+  p.fillRect(e->rect(), Qt::white);
+  const qreal z = zoom / 100.0;
+  p.scale(z, z);
+  const QRectF r(e->rect());
+  display::DesenhaVetorial(p, Figura, QRectF(r.topLeft() / z, r.size() / z).adjusted(-2, -2, 2, 2));
+}
+
+QPoint TPaintBox::ParaCanvas(const QPointF& p) const {
+  const int zoom = forma_.zoom_;
+  if (zoom == 100) return p.toPoint();
+  return {static_cast<int>(std::floor(p.x() * 100.0 / zoom)),
+          static_cast<int>(std::floor(p.y() * 100.0 / zoom))};
+}
+
+QPoint TPaintBox::DeCanvas(int x, int y) const {
+  const double z = forma_.zoom_ / 100.0;
+  return {static_cast<int>(std::lround(x * z)), static_cast<int>(std::lround(y * z))};
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* e) {
@@ -44,7 +81,7 @@ void TPaintBox::mousePressEvent(QMouseEvent* e) {
   // press: the gesture goes on to its release (a menu opened now would take
   // that release and leave a drag unfinished, with the canvas disabled).
   if (e->buttons() & ~e->button()) return;
-  const QPoint p = e->position().toPoint();
+  const QPoint p = ParaCanvas(e->position());
   forma_.PaintBox1MouseDown(e->button(), p.x(), p.y());
 }
 
@@ -52,13 +89,31 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
   // With no button held no gesture is in progress, whatever became of the
   // release of the last one.
   if (e->buttons() == Qt::NoButton) forma_.gestoEmCurso_ = false;
-  const QPoint p = e->position().toPoint();
+  const QPoint p = ParaCanvas(e->position());
   forma_.PaintBox1MouseMove(p.x(), p.y());
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = ParaCanvas(e->position());
   forma_.PaintBox1MouseUp(p.x(), p.y());
+}
+
+void TPaintBox::wheelEvent(QWheelEvent* e) {
+  if (!(e->modifiers() & Qt::ControlModifier) || e->angleDelta().y() == 0) {
+    e->ignore();  // the scroll area scrolls
+    return;
+  }
+  // The canvas point under the pointer stays under it.
+  const QPoint canvas = ParaCanvas(e->position());
+  const QPoint naTela = mapTo(forma_.Rolagem->viewport(), e->position().toPoint());
+  if (e->angleDelta().y() > 0)
+    forma_.AumentaZoom();
+  else
+    forma_.DiminuiZoom();
+  const QPoint agora = DeCanvas(canvas.x(), canvas.y()) + QPoint(1, 1);  // inside the panel's border
+  forma_.Rolagem->horizontalScrollBar()->setValue(agora.x() - naTela.x());
+  forma_.Rolagem->verticalScrollBar()->setValue(agora.y() - naTela.y());
+  e->accept();
 }
 
 // ---------------------------------------------------------------------------
@@ -122,6 +177,29 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
   Help1->setObjectName(QStringLiteral("Help1"));
   connect(Transies1, &QAction::triggered, this, &TFormTrabalho::Transies1Click);
 
+  AcaoAumentaZoom = new QAction(QStringLiteral("Aumentar Zoom"), this);
+  AcaoAumentaZoom->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  AcaoDiminuiZoom = new QAction(QStringLiteral("Diminuir Zoom"), this);
+  AcaoDiminuiZoom->setShortcuts({QKeySequence(QKeySequence::ZoomOut)});
+  AcaoZoomReal = new QAction(QStringLiteral("Tamanho Real"), this);
+  AcaoZoomReal->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0)});
+  for (QAction* a : {AcaoAumentaZoom, AcaoDiminuiZoom, AcaoZoomReal}) {
+    a->setShortcutContext(Qt::ApplicationShortcut);  // also from the palette and the tool windows
+    addAction(a);
+  }
+  connect(AcaoAumentaZoom, &QAction::triggered, this, &TFormTrabalho::AumentaZoom);
+  connect(AcaoDiminuiZoom, &QAction::triggered, this, &TFormTrabalho::DiminuiZoom);
+  connect(AcaoZoomReal, &QAction::triggered, this, [this] { DefineZoom(100); });
+
+  IndicadorZoom = new QLabel(this);
+  IndicadorZoom->setObjectName(QStringLiteral("IndicadorZoom"));
+  IndicadorZoom->setAccessibleName(QStringLiteral("Zoom"));
+  IndicadorZoom->setAttribute(Qt::WA_TransparentForMouseEvents);
+  IndicadorZoom->setAutoFillBackground(true);
+  IndicadorZoom->setMargin(3);
+  IndicadorZoom->setFrameShape(QFrame::Box);
+  IndicadorZoom->hide();
+
   connect(&documento_, &TDocumento::Alterado, this, [this](unsigned partes) {
     if (partes & (TDocumento::Fluxograma | TDocumento::Tamanho)) {
       AtualizaTela();
@@ -143,7 +221,9 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
   AplicaCursor(estado_.CursorTrabalho);
   DescreveCanvas();
   AjustaCanvas();
-  display::AtualizaTela(PaintBox1->Imagem, documento_.Programa());
+  PaintBox1->Figura.Limpa();
+  figura::Fluxograma(PaintBox1->Figura, documento_.Programa());
+  display::Desenha(PaintBox1->Imagem, PaintBox1->Figura);
 }
 
 TFormTrabalho::~TFormTrabalho() = default;
@@ -178,42 +258,124 @@ void TFormTrabalho::DefineLegenda(const QString& nomeArquivo) {
 
 void TFormTrabalho::AtualizaTitulo() { setWindowTitle(legenda_ + QStringLiteral("[*]")); }
 
+QSize TFormTrabalho::VisivelReal() {
+  // Zoomed in, the scroll bars are there for the zoom: the canvas keeps the
+  // size it had at 100 %.
+  if (zoom_ == 100) visivel100_ = Rolagem->viewport()->size() - QSize(2, 2);
+  return visivel100_;
+}
+
 void TFormTrabalho::AjustaCanvas() {
   // The canvas is the program's size, and at least what the window shows, so
   // that every visible point takes clicks.
   const TPrograma& p = documento_.Programa();
-  const QSize visivel = Rolagem->viewport()->size() - QSize(2, 2);
+  const QSize visivel = VisivelReal();
   const QSize tamanho(std::min(display::MaiorLadoCanvas, std::max({1, p.Largura, visivel.width()})),
                       std::min(display::MaiorLadoCanvas, std::max({1, p.Altura, visivel.height()})));
   if (PaintBox1->Imagem.size() != tamanho) {
     PaintBox1->Imagem = QImage(tamanho, QImage::Format_RGB32);
     PaintBox1->Imagem.fill(Qt::white);
-    PaintBox1->resize(tamanho);
-    Panel1->resize(tamanho + QSize(2, 2));
+    PaintBox1->Figura = figura::TFigura(tamanho.width(), tamanho.height());
+    AplicaZoom();
   }
+}
+
+void TFormTrabalho::AplicaZoom() {
+  const QSize tamanho = PaintBox1->Imagem.size();
+  const QSize naTela(Escala(tamanho.width(), zoom_), Escala(tamanho.height(), zoom_));
+  PaintBox1->resize(naTela);
+  Panel1->resize(naTela + QSize(2, 2));
+  MoveShape(cantoShape_.x(), cantoShape_.y());
+}
+
+void TFormTrabalho::MoveShape(int x, int y) {
+  // At 100 % the outline is 61 x 41 at (x, y) of the panel; zoomed, as much
+  // larger.
+  cantoShape_ = QPoint(x, y);
+  const QPoint canto = PaintBox1->DeCanvas(x, y);
+  Shape1->setGeometry(canto.x(), canto.y(), Escala(61, zoom_), Escala(41, zoom_));
+}
+
+void TFormTrabalho::DefineZoom(int percentual) {
+  percentual = std::clamp(percentual, ZoomMinimo, ZoomMaximo);
+  if (percentual == zoom_) return;
+  // The canvas point at the centre of the view stays there.
+  const QSize vista = Rolagem->viewport()->size();
+  const QPointF centro((Rolagem->horizontalScrollBar()->value() + vista.width() / 2.0) * 100.0 / zoom_,
+                       (Rolagem->verticalScrollBar()->value() + vista.height() / 2.0) * 100.0 / zoom_);
+  zoom_ = percentual;
+  // The canvas keeps its size and its picture (a highlight stays), unless the
+  // window's own size asks for another.
+  const QSize antes = PaintBox1->Imagem.size();
+  AjustaCanvas();
+  if (PaintBox1->Imagem.size() != antes) AtualizaTela();
+  AplicaZoom();
+  Rolagem->horizontalScrollBar()->setValue(
+      static_cast<int>(centro.x() * zoom_ / 100.0 - vista.width() / 2.0));
+  Rolagem->verticalScrollBar()->setValue(static_cast<int>(centro.y() * zoom_ / 100.0 - vista.height() / 2.0));
+  IndicadorZoom->setText(QStringLiteral("%1 %").arg(zoom_));
+  IndicadorZoom->setVisible(zoom_ != 100);
+  PosicionaIndicador();
+  IndicadorZoom->raise();
+  PaintBox1->update();
+  emit ZoomAlterado(zoom_);
+}
+
+void TFormTrabalho::AumentaZoom() {
+  for (const int n : NiveisZoom)
+    if (n > zoom_) return DefineZoom(n);
+}
+
+void TFormTrabalho::DiminuiZoom() {
+  for (auto it = std::rbegin(NiveisZoom); it != std::rend(NiveisZoom); ++it)
+    if (*it < zoom_) return DefineZoom(*it);
+}
+
+void TFormTrabalho::PosicionaIndicador() {
+  IndicadorZoom->adjustSize();
+  const QRect vista = Rolagem->viewport()->geometry();
+  IndicadorZoom->move(vista.right() - IndicadorZoom->width() - 4,
+                      vista.bottom() - IndicadorZoom->height() - 4);
 }
 
 void TFormTrabalho::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   Rolagem->setGeometry(rect());
   AtualizaTela();
+  PosicionaIndicador();
 }
 
 void TFormTrabalho::AtualizaTela() {
   AjustaCanvas();
-  display::AtualizaTela(PaintBox1->Imagem, documento_.Programa());
+  PaintBox1->Figura.Limpa();
+  figura::Fluxograma(PaintBox1->Figura, documento_.Programa());
+  display::Desenha(PaintBox1->Imagem, PaintBox1->Figura);
   PaintBox1->update();
 }
 
 void TFormTrabalho::AtualizaTela2() {
   AjustaCanvas();
-  display::AtualizaTela2(PaintBox1->Imagem, documento_.Programa());
+  PaintBox1->Figura.Limpa();
+  figura::Rotulos(PaintBox1->Figura, documento_.Programa());
+  display::Desenha(PaintBox1->Imagem, PaintBox1->Figura);
   PaintBox1->update();
 }
 
 void TFormTrabalho::PintaRotulo(const TRotulo* rotulo, const QColor& cor) {
   if (!rotulo) return;
   display::PintaRotulo(PaintBox1->Imagem, rotulo->Texto, rotulo->Tipo, rotulo->PosX, rotulo->PosY, cor);
+  // A box replaces every pixel of its place, so an earlier box at the same
+  // place no longer shows: it goes, and repeated highlights of a long run
+  // keep the list as long as the flowchart.
+  const figura::TPonto canto{rotulo->PosX, rotulo->PosY};
+  std::erase_if(PaintBox1->Figura.Itens, [&](const figura::TItem& item) {
+    const auto* r = std::get_if<figura::TItemRotulo>(&item);
+    return r && r->Canto == canto;
+  });
+  PaintBox1->Figura.Rotulo(canto, rotulo->Tipo,
+                           {static_cast<std::uint8_t>(cor.red()), static_cast<std::uint8_t>(cor.green()),
+                            static_cast<std::uint8_t>(cor.blue())},
+                           rotulo->Texto);
   PaintBox1->update();
 }
 
@@ -270,7 +432,7 @@ void TFormTrabalho::PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y) {
     estado_.PontoMenuX = X;
     estado_.PontoMenuY = Y;
     gestoEmCurso_ = false;  // the menu takes the rest of this gesture, release included
-    PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(X, Y)));
+    PopupMenu1->popup(PaintBox1->mapToGlobal(PaintBox1->DeCanvas(X, Y)));
     return;
   }
 
@@ -339,7 +501,7 @@ void TFormTrabalho::CasoArrasto(int X, int Y) {
   estado_.IndiceSelecionado = i;
   // Shape1 takes the label's position as it stands, in the panel's
   // coordinates (the canvas lies at (1, 1) inside the panel's border).
-  Shape1->move(estado_.RotuloSelecionado->PosX, estado_.RotuloSelecionado->PosY);
+  MoveShape(estado_.RotuloSelecionado->PosX, estado_.RotuloSelecionado->PosY);
   AplicaCursor(crCross);  // until the next move sets CursorTrabalho back
   Shape1->show();
   Shape1->raise();
@@ -351,7 +513,7 @@ void TFormTrabalho::PaintBox1MouseMove(int X, int Y) {
   AplicaCursor(estado_.CursorTrabalho);
   if (estado_.ArrastandoRotulo) {
     AtualizaTela2();
-    Shape1->move(X - 30, Y - 20);
+    MoveShape(X - 30, Y - 20);
   }
   if (estado_.CriandoTransicao && estado_.RotuloSelecionado) {
     AtualizaTela();
@@ -360,6 +522,10 @@ void TFormTrabalho::PaintBox1MouseMove(int X, int Y) {
     // Erase the segment of the previous move, then the dotted one to the pointer.
     display::Linha(PaintBox1->Imagem, ax, ay, estado_.UltimoX, estado_.UltimoY, display::CorBranco);
     display::Linha(PaintBox1->Imagem, ax, ay, X, Y, display::CorPreto, true);
+    const figura::TPonto apaga[] = {{ax, ay}, {estado_.UltimoX, estado_.UltimoY}};
+    const figura::TPonto elastico[] = {{ax, ay}, {X, Y}};
+    PaintBox1->Figura.Linha(apaga, 2, figura::Branco, false);
+    PaintBox1->Figura.Linha(elastico, 2, figura::Preto, true);
     estado_.UltimoX = X;
     estado_.UltimoY = Y;
   }

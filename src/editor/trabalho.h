@@ -11,10 +11,12 @@
 #include <cstdint>
 
 #include "editor/ferramentas.h"
+#include "figure/geometria.h"
 #include "model/programa.h"
 
 class QAction;
 class QFrame;
+class QLabel;
 class QMenu;
 class QScrollArea;
 
@@ -28,20 +30,31 @@ class TFormParada;
 class TServicoDialogos;
 
 // The canvas: shows an off-screen image of the canvas size, so the picture
-// survives other windows passing over it, and hands the mouse to the window.
+// survives other windows passing over it, and hands the mouse to the window
+// in canvas pixels. Zoomed in, it draws the same figure as vectors, larger.
 class TPaintBox : public QWidget {
   Q_OBJECT
 
  public:
   TPaintBox(TFormTrabalho& forma, QWidget* pai);
 
+  // The canvas picture at its real size: what figure export, print and the
+  // clipboard read, whatever the zoom.
   QImage Imagem;
+  // What Imagem shows, item by item, in the order it was drawn.
+  figura::TFigura Figura;
+
+  // A widget point in canvas pixels.
+  QPoint ParaCanvas(const QPointF& p) const;
+  // A canvas point in widget pixels.
+  QPoint DeCanvas(int x, int y) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   TFormTrabalho& forma_;
@@ -112,6 +125,20 @@ class TFormTrabalho : public QWidget {
   // One label drawn in a fill colour (the execution's highlight).
   void PintaRotulo(const TRotulo* rotulo, const QColor& cor);
 
+  // Zoom of the canvas, in percent: 100 (the real size, the canvas's exact
+  // pixels) to 400. Ctrl + wheel, Ctrl++ and Ctrl+- step through the levels,
+  // Ctrl+0 goes back to 100.
+  static constexpr int ZoomMinimo = 100;
+  static constexpr int ZoomMaximo = 400;
+  int Zoom() const { return zoom_; }
+  void DefineZoom(int percentual);
+  void AumentaZoom();
+  void DiminuiZoom();
+  QAction* AcaoAumentaZoom;
+  QAction* AcaoDiminuiZoom;
+  QAction* AcaoZoomReal;
+  QLabel* IndicadorZoom;  // the level, shown while it is not 100 %
+
   // Index in ListaRotulos of the label under the canvas point, or -1.
   std::int32_t Arrastar(std::int32_t x, std::int32_t y) const;
 
@@ -127,6 +154,7 @@ class TFormTrabalho : public QWidget {
   void DefineCursor(std::int16_t cursor) { estado_.CursorTrabalho = cursor; }
 
  signals:
+  void ZoomAlterado(int percentual);
   // A tool did its work (or was spent by a press) and is disarmed.
   void FerramentaUsada(TFerramenta f);
   // A transition from a read label was drawn: its symbol is asked for.
@@ -141,6 +169,12 @@ class TFormTrabalho : public QWidget {
  private:
   friend class TPaintBox;
   void AjustaCanvas();
+  // The window's visible canvas size at 100 %, the least the canvas has.
+  QSize VisivelReal();
+  // The widgets' sizes and places at the zoom.
+  void AplicaZoom();
+  void PosicionaIndicador();
+  void MoveShape(int x, int y);
   void AplicaCursor(std::int16_t cursor);
   // The corner a label centred on (x, y) gets, kept inside the canvas so that
   // it can always be seen and reached.
@@ -162,6 +196,9 @@ class TFormTrabalho : public QWidget {
   QString legenda_ = QStringLiteral("Fluxograma");
   bool canvasHabilitado_ = false;
   bool gestoEmCurso_ = false;  // a press was taken and its release is awaited
+  int zoom_ = 100;
+  QPoint cantoShape_;  // where the drag outline is, in canvas pixels
+  QSize visivel100_;   // what the window showed of the canvas at 100 %
 };
 
 }  // namespace vren

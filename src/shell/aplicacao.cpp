@@ -9,11 +9,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
+#include "display/exporta.h"
 #include "editor/atribuicao.h"
 #include "editor/dialogos.h"
 #include "editor/fluxograma.h"
@@ -43,7 +45,12 @@ namespace {
 const QStringList FiltrosAbrir{QStringLiteral("Fluxogramas VREN (*.vrn)"),
                                QStringLiteral("Todos os Arquivos (*)")};
 const QStringList FiltrosSalvar{QStringLiteral("Fluxograma VREN (*.vrn)")};
-const QStringList FiltrosFigura{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Metafiles (*.wmf)")};
+// The two bitmap filters first, bitmap the default; then the forms for
+// documents and slides, each by its extension.
+const QStringList FiltrosFigura{
+    QStringLiteral("Bitmaps (*.bmp)"),        QStringLiteral("Metafiles (*.wmf)"),
+    QStringLiteral("Imagens PNG (*.png)"),    QStringLiteral("Desenhos SVG (*.svg)"),
+    QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("Figuras TikZ para LaTeX (*.tex)")};
 
 // Runs `antes` when the watched window is asked to close, and lets the close
 // through only when it says so.
@@ -332,7 +339,13 @@ void TAplicacao::BotaoPrintClick() {
 
 void TAplicacao::BotaoCopiaClick() {
   if (!trabalho_) return;
-  QApplication::clipboard()->setImage(trabalho_->PaintBox1->Imagem);
+  // The canvas picture as a bitmap, and the same figure as SVG for the
+  // programs that take vectors.
+  auto* dados = new QMimeData;
+  dados->setImageData(trabalho_->PaintBox1->Imagem);
+  dados->setData(QStringLiteral("image/svg+xml"),
+                 display::SvgDaFigura(trabalho_->PaintBox1->Figura, ParaTela(documento_.Programa().Nome)));
+  QApplication::clipboard()->setMimeData(dados);
 }
 
 void TAplicacao::BotaoSalvaFigClick() {
@@ -344,7 +357,15 @@ void TAplicacao::BotaoSalvaFigClick() {
   HabilitaCanvas(false);
   principal_->DefineTextoStatus(QStringLiteral("SALVANDO FIGURA - AGUARDE..."));
   QString erro;
-  const bool ok = SalvaBitmap(trabalho_->PaintBox1->Imagem, nome, erro);
+  bool ok;
+  if (display::FormatoDoNome(nome) == display::TFormatoFigura::Bitmap) {
+    ok = SalvaBitmap(trabalho_->PaintBox1->Imagem, nome, erro);
+  } else {
+    // PNG from the canvas picture; SVG, PDF and TikZ from what it shows.
+    display::TOpcoesFigura opcoes;
+    opcoes.Titulo = ParaTela(documento_.Programa().Nome);
+    ok = display::SalvaFigura(nome, trabalho_->PaintBox1->Imagem, trabalho_->PaintBox1->Figura, opcoes, erro);
+  }
   principal_->DefineTextoStatus(QString());
   HabilitaCanvas(true);
   if (!ok) dialogos_->Erro(erro);

@@ -1,0 +1,131 @@
+// The figure written as text: TikZ and SVG, without Qt, with fixed font
+// measures.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "exemplo.h"
+#include "figure/geometria.h"
+#include "figure/svg.h"
+#include "figure/tikz.h"
+
+using namespace vren;
+using namespace vren::figura;
+
+namespace {
+
+// Every character 4 pixels wide; cells of 10 and 13 pixels.
+class TMedidasFixas : public TMedidas {
+ public:
+  TFonte Fonte(TTipoLegenda tipo) const override {
+    return tipo == TTipoLegenda::Rotulo ? TFonte{9, 8, 10} : TFonte{11, 10, 13};
+  }
+  int Largura(const std::string& texto, TTipoLegenda) const override {
+    return 4 * static_cast<int>(texto.size());
+  }
+};
+
+std::size_t Conta(const std::string& s, const std::string& padrao) {
+  std::size_t n = 0;
+  for (std::size_t i = s.find(padrao); i != std::string::npos; i = s.find(padrao, i + 1)) ++n;
+  return n;
+}
+
+TFigura Exemplo() {
+  TPrograma p;
+  teste::MontaExemplo(p);
+  return FiguraDoPrograma(p, teste::LarguraExemplo, teste::AlturaExemplo);
+}
+
+}  // namespace
+
+TEST(TextoLatex, EscapesWhatLatexWouldReadAsCommands) {
+  struct Caso {
+    std::string texto, latex;
+  };
+  const Caso casos[] = {
+      {"_", "\\_"},
+      {"%", "\\%"},
+      {"&", "\\&"},
+      {"#", "\\#"},
+      {"{", "\\{"},
+      {"}", "\\}"},
+      {"$", "\\ensuremath{\\$}"},
+      {"~", "\\textasciitilde{}"},
+      {"^", "\\textasciicircum{}"},
+      {"\\", "\\textbackslash{}"},
+      {"X <--- ler(X)", "X\\ \\ensuremath{<}-{}-{}-{}\\ ler(X)"},
+      {"a,b", "a,b"},
+      {"\xE9", "\xC3\xA9"},  // Windows-1252 in, UTF-8 out
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TextoLatex(c.texto), c.latex) << c.texto;
+}
+
+TEST(Tikz, OneNodePerLabelAndOnePathPerTransition) {
+  TPrograma p;
+  teste::MontaExemplo(p);
+  const TFigura f = FiguraDoPrograma(p, teste::LarguraExemplo, teste::AlturaExemplo);
+  const std::string tikz = Tikz(f, TMedidasFixas(), false);
+  EXPECT_EQ(Conta(tikz, "\\node["), p.ListaRotulos.size());
+  EXPECT_EQ(Conta(tikz, "\\draw[vren transicao]"), p.ListaTransicoes.size());
+  // Two routed arrows and the loop have arrowheads, on their own paths.
+  EXPECT_EQ(Conta(tikz, "pic {vren ponta="), 3u);
+  // Each read caption is a node on its transition's path: the loop's "a", and
+  // "b,a" for both transitions that share it, and "e".
+  EXPECT_EQ(Conta(tikz, " node[vren legenda"), 4u);
+  // The loop's path, its caption and its arrowhead as one statement.
+  EXPECT_NE(
+      tikz.find("\\draw[vren transicao] (150.5,130.5) -- (110.5,130.5) -- (110.5,90.5) -- (150.5,90.5)\n"
+                "  (100,100) node[vren legenda"),
+      std::string::npos)
+      << tikz;
+  EXPECT_NE(tikz.find("(0,0) pic {vren ponta={(150.5,88.5)}{(145.5,92.5)}{(145.5,86.5)}};"),
+            std::string::npos);
+}
+
+TEST(Tikz, InputFormAndStandaloneDocument) {
+  const TFigura f = Exemplo();
+  const std::string pedaco = Tikz(f, TMedidasFixas(), false, "par");
+  EXPECT_EQ(pedaco.find("\\documentclass"), std::string::npos);
+  EXPECT_NE(pedaco.find("\\begin{tikzpicture}[x=0.75bp, y=-0.75bp"), std::string::npos);
+  EXPECT_NE(pedaco.find("\\useasboundingbox (0,0) rectangle (320,380);"), std::string::npos);
+  const std::string documento = Tikz(f, TMedidasFixas(), true, "par");
+  EXPECT_EQ(documento.rfind("% Fluxograma VREN: par\n", 0), 0u);
+  EXPECT_NE(documento.find("\\documentclass{article}"), std::string::npos);
+  EXPECT_NE(documento.find("\\usepackage[utf8]{inputenc}"), std::string::npos);
+  EXPECT_NE(documento.find("paperwidth=240bp, paperheight=285bp"), std::string::npos);
+  EXPECT_EQ(documento.substr(documento.size() - 15), "\\end{document}\n");
+}
+
+TEST(Tikz, CaptionsEscapedInTheirNodes) {
+  TFigura f(200, 200);
+  const std::string especial = "_%&#{}$~^\\";
+  Laco(f, {100, 100}, especial);
+  f.Rotulo({10, 10}, trAtribuicao, Branco, "X <--- X\xE3");
+  const std::string tikz = Tikz(f, TMedidasFixas(), false);
+  const std::string no = std::string("{").append(TextoLatex(especial)).append("}}");
+  EXPECT_NE(tikz.find(no), std::string::npos) << tikz;
+  EXPECT_NE(tikz.find("X\\ \\ensuremath{<}-{}-{}-{}\\ X\xC3\xA3}}"), std::string::npos) << tikz;
+}
+
+TEST(Svg, CanvasSizeTextAndEscapes) {
+  TFigura f(300, 200);
+  f.Rotulo({10, 10}, trAtribuicao, Branco, "X <--- X&");
+  const std::string svg = Svg(f, TMedidasFixas(), "a<b");
+  EXPECT_NE(svg.find("width=\"300\" height=\"200\" viewBox=\"0 0 300 200\""), std::string::npos);
+  EXPECT_NE(svg.find("<title>a&lt;b</title>"), std::string::npos);
+  EXPECT_NE(svg.find(">X &lt;--- X&amp;</text>"), std::string::npos) << svg;
+}
+
+// Only a caption that spills out of its box is clipped to it.
+TEST(Svg, ClipsOnlyACaptionWiderThanItsBox) {
+  TFigura f(400, 100);
+  f.Rotulo({10, 10}, trAtribuicao, Branco, "X <--- Xa");                 // 36 pixels from x = 10
+  f.Rotulo({100, 10}, trAtribuicao, Branco, "X <--- Xabcdefghijklmno");  // starts left of the box
+  const std::string svg = Svg(f, TMedidasFixas());
+  EXPECT_EQ(Conta(svg, "<clipPath"), 1u);
+  EXPECT_NE(svg.find("<clipPath id=\"r1\"><rect x=\"100\" y=\"10\" width=\"60\" height=\"40\"/>"),
+            std::string::npos);
+}
