@@ -384,7 +384,9 @@ bool ExecutaLote(
         });
       },
       [&](std::uint64_t inicio, TBloco&& bloco) {
+        const std::uint64_t feitas = inicio + bloco.Registros.size();
         if (!bloco.Registros.empty()) entrega(inicio, std::move(bloco.Registros));
+        if (opcoes.Progresso) opcoes.Progresso(feitas);
         if (bloco.Interrompido) interrompido = true;
         return !bloco.Interrompido;
       });
@@ -429,7 +431,9 @@ TComparacao Compara(const TProgramaCompilado& referencia, const TProgramaCompila
           }
           ++bloco.Feitas;
           if (!ResultadosIguais(a.Resultado, b.Resultado)) {
-            bloco.Diferencas.push_back({i, std::string(p), a.Resultado, b.Resultado, a.Passos, b.Passos});
+            const TRegistroPalavra rb = Registro(b);
+            bloco.Diferencas.push_back(
+                {i, std::string(p), a.Resultado, b.Resultado, a.Passos, b.Passos, rb.TamanhoX, rb.X});
             if (!todas) {
               // Words past this one need not be run by anyone.
               std::uint64_t atual = limite.load();
@@ -446,6 +450,7 @@ TComparacao Compara(const TProgramaCompilado& referencia, const TProgramaCompila
       [&](std::uint64_t, TBloco&& bloco) {
         c.Examinadas += bloco.Feitas;
         c.AmbosNoLimite += bloco.AmbosNoLimite;
+        if (opcoes.Progresso) opcoes.Progresso(c.Examinadas);
         for (const TDiferenca& d : bloco.Diferencas) {
           ++c.Diferentes;
           if (!c.Primeira) c.Primeira = d;

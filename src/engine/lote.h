@@ -122,9 +122,12 @@ std::uint64_t MemoriaPadrao();
 struct TOpcoesLote {
   TOpcoesExecucao Execucao{10'000'000, true, 0};
   unsigned Threads = 0;  // 0: one per core
-  // Asked between blocks of words and between slices of a long run: true
-  // stops the batch (the words already done stay done).
+  // Asked between blocks of words and between slices of a long run, from
+  // any thread: true stops the batch (the words already done stay done).
   std::function<bool()> Parar;
+  // Told the count of words done, counted from the first, as blocks end (one
+  // thread at a time).
+  std::function<void(std::uint64_t feitas)> Progresso;
 };
 
 // One word from a fresh X.
@@ -178,6 +181,9 @@ struct TDiferenca {
   TResultado Programa = TResultado::Continua;
   std::uint64_t PassosReferencia = 0;
   std::uint64_t PassosPrograma = 0;
+  // The program's final X: its length and at most MaxXGuardado symbols.
+  std::uint64_t TamanhoXPrograma = 0;
+  std::string XPrograma;
 };
 
 struct TComparacao {
