@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -18,8 +19,12 @@
 
 #include "engine/lote.h"
 #include "model/variavel_x.h"
+#include "run/formexecucao.h"
 #include "run/graficopassos.h"
 #include "run/testapalavras.h"
+#include "shell/aplicacao.h"
+#include "shell/palavra.h"
+#include "shell/principal.h"
 #include "tests/run/ambiente_run.h"
 #include "tests/support/construtor.h"
 #include "tests/support/dialogos_roteiro.h"
@@ -318,6 +323,37 @@ class TTesteTestaPalavras : public QObject {
     QFile f(salvo + QStringLiteral(".tsv"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("aa\tACEITA\nb\tREJEITADA\n\tACEITA\nab\tREJEITADA\n"));
+  }
+
+  // The application: "Editar" > "Testar Palavras..." and the execution
+  // window's own item show the window over the program being edited; a
+  // double-click puts the word into the application's X.
+  void naAplicacao() {
+    IgnoraAvisoDeRaise();
+    TDialogosRoteiro roteiro;
+    TAplicacao::TOpcoes opcoes;
+    opcoes.SegundosAbertura = 0;
+    opcoes.Dialogos = &roteiro;
+    TAplicacao app(opcoes);
+    TFormTestaPalavras* janela = app.TestaPalavras();
+    QVERIFY(janela);
+    QCOMPARE(app.TestaPalavras1()->text(), QStringLiteral("Testar Palavras..."));
+    QVERIFY(app.Principal()->MenuEditar->actions().contains(app.TestaPalavras1()));
+    app.TestaPalavras1()->trigger();
+    QVERIFY(janela->isVisible());
+    janela->hide();
+    QCOMPARE(app.Execucao()->TestaPalavras1->text(), QStringLiteral("Testar Palavras..."));
+    QVERIFY(app.Execucao()->actions().contains(app.Execucao()->TestaPalavras1));
+    app.Execucao()->TestaPalavras1->trigger();
+    QVERIFY(janela->isVisible());
+
+    // A new program has no halt label: the window says so and runs nothing.
+    janela->Palavras->setPlainText(QStringLiteral("a"));
+    QTest::mouseClick(janela->BotaoTestar, Qt::LeftButton);
+    QVERIFY(!janela->Ocupado());
+    QVERIFY(roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
+                .value(0)
+                .startsWith(QStringLiteral("O programa não passou")));
   }
 
   // Cancel stops a long batch; the words done stay, the summary says so.
