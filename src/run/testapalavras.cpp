@@ -1,6 +1,7 @@
 #include "run/testapalavras.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -157,7 +158,9 @@ void TModeloTeste::sort(int coluna, Qt::SortOrder ordem) {
 }
 
 void TModeloTeste::Reordena() {
+  if (colunaOrdem_ < 0 && ordemNatural_) return;
   beginResetModel();
+  ordemNatural_ = colunaOrdem_ < 0;
   for (std::size_t i = 0; i < ordem_.size(); ++i) ordem_[i] = static_cast<std::uint32_t>(i);
   if (colunaOrdem_ >= 0) {
     auto menor = [this](std::uint32_t ia, std::uint32_t ib) {
@@ -193,6 +196,7 @@ void TModeloTeste::Limpa(bool comparacao) {
   beginResetModel();
   linhas_.clear();
   ordem_.clear();
+  ordemNatural_ = true;
   aprovadas_ = reprovadas_ = semEsperado_ = 0;
   comparacao_ = comparacao;
   endResetModel();
@@ -232,9 +236,14 @@ struct TFormTestaPalavras::TCompartilhado {
   std::atomic<bool> Cancelar{false};
   std::atomic<bool> Terminou{false};
   std::atomic<std::uint64_t> Feitas{0};
-  // A comparison's outcome, set by the worker before Terminou.
+  // The words in the batch, once the worker knows them.
+  std::atomic<std::uint64_t> Total{0};
+  // Set by the worker before Terminou: a comparison's outcome; why a list
+  // could not run (and its line), or a note that it was empty.
   TComparacao Comparacao;
   bool Interrompido = false;
+  QString Erro, Aviso;
+  std::uint64_t LinhaErrada = 0;
 };
 
 TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
@@ -369,7 +378,7 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TVariavelX& x,
   connect(BotaoSalvar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoSalvarClick);
   connect(BotaoCancelar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoCancelarClick);
   connect(Tabela, &QTableView::doubleClicked, this, &TFormTestaPalavras::TabelaDoubleClick);
-  timer_.setInterval(30);
+  timer_.setInterval(16);
   connect(&timer_, &QTimer::timeout, this, &TFormTestaPalavras::Consome);
   Habilita();
   AtualizaResumo();
@@ -441,6 +450,7 @@ void TFormTestaPalavras::Inicia(TTipo tipo, std::uint64_t total,
   Progresso->setValue(0);
   Progresso->setFormat(QStringLiteral("%p%"));
   auto c = compartilhado_;
+  c->Total = total;
   thread_ = std::thread([c, trabalho = std::move(trabalho)] {
     trabalho(*c);
     c->Terminou = true;
@@ -452,26 +462,47 @@ void TFormTestaPalavras::Inicia(TTipo tipo, std::uint64_t total,
 
 void TFormTestaPalavras::Consome() {
   if (!compartilhado_) return;
+
   TCompartilhado& c = *compartilhado_;
+  // Read before taking the rows: once it is set, every row is in Chegadas.
   const bool terminou = c.Terminou.load();
-  std::vector<TLinhaTeste> novas;
-  {
+  if (filaPos_ == fila_.size()) {
+    fila_.clear();
+    filaPos_ = 0;
     std::lock_guard<std::mutex> trava(c.Mutex);
-    novas.swap(c.Chegadas);
+    fila_.swap(c.Chegadas);
   }
-  if (tipo_ != TTipo::Comparacao) {
-    for (const TLinhaTeste& l : novas) {
-      TRegistroPalavra r;
-      r.Resultado = l.Resultado;
-      r.Passos = l.Passos;
-      AcumulaPassos(passos_, l.Palavra.size(), r);
+  // Rows go into the table a share at a time for at most OrcamentoMs per
+  // tick, so that the window keeps answering however fast the workers are.
+  QElapsedTimer relogio;
+  relogio.start();
+  while (filaPos_ < fila_.size() && relogio.elapsed() < OrcamentoMs) {
+    const std::size_t fim = std::min(fila_.size(), filaPos_ + LinhasPorVez);
+    std::vector<TLinhaTeste> novas(
+        std::make_move_iterator(fila_.begin() + static_cast<std::ptrdiff_t>(filaPos_)),
+        std::make_move_iterator(fila_.begin() + static_cast<std::ptrdiff_t>(fim)));
+    filaPos_ = fim;
+    if (tipo_ != TTipo::Comparacao) {
+      for (const TLinhaTeste& l : novas) {
+        TRegistroPalavra r;
+        r.Resultado = l.Resultado;
+        r.Passos = l.Passos;
+        AcumulaPassos(passos_, l.Palavra.size(), r);
+      }
     }
+    Modelo->Acrescenta(std::move(novas));
   }
-  Modelo->Acrescenta(std::move(novas));
-  const std::uint64_t feitas = c.Feitas.load();
+  total_ = c.Total.load();
+  const std::uint64_t feitas = std::min<std::uint64_t>(c.Feitas.load(), Modelo->rowCount());
+  const std::uint64_t base = tipo_ == TTipo::Comparacao ? c.Feitas.load() : feitas;
   Progresso->setValue(total_ == 0 ? 1000
-                                  : static_cast<int>(std::min<std::uint64_t>(1000, feitas * 1000 / total_)));
-  if (terminou) {
+                                  : static_cast<int>(std::min<std::uint64_t>(1000, base * 1000 / total_)));
+  bool vazia = filaPos_ == fila_.size();
+  if (terminou && vazia) {
+    std::lock_guard<std::mutex> trava(c.Mutex);
+    vazia = c.Chegadas.empty();
+  }
+  if (terminou && vazia) {
     Finaliza();
   } else {
     AtualizaResumo();
@@ -481,29 +512,22 @@ void TFormTestaPalavras::Consome() {
 void TFormTestaPalavras::Finaliza() {
   timer_.stop();
   if (thread_.joinable()) thread_.join();
-  {
-    // Rows that came in after the last look.
-    std::lock_guard<std::mutex> trava(compartilhado_->Mutex);
-    if (!compartilhado_->Chegadas.empty()) {
-      std::vector<TLinhaTeste> novas;
-      novas.swap(compartilhado_->Chegadas);
-      if (tipo_ != TTipo::Comparacao) {
-        for (const TLinhaTeste& l : novas) {
-          TRegistroPalavra r;
-          r.Resultado = l.Resultado;
-          r.Passos = l.Passos;
-          AcumulaPassos(passos_, l.Palavra.size(), r);
-        }
-      }
-      Modelo->Acrescenta(std::move(novas));
-    }
-  }
-  cancelado_ = compartilhado_->Cancelar.load() || compartilhado_->Interrompido;
+  fila_.clear();
+  filaPos_ = 0;
+  TCompartilhado& c = *compartilhado_;
+  total_ = c.Total.load();
+  cancelado_ = c.Cancelar.load() || c.Interrompido;
   if (tipo_ != TTipo::Comparacao) Grafico->DefineTabela(passos_);
   Modelo->Reordena();
-  Progresso->setValue(cancelado_ ? Progresso->value() : 1000);
+  Progresso->setValue(cancelado_ || !c.Erro.isEmpty() ? Progresso->value() : 1000);
   Habilita();
   AtualizaResumo();
+  if (!c.Erro.isEmpty()) {
+    dialogos_.Erro(c.Erro);
+    if (c.LinhaErrada != 0) MostraLinhaErrada(c.LinhaErrada);
+  } else if (!c.Aviso.isEmpty()) {
+    dialogos_.Mensagem(c.Aviso);
+  }
   emit LoteTerminado();
 }
 
@@ -558,44 +582,46 @@ void TFormTestaPalavras::MostraLinhaErrada(std::uint64_t linha) {
 
 void TFormTestaPalavras::BotaoTestarClick() {
   if (Ocupado()) return;
-  const QByteArray texto = Palavras->toPlainText().toUtf8();
-  TListaPalavras lista =
-      LeListaPalavras(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())));
-  if (!lista.Ok()) {
-    dialogos_.Erro(QStringLiteral("Palavras, ") + Utf8(lista.Erro));
-    MostraLinhaErrada(lista.Linha);
-    return;
-  }
-  if (lista.Palavras.empty()) {
-    dialogos_.Mensagem(
-        QStringLiteral("Não há palavras para testar: escreva uma por linha, ou carregue um arquivo."));
-    return;
-  }
-  if (lista.Palavras.size() > MaxPalavras) {
-    dialogos_.Erro(QStringLiteral("São %1 palavras; esta janela testa até %2 de uma vez.")
-                       .arg(Inteiro(lista.Palavras.size()), Inteiro(MaxPalavras)));
-    return;
-  }
   auto compilado = Compila(programa_, QStringLiteral("O programa"));
   if (!compilado) return;
-  auto palavras = std::make_shared<std::vector<std::string>>();
-  auto esperados = std::make_shared<std::vector<std::string>>();
-  palavras->reserve(lista.Palavras.size());
-  for (TExpectativa& e : lista.Palavras) {
-    palavras->push_back(*cp1252::DeUtf8(e.Palavra));  // LeListaPalavras checked it
-    esperados->push_back(std::move(e.Codigo));
-  }
+  // The words are read on the worker too: a long list costs the window
+  // nothing but taking its text.
+  auto texto = std::make_shared<QByteArray>(Palavras->toPlainText().toUtf8());
   compartilhado_ = std::make_shared<TCompartilhado>();
   const TOpcoesLote opcoes = Opcoes();
   std::shared_ptr<const TProgramaCompilado> programa(std::move(compilado));
-  Inicia(TTipo::Lista, palavras->size(), [programa, palavras, esperados, opcoes](TCompartilhado& c) {
-    const bool ok = ExecutaLote(*programa, TPalavrasLote{palavras.get(), nullptr}, opcoes,
+  Inicia(TTipo::Lista, 0, [programa, texto, opcoes](TCompartilhado& c) {
+    TListaPalavras lista =
+        LeListaPalavras(std::string_view(texto->constData(), static_cast<std::size_t>(texto->size())));
+    if (!lista.Ok()) {
+      c.LinhaErrada = lista.Linha;
+      c.Erro = QStringLiteral("Palavras, ") + Utf8(lista.Erro);
+      return;
+    }
+    if (lista.Palavras.empty()) {
+      c.Aviso = QStringLiteral("Não há palavras para testar: escreva uma por linha, ou carregue um arquivo.");
+      return;
+    }
+    if (lista.Palavras.size() > MaxPalavras) {
+      c.Erro = QStringLiteral("São %1 palavras; esta janela testa até %2 de uma vez.")
+                   .arg(Inteiro(lista.Palavras.size()), Inteiro(MaxPalavras));
+      return;
+    }
+    std::vector<std::string> palavras, esperados;
+    palavras.reserve(lista.Palavras.size());
+    esperados.reserve(lista.Palavras.size());
+    for (TExpectativa& e : lista.Palavras) {
+      palavras.push_back(*cp1252::DeUtf8(e.Palavra));  // LeListaPalavras checked it
+      esperados.push_back(std::move(e.Codigo));
+    }
+    c.Total = palavras.size();
+    const bool ok = ExecutaLote(*programa, TPalavrasLote{&palavras, nullptr}, opcoes,
                                 [&](std::uint64_t inicio, std::vector<TRegistroPalavra>&& bloco) {
                                   std::vector<TLinhaTeste> linhas(bloco.size());
                                   for (std::size_t j = 0; j < bloco.size(); ++j) {
                                     TLinhaTeste& l = linhas[j];
-                                    l.Palavra = (*palavras)[inicio + j];
-                                    l.Esperado = (*esperados)[inicio + j];
+                                    l.Palavra = palavras[inicio + j];
+                                    l.Esperado = esperados[inicio + j];
                                     l.Resultado = bloco[j].Resultado;
                                     l.Passos = bloco[j].Passos;
                                     l.TamanhoX = bloco[j].TamanhoX;

@@ -80,6 +80,7 @@ class TModeloTeste : public QAbstractTableModel {
   std::vector<TLinhaTeste> linhas_;
   std::vector<std::uint32_t> ordem_;
   int colunaOrdem_ = -1;
+  bool ordemNatural_ = true;  // ordem_ is the batch's order
   Qt::SortOrder sentido_ = Qt::AscendingOrder;
   bool comparacao_ = false;
   std::uint64_t aprovadas_ = 0, reprovadas_ = 0, semEsperado_ = 0;
@@ -129,6 +130,10 @@ class TFormTestaPalavras : public QWidget {
 
   // Threads of a batch: one per core but one, kept for this window.
   unsigned Threads = 0;
+  // Rows go into the table LinhasPorVez at a time, for at most OrcamentoMs
+  // per tick of the window's 16 ms timer.
+  static constexpr std::size_t LinhasPorVez = 2048;
+  static constexpr int OrcamentoMs = 8;
 
  signals:
   // The word of a row went into X.
@@ -164,6 +169,9 @@ class TFormTestaPalavras : public QWidget {
   TTipo tipo_ = TTipo::Lista;
   std::uint64_t total_ = 0;
   std::vector<TPassosComprimento> passos_;
+  // Rows taken from the workers and not yet in the table, from filaPos_ on.
+  std::vector<TLinhaTeste> fila_;
+  std::size_t filaPos_ = 0;
   QString referencia_;  // file name of the reference of a comparison
   unsigned comprimentoComparacao_ = 0;
   bool cancelado_ = false;

@@ -189,7 +189,7 @@ class TTesteTestaPalavras : public QObject {
     TAmbiente a;
     const QString texto = QStringLiteral("ab\nba\tTALVEZ\nc");
     a.Escreve(texto);
-    QVERIFY(!a.Roda(a.janela->BotaoTestar));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
     QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).value(0),
              QStringLiteral(
                  "Palavras, linha 2: resultado esperado desconhecido \"TALVEZ\"; use ACEITA, REJEITADA, "
@@ -199,7 +199,7 @@ class TTesteTestaPalavras : public QObject {
     QCOMPARE(a.janela->Modelo->rowCount(), 0);
     // A character Windows-1252 cannot hold.
     a.janela->Palavras->setPlainText(QStringLiteral("ab\n\nĀ"));
-    QVERIFY(!a.Roda(a.janela->BotaoTestar));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
     QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
                 .value(1)
                 .startsWith(QStringLiteral("Palavras, linha 3: a palavra")));
