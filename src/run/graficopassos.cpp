@@ -97,7 +97,7 @@ void TGraficoPassos::Desenha(QPainter& p, const QRect& area) const {
   const QString rotuloY = QStringLiteral("Rótulos executados");
   const QString rotuloX = QStringLiteral("Comprimento da palavra");
   const int larguraNumeros = fm.horizontalAdvance(Numero(yMax)) + 8;
-  const QRect plot = area.adjusted(altLinha + 8 + larguraNumeros, altLinha + 10, -16, -(2 * altLinha + 14));
+  const QRect plot = area.adjusted(altLinha + 8 + larguraNumeros, altLinha + 10, -28, -(2 * altLinha + 14));
   if (plot.width() < 40 || plot.height() < 40) {
     p.restore();
     return;

@@ -110,6 +110,7 @@ QVariant TModeloTeste::data(const QModelIndex& indice, int papel) const {
   if (papel == Qt::ToolTipRole) {
     if (c == cResultado) return Utf8(Mensagem(l.Resultado));
     if (c == cPalavra && l.Palavra.empty()) return QStringLiteral("A palavra vazia");
+    if (c == cPalavra || c == cX) return data(indice, Qt::DisplayRole);
     return {};
   }
   if (papel == Qt::FontRole && c == cPalavra && l.Palavra.empty()) {
@@ -278,6 +279,7 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TVariavelX& x,
   Palavras->setToolTip(Palavras->accessibleDescription());
   Palavras->setLineWrapMode(QPlainTextEdit::NoWrap);
   Palavras->setTabChangesFocus(false);
+  Palavras->setTabStopDistance(Palavras->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 12);
   rotuloPalavras->setBuddy(Palavras);
   colEsq->addWidget(rotuloPalavras);
   colEsq->addWidget(Palavras, 1);
@@ -331,6 +333,12 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TVariavelX& x,
   Tabela->verticalHeader()->setDefaultSectionSize(Tabela->fontMetrics().height() + 6);
   Tabela->verticalHeader()->hide();
   Tabela->horizontalHeader()->setStretchLastSection(true);
+  // Wide enough for each title; a longer word or X shows whole in its tooltip.
+  for (int coluna = 0; coluna < TModeloTeste::kColunas; ++coluna) {
+    const QString titulo = Modelo->headerData(coluna, Qt::Horizontal).toString();
+    Tabela->horizontalHeader()->resizeSection(
+        coluna, std::max(90, Tabela->fontMetrics().horizontalAdvance(titulo) + 28));
+  }
   Tabela->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   Tabela->setSortingEnabled(true);
   Tabela->setToolTip(QStringLiteral("Clique duas vezes numa linha para pôr a palavra em X"));
