@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <new>
@@ -287,6 +288,7 @@ bool Paralelo(std::uint64_t total, unsigned threads, std::atomic<std::uint64_t>&
   std::map<std::uint64_t, TBloco> prontos;
   std::uint64_t aEntregar = 0;
   bool entregaAcabou = false;
+  std::exception_ptr falha;  // the first exception a worker met (memory ran out)
 
   auto trabalha = [&] {
     TEstado estado = cria();
@@ -317,16 +319,28 @@ bool Paralelo(std::uint64_t total, unsigned threads, std::atomic<std::uint64_t>&
       if (entregaAcabou) break;
     }
   };
+  // An exception stops every worker and reaches the caller, on its thread.
+  auto protegido = [&] {
+    try {
+      trabalha();
+    } catch (...) {
+      std::lock_guard<std::mutex> trava(mutex);
+      if (!falha) falha = std::current_exception();
+      entregaAcabou = true;
+      limite = 0;
+    }
+  };
 
   const unsigned n = std::max(1u, threads);
   if (n == 1) {
-    trabalha();
+    protegido();
   } else {
     std::vector<std::thread> pool;
     pool.reserve(n);
-    for (unsigned i = 0; i < n; ++i) pool.emplace_back(trabalha);
+    for (unsigned i = 0; i < n; ++i) pool.emplace_back(protegido);
     for (std::thread& t : pool) t.join();
   }
+  if (falha) std::rethrow_exception(falha);
   return !parado.load();
 }
 

@@ -167,6 +167,9 @@ struct TPalavrasLote {
 // Runs every word on the pool and hands the records to `entrega` in the order
 // of the words, a block at a time (`inicio` is the index of the block's first
 // word), from one thread at a time. Returns false when Parar stopped it.
+// Memory that runs out outside a run (a run's own ends it with Memoria) stops
+// every thread and throws std::bad_alloc here, as Compara and
+// PassosPorComprimento do.
 bool ExecutaLote(
     const TProgramaCompilado& programa, const TPalavrasLote& palavras, const TOpcoesLote& opcoes,
     const std::function<void(std::uint64_t inicio, std::vector<TRegistroPalavra>&& bloco)>& entrega);

@@ -460,7 +460,12 @@ void TFormTestaPalavras::Inicia(TTipo tipo, std::uint64_t total,
   auto c = compartilhado_;
   c->Total = total;
   thread_ = std::thread([c, trabalho = std::move(trabalho)] {
-    trabalho(*c);
+    try {
+      trabalho(*c);
+    } catch (const std::bad_alloc&) {
+      c->Erro =
+          QStringLiteral("Memória insuficiente: o teste parou; as palavras já testadas estão na tabela.");
+    }
     c->Terminou = true;
   });
   Habilita();
