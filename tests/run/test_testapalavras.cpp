@@ -354,6 +354,20 @@ class TTesteTestaPalavras : public QObject {
     QVERIFY(roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
                 .value(0)
                 .startsWith(QStringLiteral("O programa não passou")));
+
+    // A program opened from its file: a double-click puts the word into the
+    // application's X, which the main window's grid shows.
+    QVERIFY(app.AbreFluxograma(kDados + QStringLiteral("par_abc.vrn")));
+    janela->Palavras->setPlainText(QStringLiteral("cab\nbb"));
+    QSignalSpy fim(janela, &TFormTestaPalavras::LoteTerminado);
+    QTest::mouseClick(janela->BotaoTestar, Qt::LeftButton);
+    QVERIFY(fim.wait(20000));
+    QCOMPARE(janela->Modelo->rowCount(), 2);
+    const QRect r = janela->Tabela->visualRect(janela->Modelo->index(0, TModeloTeste::cPalavra));
+    QTest::mouseClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(app.X().Conteudo(), std::string("cab"));
+    QCOMPARE(app.Principal()->Palavra->Texto(), QStringLiteral("cab"));
   }
 
   // Cancel stops a long batch; the words done stay, the summary says so.
