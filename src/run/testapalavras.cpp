@@ -1,5 +1,7 @@
 #include "run/testapalavras.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,6 +44,13 @@ const QStringList FiltrosPrograma{QStringLiteral("Fluxogramas VREN (*.vrn)"),
 
 // The largest words file read.
 constexpr qint64 kMaxArquivo = qint64{64} << 20;
+
+// The window is a window for a screen reader, as the dialogs are.
+QAccessibleInterface* AcessoJanela(const QString& classe, QObject* objeto) {
+  if (classe == QLatin1String("vren::TFormTestaPalavras") && objeto && objeto->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Window);
+  return nullptr;
+}
 
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -250,8 +259,11 @@ struct TFormTestaPalavras::TCompartilhado {
 TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
                                        QWidget* pai)
     : QWidget(pai, Qt::Window), programa_(programa), x_(x), dialogos_(dialogos) {
+  static const bool fabrica = (QAccessible::installFactory(AcessoJanela), true);
+  (void)fabrica;
   setWindowTitle(QStringLiteral("Testar Palavras"));
   setObjectName(QStringLiteral("FormTestaPalavras"));
+  setAccessibleName(windowTitle());
   resize(960, 600);
   Threads = std::max(1u, ThreadsDoLote(0) - 1);
 

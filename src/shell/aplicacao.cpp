@@ -376,6 +376,12 @@ void TAplicacao::readeTrabalho1Click() {
 }
 
 void TAplicacao::TestaPalavras1Click() {
+  if (!testaPalavras_->isVisible() && !testaPalavrasPosta_) {
+    // The first time, over the middle of the main window.
+    testaPalavrasPosta_ = true;
+    const QRect area = principal_->geometry();
+    testaPalavras_->move(area.center() - QPoint(testaPalavras_->width() / 2, testaPalavras_->height() / 2));
+  }
   testaPalavras_->show();
   testaPalavras_->raise();
   testaPalavras_->activateWindow();

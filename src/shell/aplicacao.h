@@ -126,6 +126,7 @@ class TAplicacao : public QObject {
   TFormAreaTrab* areaTrab_ = nullptr;
   TFormTestaPalavras* testaPalavras_ = nullptr;
   QAction* testaPalavras1_ = nullptr;
+  bool testaPalavrasPosta_ = false;
   QAction* desfazer_ = nullptr;
   QAction* refazer_ = nullptr;
   QString nomePrograma_;
