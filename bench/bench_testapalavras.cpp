@@ -41,21 +41,6 @@ class TSemDialogos : public TServicoDialogos {
   bool Imprime(QPrinter&) override { return false; }
 };
 
-// An even number of a's over {a, b, c}.
-void Paridade(teste::Construtor& c) {
-  TRotulo* par = c.PartidaLer();
-  TRotulo* impar = c.Ler();
-  c.Le(par, "a", impar);
-  c.Le(par, "b", par);
-  c.Le(par, "c", par);
-  c.Le(par, "e", c.Aceita());
-  c.Le(impar, "a", par);
-  c.Le(impar, "b", impar);
-  c.Le(impar, "c", impar);
-  c.Le(impar, "e", c.Rejeita());
-  c.p.Alfabeto = {"a", "b", "c"};
-}
-
 // 100,000 words of 0 to 8 symbols, every other one with an expected result.
 std::vector<std::string> Palavras() {
   std::mt19937 g(7);
@@ -110,7 +95,7 @@ double RodaJanela(TFormTestaPalavras& janela, void (TFormTestaPalavras::*botao)(
 
 void BM_Janela100k(benchmark::State& state) {
   teste::Construtor c;
-  Paridade(c);
+  teste::ParidadeAbc(c);
   TVariavelX x;
   TSemDialogos dialogos;
   TFormTestaPalavras janela(c.p, x, dialogos);
@@ -127,7 +112,7 @@ BENCHMARK(BM_Janela100k)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime
 
 void BM_Nucleo100k(benchmark::State& state) {
   teste::Construtor c;
-  Paridade(c);
+  teste::ParidadeAbc(c);
   const TProgramaCompilado p(c.p);
   const std::vector<std::string> palavras = Palavras();
   TOpcoesLote o;
@@ -144,7 +129,7 @@ BENCHMARK(BM_Nucleo100k)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseReal
 
 void BM_JanelaGeradas10(benchmark::State& state) {
   teste::Construtor c;
-  Paridade(c);
+  teste::ParidadeAbc(c);
   TVariavelX x;
   TSemDialogos dialogos;
   TFormTestaPalavras janela(c.p, x, dialogos);

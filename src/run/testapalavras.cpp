@@ -593,6 +593,21 @@ void TFormTestaPalavras::AtualizaResumo() {
   Resumo->setAccessibleName(texto);
 }
 
+void TFormTestaPalavras::Entrega(TCompartilhado& c, std::vector<TRegistroPalavra>&& bloco,
+                                 const std::function<void(std::size_t, TLinhaTeste&)>& completa) {
+  std::vector<TLinhaTeste> linhas(bloco.size());
+  for (std::size_t j = 0; j < bloco.size(); ++j) {
+    TLinhaTeste& l = linhas[j];
+    completa(j, l);
+    l.Resultado = bloco[j].Resultado;
+    l.Passos = bloco[j].Passos;
+    l.TamanhoX = bloco[j].TamanhoX;
+    l.X = std::move(bloco[j].X);
+  }
+  std::lock_guard<std::mutex> trava(c.Mutex);
+  for (TLinhaTeste& l : linhas) c.Chegadas.push_back(std::move(l));
+}
+
 void TFormTestaPalavras::MostraLinhaErrada(std::uint64_t linha) {
   const QTextBlock bloco = Palavras->document()->findBlockByNumber(static_cast<int>(linha) - 1);
   if (!bloco.isValid()) return;
@@ -642,18 +657,10 @@ void TFormTestaPalavras::BotaoTestarClick() {
     c.Total = palavras.size();
     const bool ok = ExecutaLote(*programa, TPalavrasLote{&palavras, nullptr}, opcoes,
                                 [&](std::uint64_t inicio, std::vector<TRegistroPalavra>&& bloco) {
-                                  std::vector<TLinhaTeste> linhas(bloco.size());
-                                  for (std::size_t j = 0; j < bloco.size(); ++j) {
-                                    TLinhaTeste& l = linhas[j];
+                                  Entrega(c, std::move(bloco), [&](std::size_t j, TLinhaTeste& l) {
                                     l.Palavra = palavras[inicio + j];
                                     l.Esperado = esperados[inicio + j];
-                                    l.Resultado = bloco[j].Resultado;
-                                    l.Passos = bloco[j].Passos;
-                                    l.TamanhoX = bloco[j].TamanhoX;
-                                    l.X = std::move(bloco[j].X);
-                                  }
-                                  std::lock_guard<std::mutex> trava(c.Mutex);
-                                  for (TLinhaTeste& l : linhas) c.Chegadas.push_back(std::move(l));
+                                  });
                                 });
     c.Interrompido = !ok;
   });
@@ -682,19 +689,11 @@ void TFormTestaPalavras::BotaoGerarClick() {
   Inicia(TTipo::Geradas, enumeracao->Total(), [programa, enumeracao, opcoes](TCompartilhado& c) {
     const bool ok = ExecutaLote(*programa, TPalavrasLote{nullptr, enumeracao.get()}, opcoes,
                                 [&](std::uint64_t inicio, std::vector<TRegistroPalavra>&& bloco) {
-                                  std::vector<TLinhaTeste> linhas(bloco.size());
                                   TEnumeracao::TCursor cursor(*enumeracao, inicio);
-                                  for (std::size_t j = 0; j < bloco.size(); ++j) {
+                                  Entrega(c, std::move(bloco), [&](std::size_t j, TLinhaTeste& l) {
                                     if (j) cursor.Proxima();
-                                    TLinhaTeste& l = linhas[j];
                                     l.Palavra = cursor.Palavra();
-                                    l.Resultado = bloco[j].Resultado;
-                                    l.Passos = bloco[j].Passos;
-                                    l.TamanhoX = bloco[j].TamanhoX;
-                                    l.X = std::move(bloco[j].X);
-                                  }
-                                  std::lock_guard<std::mutex> trava(c.Mutex);
-                                  for (TLinhaTeste& l : linhas) c.Chegadas.push_back(std::move(l));
+                                  });
                                 });
     c.Interrompido = !ok;
   });

@@ -152,6 +152,10 @@ class TFormTestaPalavras : public QWidget {
   std::unique_ptr<TProgramaCompilado> Compila(const TPrograma& programa, const QString& nome);
   bool Alfabeto(const TPrograma& programa, const QString& nome, std::string& simbolos);
   TOpcoesLote Opcoes();
+  // On the worker: the rows of a block of records, whose words (and expected
+  // results) `completa` gives, handed to the window.
+  static void Entrega(TCompartilhado& c, std::vector<TRegistroPalavra>&& bloco,
+                      const std::function<void(std::size_t, TLinhaTeste&)>& completa);
   void Inicia(TTipo tipo, std::uint64_t total, std::function<void(TCompartilhado&)> trabalho);
   void Consome();
   void Finaliza();

@@ -44,22 +44,6 @@ QStringList L(std::initializer_list<const char*> textos) {
   return l;
 }
 
-// Accepts the words over {a, b, c} with an even number of a's; `errado`: after
-// an odd number of a's a c counts as an a (first wrong word: "ac").
-void Paridade(Construtor& c, bool errado = false) {
-  TRotulo* par = c.PartidaLer();
-  TRotulo* impar = c.Ler();
-  c.Le(par, "a", impar);
-  c.Le(par, "b", par);
-  c.Le(par, "c", par);
-  c.Le(par, "e", c.Aceita());
-  c.Le(impar, "a", par);
-  c.Le(impar, "b", impar);
-  c.Le(impar, "c", errado ? par : impar);
-  c.Le(impar, "e", c.Rejeita());
-  c.p.Alfabeto = {"a", "b", "c"};
-}
-
 struct TAmbiente {
   Construtor c;
   TVariavelX x;
@@ -68,7 +52,7 @@ struct TAmbiente {
 
   explicit TAmbiente(bool errado = false) {
     IgnoraAvisoDeRaise();
-    Paridade(c, errado);
+    ParidadeAbc(c, errado);
     janela = std::make_unique<TFormTestaPalavras>(c.p, x, roteiro);
     janela->show();
   }
