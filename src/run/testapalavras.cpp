@@ -537,7 +537,7 @@ void TFormTestaPalavras::Consome() {
 void TFormTestaPalavras::Finaliza() {
   timer_.stop();
   if (thread_.joinable()) thread_.join();
-  fila_.clear();
+  fila_ = {};  // its room too
   filaPos_ = 0;
   TCompartilhado& c = *compartilhado_;
   total_ = c.Total.load();
