@@ -194,13 +194,13 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
     bool interrompida = false;
     const TProgramaCompilado compilado(*programas[0]);
     const auto tabela = PassosPorComprimento(compilado, palavras, lote, &interrompida);
-    if (interrompida) {
-      std::fprintf(stderr, "vren-run: interrompido por %s; a tabela não foi escrita\n", NomeSinal(sinal));
-      return 128 + sinal;
-    }
     std::string s = "comprimento\tpalavras\tmaximo\tmedia\n";
     std::uint64_t semParada = 0;
+    int completos = 0;
     for (const TPassosComprimento& l : tabela) {
+      // An interrupted table keeps the lengths whose every word ran.
+      if (l.Palavras != palavras.Primeira(l.Comprimento + 1) - palavras.Primeira(l.Comprimento)) break;
+      ++completos;
       char media[64];
       std::snprintf(media, sizeof media, "%.3f", l.Media());
       std::string m = media;
@@ -211,6 +211,17 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
       semParada += l.SemParada;
     }
     Escreve(s);
+    std::fflush(stdout);
+    if (interrompida) {
+      if (completos == 0) {
+        std::fprintf(stderr, "vren-run: interrompido por %s antes de terminar o comprimento 0\n",
+                     NomeSinal(sinal));
+      } else {
+        std::fprintf(stderr, "vren-run: interrompido por %s; a tabela vai só até o comprimento %d\n",
+                     NomeSinal(sinal), completos - 1);
+      }
+      return 128 + sinal;
+    }
     if (semParada != 0) {
       std::fprintf(
           stderr,
