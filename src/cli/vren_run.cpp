@@ -23,7 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/comparacao.h"
 #include "engine/execucao.h"
+#include "engine/lote.h"
 #include "engine/traco.h"
 #include "engine/verificacao.h"
 #include "files/vrn.h"
@@ -182,62 +184,6 @@ class TSaida {
   int erro_ = 0;
 };
 
-void AnexaJson(std::string& s, std::string_view utf8, bool aspas = true) {
-  if (aspas) s += '"';
-  for (char c : utf8) {
-    const auto b = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        s += "\\\"";
-        break;
-      case '\\':
-        s += "\\\\";
-        break;
-      case '\n':
-        s += "\\n";
-        break;
-      case '\r':
-        s += "\\r";
-        break;
-      case '\t':
-        s += "\\t";
-        break;
-      default:
-        if (b < 0x20 || b == 0x7F) {
-          char hex[8];
-          std::snprintf(hex, sizeof hex, "\\u%04x", b);
-          s += hex;
-        } else {
-          s += c;
-        }
-    }
-  }
-  if (aspas) s += '"';
-}
-
-// A field of the tab-separated output: the four bytes that would split a
-// field or a line, and the escape itself, written as \t, \r, \n and \\.
-void AnexaTsv(std::string& s, std::string_view utf8) {
-  for (char c : utf8) {
-    switch (c) {
-      case '\\':
-        s += "\\\\";
-        break;
-      case '\t':
-        s += "\\t";
-        break;
-      case '\r':
-        s += "\\r";
-        break;
-      case '\n':
-        s += "\\n";
-        break;
-      default:
-        s += c;
-    }
-  }
-}
-
 enum class TFormato { Tsv, Json };
 
 // Appends the content of X (Windows-1252) as UTF-8 in the given form, a piece
@@ -259,13 +205,6 @@ void AnexaX(TSaida& saida, const TVariavelX& x, TFormato formato) {
   }
 }
 
-// A word quoted for a message: JSON style, so that blanks and the empty word show.
-std::string Aspas(std::string_view utf8) {
-  std::string s;
-  AnexaJson(s, utf8);
-  return s;
-}
-
 int Uso(const std::string& mensagem) {
   std::fprintf(stderr, "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n", mensagem.c_str());
   return kSaidaUso;
@@ -273,22 +212,6 @@ int Uso(const std::string& mensagem) {
 
 // ---------------------------------------------------------------------------
 // Options
-
-// A quarter of the physical memory, or of the process's own memory limit
-// (ulimit -v, ulimit -d) when that is smaller.
-std::uint64_t MemoriaPadrao() {
-  std::uint64_t total = std::uint64_t{4} << 30;  // when the system does not say
-  const long paginas = ::sysconf(_SC_PHYS_PAGES);
-  const long pagina = ::sysconf(_SC_PAGESIZE);
-  if (paginas > 0 && pagina > 0)
-    total = static_cast<std::uint64_t>(paginas) * static_cast<std::uint64_t>(pagina);
-  for (int recurso : {RLIMIT_AS, RLIMIT_DATA}) {
-    struct rlimit limite {};
-    if (::getrlimit(recurso, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY)
-      total = std::min<std::uint64_t>(total, limite.rlim_cur);
-  }
-  return std::max<std::uint64_t>(total / 4, 1);
-}
 
 struct TOpcoes {
   bool Json = false;
@@ -301,17 +224,8 @@ struct TOpcoes {
   std::string Programa;
   std::vector<std::string> Palavras;
   bool TemPalavras = false;
+  cli::TOpcoesComparacao Comparacao;
 };
-
-// One row of a grading file.
-struct TExpectativa {
-  std::uint64_t Linha;
-  std::string Palavra;  // UTF-8, as written
-  std::string Codigo;
-};
-
-const char* const kCodigos[] = {"ACEITA", "REJEITADA", "INDEFINICAO", "LIMITE",
-                                "LACO",   "SEM_SAIDA", "MEMORIA"};
 
 bool LeNatural(std::string_view s, std::uint64_t& v) {
   if (s.empty() || s.size() > 19) return false;
@@ -369,10 +283,16 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
         return 1;
       };
       std::string v;
+      std::string erroComparacao;
+      if (const int r = cli::LeOpcaoComparacao(argc, argv, i, o.Comparacao, erroComparacao); r != 0) {
+        if (r < 0) return Uso(erroComparacao);
+        continue;
+      }
       if (a == "--") {
         soPalavras = true;
       } else if (a == "--help" || a == "-h") {
         std::fputs(kAjuda, stdout);
+        std::fputs(cli::AjudaComparacao, stdout);
         return kSaidaOk;
       } else if (a == "--json") {
         o.Json = true;
@@ -533,26 +453,13 @@ int LeExpectativas(const std::string& caminho, std::uint64_t maximo, std::vector
       break;
     }
     if (s.empty()) continue;
-    const std::size_t tab = s.rfind('\t');
-    if (tab == std::string::npos) {
-      erro = onde + ": falta o TAB entre a palavra e o resultado esperado";
+    TExpectativa expectativa;
+    expectativa.Linha = linhas.Numero();
+    if (std::string porque = LeLinhaExpectativa(s, expectativa); !porque.empty()) {
+      erro = onde + ": " + porque;
       break;
     }
-    std::string_view codigo = std::string_view(s).substr(tab + 1);
-    while (!codigo.empty() && codigo.back() == ' ') codigo.remove_suffix(1);
-    while (!codigo.empty() && codigo.front() == ' ') codigo.remove_prefix(1);
-    std::string maiusculo(codigo);
-    for (char& c : maiusculo) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    bool conhecido = false;
-    for (const char* k : kCodigos) conhecido = conhecido || maiusculo == k;
-    if (!conhecido) {
-      erro = onde + ": resultado esperado desconhecido " + Aspas(codigo) +
-             "; use ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA ou MEMORIA";
-      break;
-    }
-    lista.push_back({linhas.Numero(), s.substr(0, tab), maiusculo});
+    lista.push_back(std::move(expectativa));
   }
   ::close(fd);
   if (!erro.empty()) return Uso(caminho + ": " + erro);
@@ -568,26 +475,11 @@ class TCorredor {
   TCorredor(const TProgramaCompilado& programa, const TOpcoes& o, TSaida& saida)
       : programa_(programa), opcoes_(o), saida_(saida) {}
 
-  struct TRodada {
-    TResultado Resultado = TResultado::Continua;
-    std::uint64_t Passos = 0;
-    TVariavelX X;
-    bool Interrompida = false;  // a signal came before the word ended
-  };
-
   // Converts the word; on failure writes the reason to standard error.
   std::optional<std::string> Converte(std::string_view utf8, const std::string& onde) {
-    if (auto w = cp1252::DeUtf8(utf8)) return w;
-    const std::string c = cp1252::PrimeiroInvalido(utf8);
-    if (c == "\xEF\xBF\xBD") {
-      std::fprintf(stderr, "vren-run: %s: a palavra não é texto UTF-8 válido; não foi executada\n",
-                   onde.c_str());
-    } else {
-      std::fprintf(stderr,
-                   "vren-run: %s: a palavra %s tem o caractere '%s', que não existe em Windows-1252; não foi "
-                   "executada\n",
-                   onde.c_str(), Aspas(utf8).c_str(), c.c_str());
-    }
+    std::string erro;
+    if (auto w = ConvertePalavra(utf8, erro)) return w;
+    std::fprintf(stderr, "vren-run: %s: %s; não foi executada\n", onde.c_str(), erro.c_str());
     return std::nullopt;
   }
 
@@ -595,26 +487,9 @@ class TCorredor {
   // anywhere in the run (X, the copies of loop detection, the trace) ends the
   // word with Memoria; the next word starts afresh.
   TRodada Roda(std::string_view palavra) {
-    constexpr std::uint64_t kFatia = std::uint64_t{1} << 20;
-    TRodada r;
-    TExecucao execucao(programa_, r.X, opcoes_.Traco ? &traco_ : nullptr,
-                       TOpcoesExecucao{opcoes_.MaxPassos, opcoes_.DetectaLaco, opcoes_.MaxMemoria});
-    try {
-      r.X.DefinePalavra(palavra);
-      TResultado resultado = execucao.Inicia();
-      while (resultado == TResultado::Continua) {
-        if (g_sinal) {
-          r.Interrompida = true;
-          break;
-        }
-        resultado = execucao.Continua(kFatia);
-      }
-      r.Resultado = resultado;
-    } catch (const std::bad_alloc&) {
-      r.Resultado = TResultado::Memoria;
-    }
-    r.Passos = execucao.Passos();
-    return r;
+    return RodaPalavra(programa_, palavra,
+                       TOpcoesExecucao{opcoes_.MaxPassos, opcoes_.DetectaLaco, opcoes_.MaxMemoria},
+                       opcoes_.Traco ? &traco_ : nullptr, [] { return g_sinal != 0; });
   }
 
   // Writes the trace of the last run, each line behind a tab.
@@ -775,28 +650,50 @@ void DescreveRotuloComErro(const TPrograma& programa, const TRotulo* rotulo) {
                static_cast<int>(rotulo->PosY));
 }
 
+// Reads and verifies a program file, saying on standard error what is wrong:
+// -1 when `programa` holds it, otherwise the exit status.
+int CarregaPrograma(const std::string& caminho, std::optional<TPrograma>& programa) {
+  TLeitura leitura = LeArquivoFluxograma(caminho);
+  if (!leitura.Ok()) {
+    std::fprintf(stderr, "vren-run: %s: %s\n", caminho.c_str(), leitura.Erro.c_str());
+    return kSaidaArquivo;
+  }
+  const TVerificacao v = Verifica(*leitura.Programa);
+  if (!v.Ok) {
+    std::fprintf(stderr, "vren-run: %s: o programa não passou na verificação:\n", caminho.c_str());
+    for (const std::string& l : v.Linhas) std::fprintf(stderr, "%s\n", l.c_str());
+    if (v.RotuloComErro) DescreveRotuloComErro(*leitura.Programa, v.RotuloComErro);
+    return kSaidaVerificacao;
+  }
+  programa = std::move(leitura.Programa);
+  return -1;
+}
+
+// --compare and --steps-by-length.
+int ExecutaModoComparacao(const TOpcoes& o) {
+  if (o.Json || o.Traco || o.Expectativas)
+    return Uso("--compare e --steps-by-length não se usam com --json, --trace nem --expect");
+  std::vector<std::string> arquivos{o.Programa};
+  arquivos.insert(arquivos.end(), o.Palavras.begin(), o.Palavras.end());
+  InstalaSinais();
+  return cli::ExecutaComparacao(o.Comparacao, arquivos,
+                                {TOpcoesExecucao{o.MaxPassos, o.DetectaLaco, o.MaxMemoria}, o.MemoriaDada},
+                                CarregaPrograma, g_sinal);
+}
+
 int Principal(int argc, char** argv) {
   TOpcoes o;
   if (const int r = LeOpcoes(argc, argv, o); r >= 0) return r;
+  if (o.Comparacao.Modo != cli::TOpcoesComparacao::TModo::Nenhum) return ExecutaModoComparacao(o);
 
   std::vector<TExpectativa> expectativas;
   if (o.Expectativas) {
     if (const int r = LeExpectativas(*o.Expectativas, o.MaxMemoria, expectativas); r >= 0) return r;
   }
 
-  TLeitura leitura = LeArquivoFluxograma(o.Programa);
-  if (!leitura.Ok()) {
-    std::fprintf(stderr, "vren-run: %s: %s\n", o.Programa.c_str(), leitura.Erro.c_str());
-    return kSaidaArquivo;
-  }
-  const TPrograma& programa = *leitura.Programa;
-  const TVerificacao v = Verifica(programa);
-  if (!v.Ok) {
-    std::fprintf(stderr, "vren-run: %s: o programa não passou na verificação:\n", o.Programa.c_str());
-    for (const std::string& l : v.Linhas) std::fprintf(stderr, "%s\n", l.c_str());
-    if (v.RotuloComErro) DescreveRotuloComErro(programa, v.RotuloComErro);
-    return kSaidaVerificacao;
-  }
+  std::optional<TPrograma> lido;
+  if (const int r = CarregaPrograma(o.Programa, lido); r >= 0) return r;
+  const TPrograma& programa = *lido;
 
   const TProgramaCompilado compilado(programa);
   TSaida saida;

@@ -1,5 +1,6 @@
 #include "run/formexecucao.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
@@ -131,6 +132,13 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   connect(BotaoSnp, &QToolButton::clicked, this, &TFormExecucao::BotaoSnpClick);
   connect(BotaoVoltar, &QToolButton::clicked, this, &TFormExecucao::BotaoVoltarClick);
   connect(&controle_, &TControleExecucao::Terminada, this, &TFormExecucao::AoTerminar);
+
+  TestaPalavras1 = new QAction(QStringLiteral("Testar Palavras..."), this);
+  TestaPalavras1->setObjectName(QStringLiteral("TestaPalavras1"));
+  TestaPalavras1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  addAction(TestaPalavras1);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(TestaPalavras1, &QAction::triggered, this, &TFormExecucao::TestaPalavrasPedido);
 
   if (verifica_) connect(verifica_, &TFormVerifica::ExecucaoPedida, this, &QWidget::show);
 }

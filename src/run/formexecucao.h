@@ -7,6 +7,7 @@
 
 #include "engine/execucao.h"
 
+class QAction;
 class QFrame;
 class QToolButton;
 
@@ -32,6 +33,8 @@ class TFormExecucao : public QWidget {
   QToolButton* BotaoLista;
   QToolButton* BotaoSnp;
   QToolButton* BotaoVoltar;
+  // The window's context menu (and Ctrl+T): the test window over many words.
+  QAction* TestaPalavras1;
 
   void BotaoParaClick();
   void BotaoExecClick();
@@ -56,6 +59,8 @@ class TFormExecucao : public QWidget {
   void AtualizaTela();
   // "Lista": show the trace window.
   void ListaPedida();
+  // "Testar Palavras...": show the test window.
+  void TestaPalavrasPedido();
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -29,6 +29,7 @@
 #include "run/controle.h"
 #include "run/formexecucao.h"
 #include "run/lista.h"
+#include "run/testapalavras.h"
 #include "run/verifica.h"
 #include "shell/abertura.h"
 #include "shell/areatrab.h"
@@ -103,6 +104,7 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   lista_ = new TFormLista(*controle_, *dialogos_, execucao_, pai);
   transicao_ = new TFormTransicao(documento_, *dialogos_, pai);
   areaTrab_ = new TFormAreaTrab(documento_, *dialogos_, pai);
+  testaPalavras_ = new TFormTestaPalavras(documento_.Programa(), x_, *dialogos_, pai);
 
   ConectaFerramentas(janelas_);
   ConectaTrabalho();
@@ -144,6 +146,18 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   connect(execucao_, &TFormExecucao::PaletaVisivel, janelas_.Opcoes, &QWidget::setVisible);
   connect(execucao_, &TFormExecucao::BotaoMontaHabilitado, p, &TFormPrincipal::HabilitaBotaoMonta);
   connect(execucao_, &TFormExecucao::EdicaoFechada, &documento_, &TDocumento::FechaEdicao);
+
+  // Many words at once, from "Editar" and from the execution window. A row's
+  // word goes into X, and stepping starts over from the start label.
+  testaPalavras1_ = principal_->MenuEditar->addAction(QStringLiteral("Testar Palavras..."));
+  testaPalavras1_->setObjectName(QStringLiteral("TestaPalavras1"));
+  connect(testaPalavras1_, &QAction::triggered, this, &TAplicacao::TestaPalavras1Click);
+  connect(execucao_, &TFormExecucao::TestaPalavrasPedido, this, &TAplicacao::TestaPalavras1Click);
+  testaPalavras_->XOcupado = [this] { return controle_->Rodando(); };
+  connect(testaPalavras_, &TFormTestaPalavras::XAlterado, this, [this, p] {
+    p->AtualizaPalavra();
+    if (execucao_->isVisible()) controle_->Prepara();
+  });
 
   // Leaving with unsaved changes asks first.
   principal_->installEventFilter(new TGuardaFechamento(this, [this] {
@@ -391,6 +405,18 @@ void TAplicacao::readeTrabalho1Click() {
   areaTrab_->show();
   areaTrab_->raise();
   areaTrab_->activateWindow();
+}
+
+void TAplicacao::TestaPalavras1Click() {
+  if (!testaPalavras_->isVisible() && !testaPalavrasPosta_) {
+    // The first time, over the middle of the main window.
+    testaPalavrasPosta_ = true;
+    const QRect area = principal_->geometry();
+    testaPalavras_->move(area.center() - QPoint(testaPalavras_->width() / 2, testaPalavras_->height() / 2));
+  }
+  testaPalavras_->show();
+  testaPalavras_->raise();
+  testaPalavras_->activateWindow();
 }
 
 void TAplicacao::Sobre1Click() {

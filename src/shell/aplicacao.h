@@ -28,6 +28,7 @@ class TFormExecucao;
 class TFormLista;
 class TFormTransicao;
 class TFormAreaTrab;
+class TFormTestaPalavras;
 class TControleExecucao;
 
 class TAplicacao : public QObject {
@@ -63,6 +64,9 @@ class TAplicacao : public QObject {
   TFormLista* Lista() const { return lista_; }
   TFormTransicao* Transicao() const { return transicao_; }
   TFormAreaTrab* AreaTrab() const { return areaTrab_; }
+  TFormTestaPalavras* TestaPalavras() const { return testaPalavras_; }
+  // "Testar Palavras..." in "Editar".
+  QAction* TestaPalavras1() const { return testaPalavras1_; }
   TControleExecucao& Controle() { return *controle_; }
   QAction* Desfazer() const { return desfazer_; }
   QAction* Refazer() const { return refazer_; }
@@ -87,6 +91,7 @@ class TAplicacao : public QObject {
   void BotaoMontaClick();
   void readeTrabalho1Click();
   void Sobre1Click();
+  void TestaPalavras1Click();
 
   // The save prompt of the flowchart window, and the one on leaving with
   // unsaved changes: true when the window may close.
@@ -119,6 +124,9 @@ class TAplicacao : public QObject {
   TFormLista* lista_ = nullptr;
   TFormTransicao* transicao_ = nullptr;
   TFormAreaTrab* areaTrab_ = nullptr;
+  TFormTestaPalavras* testaPalavras_ = nullptr;
+  QAction* testaPalavras1_ = nullptr;
+  bool testaPalavrasPosta_ = false;
   QAction* desfazer_ = nullptr;
   QAction* refazer_ = nullptr;
   QString nomePrograma_;

@@ -84,4 +84,21 @@ inline void Rotacao(Construtor& c, const std::string& alfabeto) {
   }
 }
 
+// start -> read; accepts the words over {a, b, c} with an even number of a's,
+// one read per symbol (n + 2 labels for n symbols). `errado`: after an odd
+// number of a's a c counts as an a (the first word it gets wrong is "ac").
+inline void ParidadeAbc(Construtor& c, bool errado = false) {
+  TRotulo* par = c.PartidaLer();
+  TRotulo* impar = c.Ler();
+  c.Le(par, "a", impar);
+  c.Le(par, "b", par);
+  c.Le(par, "c", par);
+  c.Le(par, "e", c.Aceita());
+  c.Le(impar, "a", par);
+  c.Le(impar, "b", impar);
+  c.Le(impar, "c", errado ? par : impar);
+  c.Le(impar, "e", c.Rejeita());
+  c.p.Alfabeto = {"a", "b", "c"};
+}
+
 }  // namespace vren::teste

@@ -140,3 +140,74 @@ w(R + "cortado_no_rotulo.vrn", par[:15])
 open(R + "vazio.vrn", "wb").write(b"")
 random.seed(3)
 open(R + "binario.vrn", "wb").write(bytes(random.randrange(256) for _ in range(512)))
+
+# Three programs over {a, b, c} for comparing and counting steps; each reads
+# every symbol once, so a word of n symbols takes n + 2 labels.
+# Accepts the words with an even number of a's.
+w("par_abc.vrn", ["par_abc", "600", "400", "3", "a", "b", "c", "#", "e", "5",
+                  "0", "40", "20", "Partida",
+                  "1", "40", "100", "X <--- ler(X)",
+                  "1", "200", "100", "X <--- ler(X)",
+                  "3", "40", "200", "Aceita",
+                  "3", "200", "200", "Rejeita",
+                  "9",
+                  "0", "1", "", "", "0",
+                  "1", "2", "a", "a", "1",
+                  "1", "1", "b", "", "2",
+                  "1", "1", "c", "", "2",
+                  "1", "3", "e", "e", "1",
+                  "2", "1", "a", "a", "1",
+                  "2", "2", "b", "", "2",
+                  "2", "2", "c", "", "2",
+                  "2", "4", "e", "e", "1"])
+# The same language with four read labels: the parity of the a's and of the b's.
+w("par_abc_quatro.vrn", ["par_abc_quatro", "600", "400", "3", "a", "b", "c", "#", "e", "7",
+                         "0", "40", "20", "Partida",
+                         "1", "40", "100", "X <--- ler(X)",
+                         "1", "200", "100", "X <--- ler(X)",
+                         "1", "40", "300", "X <--- ler(X)",
+                         "1", "200", "300", "X <--- ler(X)",
+                         "3", "40", "400", "Aceita",
+                         "3", "200", "400", "Rejeita",
+                         "17",
+                         "0", "1", "", "", "0",
+                         "1", "2", "a", "a", "1",
+                         "1", "3", "b", "b", "1",
+                         "1", "1", "c", "", "2",
+                         "1", "5", "e", "e", "1",
+                         "2", "1", "a", "a", "1",
+                         "2", "4", "b", "b", "1",
+                         "2", "2", "c", "", "2",
+                         "2", "6", "e", "e", "1",
+                         "3", "4", "a", "a", "1",
+                         "3", "1", "b", "b", "1",
+                         "3", "3", "c", "", "2",
+                         "3", "5", "e", "e", "1",
+                         "4", "3", "a", "a", "1",
+                         "4", "2", "b", "b", "1",
+                         "4", "4", "c", "", "2",
+                         "4", "6", "e", "e", "1"])
+# A wrong answer: after an odd number of a's, a c counts as an a ("ac" is
+# the first word it gets wrong).
+w("par_abc_errado.vrn", ["par_abc_errado", "600", "400", "3", "a", "b", "c", "#", "e", "5",
+                         "0", "40", "20", "Partida",
+                         "1", "40", "100", "X <--- ler(X)",
+                         "1", "200", "100", "X <--- ler(X)",
+                         "3", "40", "200", "Aceita",
+                         "3", "200", "200", "Rejeita",
+                         "9",
+                         "0", "1", "", "", "0",
+                         "1", "2", "a", "a", "1",
+                         "1", "1", "b", "", "2",
+                         "1", "1", "c", "", "2",
+                         "1", "3", "e", "e", "1",
+                         "2", "1", "a", "a,c", "1",
+                         "2", "1", "c", "a,c", "1",
+                         "2", "2", "b", "", "2",
+                         "2", "4", "e", "e", "1"])
+# An alphabet entry of two characters.
+w("alfabeto_duplo.vrn", ["alfabeto_duplo", "534", "346", "2", "a", "bc", "#", "e", "2",
+                         "0", "40", "20", "Partida",
+                         "3", "40", "120", "Aceita",
+                         "1",
+                         "0", "1", "", "", "0"])

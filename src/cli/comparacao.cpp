@@ -1,0 +1,283 @@
+#include "cli/comparacao.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "engine/lote.h"
+#include "model/cp1252.h"
+
+namespace vren::cli {
+
+namespace {
+
+constexpr int kSaidaOk = 0;
+constexpr int kSaidaDiferem = 1;
+constexpr int kSaidaArquivo = 2;
+constexpr int kSaidaUso = 64;
+
+// The line of a program file that holds alphabet entry `coluna` (1-based):
+// the name, the canvas size and the count come first.
+int LinhaDoAlfabeto(int coluna) { return 4 + coluna; }
+
+int Uso(const std::string& mensagem) {
+  std::fprintf(stderr, "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n", mensagem.c_str());
+  return kSaidaUso;
+}
+
+bool LeNumero(std::string_view s, unsigned maximo, unsigned& v) {
+  if (s.empty() || s.size() > 9) return false;
+  std::uint64_t n = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (n > maximo) return false;
+  v = static_cast<unsigned>(n);
+  return true;
+}
+
+void Escreve(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+
+std::string Utf8(std::string_view palavra) { return cp1252::ParaUtf8(palavra); }
+
+const char* NomeSinal(int sinal) { return sinal == SIGINT ? "SIGINT" : "SIGTERM"; }
+
+// The symbols of the program's words, or the exit status after saying what is
+// wrong with its alphabet.
+int Simbolos(const std::string& caminho, const TPrograma& programa, std::string& simbolos) {
+  std::string erro;
+  int coluna = 0;
+  const auto s = AlfabetoEntrada(programa, erro, coluna);
+  if (!s) {
+    std::fprintf(stderr, "vren-run: %s: linha %d: %s\n", caminho.c_str(), LinhaDoAlfabeto(coluna),
+                 erro.c_str());
+    return kSaidaArquivo;
+  }
+  simbolos = *s;
+  return -1;
+}
+
+std::string DescreveAlfabeto(const std::string& simbolos) {
+  std::string s = "{";
+  for (std::size_t i = 0; i < simbolos.size(); ++i) {
+    if (i) s += ", ";
+    s += Utf8(std::string_view(simbolos).substr(i, 1));
+  }
+  return s + "}";
+}
+
+}  // namespace
+
+const char* const AjudaComparacao =
+    R"(
+Todas as palavras até um comprimento:
+  vren-run --compare REFERENCIA.vrn PROGRAMA.vrn [--max-length N] [--all]
+                       executa os dois programas sobre todas as palavras do
+                       alfabeto de entrada da referência, em ordem de tamanho e,
+                       no mesmo tamanho, na ordem do alfabeto, até o
+                       comprimento N (padrão 10); mostra a primeira palavra em
+                       que os resultados diferem (PALAVRA<TAB>resultado da
+                       referência<TAB>resultado do programa) ou o número de
+                       palavras em que concordam. Os dois usam o mesmo limite
+                       de passos e a mesma detecção de laços; uma palavra em
+                       que os dois chegam ao limite conta como concordância.
+                       Código de saída 0 quando concordam em todas, 1 quando
+                       diferem
+  --all                com --compare, mostra todas as palavras que diferem
+  vren-run --steps-by-length N PROGRAMA.vrn
+                       executa o programa sobre todas as palavras do seu
+                       alfabeto até o comprimento N e escreve, em TSV, por
+                       comprimento: palavras, máximo e média de rótulos
+                       executados
+  --threads N          quantas threads usar nesses dois modos (padrão: uma por
+                       núcleo); o resultado é o mesmo com qualquer número. Sem
+                       --max-memory, o limite de memória padrão é repartido
+                       entre elas
+)";
+
+int LeOpcaoComparacao(int argc, char** argv, int& i, TOpcoesComparacao& o, std::string& erro) {
+  const std::string_view a = argv[i];
+  // --name VALUE or --name=VALUE; false (erro set) when the value is missing.
+  auto valor = [&](std::string_view nome, std::string& v) {
+    if (a.size() > nome.size() && a[nome.size()] == '=') {
+      v = std::string(a.substr(nome.size() + 1));
+      return true;
+    }
+    if (i + 1 >= argc) {
+      erro = "falta o número depois de " + std::string(nome);
+      return false;
+    }
+    v = argv[++i];
+    return true;
+  };
+  auto e = [&](std::string_view nome) { return a == nome || (a.starts_with(nome) && a[nome.size()] == '='); };
+  using TModo = TOpcoesComparacao::TModo;
+  std::string v;
+  if (a == "--compare") {
+    if (o.Modo == TModo::Passos) {
+      erro = "--compare e --steps-by-length não podem ser usados juntos";
+      return -1;
+    }
+    o.Modo = TModo::Compara;
+    return 1;
+  }
+  if (a == "--all") {
+    o.Todas = true;
+    return 1;
+  }
+  if (e("--max-length")) {
+    if (!valor("--max-length", v)) return -1;
+    if (!LeNumero(v, 64, o.MaxComprimento)) {
+      erro = "'" + v + "' não é um comprimento válido (--max-length N, N inteiro de 0 a 64)";
+      return -1;
+    }
+    o.ComprimentoDado = true;
+    return 1;
+  }
+  if (e("--steps-by-length")) {
+    if (o.Modo == TModo::Compara) {
+      erro = "--compare e --steps-by-length não podem ser usados juntos";
+      return -1;
+    }
+    if (!valor("--steps-by-length", v)) return -1;
+    if (!LeNumero(v, 64, o.MaxComprimento)) {
+      erro = "'" + v + "' não é um comprimento válido (--steps-by-length N, N inteiro de 0 a 64)";
+      return -1;
+    }
+    o.Modo = TModo::Passos;
+    return 1;
+  }
+  if (e("--threads")) {
+    if (!valor("--threads", v)) return -1;
+    if (!LeNumero(v, 4096, o.Threads)) {
+      erro = "'" + v + "' não é um número de threads válido (--threads N, N de 0 a 4096; 0: uma por núcleo)";
+      return -1;
+    }
+    return 1;
+  }
+  return 0;
+}
+
+int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>& arquivos,
+                      const TExecucaoCli& e, const TCarregaPrograma& carrega,
+                      const volatile std::sig_atomic_t& sinal) {
+  using TModo = TOpcoesComparacao::TModo;
+  const bool compara = o.Modo == TModo::Compara;
+  if (compara && arquivos.size() != 2)
+    return Uso("--compare pede dois arquivos: REFERENCIA.vrn PROGRAMA.vrn");
+  if (!compara && arquivos.size() != 1) return Uso("--steps-by-length pede um só arquivo: PROGRAMA.vrn");
+  if (!compara && (o.Todas || o.ComprimentoDado))
+    return Uso("--all e --max-length só servem para --compare; --steps-by-length já diz o comprimento");
+
+  std::vector<std::optional<TPrograma>> programas(arquivos.size());
+  for (std::size_t i = 0; i < arquivos.size(); ++i) {
+    if (const int r = carrega(arquivos[i], programas[i]); r >= 0) return r;
+  }
+  std::string simbolos;
+  if (const int r = Simbolos(arquivos[0], *programas[0], simbolos); r >= 0) return r;
+  const TEnumeracao palavras(simbolos, o.MaxComprimento);
+  if (!palavras.Cabe()) {
+    return Uso("há palavras demais até o comprimento " + std::to_string(o.MaxComprimento) + " sobre " +
+               std::to_string(simbolos.size()) + " símbolos; use um comprimento menor");
+  }
+
+  TOpcoesLote lote;
+  lote.Execucao = e.Execucao;
+  lote.Threads = ThreadsDoLote(o.Threads);
+  // Each thread runs one word at a time: the default bound is theirs to share.
+  if (!e.MemoriaDada && lote.Execucao.LimiteMemoria != 0)
+    lote.Execucao.LimiteMemoria = std::max<std::uint64_t>(1, lote.Execucao.LimiteMemoria / lote.Threads);
+  lote.Parar = [&sinal] { return sinal != 0; };
+
+  const std::string ate = "comprimento até " + std::to_string(o.MaxComprimento);
+  if (!compara) {
+    bool interrompida = false;
+    const TProgramaCompilado compilado(*programas[0]);
+    const auto tabela = PassosPorComprimento(compilado, palavras, lote, &interrompida);
+    std::string s = "comprimento\tpalavras\tmaximo\tmedia\n";
+    std::uint64_t semParada = 0;
+    int completos = 0;
+    for (const TPassosComprimento& l : tabela) {
+      // An interrupted table keeps the lengths whose every word ran.
+      if (l.Palavras != palavras.Primeira(l.Comprimento + 1) - palavras.Primeira(l.Comprimento)) break;
+      ++completos;
+      char media[64];
+      std::snprintf(media, sizeof media, "%.3f", l.Media());
+      std::string m = media;
+      while (m.back() == '0') m.pop_back();
+      if (m.back() == '.') m.pop_back();
+      s += std::to_string(l.Comprimento) + '\t' + std::to_string(l.Palavras) + '\t' +
+           std::to_string(l.Maximo) + '\t' + m + '\n';
+      semParada += l.SemParada;
+    }
+    Escreve(s);
+    std::fflush(stdout);
+    if (interrompida) {
+      if (completos == 0) {
+        std::fprintf(stderr, "vren-run: interrompido por %s antes de terminar o comprimento 0\n",
+                     NomeSinal(sinal));
+      } else {
+        std::fprintf(stderr, "vren-run: interrompido por %s; a tabela vai só até o comprimento %d\n",
+                     NomeSinal(sinal), completos - 1);
+      }
+      return 128 + sinal;
+    }
+    if (semParada != 0) {
+      std::fprintf(
+          stderr,
+          "vren-run: %llu palavras não pararam (LIMITE, LACO ou MEMORIA); contam os rótulos executados "
+          "até ali\n",
+          static_cast<unsigned long long>(semParada));
+    }
+  } else {
+    const TProgramaCompilado referencia(*programas[0]);
+    const TProgramaCompilado programa(*programas[1]);
+    auto linha = [](const TDiferenca& d) {
+      std::string s;
+      AnexaTsv(s, Utf8(d.Palavra));
+      s += '\t';
+      s += Codigo(d.Referencia);
+      s += '\t';
+      s += Codigo(d.Programa);
+      s += '\n';
+      Escreve(s);
+      std::fflush(stdout);
+    };
+    const TComparacao c = Compara(referencia, programa, palavras, lote, o.Todas, linha);
+    if (c.Interrompida) {
+      std::fprintf(stderr, "vren-run: interrompido por %s após %llu palavras de %llu (%llu diferentes)\n",
+                   NomeSinal(sinal), static_cast<unsigned long long>(c.Examinadas),
+                   static_cast<unsigned long long>(c.Total), static_cast<unsigned long long>(c.Diferentes));
+      return 128 + sinal;
+    }
+    std::string s;
+    const std::string sobre =
+        " palavras sobre " + DescreveAlfabeto(simbolos) + ", " + ate + ", na ordem de tamanho e do alfabeto";
+    if (c.Diferentes == 0) {
+      s = "Os programas concordam nas " + std::to_string(c.Total) + sobre;
+    } else if (!o.Todas) {
+      s = "Primeira diferença: a palavra " + Aspas(Utf8(c.Primeira->Palavra)) + ", a de número " +
+          std::to_string(c.Primeira->Indice + 1) + " de " + std::to_string(c.Total) + sobre;
+    } else {
+      s = std::to_string(c.Diferentes) + " palavras diferem e " + std::to_string(c.Total - c.Diferentes) +
+          " concordam, de " + std::to_string(c.Total) + sobre;
+    }
+    if (c.AmbosNoLimite != 0)
+      s += "; em " + std::to_string(c.AmbosNoLimite) + " os dois atingiram o limite de passos";
+    Escreve(s + "\n");
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+      std::fputs("vren-run: não foi possível escrever a saída\n", stderr);
+      return kSaidaDiferem;
+    }
+    return c.Diferentes == 0 ? kSaidaOk : kSaidaDiferem;
+  }
+  std::fflush(stdout);
+  if (std::ferror(stdout)) {
+    std::fputs("vren-run: não foi possível escrever a saída\n", stderr);
+    return kSaidaDiferem;
+  }
+  return kSaidaOk;
+}
+
+}  // namespace vren::cli

@@ -1,0 +1,846 @@
+#include "run/testapalavras.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "display/tela.h"
+#include "editor/dialogos.h"
+#include "engine/verificacao.h"
+#include "files/vrn.h"
+#include "model/cp1252.h"
+#include "model/programa.h"
+#include "model/variavel_x.h"
+#include "run/graficopassos.h"
+
+namespace vren {
+
+namespace {
+
+const QStringList FiltrosPalavras{QStringLiteral("Palavras e resultados (*.tsv *.txt)"),
+                                  QStringLiteral("Todos os Arquivos (*)")};
+const QStringList FiltrosPrograma{QStringLiteral("Fluxogramas VREN (*.vrn)"),
+                                  QStringLiteral("Todos os Arquivos (*)")};
+
+// The largest words file read.
+constexpr qint64 kMaxArquivo = qint64{64} << 20;
+
+// The window is a window for a screen reader, as the dialogs are.
+QAccessibleInterface* AcessoJanela(const QString& classe, QObject* objeto) {
+  if (classe == QLatin1String("vren::TFormTestaPalavras") && objeto && objeto->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Window);
+  return nullptr;
+}
+
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString Inteiro(std::uint64_t n) {
+  return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(qulonglong(n));
+}
+
+// Shortlex on bytes: the shorter first.
+bool MenorShortlex(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return a.size() < b.size();
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The table
+
+int TModeloTeste::rowCount(const QModelIndex& pai) const {
+  return pai.isValid() ? 0 : static_cast<int>(ordem_.size());
+}
+
+int TModeloTeste::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : kColunas; }
+
+const TLinhaTeste& TModeloTeste::Linha(int linha) const {
+  return linhas_[ordem_[static_cast<std::size_t>(linha)]];
+}
+
+TModeloTeste::TConfere TModeloTeste::Confere(const TLinhaTeste& l) {
+  if (l.Esperado.empty()) return TConfere::SemEsperado;
+  return Codigo(l.Resultado) == l.Esperado ? TConfere::Sim : TConfere::Nao;
+}
+
+QVariant TModeloTeste::data(const QModelIndex& indice, int papel) const {
+  if (!indice.isValid() || indice.row() >= rowCount()) return {};
+  const TLinhaTeste& l = Linha(indice.row());
+  const int c = indice.column();
+  if (papel == Qt::DisplayRole) {
+    switch (c) {
+      case cPalavra:
+        return l.Palavra.empty() ? QStringLiteral("(vazia)") : ParaTela(l.Palavra);
+      case cResultado:
+        return Utf8(Codigo(l.Resultado));
+      case cPassos:
+        return QVariant::fromValue(qulonglong(l.Passos));
+      case cX:
+        if (l.TamanhoX > l.X.size())
+          return ParaTela(l.X) + QStringLiteral("… (%1 símbolos)").arg(Inteiro(l.TamanhoX));
+        return ParaTela(l.X);
+      case cEsperado:
+        return Utf8(l.Esperado);
+      case cConfere:
+        switch (Confere(l)) {
+          case TConfere::Sim:
+            return QStringLiteral("Sim");
+          case TConfere::Nao:
+            return QStringLiteral("NÃO");
+          case TConfere::SemEsperado:
+            return QString();
+        }
+    }
+    return {};
+  }
+  if (papel == Qt::ToolTipRole) {
+    if (c == cResultado) return Utf8(Mensagem(l.Resultado));
+    if (c == cPalavra && l.Palavra.empty()) return QStringLiteral("A palavra vazia");
+    if (c == cPalavra || c == cX) return data(indice, Qt::DisplayRole);
+    return {};
+  }
+  if (papel == Qt::FontRole && c == cPalavra && l.Palavra.empty()) {
+    QFont f;
+    f.setItalic(true);
+    return f;
+  }
+  if (papel == Qt::TextAlignmentRole && c == cPassos) return int(Qt::AlignRight | Qt::AlignVCenter);
+  if (papel == Qt::BackgroundRole && c == cConfere) {
+    switch (Confere(l)) {
+      case TConfere::Sim:
+        return QColor(220, 245, 220);
+      case TConfere::Nao:
+        return QColor(250, 215, 215);
+      case TConfere::SemEsperado:
+        break;
+    }
+  }
+  return {};
+}
+
+QVariant TModeloTeste::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+  if (orientacao != Qt::Horizontal || papel != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(secao, orientacao, papel);
+  switch (secao) {
+    case cPalavra:
+      return QStringLiteral("Palavra");
+    case cResultado:
+      return QStringLiteral("Resultado");
+    case cPassos:
+      return QStringLiteral("Rótulos executados");
+    case cX:
+      return QStringLiteral("X final");
+    case cEsperado:
+      return comparacao_ ? QStringLiteral("Referência") : QStringLiteral("Esperado");
+    case cConfere:
+      return QStringLiteral("Confere");
+  }
+  return {};
+}
+
+void TModeloTeste::sort(int coluna, Qt::SortOrder ordem) {
+  colunaOrdem_ = coluna;
+  sentido_ = ordem;
+  Reordena();
+}
+
+void TModeloTeste::Reordena() {
+  if (colunaOrdem_ < 0 && ordemNatural_) return;
+  beginResetModel();
+  ordemNatural_ = colunaOrdem_ < 0;
+  for (std::size_t i = 0; i < ordem_.size(); ++i) ordem_[i] = static_cast<std::uint32_t>(i);
+  if (colunaOrdem_ >= 0) {
+    auto menor = [this](std::uint32_t ia, std::uint32_t ib) {
+      const TLinhaTeste& a = linhas_[ia];
+      const TLinhaTeste& b = linhas_[ib];
+      switch (colunaOrdem_) {
+        case cPalavra:
+          return MenorShortlex(a.Palavra, b.Palavra);
+        case cResultado:
+          return Codigo(a.Resultado) < Codigo(b.Resultado);
+        case cPassos:
+          return a.Passos < b.Passos;
+        case cX:
+          return a.X < b.X;
+        case cEsperado:
+          return a.Esperado < b.Esperado;
+        case cConfere:
+          return static_cast<int>(Confere(a)) < static_cast<int>(Confere(b));
+      }
+      return false;
+    };
+    if (sentido_ == Qt::AscendingOrder) {
+      std::stable_sort(ordem_.begin(), ordem_.end(), menor);
+    } else {
+      std::stable_sort(ordem_.begin(), ordem_.end(),
+                       [&](std::uint32_t a, std::uint32_t b) { return menor(b, a); });
+    }
+  }
+  endResetModel();
+}
+
+void TModeloTeste::Limpa(bool comparacao) {
+  beginResetModel();
+  linhas_.clear();
+  ordem_.clear();
+  ordemNatural_ = true;
+  aprovadas_ = reprovadas_ = semEsperado_ = 0;
+  comparacao_ = comparacao;
+  endResetModel();
+  emit headerDataChanged(Qt::Horizontal, cEsperado, cEsperado);
+}
+
+void TModeloTeste::Acrescenta(std::vector<TLinhaTeste>&& linhas) {
+  if (linhas.empty()) return;
+  const int primeira = rowCount();
+  beginInsertRows({}, primeira, primeira + static_cast<int>(linhas.size()) - 1);
+  for (TLinhaTeste& l : linhas) {
+    switch (Confere(l)) {
+      case TConfere::Sim:
+        ++aprovadas_;
+        break;
+      case TConfere::Nao:
+        ++reprovadas_;
+        break;
+      case TConfere::SemEsperado:
+        ++semEsperado_;
+        break;
+    }
+    ordem_.push_back(static_cast<std::uint32_t>(linhas_.size()));
+    linhas_.push_back(std::move(l));
+  }
+  endInsertRows();
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+// What the worker thread and the window share: rows that arrived and are not
+// yet in the table, the count of words done, and the flags.
+struct TFormTestaPalavras::TCompartilhado {
+  std::mutex Mutex;
+  std::vector<TLinhaTeste> Chegadas;
+  std::atomic<bool> Cancelar{false};
+  std::atomic<bool> Terminou{false};
+  std::atomic<std::uint64_t> Feitas{0};
+  // The words in the batch, once the worker knows them.
+  std::atomic<std::uint64_t> Total{0};
+  // Set by the worker before Terminou: a comparison's outcome; why a list
+  // could not run (and its line), or a note that it was empty.
+  TComparacao Comparacao;
+  bool Interrompido = false;
+  QString Erro, Aviso;
+  std::uint64_t LinhaErrada = 0;
+};
+
+TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
+                                       QWidget* pai)
+    : QWidget(pai, Qt::Window), programa_(programa), x_(x), dialogos_(dialogos) {
+  static const bool fabrica = (QAccessible::installFactory(AcessoJanela), true);
+  (void)fabrica;
+  setWindowTitle(QStringLiteral("Testar Palavras"));
+  setObjectName(QStringLiteral("FormTestaPalavras"));
+  setAccessibleName(windowTitle());
+  resize(960, 600);
+  Threads = std::max(1u, ThreadsDoLote(0) - 1);
+
+  auto botao = [this](const char* nome, const QString& texto) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QLatin1String(nome));
+    b->setAccessibleName(QString(texto).remove(QLatin1Char('&')));
+    return b;
+  };
+
+  // Left: the words and the commands.
+  auto* esquerda = new QWidget(this);
+  auto* colEsq = new QVBoxLayout(esquerda);
+  colEsq->setContentsMargins(0, 0, 0, 0);
+  auto* rotuloPalavras = new QLabel(
+      QStringLiteral("&Palavras, uma por linha (TAB e o resultado esperado, se quiser):"), esquerda);
+  rotuloPalavras->setWordWrap(true);
+  Palavras = new QPlainTextEdit(esquerda);
+  Palavras->setObjectName(QStringLiteral("Palavras"));
+  Palavras->setAccessibleName(QStringLiteral("Palavras"));
+  Palavras->setAccessibleDescription(
+      QStringLiteral("Uma palavra por linha; depois de um TAB, o resultado esperado: ACEITA, REJEITADA, "
+                     "INDEFINICAO, LIMITE, "
+                     "LACO, SEM_SAIDA ou MEMORIA. A palavra vazia é uma linha que começa pelo TAB."));
+  Palavras->setToolTip(Palavras->accessibleDescription());
+  Palavras->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Palavras->setTabChangesFocus(false);
+  Palavras->setTabStopDistance(Palavras->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 12);
+  rotuloPalavras->setBuddy(Palavras);
+  colEsq->addWidget(rotuloPalavras);
+  colEsq->addWidget(Palavras, 1);
+
+  auto* arquivo = new QHBoxLayout;
+  BotaoCarregar = botao("BotaoCarregar", QStringLiteral("Carregar..."));
+  BotaoSalvar = botao("BotaoSalvar", QStringLiteral("Salvar..."));
+  arquivo->addWidget(BotaoCarregar);
+  arquivo->addWidget(BotaoSalvar);
+  colEsq->addLayout(arquivo);
+  BotaoTestar = botao("BotaoTestar", QStringLiteral("&Testar"));
+  BotaoTestar->setDefault(true);
+  colEsq->addWidget(BotaoTestar);
+
+  auto* gera = new QGridLayout;
+  auto* rotuloComprimento = new QLabel(QStringLiteral("Comprimento &máximo:"), esquerda);
+  Comprimento = new QSpinBox(esquerda);
+  Comprimento->setObjectName(QStringLiteral("Comprimento"));
+  Comprimento->setAccessibleName(QStringLiteral("Comprimento máximo"));
+  Comprimento->setRange(0, 64);
+  Comprimento->setValue(6);
+  rotuloComprimento->setBuddy(Comprimento);
+  gera->addWidget(rotuloComprimento, 0, 0);
+  gera->addWidget(Comprimento, 0, 1);
+  BotaoGerar = botao("BotaoGerar", QStringLiteral("&Gerar e Testar"));
+  BotaoGerar->setToolTip(
+      QStringLiteral("Testa todas as palavras sobre o alfabeto de entrada até o comprimento máximo"));
+  gera->addWidget(BotaoGerar, 1, 0, 1, 2);
+  BotaoComparar = botao("BotaoComparar", QStringLiteral("&Comparar com..."));
+  BotaoComparar->setToolTip(
+      QStringLiteral("Compara o programa com um fluxograma de referência em todas as palavras do alfabeto da "
+                     "referência até o "
+                     "comprimento máximo e lista as menores palavras em que diferem"));
+  gera->addWidget(BotaoComparar, 2, 0, 1, 2);
+  colEsq->addLayout(gera);
+
+  // Right: the results and the plot.
+  Abas = new QTabWidget(this);
+  Abas->setObjectName(QStringLiteral("Abas"));
+  auto* paginaTabela = new QWidget(Abas);
+  auto* colTabela = new QVBoxLayout(paginaTabela);
+  Modelo = new TModeloTeste(this);
+  Tabela = new QTableView(paginaTabela);
+  Tabela->setObjectName(QStringLiteral("Tabela"));
+  Tabela->setAccessibleName(QStringLiteral("Resultados"));
+  Tabela->setModel(Modelo);
+  Tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Tabela->setAlternatingRowColors(true);
+  Tabela->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Tabela->verticalHeader()->setDefaultSectionSize(Tabela->fontMetrics().height() + 6);
+  Tabela->verticalHeader()->hide();
+  Tabela->horizontalHeader()->setStretchLastSection(true);
+  // Wide enough for each title; a longer word or X shows whole in its tooltip.
+  for (int coluna = 0; coluna < TModeloTeste::kColunas; ++coluna) {
+    const QString titulo = Modelo->headerData(coluna, Qt::Horizontal).toString();
+    Tabela->horizontalHeader()->resizeSection(
+        coluna, std::max(90, Tabela->fontMetrics().horizontalAdvance(titulo) + 28));
+  }
+  Tabela->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  Tabela->setSortingEnabled(true);
+  Tabela->setToolTip(QStringLiteral("Clique duas vezes numa linha para pôr a palavra em X"));
+  Resumo = new QLabel(paginaTabela);
+  Resumo->setObjectName(QStringLiteral("Resumo"));
+  Resumo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Resumo->setWordWrap(true);
+  auto* dica = new QLabel(
+      QStringLiteral("Clique duas vezes numa linha para pôr a palavra em X e seguir passo a passo."),
+      paginaTabela);
+  dica->setEnabled(false);
+  colTabela->addWidget(Tabela, 1);
+  colTabela->addWidget(Resumo);
+  colTabela->addWidget(dica);
+  Abas->addTab(paginaTabela, QStringLiteral("Resultados"));
+  Grafico = new TGraficoPassos(Abas);
+  Abas->addTab(Grafico, QStringLiteral("Passos por Comprimento"));
+
+  auto* divisor = new QSplitter(Qt::Horizontal, this);
+  divisor->addWidget(esquerda);
+  divisor->addWidget(Abas);
+  divisor->setStretchFactor(0, 0);
+  divisor->setStretchFactor(1, 1);
+  divisor->setSizes({300, 660});
+
+  auto* rodape = new QHBoxLayout;
+  Progresso = new QProgressBar(this);
+  Progresso->setObjectName(QStringLiteral("Progresso"));
+  Progresso->setAccessibleName(QStringLiteral("Progresso"));
+  Progresso->setRange(0, 1000);
+  Progresso->setValue(0);
+  Progresso->setFormat(QString());
+  BotaoCancelar = botao("BotaoCancelar", QStringLiteral("Cancelar"));
+  rodape->addWidget(Progresso, 1);
+  rodape->addWidget(BotaoCancelar);
+
+  auto* principal = new QVBoxLayout(this);
+  principal->addWidget(divisor, 1);
+  principal->addLayout(rodape);
+
+  connect(BotaoTestar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoTestarClick);
+  connect(BotaoGerar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoGerarClick);
+  connect(BotaoComparar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoCompararClick);
+  connect(BotaoCarregar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoCarregarClick);
+  connect(BotaoSalvar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoSalvarClick);
+  connect(BotaoCancelar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoCancelarClick);
+  connect(Tabela, &QTableView::doubleClicked, this, &TFormTestaPalavras::TabelaDoubleClick);
+  timer_.setInterval(16);
+  connect(&timer_, &QTimer::timeout, this, &TFormTestaPalavras::Consome);
+  Habilita();
+  AtualizaResumo();
+}
+
+TFormTestaPalavras::~TFormTestaPalavras() {
+  if (compartilhado_) compartilhado_->Cancelar = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+void TFormTestaPalavras::closeEvent(QCloseEvent* e) {
+  // A batch nobody can see is not left running.
+  if (Ocupado()) BotaoCancelarClick();
+  e->accept();
+}
+
+void TFormTestaPalavras::Habilita() {
+  const bool livre = !Ocupado();
+  for (QPushButton* b : {BotaoTestar, BotaoGerar, BotaoComparar, BotaoCarregar, BotaoSalvar})
+    b->setEnabled(livre);
+  BotaoCancelar->setEnabled(!livre);
+}
+
+std::unique_ptr<TProgramaCompilado> TFormTestaPalavras::Compila(const TPrograma& programa,
+                                                                const QString& nome) {
+  const TVerificacao v = Verifica(programa);
+  if (!v.Ok) {
+    QStringList linhas;
+    for (const std::string& l : v.Linhas) linhas << Utf8(l);
+    dialogos_.Erro(nome +
+                   QStringLiteral(" não passou na verificação; corrija-o antes de testar palavras:\n") +
+                   linhas.join(QLatin1Char('\n')));
+    return nullptr;
+  }
+  return std::make_unique<TProgramaCompilado>(programa);
+}
+
+bool TFormTestaPalavras::Alfabeto(const TPrograma& programa, const QString& nome, std::string& simbolos) {
+  std::string erro;
+  int coluna = 0;
+  const auto s = AlfabetoEntrada(programa, erro, coluna);
+  if (!s) {
+    dialogos_.Erro(nome + QStringLiteral(": ") + Utf8(erro));
+    return false;
+  }
+  simbolos = *s;
+  return true;
+}
+
+TOpcoesLote TFormTestaPalavras::Opcoes() {
+  // The same bounds as vren-run's, the memory bound shared by the threads.
+  TOpcoesLote o;
+  o.Threads = Threads;
+  o.Execucao = {10'000'000, true, std::max<std::uint64_t>(1, MemoriaPadrao() / Threads)};
+  auto c = compartilhado_;
+  o.Parar = [c] { return c->Cancelar.load(); };
+  o.Progresso = [c](std::uint64_t feitas) { c->Feitas = feitas; };
+  return o;
+}
+
+void TFormTestaPalavras::Inicia(TTipo tipo, std::uint64_t total,
+                                std::function<void(TCompartilhado&)> trabalho) {
+  tipo_ = tipo;
+  total_ = total;
+  cancelado_ = false;
+  passos_.clear();
+  Modelo->Limpa(tipo == TTipo::Comparacao);
+  if (tipo != TTipo::Comparacao) Grafico->DefineTabela({});
+  Progresso->setValue(0);
+  Progresso->setFormat(QStringLiteral("%p%"));
+  auto c = compartilhado_;
+  c->Total = total;
+  thread_ = std::thread([c, trabalho = std::move(trabalho)] {
+    try {
+      trabalho(*c);
+    } catch (const std::bad_alloc&) {
+      c->Erro =
+          QStringLiteral("Memória insuficiente: o teste parou; as palavras já testadas estão na tabela.");
+    }
+    c->Terminou = true;
+  });
+  Habilita();
+  AtualizaResumo();
+  timer_.start();
+}
+
+void TFormTestaPalavras::Consome() {
+  if (!compartilhado_) return;
+
+  TCompartilhado& c = *compartilhado_;
+  // Read before taking the rows: once it is set, every row is in Chegadas.
+  const bool terminou = c.Terminou.load();
+  if (filaPos_ == fila_.size()) {
+    fila_.clear();
+    filaPos_ = 0;
+    std::lock_guard<std::mutex> trava(c.Mutex);
+    fila_.swap(c.Chegadas);
+  }
+  // Rows go into the table a share at a time for at most OrcamentoMs per
+  // tick, so that the window keeps answering however fast the workers are.
+  QElapsedTimer relogio;
+  relogio.start();
+  while (filaPos_ < fila_.size() && relogio.elapsed() < OrcamentoMs) {
+    const std::size_t fim = std::min(fila_.size(), filaPos_ + LinhasPorVez);
+    std::vector<TLinhaTeste> novas(
+        std::make_move_iterator(fila_.begin() + static_cast<std::ptrdiff_t>(filaPos_)),
+        std::make_move_iterator(fila_.begin() + static_cast<std::ptrdiff_t>(fim)));
+    filaPos_ = fim;
+    if (tipo_ != TTipo::Comparacao) {
+      for (const TLinhaTeste& l : novas) {
+        TRegistroPalavra r;
+        r.Resultado = l.Resultado;
+        r.Passos = l.Passos;
+        AcumulaPassos(passos_, l.Palavra.size(), r);
+      }
+    }
+    Modelo->Acrescenta(std::move(novas));
+  }
+  total_ = c.Total.load();
+  const std::uint64_t feitas = std::min<std::uint64_t>(c.Feitas.load(), Modelo->rowCount());
+  const std::uint64_t base = tipo_ == TTipo::Comparacao ? c.Feitas.load() : feitas;
+  Progresso->setValue(total_ == 0 ? 1000
+                                  : static_cast<int>(std::min<std::uint64_t>(1000, base * 1000 / total_)));
+  bool vazia = filaPos_ == fila_.size();
+  if (terminou && vazia) {
+    std::lock_guard<std::mutex> trava(c.Mutex);
+    vazia = c.Chegadas.empty();
+  }
+  if (terminou && vazia) {
+    Finaliza();
+  } else {
+    AtualizaResumo();
+  }
+}
+
+void TFormTestaPalavras::Finaliza() {
+  timer_.stop();
+  if (thread_.joinable()) thread_.join();
+  fila_ = {};  // its room too
+  filaPos_ = 0;
+  TCompartilhado& c = *compartilhado_;
+  total_ = c.Total.load();
+  cancelado_ = c.Cancelar.load() || c.Interrompido;
+  if (tipo_ != TTipo::Comparacao) Grafico->DefineTabela(passos_);
+  Modelo->Reordena();
+  Progresso->setValue(cancelado_ || !c.Erro.isEmpty() ? Progresso->value() : 1000);
+  Habilita();
+  AtualizaResumo();
+  if (!c.Erro.isEmpty()) {
+    dialogos_.Erro(c.Erro);
+    if (c.LinhaErrada != 0) MostraLinhaErrada(c.LinhaErrada);
+  } else if (!c.Aviso.isEmpty()) {
+    dialogos_.Mensagem(c.Aviso);
+  }
+  emit LoteTerminado();
+}
+
+void TFormTestaPalavras::AtualizaResumo() {
+  const QString resumo = QStringLiteral("%1 aprovadas, %2 reprovadas")
+                             .arg(Inteiro(Modelo->Aprovadas()), Inteiro(Modelo->Reprovadas()));
+  QString texto;
+  if (tipo_ == TTipo::Comparacao && compartilhado_) {
+    const TComparacao& c = compartilhado_->Comparacao;
+    if (Ocupado()) {
+      texto = QStringLiteral("Comparando com %1: %2 de %3 palavras...")
+                  .arg(referencia_, Inteiro(compartilhado_->Feitas.load()), Inteiro(total_));
+    } else {
+      const std::uint64_t iguais = c.Examinadas - c.Diferentes;
+      texto =
+          QStringLiteral(
+              "%1 aprovadas, %2 reprovadas: %3 em %4 palavras até o comprimento %5 comparadas com %6")
+              .arg(Inteiro(iguais), Inteiro(c.Diferentes),
+                   c.Diferentes == 0 ? QStringLiteral("os programas concordam") : QStringLiteral("diferem"),
+                   Inteiro(c.Examinadas))
+              .arg(comprimentoComparacao_)
+              .arg(referencia_);
+      if (c.Diferentes > MaxDiferencasListadas)
+        texto += QStringLiteral("; listadas as %1 menores").arg(Inteiro(MaxDiferencasListadas));
+      if (c.AmbosNoLimite != 0)
+        texto += QStringLiteral("; em %1 as duas execuções atingiram o limite de passos")
+                     .arg(Inteiro(c.AmbosNoLimite));
+    }
+  } else {
+    texto = resumo;
+    if (Modelo->SemEsperado() != 0)
+      texto += QStringLiteral(", %1 sem resultado esperado").arg(Inteiro(Modelo->SemEsperado()));
+    texto += QStringLiteral(" (%1 de %2 palavras)")
+                 .arg(Inteiro(static_cast<std::uint64_t>(Modelo->rowCount())), Inteiro(total_));
+  }
+  if (cancelado_ && !Ocupado()) texto += QStringLiteral(" — cancelado");
+  Resumo->setText(texto);
+  Resumo->setAccessibleName(texto);
+}
+
+void TFormTestaPalavras::Entrega(TCompartilhado& c, std::vector<TRegistroPalavra>&& bloco,
+                                 const std::function<void(std::size_t, TLinhaTeste&)>& completa) {
+  std::vector<TLinhaTeste> linhas(bloco.size());
+  for (std::size_t j = 0; j < bloco.size(); ++j) {
+    TLinhaTeste& l = linhas[j];
+    completa(j, l);
+    l.Resultado = bloco[j].Resultado;
+    l.Passos = bloco[j].Passos;
+    l.TamanhoX = bloco[j].TamanhoX;
+    l.X = std::move(bloco[j].X);
+  }
+  std::lock_guard<std::mutex> trava(c.Mutex);
+  for (TLinhaTeste& l : linhas) c.Chegadas.push_back(std::move(l));
+}
+
+void TFormTestaPalavras::MostraLinhaErrada(std::uint64_t linha) {
+  const QTextBlock bloco = Palavras->document()->findBlockByNumber(static_cast<int>(linha) - 1);
+  if (!bloco.isValid()) return;
+  QTextCursor cursor(bloco);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  Palavras->setTextCursor(cursor);
+  Palavras->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// The commands
+
+void TFormTestaPalavras::BotaoTestarClick() {
+  if (Ocupado()) return;
+  auto compilado = Compila(programa_, QStringLiteral("O programa"));
+  if (!compilado) return;
+  // The words are read on the worker too: a long list costs the window
+  // nothing but taking its text.
+  auto texto = std::make_shared<QByteArray>(Palavras->toPlainText().toUtf8());
+  compartilhado_ = std::make_shared<TCompartilhado>();
+  const TOpcoesLote opcoes = Opcoes();
+  std::shared_ptr<const TProgramaCompilado> programa(std::move(compilado));
+  Inicia(TTipo::Lista, 0, [programa, texto, opcoes](TCompartilhado& c) {
+    TListaPalavras lista =
+        LeListaPalavras(std::string_view(texto->constData(), static_cast<std::size_t>(texto->size())));
+    if (!lista.Ok()) {
+      c.LinhaErrada = lista.Linha;
+      c.Erro = QStringLiteral("Palavras, ") + Utf8(lista.Erro);
+      return;
+    }
+    if (lista.Palavras.empty()) {
+      c.Aviso = QStringLiteral("Não há palavras para testar: escreva uma por linha, ou carregue um arquivo.");
+      return;
+    }
+    if (lista.Palavras.size() > MaxPalavras) {
+      c.Erro = QStringLiteral("São %1 palavras; esta janela testa até %2 de uma vez.")
+                   .arg(Inteiro(lista.Palavras.size()), Inteiro(MaxPalavras));
+      return;
+    }
+    std::vector<std::string> palavras, esperados;
+    palavras.reserve(lista.Palavras.size());
+    esperados.reserve(lista.Palavras.size());
+    for (TExpectativa& e : lista.Palavras) {
+      palavras.push_back(*cp1252::DeUtf8(e.Palavra));  // LeListaPalavras checked it
+      esperados.push_back(std::move(e.Codigo));
+    }
+    c.Total = palavras.size();
+    const bool ok = ExecutaLote(*programa, TPalavrasLote{&palavras, nullptr}, opcoes,
+                                [&](std::uint64_t inicio, std::vector<TRegistroPalavra>&& bloco) {
+                                  Entrega(c, std::move(bloco), [&](std::size_t j, TLinhaTeste& l) {
+                                    l.Palavra = palavras[inicio + j];
+                                    l.Esperado = esperados[inicio + j];
+                                  });
+                                });
+    c.Interrompido = !ok;
+  });
+}
+
+void TFormTestaPalavras::BotaoGerarClick() {
+  if (Ocupado()) return;
+  std::string simbolos;
+  if (!Alfabeto(programa_, QStringLiteral("Alfabeto de entrada"), simbolos)) return;
+  const unsigned maximo = static_cast<unsigned>(Comprimento->value());
+  auto enumeracao = std::make_shared<TEnumeracao>(simbolos, maximo);
+  if (!enumeracao->Cabe() || enumeracao->Total() > MaxPalavras) {
+    dialogos_.Erro(
+        QStringLiteral("Há palavras demais até o comprimento %1 sobre %2 símbolos (esta janela testa até %3 "
+                       "de uma vez); escolha um comprimento menor, ou use vren-run --steps-by-length.")
+            .arg(maximo)
+            .arg(simbolos.size())
+            .arg(Inteiro(MaxPalavras)));
+    return;
+  }
+  auto compilado = Compila(programa_, QStringLiteral("O programa"));
+  if (!compilado) return;
+  compartilhado_ = std::make_shared<TCompartilhado>();
+  const TOpcoesLote opcoes = Opcoes();
+  std::shared_ptr<const TProgramaCompilado> programa(std::move(compilado));
+  Inicia(TTipo::Geradas, enumeracao->Total(), [programa, enumeracao, opcoes](TCompartilhado& c) {
+    const bool ok = ExecutaLote(*programa, TPalavrasLote{nullptr, enumeracao.get()}, opcoes,
+                                [&](std::uint64_t inicio, std::vector<TRegistroPalavra>&& bloco) {
+                                  TEnumeracao::TCursor cursor(*enumeracao, inicio);
+                                  Entrega(c, std::move(bloco), [&](std::size_t j, TLinhaTeste& l) {
+                                    if (j) cursor.Proxima();
+                                    l.Palavra = cursor.Palavra();
+                                  });
+                                });
+    c.Interrompido = !ok;
+  });
+}
+
+void TFormTestaPalavras::BotaoCompararClick() {
+  if (Ocupado()) return;
+  const QString nome = dialogos_.AbreArquivo(QStringLiteral("Comparar com..."), FiltrosPrograma);
+  if (nome.isEmpty()) return;
+  const QString curto = QFileInfo(nome).fileName();
+  TLeitura leitura = LeArquivoFluxograma(QFile::encodeName(nome).toStdString());
+  if (!leitura.Ok()) {
+    dialogos_.Erro(curto + QStringLiteral(": ") + Utf8(leitura.Erro));
+    return;
+  }
+  auto referencia = std::make_shared<TPrograma>(std::move(*leitura.Programa));
+  std::string erro;
+  int coluna = 0;
+  const auto simbolos = AlfabetoEntrada(*referencia, erro, coluna);
+  if (!simbolos) {
+    // The alphabet entries follow the name, the canvas size and their count.
+    dialogos_.Erro(curto + QStringLiteral(": Linha %1: ").arg(coluna + 4) + Utf8(erro));
+    return;
+  }
+  auto compiladoRef = Compila(*referencia, curto);
+  if (!compiladoRef) return;
+  auto compilado = Compila(programa_, QStringLiteral("O programa"));
+  if (!compilado) return;
+  const unsigned maximo = static_cast<unsigned>(Comprimento->value());
+  auto enumeracao = std::make_shared<TEnumeracao>(*simbolos, maximo);
+  if (!enumeracao->Cabe()) {
+    dialogos_.Erro(
+        QStringLiteral("Há palavras demais até o comprimento %1; escolha um comprimento menor.").arg(maximo));
+    return;
+  }
+  referencia_ = curto;
+  comprimentoComparacao_ = maximo;
+  compartilhado_ = std::make_shared<TCompartilhado>();
+  const TOpcoesLote opcoes = Opcoes();
+  std::shared_ptr<const TProgramaCompilado> ref(std::move(compiladoRef));
+  std::shared_ptr<const TProgramaCompilado> programa(std::move(compilado));
+  // The reference's labels stay alive as long as its compiled form.
+  Inicia(TTipo::Comparacao, enumeracao->Total(),
+         [referencia, ref, programa, enumeracao, opcoes](TCompartilhado& c) {
+           std::size_t listadas = 0;
+           TComparacao r = Compara(*ref, *programa, *enumeracao, opcoes, true, [&](const TDiferenca& d) {
+             if (listadas >= MaxDiferencasListadas) return;
+             ++listadas;
+             TLinhaTeste l;
+             l.Palavra = d.Palavra;
+             l.Resultado = d.Programa;
+             l.Passos = d.PassosPrograma;
+             l.TamanhoX = d.TamanhoXPrograma;
+             l.X = d.XPrograma;
+             l.Esperado = std::string(Codigo(d.Referencia));
+             std::lock_guard<std::mutex> trava(c.Mutex);
+             c.Chegadas.push_back(std::move(l));
+           });
+           c.Interrompido = r.Interrompida;
+           c.Comparacao = std::move(r);
+         });
+}
+
+void TFormTestaPalavras::BotaoCancelarClick() {
+  if (!compartilhado_ || !Ocupado()) return;
+  compartilhado_->Cancelar = true;
+  BotaoCancelar->setEnabled(false);
+}
+
+void TFormTestaPalavras::TabelaDoubleClick(const QModelIndex& indice) {
+  if (!indice.isValid()) return;
+  if (XOcupado && XOcupado()) {
+    dialogos_.Mensagem(QStringLiteral("Pare a computação antes de pôr outra palavra em X."));
+    return;
+  }
+  x_.DefinePalavra(Modelo->Linha(indice.row()).Palavra);
+  emit XAlterado();
+}
+
+void TFormTestaPalavras::BotaoCarregarClick() {
+  if (Ocupado()) return;
+  const QString nome = dialogos_.AbreArquivo(QStringLiteral("Carregar Palavras..."), FiltrosPalavras);
+  if (nome.isEmpty()) return;
+  const QString curto = QFileInfo(nome).fileName();
+  QFile f(nome);
+  if (!f.open(QIODevice::ReadOnly)) {
+    dialogos_.Erro(curto + QStringLiteral(": não foi possível abrir o arquivo: ") + f.errorString());
+    return;
+  }
+  if (f.size() > kMaxArquivo) {
+    dialogos_.Erro(curto + QStringLiteral(": o arquivo passa de 64 MiB"));
+    return;
+  }
+  const QByteArray dados = f.readAll();
+  // The whole file is checked before the words typed are replaced.
+  const TListaPalavras lista =
+      LeListaPalavras(std::string_view(dados.constData(), static_cast<std::size_t>(dados.size())));
+  if (!lista.Ok()) {
+    dialogos_.Erro(curto + QStringLiteral(": ") + Utf8(lista.Erro));
+    return;
+  }
+  if (!Palavras->document()->isEmpty() &&
+      !dialogos_.ConfirmaOkCancela(
+          QStringLiteral("Substituir as palavras digitadas pelas de %1? (Desfazer, Ctrl+Z, "
+                         "traz as digitadas de volta.)")
+              .arg(curto)))
+    return;
+  QStringList linhas;
+  for (const TExpectativa& e : lista.Palavras) {
+    QString l = Utf8(e.Palavra);
+    if (!e.Codigo.empty() || e.Palavra.empty()) l += QLatin1Char('\t') + Utf8(e.Codigo);
+    linhas << l;
+  }
+  // Through the cursor, so that undo brings back what was typed.
+  QTextCursor cursor(Palavras->document());
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(linhas.join(QLatin1Char('\n')));
+}
+
+void TFormTestaPalavras::BotaoSalvarClick() {
+  if (Ocupado()) return;
+  // With results in the table: each word with its expected result, or else
+  // the one the program gave, as a grading file. Otherwise the words typed.
+  QString texto;
+  if (Modelo->rowCount() > 0) {
+    QStringList linhas;
+    for (int i = 0; i < Modelo->rowCount(); ++i) {
+      const TLinhaTeste& l = Modelo->Linha(i);
+      // In a comparison the expected column holds the reference's result.
+      const std::string codigo = l.Esperado.empty() ? std::string(Codigo(l.Resultado)) : l.Esperado;
+      linhas << ParaTela(l.Palavra) + QLatin1Char('\t') + Utf8(codigo);
+    }
+    texto = linhas.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  } else {
+    texto = Palavras->toPlainText();
+    if (!texto.isEmpty() && !texto.endsWith(QLatin1Char('\n'))) texto += QLatin1Char('\n');
+  }
+  const QString nome = dialogos_.SalvaArquivo(QStringLiteral("Salvar Palavras..."), FiltrosPalavras,
+                                              QStringLiteral("palavras"), QStringLiteral("tsv"));
+  if (nome.isEmpty()) return;
+  QSaveFile f(nome);
+  const QByteArray dados = texto.toUtf8();
+  if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit()) {
+    const QString erro = f.errorString();
+    f.cancelWriting();
+    dialogos_.Erro(QFileInfo(nome).fileName() + QStringLiteral(": não foi possível salvar: ") + erro);
+  }
+}
+
+}  // namespace vren

@@ -1,0 +1,387 @@
+// The test window through its real widgets: words typed with expected
+// results, the table, its summary and sorting, a double-click into X, a bad
+// line, generated words and their steps plot, the comparison with a reference
+// file, loading and saving the words, and Cancel.
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <memory>
+
+#include "engine/lote.h"
+#include "model/variavel_x.h"
+#include "run/formexecucao.h"
+#include "run/graficopassos.h"
+#include "run/testapalavras.h"
+#include "shell/aplicacao.h"
+#include "shell/palavra.h"
+#include "shell/principal.h"
+#include "tests/run/ambiente_run.h"
+#include "tests/support/construtor.h"
+#include "tests/support/dialogos_roteiro.h"
+#include "tests/support/teste_qt.h"
+
+using namespace vren;
+using namespace vren::teste;
+
+namespace {
+
+const QString kDados = QStringLiteral(VREN_TEST_DATA "/vrn/");
+
+// A list of UTF-8 texts.
+QStringList L(std::initializer_list<const char*> textos) {
+  QStringList l;
+  for (const char* t : textos) l << QString::fromUtf8(t);
+  return l;
+}
+
+struct TAmbiente {
+  Construtor c;
+  TVariavelX x;
+  TDialogosRoteiro roteiro;
+  std::unique_ptr<TFormTestaPalavras> janela;
+
+  explicit TAmbiente(bool errado = false) {
+    IgnoraAvisoDeRaise();
+    ParidadeAbc(c, errado);
+    janela = std::make_unique<TFormTestaPalavras>(c.p, x, roteiro);
+    janela->show();
+  }
+
+  // Clicks and waits for the batch's end.
+  bool Roda(QPushButton* botao) {
+    QSignalSpy fim(janela.get(), &TFormTestaPalavras::LoteTerminado);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    if (!janela->Ocupado() && fim.isEmpty()) return false;  // refused
+    return fim.count() > 0 || fim.wait(20000);
+  }
+
+  QString Celula(int linha, int coluna) const {
+    return janela->Modelo->data(janela->Modelo->index(linha, coluna)).toString();
+  }
+  QStringList Coluna(int coluna) const {
+    QStringList l;
+    for (int i = 0; i < janela->Modelo->rowCount(); ++i) l << Celula(i, coluna);
+    return l;
+  }
+  // Types the text key by key: Return ends a line, Tab goes into the text.
+  void Escreve(const QString& texto) {
+    janela->Palavras->setFocus();
+    for (QChar ch : texto) {
+      if (ch == QLatin1Char('\n')) {
+        QTest::keyClick(janela->Palavras, Qt::Key_Return);
+      } else if (ch == QLatin1Char('\t')) {
+        QTest::keyClick(janela->Palavras, Qt::Key_Tab);
+      } else {
+        QTest::keyClicks(janela->Palavras, QString(ch));
+      }
+    }
+  }
+};
+
+}  // namespace
+
+class TTesteTestaPalavras : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void janela() {
+    TAmbiente a;
+    QCOMPARE(a.janela->windowTitle(), QStringLiteral("Testar Palavras"));
+    const QList<QPair<QWidget*, QString>> nomes{
+        {a.janela->Palavras, QStringLiteral("Palavras")},
+        {a.janela->BotaoCarregar, QStringLiteral("Carregar...")},
+        {a.janela->BotaoSalvar, QStringLiteral("Salvar...")},
+        {a.janela->BotaoTestar, QStringLiteral("Testar")},
+        {a.janela->Comprimento, QStringLiteral("Comprimento máximo")},
+        {a.janela->BotaoGerar, QStringLiteral("Gerar e Testar")},
+        {a.janela->BotaoComparar, QStringLiteral("Comparar com...")},
+        {a.janela->BotaoCancelar, QStringLiteral("Cancelar")},
+        {a.janela->Tabela, QStringLiteral("Resultados")},
+        {a.janela->Grafico, QStringLiteral("Passos por Comprimento")},
+    };
+    for (const auto& [w, nome] : nomes) QCOMPARE(w->accessibleName(), nome);
+    QVERIFY(!a.janela->BotaoCancelar->isEnabled());
+    QVERIFY(a.janela->BotaoTestar->isEnabled());
+  }
+
+  // Words typed with and without an expected result: the table, agreement in
+  // text, the summary; sorting by a column through the header.
+  void tabelaEResumo() {
+    TAmbiente a;
+    a.Escreve(QStringLiteral("aa\tACEITA\nab\taceita\n\tACEITA\nbab\nabca\tREJEITADA"));
+    QCOMPARE(a.janela->Palavras->toPlainText(),
+             QStringLiteral("aa\tACEITA\nab\taceita\n\tACEITA\nbab\nabca\tREJEITADA"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    QCOMPARE(a.janela->Modelo->rowCount(), 5);
+    QCOMPARE(a.Coluna(TModeloTeste::cPalavra), L({"aa", "ab", "(vazia)", "bab", "abca"}));
+    QCOMPARE(a.Coluna(TModeloTeste::cResultado), L({"ACEITA", "REJEITADA", "ACEITA", "REJEITADA", "ACEITA"}));
+    // One read per symbol, the empty-X read and the halt label.
+    QCOMPARE(a.Coluna(TModeloTeste::cPassos), L({"4", "4", "2", "5", "6"}));
+    QCOMPARE(a.Coluna(TModeloTeste::cX), L({"", "", "", "", ""}));
+    QCOMPARE(a.Coluna(TModeloTeste::cEsperado), L({"ACEITA", "ACEITA", "ACEITA", "", "REJEITADA"}));
+    QCOMPARE(a.Coluna(TModeloTeste::cConfere), L({"Sim", "NÃO", "Sim", "", "NÃO"}));
+    QCOMPARE(a.janela->Resumo->text(),
+             QStringLiteral("2 aprovadas, 2 reprovadas, 1 sem resultado esperado (5 de 5 palavras)"));
+    QCOMPARE(a.janela->Progresso->value(), 1000);
+
+    // A click on "Rótulos executados" sorts by it; a second click, downwards.
+    QHeaderView* cabecalho = a.janela->Tabela->horizontalHeader();
+    const int x = cabecalho->sectionViewportPosition(TModeloTeste::cPassos) + 5;
+    QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(x, cabecalho->height() / 2));
+    QCOMPARE(a.Coluna(TModeloTeste::cPalavra), L({"(vazia)", "aa", "ab", "bab", "abca"}));
+    QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(x, cabecalho->height() / 2));
+    QCOMPARE(a.Coluna(TModeloTeste::cPalavra), L({"abca", "bab", "aa", "ab", "(vazia)"}));
+    // The word column sorts in shortlex order.
+    const int xp = cabecalho->sectionViewportPosition(TModeloTeste::cPalavra) + 5;
+    QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(xp, cabecalho->height() / 2));
+    QCOMPARE(a.Coluna(TModeloTeste::cPalavra), L({"(vazia)", "aa", "ab", "bab", "abca"}));
+  }
+
+  void duploCliquePoeEmX() {
+    TAmbiente a;
+    a.Escreve(QStringLiteral("abc\ncab"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    QSignalSpy alterado(a.janela.get(), &TFormTestaPalavras::XAlterado);
+    const QRect r = a.janela->Tabela->visualRect(a.janela->Modelo->index(1, TModeloTeste::cResultado));
+    QTest::mouseClick(a.janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(a.janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(alterado.count(), 1);
+    QCOMPARE(a.x.Conteudo(), std::string("cab"));
+    // While a run uses X, a double-click says so and leaves X alone.
+    a.janela->XOcupado = [] { return true; };
+    const QRect r0 = a.janela->Tabela->visualRect(a.janela->Modelo->index(0, TModeloTeste::cPalavra));
+    QTest::mouseClick(a.janela->Tabela->viewport(), Qt::LeftButton, {}, r0.center());
+    QTest::mouseDClick(a.janela->Tabela->viewport(), Qt::LeftButton, {}, r0.center());
+    QCOMPARE(alterado.count(), 1);
+    QCOMPARE(a.x.Conteudo(), std::string("cab"));
+    QCOMPARE(a.roteiro.Mensagens().value(0),
+             QStringLiteral("Pare a computação antes de pôr outra palavra em X."));
+  }
+
+  // A bad line: the message names it, the cursor goes to it, nothing typed is lost.
+  void linhaRuim() {
+    TAmbiente a;
+    const QString texto = QStringLiteral("ab\nba\tTALVEZ\nc");
+    a.Escreve(texto);
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).value(0),
+             QStringLiteral(
+                 "Palavras, linha 2: resultado esperado desconhecido \"TALVEZ\"; use ACEITA, REJEITADA, "
+                 "INDEFINICAO, LIMITE, LACO, SEM_SAIDA ou MEMORIA"));
+    QCOMPARE(a.janela->Palavras->toPlainText(), texto);
+    QCOMPARE(a.janela->Palavras->textCursor().block().blockNumber(), 1);
+    QCOMPARE(a.janela->Modelo->rowCount(), 0);
+    // A character Windows-1252 cannot hold.
+    a.janela->Palavras->setPlainText(QStringLiteral("ab\n\nĀ"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
+                .value(1)
+                .startsWith(QStringLiteral("Palavras, linha 3: a palavra")));
+  }
+
+  // Every word up to a length: the table in shortlex order and the steps plot
+  // (n + 2 labels for n symbols).
+  void geradasEGrafico() {
+    TAmbiente a;
+    a.janela->Comprimento->setValue(4);
+    QVERIFY(a.Roda(a.janela->BotaoGerar));
+    QCOMPARE(a.janela->Modelo->rowCount(), 1 + 3 + 9 + 27 + 81);
+    QCOMPARE(a.Celula(0, TModeloTeste::cPalavra), QStringLiteral("(vazia)"));
+    QCOMPARE(a.Celula(4, TModeloTeste::cPalavra), QStringLiteral("aa"));
+    QCOMPARE(a.Celula(120, TModeloTeste::cPalavra), QStringLiteral("cccc"));
+    const auto& tabela = a.janela->Grafico->Tabela();
+    QCOMPARE(tabela.size(), std::size_t{5});
+    std::uint64_t palavras = 1;
+    for (unsigned n = 0; n < 5; ++n, palavras *= 3) {
+      QCOMPARE(tabela[n].Palavras, palavras);
+      QCOMPARE(tabela[n].Maximo, std::uint64_t{n + 2});
+      QCOMPARE(tabela[n].Media(), n + 2.0);
+    }
+    QVERIFY(a.janela->Grafico->Descricao().contains(
+        QStringLiteral("comprimento 4: 81 palavras, máximo 6, média 6")));
+    // The plot is drawn: the two series' colours appear.
+    QImage imagem(520, 320, QImage::Format_RGB32);
+    QPainter p(&imagem);
+    a.janela->Grafico->Desenha(p, imagem.rect());
+    p.end();
+    bool vermelho = false, azul = false;
+    for (int y = 0; y < imagem.height(); ++y)
+      for (int x = 0; x < imagem.width(); ++x) {
+        const QRgb c = Pixel(imagem, x, y);
+        vermelho = vermelho || (qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110);
+        azul = azul || (qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 150);
+      }
+    QVERIFY(vermelho && azul);
+    // An alphabet entry of two characters is refused with its column.
+    a.c.p.Alfabeto = {"a", "bc"};
+    QVERIFY(!a.Roda(a.janela->BotaoGerar));
+    QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
+                .value(0)
+                .contains(QStringLiteral("o símbolo 2 do alfabeto")));
+  }
+
+  // "Comparar com...": the shortest differing words, with the reference's
+  // result beside the program's.
+  void comparaComReferencia() {
+    TAmbiente a(true);
+    a.janela->Comprimento->setValue(3);
+    a.roteiro.Arquivos.enqueue(kDados + QStringLiteral("par_abc.vrn"));
+    QVERIFY(a.Roda(a.janela->BotaoComparar));
+    QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::AbreArquivo).value(0),
+             QStringLiteral("Comparar com..."));
+    QCOMPARE(a.Coluna(TModeloTeste::cPalavra), L({"ac", "abc", "aca", "acb", "acc", "bac", "cac"}));
+    QCOMPARE(a.Celula(0, TModeloTeste::cResultado), QStringLiteral("ACEITA"));
+    QCOMPARE(a.Celula(0, TModeloTeste::cEsperado), QStringLiteral("REJEITADA"));
+    QCOMPARE(a.Celula(0, TModeloTeste::cConfere), QStringLiteral("NÃO"));
+    QCOMPARE(a.janela->Modelo->headerData(TModeloTeste::cEsperado, Qt::Horizontal).toString(),
+             QStringLiteral("Referência"));
+    QVERIFY2(a.janela->Resumo->text().startsWith(QStringLiteral("33 aprovadas, 7 reprovadas")),
+             qPrintable(a.janela->Resumo->text()));
+
+    // Bad references: which file and where.
+    const QList<QPair<QString, QString>> ruins{
+        {QStringLiteral("ruins/indice_m.vrn"), QStringLiteral("indice_m.vrn: Linha")},
+        {QStringLiteral("alfabeto_duplo.vrn"),
+         QStringLiteral("alfabeto_duplo.vrn: Linha 6: o símbolo 2 do alfabeto")},
+        {QStringLiteral("sem_parada.vrn"), QStringLiteral("sem_parada.vrn não passou na verificação")},
+    };
+    for (const auto& [arquivo, inicio] : ruins) {
+      a.roteiro.Limpa();
+      a.roteiro.Arquivos.enqueue(kDados + arquivo);
+      QVERIFY(!a.Roda(a.janela->BotaoComparar));
+      const QString erro = a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).value(0);
+      QVERIFY2(erro.startsWith(inicio), qPrintable(erro));
+      QCOMPARE(a.janela->Modelo->rowCount(), 7);  // the last results stay
+    }
+  }
+
+  void carregaESalva() {
+    QTemporaryDir pasta;
+    TAmbiente a;
+    const QString bom = pasta.filePath(QStringLiteral("bom.tsv"));
+    const QString ruim = pasta.filePath(QStringLiteral("ruim.tsv"));
+    {
+      QFile f(bom);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(
+          "\xEF\xBB\xBF"
+          "aa\tACEITA\r\nb\tREJEITADA\r\n\tACEITA\r\n");
+      QFile g(ruim);
+      QVERIFY(g.open(QIODevice::WriteOnly));
+      g.write("aa\tACEITA\nb\tREJEITADA\nc\tNADA\n");
+    }
+    a.Escreve(QStringLiteral("digitada"));
+    // A bad file leaves what was typed.
+    a.roteiro.Arquivos.enqueue(ruim);
+    QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
+    QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
+                .value(0)
+                .startsWith(QStringLiteral("ruim.tsv: linha 3: resultado esperado desconhecido \"NADA\"")));
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("digitada"));
+    // A good one replaces it once confirmed; undo brings it back.
+    a.roteiro.Arquivos.enqueue(bom);
+    QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
+    QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::ConfirmaOkCancela).size(), 1);
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("aa\tACEITA\nb\tREJEITADA\n\tACEITA"));
+    a.janela->Palavras->undo();
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("digitada"));
+    a.janela->Palavras->redo();
+
+    // Saved after a run: each word with its expected result, or the one the
+    // program gave; vren-run --expect reads it.
+    a.janela->Palavras->appendPlainText(QStringLiteral("ab"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    const QString salvo = pasta.filePath(QStringLiteral("salvo"));
+    a.roteiro.Arquivos.enqueue(salvo);
+    QTest::mouseClick(a.janela->BotaoSalvar, Qt::LeftButton);
+    QFile f(salvo + QStringLiteral(".tsv"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("aa\tACEITA\nb\tREJEITADA\n\tACEITA\nab\tREJEITADA\n"));
+  }
+
+  // The application: "Editar" > "Testar Palavras..." and the execution
+  // window's own item show the window over the program being edited; a
+  // double-click puts the word into the application's X.
+  void naAplicacao() {
+    IgnoraAvisoDeRaise();
+    TDialogosRoteiro roteiro;
+    TAplicacao::TOpcoes opcoes;
+    opcoes.SegundosAbertura = 0;
+    opcoes.Dialogos = &roteiro;
+    TAplicacao app(opcoes);
+    TFormTestaPalavras* janela = app.TestaPalavras();
+    QVERIFY(janela);
+    QCOMPARE(app.TestaPalavras1()->text(), QStringLiteral("Testar Palavras..."));
+    QVERIFY(app.Principal()->MenuEditar->actions().contains(app.TestaPalavras1()));
+    app.TestaPalavras1()->trigger();
+    QVERIFY(janela->isVisible());
+    janela->hide();
+    QCOMPARE(app.Execucao()->TestaPalavras1->text(), QStringLiteral("Testar Palavras..."));
+    QVERIFY(app.Execucao()->actions().contains(app.Execucao()->TestaPalavras1));
+    app.Execucao()->TestaPalavras1->trigger();
+    QVERIFY(janela->isVisible());
+
+    // A new program has no halt label: the window says so and runs nothing.
+    janela->Palavras->setPlainText(QStringLiteral("a"));
+    QTest::mouseClick(janela->BotaoTestar, Qt::LeftButton);
+    QVERIFY(!janela->Ocupado());
+    QVERIFY(roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
+                .value(0)
+                .startsWith(QStringLiteral("O programa não passou")));
+
+    // A program opened from its file: a double-click puts the word into the
+    // application's X, which the main window's grid shows.
+    QVERIFY(app.AbreFluxograma(kDados + QStringLiteral("par_abc.vrn")));
+    janela->Palavras->setPlainText(QStringLiteral("cab\nbb"));
+    QSignalSpy fim(janela, &TFormTestaPalavras::LoteTerminado);
+    QTest::mouseClick(janela->BotaoTestar, Qt::LeftButton);
+    QVERIFY(fim.wait(20000));
+    QCOMPARE(janela->Modelo->rowCount(), 2);
+    const QRect r = janela->Tabela->visualRect(janela->Modelo->index(0, TModeloTeste::cPalavra));
+    QTest::mouseClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(app.X().Conteudo(), std::string("cab"));
+    QCOMPARE(app.Principal()->Palavra->Texto(), QStringLiteral("cab"));
+  }
+
+  // Cancel stops a long batch; the words done stay, the summary says so.
+  void cancela() {
+    Construtor c;
+    Crescimento(c);  // a word of a's grows X until the step bound
+    c.Le(c.p.ListaRotulos[1], "e", c.Aceita());
+    c.p.Alfabeto = {"a"};
+    TVariavelX x;
+    TDialogosRoteiro roteiro;
+    IgnoraAvisoDeRaise();
+    TFormTestaPalavras janela(c.p, x, roteiro);
+    janela.Threads = 1;
+    janela.show();
+    janela.Comprimento->setValue(40);
+    QSignalSpy fim(&janela, &TFormTestaPalavras::LoteTerminado);
+    QTest::mouseClick(janela.BotaoGerar, Qt::LeftButton);
+    QVERIFY(janela.Ocupado());
+    QVERIFY(janela.BotaoCancelar->isEnabled());
+    QVERIFY(!janela.BotaoTestar->isEnabled());
+    QTest::qWait(50);  // the window answers meanwhile
+    QTest::mouseClick(janela.BotaoCancelar, Qt::LeftButton);
+    QVERIFY(fim.wait(20000));
+    QVERIFY(janela.Modelo->rowCount() < 41);
+    QVERIFY2(janela.Resumo->text().endsWith(QStringLiteral("— cancelado")),
+             qPrintable(janela.Resumo->text()));
+    QVERIFY(janela.BotaoTestar->isEnabled());
+    QVERIFY(!janela.BotaoCancelar->isEnabled());
+  }
+};
+
+VREN_QTEST_MAIN(TTesteTestaPalavras)
+#include "test_testapalavras.moc"
