@@ -24,24 +24,10 @@
 #include "editor/trabalho.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
+#include "tests/support/sem_dialogos.h"
 
 namespace vren {
 namespace {
-
-// A dialog service that never shows anything: nothing here asks.
-class TSemDialogos : public TServicoDialogos {
- public:
-  void Mensagem(const QString&) override {}
-  void Informacao(const QString&) override {}
-  void Erro(const QString&) override {}
-  bool ConfirmaOkCancela(const QString&) override { return false; }
-  Resposta PerguntaSimNao(const QString&) override { return Resposta::Nao; }
-  QString AbreArquivo(const QString&, const QStringList&) override { return {}; }
-  QString SalvaArquivo(const QString&, const QStringList&, const QString&, const QString&) override {
-    return {};
-  }
-  bool Imprime(QPrinter&) override { return false; }
-};
 
 // 1,000 labels on a 25 x 40 grid of a 3000 x 2000 canvas, every kind; two
 // transitions leave each label, one to its neighbour and one about a row down,
@@ -74,7 +60,7 @@ void Monta(TPrograma& p) {
 struct TJanela {
   TDocumento documento;
   const TPrograma& programa = documento.Programa();
-  TSemDialogos dialogos;
+  teste::TSemDialogos dialogos;
   TFormOpcoes opcoes{documento};
   TFormTrabalho trabalho{documento, dialogos};
   TJanela() {

@@ -32,26 +32,12 @@
 #include "run/formexecucao.h"
 #include "run/lista.h"
 #include "tests/run/contador.h"
+#include "tests/support/sem_dialogos.h"
 
 namespace vren {
 namespace {
 
 using Relogio = std::chrono::steady_clock;
-
-class TSemDialogos : public TServicoDialogos {
- public:
-  QString ultima;
-  void Mensagem(const QString& t) override { ultima = t; }
-  void Informacao(const QString&) override {}
-  void Erro(const QString&) override {}
-  bool ConfirmaOkCancela(const QString&) override { return false; }
-  Resposta PerguntaSimNao(const QString&) override { return Resposta::Nao; }
-  QString AbreArquivo(const QString&, const QStringList&) override { return {}; }
-  QString SalvaArquivo(const QString&, const QStringList&, const QString&, const QString&) override {
-    return {};
-  }
-  bool Imprime(QPrinter&) override { return false; }
-};
 
 // Counter of `bits` bits from zero to its overflow.
 std::string Zeros(int bits) { return std::string(static_cast<std::size_t>(bits), '0') + "#"; }
@@ -79,7 +65,7 @@ void Nucleo(benchmark::State& state, int bits) {
 struct TJanelas {
   teste::Construtor c;
   TVariavelX x;
-  TSemDialogos dialogos;
+  teste::TSemDialogos dialogos;
   QImage tela{600, 500, QImage::Format_RGB32};
   TControleExecucao controle{c.p, x};
   TFormExecucao execucao{controle, dialogos};

@@ -23,23 +23,10 @@
 #include "model/variavel_x.h"
 #include "run/testapalavras.h"
 #include "tests/support/construtor.h"
+#include "tests/support/sem_dialogos.h"
 
 namespace vren {
 namespace {
-
-class TSemDialogos : public TServicoDialogos {
- public:
-  void Mensagem(const QString&) override {}
-  void Informacao(const QString&) override {}
-  void Erro(const QString&) override {}
-  bool ConfirmaOkCancela(const QString&) override { return true; }
-  Resposta PerguntaSimNao(const QString&) override { return Resposta::Nao; }
-  QString AbreArquivo(const QString&, const QStringList&) override { return {}; }
-  QString SalvaArquivo(const QString&, const QStringList&, const QString&, const QString&) override {
-    return {};
-  }
-  bool Imprime(QPrinter&) override { return false; }
-};
 
 // 100,000 words of 0 to 8 symbols, every other one with an expected result.
 std::vector<std::string> Palavras() {
@@ -97,7 +84,7 @@ void BM_Janela100k(benchmark::State& state) {
   teste::Construtor c;
   teste::ParidadeAbc(c);
   TVariavelX x;
-  TSemDialogos dialogos;
+  teste::TSemDialogos dialogos;
   TFormTestaPalavras janela(c.p, x, dialogos);
   janela.show();
   janela.Palavras->setPlainText(Texto(Palavras()));
@@ -131,7 +118,7 @@ void BM_JanelaGeradas10(benchmark::State& state) {
   teste::Construtor c;
   teste::ParidadeAbc(c);
   TVariavelX x;
-  TSemDialogos dialogos;
+  teste::TSemDialogos dialogos;
   TFormTestaPalavras janela(c.p, x, dialogos);
   janela.show();
   janela.Comprimento->setValue(10);

@@ -25,21 +25,9 @@
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "tests/support/dialogos_roteiro.h"
+#include "tests/support/teste_qt.h"
 
 namespace vren::teste {
-
-// The offscreen platform cannot raise windows, and Qt tries whenever a tool
-// window is shown; that warning says nothing about the editor.
-inline void IgnoraAvisoDeRaise() {
-  static const QtMessageHandler anterior =
-      qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-        if (tipo == QtWarningMsg && (texto.contains(QLatin1String("does not support raise()")) ||
-                                     texto.contains(QLatin1String("does not support grabbing")) ||
-                                     texto.contains(QLatin1String("does not support propagateSizeHints"))))
-          return;
-        anterior(tipo, contexto, texto);
-      });
-}
 
 struct TAmbienteEditor {
   TDocumento documento;

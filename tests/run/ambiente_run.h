@@ -23,19 +23,9 @@
 #include "tests/run/contador.h"
 #include "tests/support/construtor.h"
 #include "tests/support/dialogos_roteiro.h"
+#include "tests/support/teste_qt.h"
 
 namespace vren::teste {
-
-// The offscreen platform cannot raise windows; that warning says nothing here.
-inline void IgnoraAvisoDeRaise() {
-  static const QtMessageHandler anterior =
-      qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-        if (tipo == QtWarningMsg && (texto.contains(QLatin1String("does not support raise()")) ||
-                                     texto.contains(QLatin1String("does not support propagateSizeHints()"))))
-          return;
-        anterior(tipo, contexto, texto);
-      });
-}
 
 // What the canvas would show of the labels: the colour each was last drawn
 // in, a full redraw putting every label of the program back in its own.

@@ -23,22 +23,9 @@
 #include "shell/estilo.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
+#include "tests/support/sem_dialogos.h"
 
 namespace {
-
-class TSemDialogos : public vren::TServicoDialogos {
- public:
-  void Mensagem(const QString&) override {}
-  void Informacao(const QString&) override {}
-  void Erro(const QString&) override {}
-  bool ConfirmaOkCancela(const QString&) override { return true; }
-  Resposta PerguntaSimNao(const QString&) override { return Resposta::Sim; }
-  QString AbreArquivo(const QString&, const QStringList&) override { return {}; }
-  QString SalvaArquivo(const QString&, const QStringList&, const QString&, const QString&) override {
-    return {};
-  }
-  bool Imprime(QPrinter&) override { return false; }
-};
 
 void Grava(QWidget* w, const QString& arquivo) {
   QApplication::processEvents();
@@ -57,7 +44,7 @@ int main(int argc, char** argv) {
     vren::TEsperaAbertura espera;
     espera.Espera();
     vren::TVariavelX x("abbaabbaab");
-    TSemDialogos dialogos;
+    vren::teste::TSemDialogos dialogos;
     vren::TFormPrincipal principal(x);
     vren::TFormInserePalavra insere(x, dialogos, &principal);
     principal.LigaInserePalavra(&insere);
@@ -98,7 +85,7 @@ int main(int argc, char** argv) {
   }
 
   vren::TVariavelX x("abbaabbaab");
-  TSemDialogos dialogos;
+  vren::teste::TSemDialogos dialogos;
   vren::TFormPrincipal principal(x);
   vren::TFormInserePalavra insere(x, dialogos);
   principal.LigaInserePalavra(&insere);

@@ -13,7 +13,16 @@ namespace vren {
 
 class TDialogosRoteiro : public TServicoDialogos {
  public:
-  enum class Tipo { Mensagem, Informacao, Erro, ConfirmaOkCancela, PerguntaSimNao, AbreArquivo, SalvaArquivo, Imprime };
+  enum class Tipo {
+    Mensagem,
+    Informacao,
+    Erro,
+    ConfirmaOkCancela,
+    PerguntaSimNao,
+    AbreArquivo,
+    SalvaArquivo,
+    Imprime
+  };
 
   // One call as it was made. `texto` is the message, or the dialog's title for
   // the file dialogs (and empty for the print dialog).

@@ -35,19 +35,33 @@ inline void PreparaAplicacao() {
   QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
+// The offscreen platform cannot raise windows, grab the pointer or pass size
+// hints on, and Qt says so whenever a window asks; that says nothing about the
+// windows under test.
+inline void IgnoraAvisoDeRaise() {
+  static const QtMessageHandler anterior =
+      qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+        if (tipo == QtWarningMsg && (texto.contains(QLatin1String("does not support raise()")) ||
+                                     texto.contains(QLatin1String("does not support grabbing")) ||
+                                     texto.contains(QLatin1String("does not support propagateSizeHints"))))
+          return;
+        anterior(tipo, contexto, texto);
+      });
+}
+
 // The colour of one pixel, as RGB (alpha ignored).
 inline QRgb Pixel(const QImage& imagem, int x, int y) { return imagem.pixel(x, y) & 0x00FFFFFFu; }
 
 }  // namespace vren::teste
 
 // main() for a Qt test class, with the fixed environment above.
-#define VREN_QTEST_MAIN(Classe)                            \
-  int main(int argc, char** argv) {                        \
-    vren::teste::PreparaAmbiente();                        \
-    QApplication aplicacao(argc, argv);                    \
-    vren::teste::PreparaAplicacao();                       \
-    QTEST_DISABLE_KEYPAD_NAVIGATION                        \
-    Classe teste;                                          \
-    QTEST_SET_MAIN_SOURCE_PATH                             \
-    return QTest::qExec(&teste, argc, argv);               \
+#define VREN_QTEST_MAIN(Classe)              \
+  int main(int argc, char** argv) {          \
+    vren::teste::PreparaAmbiente();          \
+    QApplication aplicacao(argc, argv);      \
+    vren::teste::PreparaAplicacao();         \
+    QTEST_DISABLE_KEYPAD_NAVIGATION          \
+    Classe teste;                            \
+    QTEST_SET_MAIN_SOURCE_PATH               \
+    return QTest::qExec(&teste, argc, argv); \
   }
