@@ -8,6 +8,8 @@
 #include "engine/execucao.h"
 
 class QFrame;
+class QLabel;
+class QSpinBox;
 class QToolButton;
 
 namespace vren {
@@ -29,13 +31,22 @@ class TFormExecucao : public QWidget {
   QToolButton* BotaoPara;
   QToolButton* BotaoExec;
   QToolButton* BotaoPasso;
+  QToolButton* BotaoVoltaPasso;  // "Voltar um Passo"
+  QToolButton* BotaoAnima;       // "Animar Computação"
   QToolButton* BotaoLista;
   QToolButton* BotaoSnp;
   QToolButton* BotaoVoltar;
+  // The animation's speed in labels per second (1 to 50), kept between
+  // sessions.
+  QSpinBox* Velocidade;
+  // Labels executed and the length of X.
+  QLabel* Contador;
 
   void BotaoParaClick();
   void BotaoExecClick();
   void BotaoPassoClick();
+  void BotaoVoltaPassoClick();
+  void BotaoAnimaClick();
   void BotaoListaClick();
   void BotaoSnpClick();
   void BotaoVoltarClick();
@@ -64,7 +75,12 @@ class TFormExecucao : public QWidget {
  private:
   void FormShow();
   void AoTerminar(TResultado resultado);
+  void AoSuspender();
   void HabilitaFim();
+  // The buttons that follow others: "Animar" goes with "Realiza Computação",
+  // "Voltar um Passo" with what there is to take back.
+  void AtualizaBotoes();
+  void Corre();
 
   TControleExecucao& controle_;
   TServicoDialogos& dialogos_;

@@ -19,6 +19,7 @@
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
+#include "editor/pontos.h"
 #include "editor/texto.h"
 #include "editor/trabalho.h"
 #include "editor/transicao.h"
@@ -72,6 +73,8 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   if (opcoes_.SegundosAbertura > 0) abertura->Mostra();
 
   controle_ = std::make_unique<TControleExecucao>(documento_.Programa(), x_);
+  pontos_ = new TPontosParada(this);
+  controle_->DefinePontos(pontos_);
 
   // The windows, once each, in this order.
   principal_ = std::make_unique<TFormPrincipal>(x_);
@@ -130,6 +133,12 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   connect(inserePalavra_, &TFormInserePalavra::XAlterado, p, &TFormPrincipal::AtualizaPalavra);
   connect(inserePalavra_, &TFormInserePalavra::RedesenhaFluxograma, &documento_, &TDocumento::PedeRedesenho);
   connect(controle_.get(), &TControleExecucao::XAlterado, p, &TFormPrincipal::AtualizaPalavra);
+  // X set from outside: the steps taken no longer lead back to it. New and
+  // Open forget the breakpoints with the program.
+  connect(inserePalavra_, &TFormInserePalavra::XAlterado, controle_.get(),
+          &TControleExecucao::EsqueceHistorico);
+  connect(&documento_, &TDocumento::Reiniciado, controle_.get(), &TControleExecucao::EsqueceHistorico);
+  connect(&documento_, &TDocumento::Reiniciado, pontos_, &TPontosParada::Limpa);
 
   // Verification and execution: the palette, "Verifica Programa", editing.
   connect(verifica_, &TFormVerifica::PaletaVisivel, janelas_.Opcoes, &QWidget::setVisible);
@@ -178,6 +187,13 @@ void TAplicacao::ConectaTrabalho() {
   connect(execucao_, &TFormExecucao::AtualizaTela, t, &TFormTrabalho::AtualizaTela);
   connect(execucao_, &TFormExecucao::CanvasHabilitado, t, &TFormTrabalho::HabilitaCanvas);
   connect(lista_, &TFormLista::AtualizaTela, t, &TFormTrabalho::AtualizaTela);
+  // Breakpoints: set from the canvas menu, drawn on the canvas.
+  t->DefinePontos(pontos_);
+  connect(t, &TFormTrabalho::PontoParadaPedido, pontos_, &TPontosParada::Define);
+  connect(pontos_, &TPontosParada::Alterados, t, [this, t] {
+    t->AtualizaTela();
+    if (execucao_->isVisible()) controle_->RepoeDestaque();
+  });
 }
 
 void TAplicacao::Mostra() {

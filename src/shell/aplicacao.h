@@ -29,6 +29,7 @@ class TFormLista;
 class TFormTransicao;
 class TFormAreaTrab;
 class TControleExecucao;
+class TPontosParada;
 
 class TAplicacao : public QObject {
   Q_OBJECT
@@ -64,6 +65,8 @@ class TAplicacao : public QObject {
   TFormTransicao* Transicao() const { return transicao_; }
   TFormAreaTrab* AreaTrab() const { return areaTrab_; }
   TControleExecucao& Controle() { return *controle_; }
+  // The breakpoints of this session (never saved with the program).
+  TPontosParada& Pontos() { return *pontos_; }
   QAction* Desfazer() const { return desfazer_; }
   QAction* Refazer() const { return refazer_; }
 
@@ -110,6 +113,7 @@ class TAplicacao : public QObject {
   std::unique_ptr<TDialogosQt> dialogosQt_;
   TServicoDialogos* dialogos_ = nullptr;
   std::unique_ptr<TControleExecucao> controle_;
+  TPontosParada* pontos_ = nullptr;
   std::unique_ptr<TFormPrincipal> principal_;
   QPointer<TFormTrabalho> trabalho_;
   TJanelasEditor janelas_;
