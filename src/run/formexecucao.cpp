@@ -152,6 +152,8 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   Velocidade = new QSpinBox(Panel1);
   Velocidade->setObjectName(QStringLiteral("Velocidade"));
   Velocidade->setRange(1, 50);
+  // Focus only when clicked: the window's Backspace stays a step back.
+  Velocidade->setFocusPolicy(Qt::ClickFocus);
   Velocidade->setSuffix(QStringLiteral(" rótulos/s"));
   Velocidade->setAccessibleName(QStringLiteral("Velocidade da Animação"));
   Velocidade->setToolTip(QStringLiteral("Velocidade da Animação (rótulos por segundo)"));
@@ -174,6 +176,8 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   };
   conta(controle_.Executados(), 0);
   connect(&controle_, &TControleExecucao::Contador, this, conta);
+  // Whatever drove the controller, the buttons follow it.
+  connect(&controle_, &TControleExecucao::Contador, this, &TFormExecucao::AtualizaBotoes);
 
   // Room for the added controls; never smaller than the window was.
   resize(std::max(307, sizeHint().width()), std::max(64, sizeHint().height()));
