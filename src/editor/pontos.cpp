@@ -29,10 +29,11 @@ void DesenhaPonto(QImage& imagem, const TRotulo& rotulo) {
   if (imagem.isNull()) return;
   QPainter p(&imagem);
   p.setRenderHint(QPainter::Antialiasing);
-  constexpr double kRaio = 7.5;
+  constexpr double kRaio = 6.5;
   {
-    // Centred on the box's left edge, at mid height.
-    const QPointF centro(rotulo.PosX, rotulo.PosY + 20);
+    // On the box's top left corner, clear of the caption and of the
+    // transitions, which enter at the top's middle.
+    const QPointF centro(rotulo.PosX, rotulo.PosY + 6);
     QPolygonF octogono;
     for (int i = 0; i < 8; ++i) {
       const double a = (22.5 + 45.0 * i) * M_PI / 180.0;
@@ -43,7 +44,7 @@ void DesenhaPonto(QImage& imagem, const TRotulo& rotulo) {
     p.drawPolygon(octogono);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(centro.x() - 4.5, centro.y() - 1.25, 9, 2.5));
+    p.drawRect(QRectF(centro.x() - 4, centro.y() - 1.25, 8, 2.5));
   }
 }
 

@@ -33,7 +33,7 @@ class TPontosParada : public QObject {
 
 // Draws the mark of every marked label of the program's list onto the canvas
 // picture: a red octagon with a black outline and a white bar across it (a
-// stop sign), over the label's left edge, so that the shape tells it also
+// stop sign), on the label's top left corner, so that the shape tells it also
 // without colour.
 void DesenhaPontos(QImage& imagem, const TPrograma& programa, const TPontosParada& pontos);
 // The mark of one label.
