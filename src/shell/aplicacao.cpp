@@ -139,6 +139,8 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
           &TControleExecucao::EsqueceHistorico);
   connect(&documento_, &TDocumento::Reiniciado, controle_.get(), &TControleExecucao::EsqueceHistorico);
   connect(&documento_, &TDocumento::Reiniciado, pontos_, &TPontosParada::Limpa);
+  connect(&documento_, &TDocumento::Aberto, controle_.get(), &TControleExecucao::EsqueceHistorico);
+  connect(&documento_, &TDocumento::Aberto, pontos_, &TPontosParada::Limpa);
 
   // Verification and execution: the palette, "Verifica Programa", editing.
   connect(verifica_, &TFormVerifica::PaletaVisivel, janelas_.Opcoes, &QWidget::setVisible);
