@@ -53,6 +53,8 @@ class TControleExecucao : public QObject {
   // is none (or a computation goes).
   bool VoltaPasso();
   bool PodeVoltar() const { return !rodando_ && historico_ && !historico_->Vazio(); }
+  // Steps remembered now.
+  std::size_t PassosLembrados() const { return historico_ ? historico_->Tamanho() : 0; }
   // X was changed from outside (the word entry, New, Open): the remembered
   // steps no longer lead back to it and are forgotten.
   void EsqueceHistorico();

@@ -215,6 +215,7 @@ void TFormExecucao::FormShow() {
   emit EdicaoFechada(true);
   if (verifica_) verifica_->hide();
   controle_.Prepara();
+  execAntes_.clear();
   BotaoLista->setEnabled(false);
   AtualizaBotoes();
 }
@@ -240,6 +241,8 @@ void TFormExecucao::BotaoParaClick() {
 }
 
 void TFormExecucao::Corre() {
+  // What a run remembers comes on top: the steps before it are its own now.
+  execAntes_.clear();
   BotaoExec->setEnabled(false);
   BotaoPasso->setEnabled(false);
   BotaoVoltar->setEnabled(false);
@@ -287,6 +290,12 @@ void TFormExecucao::HabilitaFim() {
 }
 
 void TFormExecucao::BotaoPassoClick() {
+  // Only the newest remembered steps are this window's own: older ones were
+  // forgotten, or taken by a run.
+  const std::size_t lembrados = controle_.PassosLembrados();
+  while (execAntes_.size() > lembrados) execAntes_.pop_front();
+  const unsigned char execAntes = (BotaoExec->isEnabled() ? 1 : 0) | (BotaoLista->isEnabled() ? 2 : 0);
+  const std::size_t antes = lembrados;
   BotaoPasso->setEnabled(false);
   BotaoExec->setEnabled(false);
   const TExecucao::TPasso passo = controle_.Passo();
@@ -302,6 +311,7 @@ void TFormExecucao::BotaoPassoClick() {
       break;
   }
   BotaoPasso->setEnabled(true);
+  if (controle_.PassosLembrados() > antes) execAntes_.push_back(execAntes);
   if (passo.Resultado == TResultado::Aceita || passo.Resultado == TResultado::Rejeita) HabilitaFim();
   // From a pause, the run can still go on.
   if (controle_.Suspensa()) BotaoExec->setEnabled(true);
@@ -309,7 +319,18 @@ void TFormExecucao::BotaoPassoClick() {
 }
 
 void TFormExecucao::BotaoVoltaPassoClick() {
-  controle_.VoltaPasso();
+  const std::size_t lembrados = controle_.PassosLembrados();
+  while (execAntes_.size() > lembrados) execAntes_.pop_front();
+  const bool deste = !execAntes_.empty();
+  if (!controle_.VoltaPasso()) return;
+  // A step taken here gives "Realiza Computação" and "Lista" back the state
+  // they had before it; a run's step leaves the run able to go on.
+  if (deste) {
+    BotaoExec->setEnabled(execAntes_.back() & 1);
+    BotaoLista->setEnabled(execAntes_.back() & 2);
+    execAntes_.pop_back();
+  }
+  if (controle_.Suspensa()) BotaoExec->setEnabled(true);
   AtualizaBotoes();
 }
 

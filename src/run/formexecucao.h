@@ -4,6 +4,7 @@
 // clicks; the end messages go through the dialog service.
 
 #include <QWidget>
+#include <deque>
 
 #include "engine/execucao.h"
 
@@ -85,6 +86,10 @@ class TFormExecucao : public QWidget {
   TControleExecucao& controle_;
   TServicoDialogos& dialogos_;
   TFormVerifica* verifica_;
+  // Whether "Realiza Computação" and "Lista" were enabled before each of the
+  // newest steps taken here (bits 1 and 2), so that a step back gives them
+  // back their state.
+  std::deque<unsigned char> execAntes_;
 };
 
 }  // namespace vren

@@ -30,12 +30,19 @@ struct TQuadro {
   QStringList traco;
   QList<const TRotulo*> amarelos;
   QString contador;
+  QString botoes;  // Exec, Passo, Para, Voltar, Lista; then Animar and Voltar um Passo
   bool operator==(const TQuadro&) const = default;
 };
 
 TQuadro Quadro(const TAmbienteRun& a) {
-  return {ParaTela(a.x.Conteudo()), a.controle->RotuloAtual(),   a.controle->RotuloAnterior(), a.Traco(),
-          a.tela.Amarelos(),        a.execucao->Contador->text()};
+  return {ParaTela(a.x.Conteudo()),
+          a.controle->RotuloAtual(),
+          a.controle->RotuloAnterior(),
+          a.Traco(),
+          a.tela.Amarelos(),
+          a.execucao->Contador->text(),
+          a.Botoes() + (a.execucao->BotaoAnima->isEnabled() ? QLatin1Char('A') : QLatin1Char('-')) +
+              (a.execucao->BotaoVoltaPasso->isEnabled() ? QLatin1Char('B') : QLatin1Char('-'))};
 }
 
 char* Descreve(const TQuadro& q) {
@@ -45,7 +52,8 @@ char* Descreve(const TQuadro& q) {
                         .arg(q.x)
                         .arg(q.atual ? ParaTela(q.atual->Texto) : QStringLiteral("-"))
                         .arg(q.anterior ? ParaTela(q.anterior->Texto) : QStringLiteral("-"))
-                        .arg(q.traco.join(QLatin1Char('|')), amarelos.join(QLatin1Char(',')), q.contador);
+                        .arg(q.traco.join(QLatin1Char('|')), amarelos.join(QLatin1Char(',')),
+                             q.contador + QLatin1Char(' ') + q.botoes);
   return qstrdup(s.toUtf8().constData());
 }
 
