@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "editor/pontos.h"
 #include "run/controle.h"
+#include "tests/run/contador.h"
 #include "tests/support/construtor.h"
 
 using namespace vren;
@@ -45,6 +47,42 @@ int main(int argc, char** argv) {
     const std::uint64_t n = controle.Executados();
     controle.Para();
     std::printf("%-10d %-10llu %-10.3f %.3f\n", velocidade, static_cast<unsigned long long>(n), s, n / s);
+  }
+
+  // A run with a breakpoint goes label by label through the step machine; the
+  // cost of that against a plain run, for a short and a long X.
+  std::printf("\n%-8s %-12s %-12s %s\n", "|X|", "mode", "labels", "labels/s");
+  // A binary counter never repeats a state, so loop detection never ends it.
+  teste::Construtor k;
+  teste::Contador(k, false);
+  TRotulo* nunca = k.Aceita();  // marked, never reached
+  k.Simples(nunca, k.p.RotuloPartida);
+  TVariavelX xk;
+  TControleExecucao corrida(k.p, xk);
+  TPontosParada pontos;
+  corrida.DefinePontos(&pontos);
+  for (std::size_t tamanho : {std::size_t{4}, std::size_t{10'000}}) {
+    for (bool comPonto : {false, true}) {
+      xk.DefinePalavra(std::string(tamanho - 1, '0') + "#");
+      pontos.Define(nunca, comPonto);
+      corrida.Prepara();
+      const std::uint64_t alvo = 2'000'000;
+      QElapsedTimer relogio;
+      relogio.start();
+      corrida.Executa();
+      QTimer vigia;
+      vigia.setInterval(1);
+      QObject::connect(&vigia, &QTimer::timeout, &app, [&] {
+        if (corrida.Executados() >= alvo || !corrida.Rodando()) app.quit();
+      });
+      vigia.start();
+      app.exec();
+      const double s = relogio.nsecsElapsed() / 1e9;
+      const std::uint64_t n = corrida.Executados();
+      corrida.Para();
+      std::printf("%-8zu %-12s %-12llu %.3g\n", tamanho, comPonto ? "breakpoint" : "plain",
+                  static_cast<unsigned long long>(n), n / s);
+    }
   }
   return 0;
 }
