@@ -74,6 +74,7 @@ void TControleExecucao::RepoeDestaque() {
 
 void TControleExecucao::EsqueceHistorico() {
   if (historico_) historico_->Limpa();
+  EmiteContador();  // |X| changed too
 }
 
 void TControleExecucao::DefineVelocidade(int rotulosPorSegundo) {

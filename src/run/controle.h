@@ -56,7 +56,8 @@ class TControleExecucao : public QObject {
   // Steps remembered now.
   std::size_t PassosLembrados() const { return historico_ ? historico_->Tamanho() : 0; }
   // X was changed from outside (the word entry, New, Open): the remembered
-  // steps no longer lead back to it and are forgotten.
+  // steps no longer lead back to it and are forgotten; the counter shows the
+  // new length.
   void EsqueceHistorico();
 
   // The animated run: label by label at Velocidade() labels per second,
