@@ -18,6 +18,7 @@ TControleExecucao::TControleExecucao(const TPrograma& programa, TVariavelX& x, Q
     }
   });
   animacao_.setTimerType(Qt::PreciseTimer);
+  animacao_.setSingleShot(true);
   connect(&animacao_, &QTimer::timeout, this, &TControleExecucao::QuadroAnimacao);
 }
 
@@ -79,7 +80,12 @@ void TControleExecucao::EsqueceHistorico() {
 
 void TControleExecucao::DefineVelocidade(int rotulosPorSegundo) {
   velocidade_ = std::clamp(rotulosPorSegundo, 1, 50);
-  if (animacao_.isActive()) animacao_.setInterval(1000 / velocidade_);
+  if (animacao_.isActive()) {
+    // The new pace counts from now.
+    relogioAnimacao_.start();
+    quadros_ = 0;
+    ProgramaQuadro();
+  }
 }
 
 bool TControleExecucao::Marcado(const TRotulo* rotulo) const {
@@ -193,22 +199,37 @@ void TControleExecucao::IniciaPorRotulo(TModo modo, bool doInicio) {
   emit TracoAlterado(traco_.TotalLinhas());
   EmiteContador();
   if (modo == TModo::Animacao) {
-    animacao_.start(1000 / velocidade_);
+    relogioAnimacao_.start();
+    quadros_ = 0;
+    ProgramaQuadro();
   } else {
     desdeTela_.start();
     timer_.start();
   }
 }
 
+void TControleExecucao::ProgramaQuadro() {
+  // Label k is due k intervals after the start: a late frame does not delay
+  // the next ones, and the rate is the chosen one whatever the rounding.
+  const double devido = (quadros_ + 1) * 1000.0 / velocidade_;
+  const double falta = devido - static_cast<double>(relogioAnimacao_.nsecsElapsed()) / 1e6;
+  animacao_.start(std::max(0, static_cast<int>(falta + 0.5)));
+}
+
 void TControleExecucao::QuadroAnimacao() {
   if (!rodando_) return;
+  ++quadros_;
   if (!saltaPonto_ && Marcado(execucao_->RotuloAtual())) {
     Suspende(true);
     return;
   }
   saltaPonto_ = false;
   const TExecucao::TPasso passo = PassoVisivel();
-  if (passo.Resultado != TResultado::Continua) TerminaPorRotulo(passo.Resultado, passo.Executado);
+  if (passo.Resultado != TResultado::Continua) {
+    TerminaPorRotulo(passo.Resultado, passo.Executado);
+    return;
+  }
+  ProgramaQuadro();
 }
 
 void TControleExecucao::FatiaPorRotulo() {

@@ -138,6 +138,7 @@ class TControleExecucao : public QObject {
   void Fatia();
   void FatiaPorRotulo();
   void QuadroAnimacao();
+  void ProgramaQuadro();
   void Finaliza(TResultado resultado);
   // Starts a run that goes label by label through the step machine (an
   // animation, or a run with breakpoints); `doInicio` as a run does, else on
@@ -172,6 +173,8 @@ class TControleExecucao : public QObject {
   const TPontosParada* pontos_ = nullptr;
   TModo modo_ = TModo::Corrida;
   QTimer animacao_;
+  QElapsedTimer relogioAnimacao_;
+  std::uint64_t quadros_ = 0;  // animation frames since relogioAnimacao_ started
   int velocidade_ = 5;
   bool suspensa_ = false;
   bool saltaPonto_ = false;  // the next label runs even if marked (going on from it)
