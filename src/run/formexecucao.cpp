@@ -143,7 +143,7 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   BotaoSnp->setPalette(azul);
   BotaoSnp->setEnabled(false);  // never enabled
   BotaoVoltaPasso->setEnabled(false);
-  BotaoVoltaPasso->setToolTip(QStringLiteral("Voltar um Passo (Ctrl+Esquerda ou Backspace)"));
+  BotaoVoltaPasso->setAccessibleDescription(QStringLiteral("Voltar um Passo: Ctrl+Esquerda ou Backspace"));
 
   // Below the buttons: the animation's speed and the counter.
   auto* baixo = new QHBoxLayout;

@@ -214,7 +214,8 @@ void TAplicacao::PosicionaJanelas() {
   const QPoint canto = moldura->mapToGlobal(QPoint(moldura->width() + 12, 0));
   const QRect tela =
       principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
-  const int x = std::min(canto.x(), tela.right() - 330);
+  // Room for the widest of them, the execution window.
+  const int x = std::min(canto.x(), tela.right() - std::max(330, execucao_->width() + 16));
   const int y = canto.y();
   // A window already on the screen stays where the user has it.
   auto poe = [](QWidget* w, int px, int py) {

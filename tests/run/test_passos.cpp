@@ -107,7 +107,7 @@ class TTestePassos : public QObject {
     // After "Realiza Computação Passo a Passo", named by their hints.
     QCOMPARE(a.execucao->BotaoVoltaPasso->accessibleName(), QStringLiteral("Voltar um Passo"));
     QCOMPARE(a.execucao->BotaoAnima->accessibleName(), QStringLiteral("Animar Computação"));
-    QVERIFY(a.execucao->BotaoVoltaPasso->toolTip().startsWith(QStringLiteral("Voltar um Passo")));
+    QCOMPARE(a.execucao->BotaoVoltaPasso->toolTip(), QStringLiteral("Voltar um Passo"));
     QCOMPARE(a.execucao->BotaoAnima->toolTip(), QStringLiteral("Animar Computação"));
     QVERIFY(a.execucao->BotaoPasso->x() < a.execucao->BotaoVoltaPasso->x());
     QVERIFY(a.execucao->BotaoVoltaPasso->x() < a.execucao->BotaoAnima->x());
