@@ -24,54 +24,33 @@ std::string Palavra(std::size_t n) {
 }
 
 // Rotation over a b: every read takes a symbol, every assignment appends one.
+// Arguments: the steps, and whether there is a trace (each of its lines is a
+// copy of X, 10^5 bytes, in both directions; the history copies nothing).
 void IdaEVolta(benchmark::State& estado) {
   teste::Construtor c;
   teste::Rotacao(c, "ab");
   TProgramaCompilado compilado(c.p);
   const std::string palavra = Palavra(100'000);
   const auto passos = static_cast<std::size_t>(estado.range(0));
-  for (auto _ : estado) {
-    estado.PauseTiming();
-    TVariavelX x(palavra);
-    TExecucao e(compilado, x);
-    e.Prepara();
-    THistorico h(compilado);
-    for (std::size_t i = 0; i < passos; ++i) h.Passo(e, x, nullptr);
-    estado.ResumeTiming();
-    std::size_t voltas = 0;
-    while (h.Volta(e, x, nullptr)) ++voltas;
-    benchmark::DoNotOptimize(voltas);
-    if (x.Conteudo() != palavra) estado.SkipWithError("X did not come back");
-  }
-  estado.SetItemsProcessed(static_cast<std::int64_t>(estado.iterations() * passos));
-}
-BENCHMARK(IdaEVolta)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-
-// The same with the trace: each step's line is a copy of X (10^5 bytes), in
-// both directions; the history itself still copies nothing.
-void IdaEVoltaComTraco(benchmark::State& estado) {
-  teste::Construtor c;
-  teste::Rotacao(c, "ab");
-  TProgramaCompilado compilado(c.p);
-  const std::string palavra = Palavra(100'000);
-  const auto passos = static_cast<std::size_t>(estado.range(0));
+  const bool comTraco = estado.range(1) != 0;
   for (auto _ : estado) {
     estado.PauseTiming();
     TVariavelX x(palavra);
     TTraco t;
-    t.AdicionaPalavra(palavra);
-    TExecucao e(compilado, x, &t);
+    TTraco* traco = comTraco ? &t : nullptr;
+    TExecucao e(compilado, x, traco);
     e.Prepara();
     THistorico h(compilado);
-    for (std::size_t i = 0; i < passos; ++i) h.Passo(e, x, &t);
+    for (std::size_t i = 0; i < passos; ++i) h.Passo(e, x, traco);
     estado.ResumeTiming();
-    while (h.Volta(e, x, &t)) {
-    }
-    if (t.TotalLinhas() != 1) estado.SkipWithError("trace did not come back");
+    std::size_t voltas = 0;
+    while (h.Volta(e, x, traco)) ++voltas;
+    benchmark::DoNotOptimize(voltas);
+    if (x.Conteudo() != palavra || !t.Vazio()) estado.SkipWithError("X or the trace did not come back");
   }
   estado.SetItemsProcessed(static_cast<std::int64_t>(estado.iterations() * passos));
 }
-BENCHMARK(IdaEVoltaComTraco)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdaEVolta)->Args({1'000'000, 0})->Args({10'000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,31 @@ TEstado Estado(const TVariavelX& x, const TExecucao& e, const TTraco& t, bool in
           inteiro ? t.Linhas() : std::vector<std::string>{}};
 }
 
+// A program, X, the trace (or none), the interpreter at the step position of
+// the start, and the history over them.
+struct TMaquina {
+  Construtor c;
+  std::unique_ptr<TProgramaCompilado> compilado;
+  TVariavelX x;
+  TTraco t;
+  TTraco* traco;
+  std::unique_ptr<TExecucao> e;
+  std::unique_ptr<THistorico> h;
+
+  TMaquina(const std::function<void(Construtor&)>& monta, const std::string& palavra, bool comTraco = true,
+           std::size_t maximo = THistorico::MaxPassos)
+      : x(palavra), traco(comTraco ? &t : nullptr) {
+    monta(c);
+    compilado = std::make_unique<TProgramaCompilado>(c.p);
+    e = std::make_unique<TExecucao>(*compilado, x, traco);
+    e->Prepara();
+    h = std::make_unique<THistorico>(*compilado, maximo);
+  }
+  TExecucao::TPasso Passo() { return h->Passo(*e, x, traco); }
+  std::optional<THistorico::TVolta> Volta() { return h->Volta(*e, x, traco); }
+  TEstado Estado(bool inteiro = true) const { return vren::Estado(x, *e, t, inteiro); }
+};
+
 struct TCaso {
   const char* nome;
   std::function<void(Construtor&)> monta;
@@ -42,19 +68,9 @@ struct TCaso {
   int passos;
 };
 
-// start -> read; read a -> append b -> read; read b -> accept; read e -> reject.
-void LeAnexa(Construtor& c) {
-  TRotulo* l = c.PartidaLer();
-  TRotulo* b = c.Atribui("b");
-  c.Le(l, "a", b);
-  c.Simples(b, l);
-  c.Le(l, "b", c.Aceita());
-  c.Le(l, "e", c.Rejeita());
-}
-
 const TCaso kCasos[] = {
     // read removes, assignment appends, the halt label executed over and over
-    {"ReadAssignAndRepeatedHalt", LeAnexa, "aab", 9},
+    {"ReadAssignAndRepeatedHalt", teste::LeAnexa, "aab", 9},
     // the empty-word transition changes nothing in X
     {"EmptyWordToReject", teste::LeAceitaVazioRejeita, "", 4},
     // undefinedness: RotuloAnterior moves, RotuloAtual stays on the read
@@ -83,165 +99,126 @@ class Historico : public ::testing::TestWithParam<TCaso> {};
 
 TEST_P(Historico, EveryStepBackRestoresTheStateBeforeIt) {
   const TCaso& caso = GetParam();
-  Construtor c;
-  caso.monta(c);
-  TProgramaCompilado compilado(c.p);
-  TVariavelX x(caso.palavra);
-  TTraco t;
-  t.AdicionaPalavra(x.Conteudo());
-  TExecucao e(compilado, x, &t);
-  e.Prepara();
-  THistorico h(compilado);
+  TMaquina m(caso.monta, caso.palavra);
+  m.t.AdicionaPalavra(m.x.Conteudo());
 
   std::vector<TEstado> antes;
   std::vector<TExecucao::TPasso> feitos;
   for (int i = 0; i < caso.passos; ++i) {
-    antes.push_back(Estado(x, e, t));
-    feitos.push_back(h.Passo(e, x, &t));
+    antes.push_back(m.Estado());
+    feitos.push_back(m.Passo());
   }
-  const TEstado fim = Estado(x, e, t);
-  ASSERT_EQ(h.Tamanho(), static_cast<std::size_t>(caso.passos));
+  const TEstado fim = m.Estado();
+  ASSERT_EQ(m.h->Tamanho(), static_cast<std::size_t>(caso.passos));
 
   for (int i = caso.passos - 1; i >= 0; --i) {
-    const auto volta = h.Volta(e, x, &t);
+    const auto volta = m.Volta();
     ASSERT_TRUE(volta) << i;
     EXPECT_EQ(volta->Executado, feitos[static_cast<std::size_t>(i)].Executado) << i;
-    EXPECT_EQ(Estado(x, e, t), antes[static_cast<std::size_t>(i)]) << "before step " << i;
+    EXPECT_EQ(m.Estado(), antes[static_cast<std::size_t>(i)]) << "before step " << i;
   }
-  EXPECT_FALSE(h.Volta(e, x, &t));
-  EXPECT_EQ(Estado(x, e, t), antes.front());
+  EXPECT_FALSE(m.Volta());
+  EXPECT_EQ(m.Estado(), antes.front());
 
   // Forward again: the same steps, the same trace.
   for (int i = 0; i < caso.passos; ++i) {
-    const auto p = h.Passo(e, x, &t);
+    const auto p = m.Passo();
     EXPECT_EQ(p.Resultado, feitos[static_cast<std::size_t>(i)].Resultado) << i;
   }
-  EXPECT_EQ(Estado(x, e, t), fim);
+  EXPECT_EQ(m.Estado(), fim);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, Historico, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Historico, AcrossAHaltBackToItsPredecessor) {
-  Construtor c;
-  teste::LeAceitaVazioRejeita(c);
-  TProgramaCompilado compilado(c.p);
-  TVariavelX x("a");
-  TTraco t;
-  TExecucao e(compilado, x, &t);
-  e.Prepara();
-  THistorico h(compilado);
-  const TRotulo* le = e.RotuloAtual();
-  EXPECT_EQ(h.Passo(e, x, &t).Resultado, TResultado::Continua);
-  const auto halt = h.Passo(e, x, &t);
+  TMaquina m(teste::LeAceitaVazioRejeita, "a");
+  const TRotulo* le = m.e->RotuloAtual();
+  EXPECT_EQ(m.Passo().Resultado, TResultado::Continua);
+  const auto halt = m.Passo();
   ASSERT_EQ(halt.Resultado, TResultado::Aceita);
   // The halt step: only its trace line goes; the halt label is next again.
-  auto v = h.Volta(e, x, &t);
+  auto v = m.Volta();
   ASSERT_TRUE(v);
   EXPECT_EQ(v->Executado, halt.Executado);
-  EXPECT_EQ(e.RotuloAtual(), halt.Executado);
-  EXPECT_EQ(e.RotuloAnterior(), le);
-  EXPECT_EQ(t.Linhas(), (std::vector<std::string>{""}));
+  EXPECT_EQ(m.e->RotuloAtual(), halt.Executado);
+  EXPECT_EQ(m.e->RotuloAnterior(), le);
+  EXPECT_EQ(m.t.Linhas(), (std::vector<std::string>{""}));
   // Then the read: the symbol comes back at the left end.
-  v = h.Volta(e, x, &t);
+  v = m.Volta();
   ASSERT_TRUE(v);
   EXPECT_EQ(v->Executado, le);
-  EXPECT_EQ(x.Conteudo(), "a");
-  EXPECT_EQ(e.RotuloAtual(), le);
-  EXPECT_EQ(e.RotuloAnterior(), nullptr);
-  EXPECT_TRUE(t.Vazio());
+  EXPECT_EQ(m.x.Conteudo(), "a");
+  EXPECT_EQ(m.e->RotuloAtual(), le);
+  EXPECT_EQ(m.e->RotuloAnterior(), nullptr);
+  EXPECT_TRUE(m.t.Vazio());
 }
 
 TEST(Historico, StepsThatExecuteNothingAreNotRemembered) {
-  Construtor c;
-  c.Partida();  // no way out of the start label
-  TProgramaCompilado compilado(c.p);
-  TVariavelX x("a");
-  TTraco t;
-  TExecucao e(compilado, x, &t);
-  e.Prepara();
-  THistorico h(compilado);
-  EXPECT_EQ(h.Passo(e, x, &t).Resultado, TResultado::SemPartida);
-  EXPECT_TRUE(h.Vazio());
-  EXPECT_FALSE(h.Volta(e, x, &t));
-  EXPECT_EQ(x.Conteudo(), "a");
+  TMaquina m([](Construtor& c) { c.Partida(); }, "a");  // no way out of the start label
+  EXPECT_EQ(m.Passo().Resultado, TResultado::SemPartida);
+  EXPECT_TRUE(m.h->Vazio());
+  EXPECT_FALSE(m.Volta());
+  EXPECT_EQ(m.x.Conteudo(), "a");
 }
 
 // A long rotation over a short word, far past the trace's first and last kept
 // lines: every state on the way back is the one on the way out, and at the
 // end the trace is the very one it started as.
 TEST(Historico, ManyStepsBackPastTheKeptTraceLines) {
-  Construtor c;
-  teste::Rotacao(c, "ab");
-  TProgramaCompilado compilado(c.p);
-  TVariavelX x("abba");
-  TTraco t;
-  t.AdicionaPalavra(x.Conteudo());
-  TExecucao e(compilado, x, &t);
-  e.Prepara();
-  THistorico h(compilado);
-  const TEstado inicio = Estado(x, e, t);
+  TMaquina m([](Construtor& c) { teste::Rotacao(c, "ab"); }, "abba");
+  m.t.AdicionaPalavra(m.x.Conteudo());
+  const TEstado inicio = m.Estado();
   const int n = static_cast<int>(TTraco::MaxLinhasInicio + TTraco::MaxLinhasFim) + 3000;
   std::vector<TEstado> antes;
   antes.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    antes.push_back(Estado(x, e, t, false));
-    h.Passo(e, x, &t);
+    antes.push_back(m.Estado(false));
+    m.Passo();
   }
-  ASSERT_GT(t.Omitidas(), 0u);
+  ASSERT_GT(m.t.Omitidas(), 0u);
   for (int i = n - 1; i >= 0; --i) {
-    ASSERT_TRUE(h.Volta(e, x, &t));
-    ASSERT_EQ(Estado(x, e, t, false), antes[static_cast<std::size_t>(i)]) << i;
+    ASSERT_TRUE(m.Volta());
+    ASSERT_EQ(m.Estado(false), antes[static_cast<std::size_t>(i)]) << i;
     // The newest line is always there to be seen, and it is X.
-    ASSERT_TRUE(t.UltimaGuardada()) << i;
-    const std::string ultima = t.Fim().empty() ? t.Inicio().back() : t.Fim().back();
-    ASSERT_EQ(ultima, x.Conteudo()) << i;
+    ASSERT_TRUE(m.t.UltimaGuardada()) << i;
+    const std::string ultima = m.t.Fim().empty() ? m.t.Inicio().back() : m.t.Fim().back();
+    ASSERT_EQ(ultima, m.x.Conteudo()) << i;
   }
-  EXPECT_EQ(Estado(x, e, t), inicio);
+  EXPECT_EQ(m.Estado(), inicio);
 }
 
 // A word of 10^5 symbols rotated through 2 * 10^5 steps and back again: X is
-// never copied into the history, and comes back symbol for symbol.
+// never copied into the history, and comes back symbol for symbol. (No trace:
+// lines of 10^5 bytes are the trace's cost, not the history's.)
 TEST(Historico, ALongWordComesBackWhole) {
-  Construtor c;
-  teste::Rotacao(c, "ab");
-  TProgramaCompilado compilado(c.p);
   std::string palavra;
   for (int i = 0; i < 100'000; ++i) palavra += (i * 7919 % 3 == 0) ? 'a' : 'b';
-  TVariavelX x(palavra);
-  TExecucao e(compilado, x);  // no trace: lines of 10^5 bytes are the trace's cost, not this one's
-  e.Prepara();
-  THistorico h(compilado);
-  for (int i = 0; i < 200'000; ++i) h.Passo(e, x, nullptr);
-  EXPECT_TRUE(x.Conteudo() == palavra);  // rotated once all the way round
-  for (int i = 0; i < 100'001; ++i) ASSERT_TRUE(h.Volta(e, x, nullptr));
+  TMaquina m([](Construtor& c) { teste::Rotacao(c, "ab"); }, palavra, false);
+  for (int i = 0; i < 200'000; ++i) m.Passo();
+  EXPECT_TRUE(m.x.Conteudo() == palavra);  // rotated once all the way round
+  for (int i = 0; i < 100'001; ++i) ASSERT_TRUE(m.Volta());
   // 99 999 steps from the start: 49 999 symbols rotated, then one read.
-  EXPECT_TRUE(x.Conteudo() == palavra.substr(50'000) + palavra.substr(0, 49'999));
-  while (h.Volta(e, x, nullptr)) {
+  EXPECT_TRUE(m.x.Conteudo() == palavra.substr(50'000) + palavra.substr(0, 49'999));
+  while (m.Volta()) {
   }
-  EXPECT_TRUE(x.Conteudo() == palavra);
-  EXPECT_EQ(e.RotuloAnterior(), nullptr);
-  EXPECT_EQ(e.RotuloAtual(), compilado.Rotulo(compilado.Inicio()));
+  EXPECT_TRUE(m.x.Conteudo() == palavra);
+  EXPECT_EQ(m.e->RotuloAnterior(), nullptr);
+  EXPECT_EQ(m.e->RotuloAtual(), m.compilado->Rotulo(m.compilado->Inicio()));
 }
 
 TEST(Historico, ForgetsTheOldestStepsPastItsMaximum) {
-  Construtor c;
-  teste::Crescimento(c);
-  TProgramaCompilado compilado(c.p);
-  TVariavelX x("a");
-  TExecucao e(compilado, x);
-  e.Prepara();
-  THistorico h(compilado, 3);
+  TMaquina m(teste::Crescimento, "a", false, 3);
   // read "", append "a", append "aa", read "a", append "aa"
-  for (int i = 0; i < 5; ++i) h.Passo(e, x, nullptr);
-  EXPECT_EQ(x.Conteudo(), "aa");
-  EXPECT_EQ(h.Tamanho(), 3u);
-  EXPECT_EQ(h.Esquecidos(), 2u);
-  while (h.Volta(e, x, nullptr)) {
+  for (int i = 0; i < 5; ++i) m.Passo();
+  EXPECT_EQ(m.x.Conteudo(), "aa");
+  EXPECT_EQ(m.h->Tamanho(), 3u);
+  EXPECT_EQ(m.h->Esquecidos(), 2u);
+  while (m.Volta()) {
   }
-  EXPECT_EQ(x.Conteudo(), "a");  // back to after the second step
-  h.Limpa();
-  EXPECT_EQ(h.Esquecidos(), 0u);
+  EXPECT_EQ(m.x.Conteudo(), "a");  // back to after the second step
+  m.h->Limpa();
+  EXPECT_EQ(m.h->Esquecidos(), 0u);
 }
 
 // --- The inverses on X and on the trace ---------------------------------

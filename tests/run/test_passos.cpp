@@ -57,16 +57,6 @@ char* Descreve(const TQuadro& q) {
   return qstrdup(s.toUtf8().constData());
 }
 
-// start -> read; read a -> append b -> read; read b -> accept; read e -> reject.
-void LeAnexa(Construtor& c) {
-  TRotulo* l = c.PartidaLer();
-  TRotulo* b = c.Atribui("b");
-  c.Le(l, "a", b);
-  c.Simples(b, l);
-  c.Le(l, "b", c.Aceita());
-  c.Le(l, "e", c.Rejeita());
-}
-
 // A halt label that only leads into the start label: the program passes
 // verification and the walk never meets it.
 void ComParada(Construtor& c) { c.Simples(c.Aceita(), c.p.RotuloPartida); }
