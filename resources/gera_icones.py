@@ -67,6 +67,11 @@ icons["para"] = f'''<rect x="4.5" y="4.5" width="15" height="15" rx="2.5" fill="
 '''
 icons["executa"] = f'''<path d="M5.5 3.5 L20.5 12 L5.5 20.5 Z" fill="{YE}" {O}/>
 '''
+# the animation: the run's triangle with the step's bar as a trail behind it
+icons["anima"] = f'''<rect x="2.5" y="7.5" width="3" height="9" fill="{AQ}" {O}/>
+<rect x="7" y="5.5" width="3" height="13" fill="{AQ}" {O}/>
+<path d="M11.5 3.5 L21.5 12 L11.5 20.5 Z" fill="{YE}" {O}/>
+'''
 icons["passo"] = f'''<path d="M3.5 4.5 L15.5 12 L3.5 19.5 Z" fill="{AQ}" {O}/>
 <rect x="16.5" y="4.5" width="4" height="15" fill="{YE}" {O}/>
 '''

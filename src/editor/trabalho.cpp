@@ -24,6 +24,7 @@
 #include "editor/documento.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
+#include "editor/pontos.h"
 #include "editor/texto.h"
 
 namespace vren {
@@ -176,6 +177,15 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
   Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   connect(Transies1, &QAction::triggered, this, &TFormTrabalho::Transies1Click);
+  // In the menu once there are breakpoints to set (DefinePontos).
+  PontoParada1 = new QAction(QStringLiteral("Ponto de Parada"), this);
+  PontoParada1->setObjectName(QStringLiteral("PontoParada1"));
+  PontoParada1->setCheckable(true);
+  connect(PontoParada1, &QAction::triggered, this, [this](bool marcado) {
+    const std::int32_t i = Arrastar(estado_.PontoMenuX, estado_.PontoMenuY);
+    if (i >= 0)
+      emit PontoParadaPedido(documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)], marcado);
+  });
 
   AcaoAumentaZoom = new QAction(QStringLiteral("Aumentar Zoom"), this);
   AcaoAumentaZoom->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -350,6 +360,7 @@ void TFormTrabalho::AtualizaTela() {
   PaintBox1->Figura.Limpa();
   figura::Fluxograma(PaintBox1->Figura, documento_.Programa());
   display::Desenha(PaintBox1->Imagem, PaintBox1->Figura);
+  if (pontos_) DesenhaPontos(PaintBox1->Imagem, documento_.Programa(), *pontos_);
   PaintBox1->update();
 }
 
@@ -358,6 +369,7 @@ void TFormTrabalho::AtualizaTela2() {
   PaintBox1->Figura.Limpa();
   figura::Rotulos(PaintBox1->Figura, documento_.Programa());
   display::Desenha(PaintBox1->Imagem, PaintBox1->Figura);
+  if (pontos_) DesenhaPontos(PaintBox1->Imagem, documento_.Programa(), *pontos_);
   PaintBox1->update();
 }
 
@@ -376,7 +388,28 @@ void TFormTrabalho::PintaRotulo(const TRotulo* rotulo, const QColor& cor) {
                            {static_cast<std::uint8_t>(cor.red()), static_cast<std::uint8_t>(cor.green()),
                             static_cast<std::uint8_t>(cor.blue())},
                            rotulo->Texto);
+  if (pontos_ && pontos_->Contem(rotulo)) DesenhaPonto(PaintBox1->Imagem, *rotulo);
   PaintBox1->update();
+}
+
+void TFormTrabalho::DefinePontos(const TPontosParada* pontos) {
+  pontos_ = pontos;
+  if (pontos) {
+    PopupMenu1->addAction(PontoParada1);
+  } else {
+    PopupMenu1->removeAction(PontoParada1);
+  }
+}
+
+void TFormTrabalho::MostraMenu(int X, int Y, bool edicao) {
+  estado_.PontoMenuX = X;
+  estado_.PontoMenuY = Y;
+  const std::int32_t i = Arrastar(X, Y);
+  Transies1->setEnabled(edicao);
+  if (pontos_ && i >= 0)
+    PontoParada1->setChecked(
+        pontos_->Contem(documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)]));
+  PopupMenu1->popup(PaintBox1->mapToGlobal(PaintBox1->DeCanvas(X, Y)));
 }
 
 std::int32_t TFormTrabalho::Arrastar(std::int32_t x, std::int32_t y) const {
@@ -423,16 +456,19 @@ void TFormTrabalho::PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y) {
 
   // A disabled canvas, or a closed editing, takes no press, except within a
   // gesture it began.
-  if ((!canvasHabilitado_ || documento_.EdicaoFechada()) && !gestoEmCurso_) return;
+  if ((!canvasHabilitado_ || documento_.EdicaoFechada()) && !gestoEmCurso_) {
+    // Breakpoints can be set while a program runs: the menu then offers only
+    // that.
+    if (botao == Qt::RightButton && pontos_ && Arrastar(X, Y) != -1) MostraMenu(X, Y, false);
+    return;
+  }
   gestoEmCurso_ = true;
   estado_.ArrastandoRotulo = false;
 
   if (botao != Qt::LeftButton) {
     if (Arrastar(X, Y) == -1) return;
-    estado_.PontoMenuX = X;
-    estado_.PontoMenuY = Y;
     gestoEmCurso_ = false;  // the menu takes the rest of this gesture, release included
-    PopupMenu1->popup(PaintBox1->mapToGlobal(PaintBox1->DeCanvas(X, Y)));
+    MostraMenu(X, Y, true);
     return;
   }
 

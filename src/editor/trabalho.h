@@ -27,6 +27,7 @@ class TFormTrabalho;
 class TFormOpcoes;
 class TFormAtribuicao;
 class TFormParada;
+class TPontosParada;
 class TServicoDialogos;
 
 // The canvas: shows an off-screen image of the canvas size, so the picture
@@ -104,6 +105,7 @@ class TFormTrabalho : public QWidget {
   QMenu* PopupMenu1;
   QAction* Transies1;
   QAction* Help1;
+  QAction* PontoParada1;  // "Ponto de Parada", checked on a marked label
 
   const TEstadoCanvas& Estado() const { return estado_; }
 
@@ -150,6 +152,10 @@ class TFormTrabalho : public QWidget {
   // "Transições...": asks for the list of the label under the menu's point.
   void Transies1Click();
 
+  // The breakpoints drawn on the canvas and offered in the pop-up menu (also
+  // while the canvas takes no editing); null for none.
+  void DefinePontos(const TPontosParada* pontos);
+
   // CursorTrabalho: the shape the canvas takes at the next pointer move.
   void DefineCursor(std::int16_t cursor) { estado_.CursorTrabalho = cursor; }
 
@@ -162,6 +168,8 @@ class TFormTrabalho : public QWidget {
   // A press reached the canvas (the canvas's window takes the activation).
   void Pressionado();
   void TransicoesPedidas(int x, int y);
+  // "Ponto de Parada" on the label under the menu's point.
+  void PontoParadaPedido(const vren::TRotulo* rotulo, bool marcado);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -186,12 +194,14 @@ class TFormTrabalho : public QWidget {
   bool Armado(TFerramenta f) const;
   void AtualizaTitulo();
   void DescreveCanvas();
+  void MostraMenu(int X, int Y, bool edicao);
 
   TDocumento& documento_;
   TServicoDialogos& dialogos_;
   QPointer<const TFormOpcoes> opcoes_;
   QPointer<const TFormAtribuicao> atribuicao_;
   QPointer<const TFormParada> parada_;
+  QPointer<const TPontosParada> pontos_;
   TEstadoCanvas estado_;
   QString legenda_ = QStringLiteral("Fluxograma");
   bool canvasHabilitado_ = false;

@@ -122,6 +122,14 @@ class TExecucao {
   // gives Memoria, adds no trace line and changes nothing.
   TPasso Passo();
 
+  // Puts the step position back (a step taken back): RotuloAtual and
+  // RotuloAnterior become the compiled program's labels `noAtual` and
+  // `noAnterior` (-1: empty).
+  void Reposiciona(std::int32_t noAtual, std::int32_t noAnterior) {
+    atual_ = noAtual;
+    anterior_ = noAnterior;
+  }
+
   const TRotulo* RotuloAtual() const { return programa_.Rotulo(atual_); }
   const TRotulo* RotuloAnterior() const { return programa_.Rotulo(anterior_); }
 

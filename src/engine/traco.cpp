@@ -30,6 +30,29 @@ void TTraco::Omite(std::uint64_t n) {
   bytesFim_ = 0;
 }
 
+bool TTraco::RemoveUltima() {
+  if (!fim_.empty()) {
+    bytesFim_ -= fim_.back().size();
+    fim_.pop_back();
+    // With nothing omitted and no last lines left, every line is a first line
+    // again, and the next one may join them.
+    if (fim_.empty() && omitidas_ == 0) inicioFechado_ = false;
+    return true;
+  }
+  if (omitidas_ > 0 || inicio_.empty()) return false;
+  bytesInicio_ -= inicio_.back().size();
+  inicio_.pop_back();
+  inicioFechado_ = false;
+  return true;
+}
+
+void TTraco::RecuperaUltima(std::string linha) {
+  if (!fim_.empty() || omitidas_ == 0) return;
+  --omitidas_;
+  bytesFim_ += linha.size();
+  fim_.push_back(std::move(linha));
+}
+
 std::vector<std::string> TTraco::Linhas() const {
   std::vector<std::string> linhas;
   linhas.reserve(inicio_.size() + fim_.size() + 1);

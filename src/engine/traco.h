@@ -33,6 +33,17 @@ class TTraco {
   // than these, are dropped too.
   void Omite(std::uint64_t n);
 
+  // Takes the newest line away (a step taken back), leaving the kept first and
+  // last lines as adding the remaining lines afresh would. Refuses, false,
+  // when there is no line or the newest one is counted among the omitted.
+  bool RemoveUltima();
+  // Whether the newest line is kept (false also for an empty trace). After
+  // RemoveUltima it may not be: RecuperaUltima then gives it back its text.
+  bool UltimaGuardada() const { return !fim_.empty() || (omitidas_ == 0 && !inicio_.empty()); }
+  // Turns the newest omitted line back into a kept one with the text
+  // `linha`; does nothing unless the newest line is an omitted one.
+  void RecuperaUltima(std::string linha);
+
   std::uint64_t TotalLinhas() const { return inicio_.size() + omitidas_ + fim_.size(); }
   std::uint64_t Omitidas() const { return omitidas_; }
   bool InicioCompleto() const { return inicioFechado_; }

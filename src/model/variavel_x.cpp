@@ -46,6 +46,17 @@ std::string TVariavelX::RetiraSimbolo() {
   return s;
 }
 
+void TVariavelX::InsereNoInicio(char simbolo) {
+  if (tamanho_ == capacidade_) Cresce(tamanho_ + 1);
+  inicio_ = (inicio_ + mascara_) & mascara_;  // one back, around the ring
+  buf_[inicio_] = simbolo;
+  ++tamanho_;
+}
+
+void TVariavelX::RetiraUltimo() {
+  if (tamanho_ > 0) --tamanho_;
+}
+
 std::string TVariavelX::Celula(std::size_t i) const {
   if (i >= tamanho_) return {};
   return std::string(1, Simbolo(i));

@@ -30,6 +30,11 @@ class TVariavelX {
   // empty X returns the empty string and changes nothing.
   std::string RetiraSimbolo();
 
+  // The inverses of the two, for taking a step back: puts a symbol back at the
+  // left end, and drops the rightmost symbol (nothing on an empty X). O(1).
+  void InsereNoInicio(char simbolo);
+  void RetiraUltimo();
+
   // The number of symbols, TamanhoPalavra.
   std::size_t TamanhoPalavra() const { return tamanho_; }
   bool Vazia() const { return tamanho_ == 0; }

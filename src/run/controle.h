@@ -14,11 +14,14 @@
 #include <memory>
 
 #include "engine/execucao.h"
+#include "engine/historico.h"
 #include "engine/traco.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
 
 namespace vren {
+
+class TPontosParada;
 
 class TControleExecucao : public QObject {
   Q_OBJECT
@@ -43,7 +46,42 @@ class TControleExecucao : public QObject {
   // no run is going.
   void Para();
   // One step, synchronous. Highlights as it goes and appends X to the trace.
+  // Remembered, so that it can be taken back.
   TExecucao::TPasso Passo();
+  // Takes the newest remembered step back: X, RotuloAtual, RotuloAnterior, the
+  // highlight and the trace's last line are as before it. False when there
+  // is none (or a computation goes).
+  bool VoltaPasso();
+  bool PodeVoltar() const { return !rodando_ && historico_ && !historico_->Vazio(); }
+  // Steps remembered now.
+  std::size_t PassosLembrados() const { return historico_ ? historico_->Tamanho() : 0; }
+  // X was changed from outside (the word entry, New, Open): the remembered
+  // steps no longer lead back to it and are forgotten; the counter shows the
+  // new length.
+  void EsqueceHistorico();
+
+  // The animated run: label by label at Velocidade() labels per second,
+  // highlighting each, with the run's trace and ending. From a pause (or a
+  // breakpoint) it goes on from there; otherwise it starts like a run.
+  void Anima();
+  // A run goes on from the pause or breakpoint it stopped at, at full speed,
+  // label by label; the label it stopped before is executed first.
+  void Prossegue();
+  // A computation stopped before its end (Stop during an animation or a run
+  // with breakpoints, or a breakpoint reached): the window is in step mode
+  // there, and Prossegue or Anima can go on with it.
+  bool Suspensa() const { return suspensa_; }
+  bool Animando() const { return rodando_ && modo_ == TModo::Animacao; }
+  // Labels per second of the animation, 1 to 50.
+  int Velocidade() const { return velocidade_; }
+  void DefineVelocidade(int rotulosPorSegundo);
+  // The labels a run or animation stops before; may be null (none).
+  void DefinePontos(const TPontosParada* pontos) { pontos_ = pontos; }
+  // Draws the highlighted label again, after a full redraw from elsewhere.
+  void RepoeDestaque();
+  // Labels executed since the window was shown or the last run began, less
+  // the steps taken back.
+  std::uint64_t Executados() const;
   // After the end message of a run or step was closed: a halt label redraws
   // the whole flowchart and the start label in yellow.
   void AposMensagem(TResultado resultado);
@@ -87,10 +125,31 @@ class TControleExecucao : public QObject {
   void Iniciada();
   // A run ended (after its last highlight); the end message is for the window.
   void Terminada(vren::TResultado resultado);
+  // A computation stopped before `rotulo` without ending (a breakpoint, or
+  // Stop during an animation or a run with breakpoints); `ponto` tells a
+  // breakpoint.
+  void Suspendida(const vren::TRotulo* rotulo, bool ponto);
+  // The counter of executed labels and the length of X changed.
+  void Contador(quint64 executados, quint64 tamanhoX);
 
  private:
+  enum class TModo { Corrida, PorRotulo, Animacao };
+
   void Fatia();
+  void FatiaPorRotulo();
+  void QuadroAnimacao();
+  void ProgramaQuadro();
   void Finaliza(TResultado resultado);
+  // Starts a run that goes label by label through the step machine (an
+  // animation, or a run with breakpoints); `doInicio` as a run does, else on
+  // from the step position.
+  void IniciaPorRotulo(TModo modo, bool doInicio);
+  bool Marcado(const TRotulo* rotulo) const;
+  void Suspende(bool ponto);
+  void TerminaPorRotulo(TResultado resultado, const TRotulo* executado);
+  // A step with its highlights, remembered.
+  TExecucao::TPasso PassoVisivel();
+  void EmiteContador();
   void AtualizaDestaqueDaCorrida(bool forcado);
   void Restaura(const TRotulo* rotulo);
 
@@ -108,7 +167,21 @@ class TControleExecucao : public QObject {
   std::uint64_t lote_ = 4096;  // steps per call to Continua, adapted to ~1 ms
   int fatiaMs_ = 10;
   int telaMs_ = 16;
-  const TRotulo* destacado_ = nullptr;  // the label the run last drew yellow
+  const TRotulo* destacado_ = nullptr;  // the label now drawn yellow
+
+  std::unique_ptr<THistorico> historico_;
+  const TPontosParada* pontos_ = nullptr;
+  TModo modo_ = TModo::Corrida;
+  QTimer animacao_;
+  QElapsedTimer relogioAnimacao_;
+  std::uint64_t quadros_ = 0;  // animation frames since relogioAnimacao_ started
+  int velocidade_ = 5;
+  bool suspensa_ = false;
+  bool saltaPonto_ = false;  // the next label runs even if marked (going on from it)
+  // In a run with breakpoints: the label a step would have left yellow (the
+  // screen shows it at its own rate).
+  const TRotulo* sombra_ = nullptr;
+  std::uint64_t executados_ = 0;
 };
 
 }  // namespace vren

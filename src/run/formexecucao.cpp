@@ -6,10 +6,16 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QSettings>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/dialogos.h"
 #include "run/controle.h"
@@ -42,6 +48,14 @@ QIcon Substituto(const char* nome) {
     p.setBrush(Qt::white);
     p.drawRect(QRectF(4, 2, 12, 16));
     for (int y = 6; y <= 14; y += 4) p.drawLine(QPointF(7, y), QPointF(13, y));
+  } else if (n == QLatin1String("volta-passo")) {
+    p.setBrush(QColor(255, 220, 0));
+    p.drawPolygon(QPolygonF({QPointF(17, 3), QPointF(7, 10), QPointF(17, 17)}));
+    p.drawRect(QRectF(3, 3, 3, 14));
+  } else if (n == QLatin1String("anima")) {
+    p.setBrush(QColor(40, 160, 60));
+    p.drawPolygon(QPolygonF({QPointF(2, 3), QPointF(10, 10), QPointF(2, 17)}));
+    p.drawPolygon(QPolygonF({QPointF(10, 3), QPointF(18, 10), QPointF(10, 17)}));
   } else if (n == QLatin1String("voltar")) {
     p.setBrush(QColor(0, 200, 200));
     p.drawPolygon(QPolygonF({QPointF(2, 10), QPointF(10, 3), QPointF(10, 7), QPointF(18, 7), QPointF(18, 13),
@@ -82,9 +96,12 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   auto* fora = new QHBoxLayout(this);
   fora->setContentsMargins(0, 0, 0, 0);
   fora->addWidget(Panel1);
-  auto* linha = new QHBoxLayout(Panel1);
-  linha->setContentsMargins(4, 4, 4, 4);
+  auto* coluna = new QVBoxLayout(Panel1);
+  coluna->setContentsMargins(4, 4, 4, 4);
+  coluna->setSpacing(2);
+  auto* linha = new QHBoxLayout;
   linha->setSpacing(2);
+  coluna->addLayout(linha);
 
   auto botao = [&](const char* nome, const char* icone, const QString& dica, const QString& texto,
                    int largura) {
@@ -111,6 +128,8 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   BotaoPara = botao("BotaoPara", "para", QStringLiteral("Pára a Computação"), {}, 34);
   BotaoExec = botao("BotaoExec", "executa", QStringLiteral("Realiza Computação"), {}, 34);
   BotaoPasso = botao("BotaoPasso", "passo", QStringLiteral("Realiza Computação Passo a Passo"), {}, 34);
+  BotaoVoltaPasso = botao("BotaoVoltaPasso", "volta-passo", QStringLiteral("Voltar um Passo"), {}, 34);
+  BotaoAnima = botao("BotaoAnima", "anima", QStringLiteral("Animar Computação"), {}, 34);
   BotaoLista = botao("BotaoLista", "lista", {}, QStringLiteral("Lista"), 56);
   BotaoSnp = botao("BotaoSnp", "snp", {}, QStringLiteral("SNP"), 52);
   BotaoVoltar = botao("BotaoVoltar", "voltar", {}, QStringLiteral("Voltar"), 60);
@@ -124,14 +143,65 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   azul.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0, 0, 128));
   BotaoSnp->setPalette(azul);
   BotaoSnp->setEnabled(false);  // never enabled
+  BotaoVoltaPasso->setEnabled(false);
+  BotaoVoltaPasso->setAccessibleDescription(QStringLiteral("Voltar um Passo: Ctrl+Esquerda ou Backspace"));
+
+  // Below the buttons: the animation's speed and the counter.
+  auto* baixo = new QHBoxLayout;
+  baixo->setSpacing(6);
+  coluna->addLayout(baixo);
+  Velocidade = new QSpinBox(Panel1);
+  Velocidade->setObjectName(QStringLiteral("Velocidade"));
+  Velocidade->setRange(1, 50);
+  // Focus only when clicked: the window's Backspace stays a step back.
+  Velocidade->setFocusPolicy(Qt::ClickFocus);
+  Velocidade->setSuffix(QStringLiteral(" rótulos/s"));
+  Velocidade->setAccessibleName(QStringLiteral("Velocidade da Animação"));
+  Velocidade->setToolTip(QStringLiteral("Velocidade da Animação (rótulos por segundo)"));
+  Velocidade->setValue(QSettings(QStringLiteral("vren"), QStringLiteral("vren"))
+                           .value(QStringLiteral("execucao/velocidade"), 5)
+                           .toInt());
+  controle_.DefineVelocidade(Velocidade->value());
+  connect(Velocidade, &QSpinBox::valueChanged, this, [this](int v) {
+    controle_.DefineVelocidade(v);
+    QSettings(QStringLiteral("vren"), QStringLiteral("vren"))
+        .setValue(QStringLiteral("execucao/velocidade"), v);
+  });
+  baixo->addWidget(Velocidade);
+  Contador = new QLabel(Panel1);
+  Contador->setObjectName(QStringLiteral("Contador"));
+  Contador->setAccessibleName(QStringLiteral("Contador"));
+  baixo->addWidget(Contador, 1);
+  auto conta = [this](quint64 executados, quint64 tamanho) {
+    Contador->setText(QStringLiteral("Rótulos executados: %1   |X| = %2").arg(executados).arg(tamanho));
+  };
+  conta(controle_.Executados(), 0);
+  connect(&controle_, &TControleExecucao::Contador, this, conta);
+  // Whatever drove the controller, the buttons follow it.
+  connect(&controle_, &TControleExecucao::Contador, this, &TFormExecucao::AtualizaBotoes);
+
+  // Room for the added controls; never smaller than the window was.
+  resize(std::max(307, sizeHint().width()), std::max(64, sizeHint().height()));
+
+  // Backspace or Ctrl+Left while this window is active: one step back.
+  for (const QKeySequence& tecla : {QKeySequence(Qt::CTRL | Qt::Key_Left), QKeySequence(Qt::Key_Backspace)}) {
+    auto* atalho = new QShortcut(tecla, this);
+    atalho->setContext(Qt::WindowShortcut);
+    connect(atalho, &QShortcut::activated, this, [this] {
+      if (BotaoVoltaPasso->isEnabled()) BotaoVoltaPasso->click();
+    });
+  }
 
   connect(BotaoPara, &QToolButton::clicked, this, &TFormExecucao::BotaoParaClick);
   connect(BotaoExec, &QToolButton::clicked, this, &TFormExecucao::BotaoExecClick);
   connect(BotaoPasso, &QToolButton::clicked, this, &TFormExecucao::BotaoPassoClick);
+  connect(BotaoVoltaPasso, &QToolButton::clicked, this, &TFormExecucao::BotaoVoltaPassoClick);
+  connect(BotaoAnima, &QToolButton::clicked, this, &TFormExecucao::BotaoAnimaClick);
   connect(BotaoLista, &QToolButton::clicked, this, &TFormExecucao::BotaoListaClick);
   connect(BotaoSnp, &QToolButton::clicked, this, &TFormExecucao::BotaoSnpClick);
   connect(BotaoVoltar, &QToolButton::clicked, this, &TFormExecucao::BotaoVoltarClick);
   connect(&controle_, &TControleExecucao::Terminada, this, &TFormExecucao::AoTerminar);
+  connect(&controle_, &TControleExecucao::Suspendida, this, &TFormExecucao::AoSuspender);
 
   TestaPalavras1 = new QAction(QStringLiteral("Testar Palavras..."), this);
   TestaPalavras1->setObjectName(QStringLiteral("TestaPalavras1"));
@@ -153,7 +223,15 @@ void TFormExecucao::FormShow() {
   emit EdicaoFechada(true);
   if (verifica_) verifica_->hide();
   controle_.Prepara();
+  execAntes_.clear();
   BotaoLista->setEnabled(false);
+  AtualizaBotoes();
+}
+
+void TFormExecucao::AtualizaBotoes() {
+  const bool rodando = controle_.Rodando();
+  BotaoAnima->setEnabled(!rodando && BotaoExec->isEnabled());
+  BotaoVoltaPasso->setEnabled(!rodando && controle_.PodeVoltar());
 }
 
 void TFormExecucao::closeEvent(QCloseEvent* e) {
@@ -170,18 +248,43 @@ void TFormExecucao::BotaoParaClick() {
   controle_.Para();
 }
 
-void TFormExecucao::BotaoExecClick() {
+void TFormExecucao::Corre() {
+  // What a run remembers comes on top: the steps before it are its own now.
+  execAntes_.clear();
   BotaoExec->setEnabled(false);
   BotaoPasso->setEnabled(false);
   BotaoVoltar->setEnabled(false);
+  BotaoAnima->setEnabled(false);
+  BotaoVoltaPasso->setEnabled(false);
   // Stop must be at hand while the run goes, also after an idle press on it.
   BotaoPara->setEnabled(true);
-  controle_.Executa();
+}
+
+void TFormExecucao::BotaoExecClick() {
+  Corre();
+  // From a pause or a breakpoint the run goes on from there.
+  if (controle_.Suspensa()) {
+    controle_.Prossegue();
+  } else {
+    controle_.Executa();
+  }
+  AtualizaBotoes();
+}
+
+void TFormExecucao::BotaoAnimaClick() {
+  Corre();
+  controle_.Anima();
+  AtualizaBotoes();
 }
 
 void TFormExecucao::AoTerminar(TResultado resultado) {
   dialogos_.Mensagem(TControleExecucao::MensagemFim(resultado));
   controle_.AposMensagem(resultado);
+  HabilitaFim();
+}
+
+void TFormExecucao::AoSuspender() {
+  // Step mode where the computation stopped: step, step back, run on.
   HabilitaFim();
 }
 
@@ -191,9 +294,16 @@ void TFormExecucao::HabilitaFim() {
   BotaoPara->setEnabled(true);
   BotaoVoltar->setEnabled(true);
   BotaoLista->setEnabled(true);
+  AtualizaBotoes();
 }
 
 void TFormExecucao::BotaoPassoClick() {
+  // Only the newest remembered steps are this window's own: older ones were
+  // forgotten, or taken by a run.
+  const std::size_t lembrados = controle_.PassosLembrados();
+  while (execAntes_.size() > lembrados) execAntes_.pop_front();
+  const unsigned char execAntes = (BotaoExec->isEnabled() ? 1 : 0) | (BotaoLista->isEnabled() ? 2 : 0);
+  const std::size_t antes = lembrados;
   BotaoPasso->setEnabled(false);
   BotaoExec->setEnabled(false);
   const TExecucao::TPasso passo = controle_.Passo();
@@ -209,7 +319,27 @@ void TFormExecucao::BotaoPassoClick() {
       break;
   }
   BotaoPasso->setEnabled(true);
+  if (controle_.PassosLembrados() > antes) execAntes_.push_back(execAntes);
   if (passo.Resultado == TResultado::Aceita || passo.Resultado == TResultado::Rejeita) HabilitaFim();
+  // From a pause, the run can still go on.
+  if (controle_.Suspensa()) BotaoExec->setEnabled(true);
+  AtualizaBotoes();
+}
+
+void TFormExecucao::BotaoVoltaPassoClick() {
+  const std::size_t lembrados = controle_.PassosLembrados();
+  while (execAntes_.size() > lembrados) execAntes_.pop_front();
+  const bool deste = !execAntes_.empty();
+  if (!controle_.VoltaPasso()) return;
+  // A step taken here gives "Realiza Computação" and "Lista" back the state
+  // they had before it; a run's step leaves the run able to go on.
+  if (deste) {
+    BotaoExec->setEnabled(execAntes_.back() & 1);
+    BotaoLista->setEnabled(execAntes_.back() & 2);
+    execAntes_.pop_back();
+  }
+  if (controle_.Suspensa()) BotaoExec->setEnabled(true);
+  AtualizaBotoes();
 }
 
 void TFormExecucao::BotaoListaClick() { emit ListaPedida(); }

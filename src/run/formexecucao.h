@@ -4,11 +4,14 @@
 // clicks; the end messages go through the dialog service.
 
 #include <QWidget>
+#include <deque>
 
 #include "engine/execucao.h"
 
 class QAction;
 class QFrame;
+class QLabel;
+class QSpinBox;
 class QToolButton;
 
 namespace vren {
@@ -30,15 +33,24 @@ class TFormExecucao : public QWidget {
   QToolButton* BotaoPara;
   QToolButton* BotaoExec;
   QToolButton* BotaoPasso;
+  QToolButton* BotaoVoltaPasso;  // "Voltar um Passo"
+  QToolButton* BotaoAnima;       // "Animar Computação"
   QToolButton* BotaoLista;
   QToolButton* BotaoSnp;
   QToolButton* BotaoVoltar;
   // The window's context menu (and Ctrl+T): the test window over many words.
   QAction* TestaPalavras1;
+  // The animation's speed in labels per second (1 to 50), kept between
+  // sessions.
+  QSpinBox* Velocidade;
+  // Labels executed and the length of X.
+  QLabel* Contador;
 
   void BotaoParaClick();
   void BotaoExecClick();
   void BotaoPassoClick();
+  void BotaoVoltaPassoClick();
+  void BotaoAnimaClick();
   void BotaoListaClick();
   void BotaoSnpClick();
   void BotaoVoltarClick();
@@ -69,11 +81,20 @@ class TFormExecucao : public QWidget {
  private:
   void FormShow();
   void AoTerminar(TResultado resultado);
+  void AoSuspender();
   void HabilitaFim();
+  // The buttons that follow others: "Animar" goes with "Realiza Computação",
+  // "Voltar um Passo" with what there is to take back.
+  void AtualizaBotoes();
+  void Corre();
 
   TControleExecucao& controle_;
   TServicoDialogos& dialogos_;
   TFormVerifica* verifica_;
+  // Whether "Realiza Computação" and "Lista" were enabled before each of the
+  // newest steps taken here (bits 1 and 2), so that a step back gives them
+  // back their state.
+  std::deque<unsigned char> execAntes_;
 };
 
 }  // namespace vren

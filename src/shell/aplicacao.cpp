@@ -21,6 +21,7 @@
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
+#include "editor/pontos.h"
 #include "editor/texto.h"
 #include "editor/trabalho.h"
 #include "editor/transicao.h"
@@ -80,6 +81,8 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   if (opcoes_.SegundosAbertura > 0) abertura->Mostra();
 
   controle_ = std::make_unique<TControleExecucao>(documento_.Programa(), x_);
+  pontos_ = new TPontosParada(this);
+  controle_->DefinePontos(pontos_);
 
   // The windows, once each, in this order.
   principal_ = std::make_unique<TFormPrincipal>(x_);
@@ -139,6 +142,14 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   connect(inserePalavra_, &TFormInserePalavra::XAlterado, p, &TFormPrincipal::AtualizaPalavra);
   connect(inserePalavra_, &TFormInserePalavra::RedesenhaFluxograma, &documento_, &TDocumento::PedeRedesenho);
   connect(controle_.get(), &TControleExecucao::XAlterado, p, &TFormPrincipal::AtualizaPalavra);
+  // X set from outside: the steps taken no longer lead back to it. New and
+  // Open forget the breakpoints with the program.
+  connect(inserePalavra_, &TFormInserePalavra::XAlterado, controle_.get(),
+          &TControleExecucao::EsqueceHistorico);
+  connect(&documento_, &TDocumento::Reiniciado, controle_.get(), &TControleExecucao::EsqueceHistorico);
+  connect(&documento_, &TDocumento::Reiniciado, pontos_, &TPontosParada::Limpa);
+  connect(&documento_, &TDocumento::Aberto, controle_.get(), &TControleExecucao::EsqueceHistorico);
+  connect(&documento_, &TDocumento::Aberto, pontos_, &TPontosParada::Limpa);
 
   // Verification and execution: the palette, "Verifica Programa", editing.
   connect(verifica_, &TFormVerifica::PaletaVisivel, janelas_.Opcoes, &QWidget::setVisible);
@@ -199,6 +210,13 @@ void TAplicacao::ConectaTrabalho() {
   connect(execucao_, &TFormExecucao::AtualizaTela, t, &TFormTrabalho::AtualizaTela);
   connect(execucao_, &TFormExecucao::CanvasHabilitado, t, &TFormTrabalho::HabilitaCanvas);
   connect(lista_, &TFormLista::AtualizaTela, t, &TFormTrabalho::AtualizaTela);
+  // Breakpoints: set from the canvas menu, drawn on the canvas.
+  t->DefinePontos(pontos_);
+  connect(t, &TFormTrabalho::PontoParadaPedido, pontos_, &TPontosParada::Define);
+  connect(pontos_, &TPontosParada::Alterados, t, [this, t] {
+    t->AtualizaTela();
+    if (execucao_->isVisible()) controle_->RepoeDestaque();
+  });
 }
 
 void TAplicacao::Mostra() {
@@ -217,7 +235,8 @@ void TAplicacao::PosicionaJanelas() {
   const QPoint canto = moldura->mapToGlobal(QPoint(moldura->width() + 12, 0));
   const QRect tela =
       principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
-  const int x = std::min(canto.x(), tela.right() - 330);
+  // Room for the widest of them, the execution window.
+  const int x = std::min(canto.x(), tela.right() - std::max(330, execucao_->width() + 16));
   const int y = canto.y();
   // A window already on the screen stays where the user has it.
   auto poe = [](QWidget* w, int px, int py) {

@@ -30,6 +30,7 @@ class TFormTransicao;
 class TFormAreaTrab;
 class TFormTestaPalavras;
 class TControleExecucao;
+class TPontosParada;
 
 class TAplicacao : public QObject {
   Q_OBJECT
@@ -68,6 +69,8 @@ class TAplicacao : public QObject {
   // "Testar Palavras..." in "Editar".
   QAction* TestaPalavras1() const { return testaPalavras1_; }
   TControleExecucao& Controle() { return *controle_; }
+  // The breakpoints of this session (never saved with the program).
+  TPontosParada& Pontos() { return *pontos_; }
   QAction* Desfazer() const { return desfazer_; }
   QAction* Refazer() const { return refazer_; }
 
@@ -115,6 +118,7 @@ class TAplicacao : public QObject {
   std::unique_ptr<TDialogosQt> dialogosQt_;
   TServicoDialogos* dialogos_ = nullptr;
   std::unique_ptr<TControleExecucao> controle_;
+  TPontosParada* pontos_ = nullptr;
   std::unique_ptr<TFormPrincipal> principal_;
   QPointer<TFormTrabalho> trabalho_;
   TJanelasEditor janelas_;

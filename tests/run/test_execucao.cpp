@@ -38,7 +38,9 @@ class TTesteExecucao : public QObject {
   void janela() {
     TAmbienteRun a;
     QCOMPARE(a.execucao->windowTitle(), QStringLiteral("Executar Programa"));
-    QCOMPARE(a.execucao->size(), QSize(307, 64));
+    // At least its original size: the step back, the animation and the
+    // counter need more room.
+    QVERIFY(a.execucao->width() >= 307 && a.execucao->height() >= 64);
     QVERIFY(a.execucao->windowFlags() & Qt::Tool);
     QVERIFY(a.execucao->windowFlags() & Qt::WindowStaysOnTopHint);
     // Left to right, with their hints as tooltips and names where they show

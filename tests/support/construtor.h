@@ -62,6 +62,17 @@ inline void LeAceitaVazioRejeita(Construtor& c) {
   c.Le(l, "e", c.Rejeita());
 }
 
+// start -> read; read a -> append b -> read; read b -> accept; read e ->
+// reject: every a becomes a b at the end, and the first b accepts.
+inline void LeAnexa(Construtor& c) {
+  TRotulo* l = c.PartidaLer();
+  TRotulo* b = c.Atribui("b");
+  c.Le(l, "a", b);
+  c.Simples(b, l);
+  c.Le(l, "b", c.Aceita());
+  c.Le(l, "e", c.Rejeita());
+}
+
 // start -> read; read a -> append a -> append a -> read: X grows without end
 // and no state ever comes back.
 inline void Crescimento(Construtor& c) {
