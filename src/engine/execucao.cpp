@@ -9,10 +9,33 @@ namespace vren {
 namespace {
 
 constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;  // odd, so invertible mod 2^64
-constexpr std::size_t kVazio = 256;                     // slot of the empty-X target
+// Beyond this, macro steps leave X to single steps (its counts stay far from overflow).
+constexpr std::uint64_t kMaximoX = std::uint64_t{1} << 62;
 constexpr std::size_t kRegistro = std::bit_ceil(TTraco::MaxLinhasFim);
 constexpr std::uint16_t kInseriu = 0x100;
 constexpr std::uint16_t kRetirou = 0x200;
+
+// q^n and 1 + q + ... + q^(n-1), modulo 2^64.
+std::uint64_t Potencia(std::uint64_t q, std::uint64_t n) {
+  std::uint64_t r = 1;
+  for (; n != 0; n >>= 1, q *= q) {
+    if (n & 1) r *= q;
+  }
+  return r;
+}
+
+std::uint64_t Geometrica(std::uint64_t q, std::uint64_t n) {
+  std::uint64_t soma = 0, pot = 1;  // the sum and q^len over the first len bits of n
+  for (int bit = 63; bit >= 0; --bit) {
+    soma *= 1 + pot;  // len -> 2 len
+    pot *= pot;
+    if ((n >> bit) & 1) {  // len -> len + 1
+      soma = 1 + q * soma;
+      pot *= q;
+    }
+  }
+  return soma;
+}
 
 }  // namespace
 
@@ -68,14 +91,23 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
     auto [it, novo] = indice.try_emplace(r, static_cast<std::int32_t>(nos_.size()));
     if (novo) {
       TNo n;
-      n.tipo = r->Tipo;
-      if (r->Tipo == trAtribuicao && r->Texto.size() >= 9)
-        n.simbolo = static_cast<unsigned char>(r->Texto[8]);
-      n.aceita = r->Texto == TextoAceita;
-      if (r->Tipo == trLer) {
-        n.tabela = static_cast<std::int32_t>(tabela_.size());
-        tabela_.resize(tabela_.size() + kVazio + 1, -1);
+      switch (r->Tipo) {
+        case trLer:
+          n.tipo = tnLer;
+          n.simbolo = 0;
+          break;
+        case trAtribuicao:
+          n.tipo = tnAtribui;
+          if (r->Texto.size() >= 9) n.simbolo = static_cast<unsigned char>(r->Texto[8]);
+          break;
+        case trParada:
+          n.tipo = tnPara;
+          break;
+        default:
+          n.tipo = tnNada;
+          break;
       }
+      n.aceita = r->Texto == TextoAceita;
       nos_.push_back(n);
       rotulos_.push_back(r);
     }
@@ -84,25 +116,149 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
 
   for (const TRotulo* r : programa.ListaRotulos) no(r);
   if (programa.RotuloPartida) no(programa.RotuloPartida);
-
   for (const TTransicao* t : programa.ListaTransicoes) {
-    const std::int32_t o = no(t->Origem);
-    const std::int32_t d = no(t->Destino);
+    no(t->Origem);
+    no(t->Destino);
+  }
+
+  // The first outgoing transition of each label, the way out of the start
+  // label, and the bytes the read labels read, each of which gets a class.
+  std::vector<std::uint32_t> leituras(nos_.size(), 0);
+  bool lido[256] = {};
+  for (const TTransicao* t : programa.ListaTransicoes) {
+    const std::int32_t o = indice[t->Origem];
+    const std::int32_t d = indice[t->Destino];
     TNo& n = nos_[static_cast<std::size_t>(o)];
     if (n.prox < 0) n.prox = d;
     if (t->Origem == programa.RotuloPartida) inicio_ = d;
-    if (n.tipo == trLer) {
-      std::int32_t* alvos = tabela_.data() + n.tabela;
-      // A read takes the first transition whose symbol equals the leftmost
-      // symbol (one byte); on an empty X, the first whose symbol is empty or
-      // the empty-word symbol.
-      if (t->Simbolo.size() == 1) {
-        std::int32_t& alvo = alvos[static_cast<unsigned char>(t->Simbolo[0])];
-        if (alvo < 0) alvo = d;
-      }
-      if ((t->Simbolo.empty() || t->Simbolo == programa.SimboloVazio) && alvos[kVazio] < 0) alvos[kVazio] = d;
+    if (n.tipo == tnLer) {
+      ++leituras[static_cast<std::size_t>(o)];
+      if (t->Simbolo.size() == 1) lido[static_cast<unsigned char>(t->Simbolo[0])] = true;
     }
   }
+  std::uint16_t classes = 1;
+  for (int b = 0; b < 256; ++b) {
+    if (lido[b]) classe_[b] = classes++;
+  }
+  vazio_ = classes;
+
+  // A table over the classes costs vazio_ + 1 slots; a list, 2 per transition.
+  // Tables wherever they stay small next to the label's own transitions.
+  for (std::size_t i = 0; i < nos_.size(); ++i) {
+    TNo& n = nos_[i];
+    if (n.tipo != tnLer) continue;
+    if (vazio_ + 1 <= 2 * static_cast<std::size_t>(leituras[i]) + 16) {
+      n.tabela = static_cast<std::int32_t>(tabela_.size());
+      tabela_.resize(tabela_.size() + vazio_ + 1, -1);
+    } else {
+      n.tipo = tnLerLista;
+      n.tabela = static_cast<std::int32_t>(lista_.size());
+      lista_.resize(lista_.size() + 2 + 2 * static_cast<std::size_t>(leituras[i]), -1);
+      lista_[static_cast<std::size_t>(n.tabela)] = 0;
+    }
+  }
+
+  // A read takes the first transition whose symbol equals the leftmost symbol
+  // (one byte); on an empty X, the first whose symbol is empty or the
+  // empty-word symbol.
+  for (const TTransicao* t : programa.ListaTransicoes) {
+    const TNo& n = nos_[static_cast<std::size_t>(indice[t->Origem])];
+    const std::int32_t d = indice[t->Destino];
+    const bool vazio = t->Simbolo.empty() || t->Simbolo == programa.SimboloVazio;
+    if (n.tipo == tnLer) {
+      std::int32_t* alvos = tabela_.data() + n.tabela;
+      if (t->Simbolo.size() == 1) {
+        std::int32_t& alvo = alvos[classe_[static_cast<unsigned char>(t->Simbolo[0])]];
+        if (alvo < 0) alvo = d;
+      }
+      if (vazio && alvos[vazio_] < 0) alvos[vazio_] = d;
+    } else if (n.tipo == tnLerLista) {
+      std::int32_t* l = lista_.data() + n.tabela;
+      if (t->Simbolo.size() == 1) {
+        const auto b = static_cast<unsigned char>(t->Simbolo[0]);
+        bool visto = false;
+        for (std::int32_t j = 0; j < l[0] && !visto; ++j) visto = l[2 + 2 * j] == b;
+        if (!visto) {
+          l[2 + 2 * l[0]] = b;
+          l[3 + 2 * l[0]] = d;
+          ++l[0];
+        }
+      }
+      if (vazio && l[1] < 0) l[1] = d;
+    }
+  }
+
+  // The cycles: from each read label, each byte it reads, the labels that
+  // follow up to the next read label; a cycle when that is the same label.
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t i = 0; i < nos_.size(); ++i) {
+    TNo& n = nos_[i];
+    if (n.tipo != tnLer && n.tipo != tnLerLista) continue;
+    bytes.clear();
+    if (n.tipo == tnLer) {
+      for (int b = 0; b < 256; ++b) {
+        if (classe_[b] != 0 && tabela_[static_cast<std::size_t>(n.tabela) + classe_[b]] >= 0)
+          bytes.push_back(static_cast<std::uint8_t>(b));
+      }
+    } else {
+      const std::int32_t* l = lista_.data() + n.tabela;
+      for (std::int32_t j = 0; j < l[0]; ++j) bytes.push_back(static_cast<std::uint8_t>(l[2 + 2 * j]));
+    }
+    const auto primeiro = static_cast<std::int32_t>(ciclos_.size());
+    for (std::uint8_t b : bytes) {
+      std::int32_t atual = Alvo(n, b);
+      TCiclo c;
+      c.inicio = static_cast<std::uint32_t>(anexos_.size());
+      c.passos = 1;
+      c.simbolo = b;
+      bool fecha = false;
+      for (std::size_t k = 0; k <= MaxCiclo && atual >= 0; ++k) {
+        if (static_cast<std::size_t>(atual) == i) {
+          fecha = true;
+          break;
+        }
+        const TNo& m = nos_[static_cast<std::size_t>(atual)];
+        if (m.tipo != tnAtribui && m.tipo != tnNada) break;
+        if (m.tipo == tnAtribui && m.simbolo >= 0) anexos_ += static_cast<char>(m.simbolo);
+        ++c.passos;
+        atual = m.prox;
+      }
+      if (!fecha) {
+        anexos_.resize(c.inicio);
+        continue;
+      }
+      c.tamanho = static_cast<std::uint32_t>(anexos_.size() - c.inicio);
+      const std::string_view s = Anexo(c);
+      c.uniforme = !s.empty() && s.find_first_not_of(s[0]) == std::string_view::npos;
+      ciclos_.push_back(c);
+    }
+    if (ciclos_.size() > static_cast<std::size_t>(primeiro)) {
+      n.ciclos = primeiro;
+      n.simbolo = static_cast<std::int16_t>(ciclos_.size() - static_cast<std::size_t>(primeiro));
+    }
+  }
+}
+
+std::int32_t TProgramaCompilado::Alvo(const TNo& no, int b) const {
+  if (no.tipo == tnLer) {
+    return tabela_[static_cast<std::size_t>(no.tabela) + (b < 0 ? vazio_ : classe_[b])];
+  }
+  if (no.tipo != tnLerLista) return -1;
+  const std::int32_t* l = lista_.data() + no.tabela;
+  if (b < 0) return l[1];
+  for (std::int32_t j = 0; j < l[0]; ++j) {
+    if (l[2 + 2 * j] == b) return l[3 + 2 * j];
+  }
+  return -1;
+}
+
+const TProgramaCompilado::TCiclo* TProgramaCompilado::Ciclo(const TNo& no, unsigned char b) const {
+  if (no.ciclos < 0) return nullptr;
+  for (std::int32_t j = 0; j < no.simbolo; ++j) {
+    const TCiclo& c = ciclos_[static_cast<std::size_t>(no.ciclos + j)];
+    if (c.simbolo == b) return &c;
+  }
+  return nullptr;
 }
 
 std::int32_t TProgramaCompilado::No(const TRotulo* rotulo) const {
@@ -123,6 +279,7 @@ TResultado TExecucao::Inicia() {
   }
   passos_ = 0;
   pendentes_ = 0;
+  desvio_ = false;
   corrente_ = programa_.Inicio();
   if (corrente_ < 0) {
     terminada_ = true;
@@ -136,14 +293,21 @@ TResultado TExecucao::Inicia() {
   hash_ = 0;
   potInicio_ = 1;
   potFim_ = 1;
-  for (std::size_t i = 0; i < x_.TamanhoPalavra(); ++i) {
-    hash_ += (static_cast<unsigned char>(x_.Simbolo(i)) + 1ull) * potFim_;
-    potFim_ *= kBase;
+  if (x_.Plana()) {
+    for (std::size_t i = 0; i < x_.TamanhoPalavra(); ++i) {
+      hash_ += (static_cast<unsigned char>(x_.Simbolo(i)) + 1ull) * potFim_;
+      potFim_ *= kBase;
+    }
+  } else {
+    for (const TVariavelX::TCorrida& c : x_.Corridas()) {
+      hash_ += (static_cast<unsigned char>(c.Simbolo) + 1ull) * potFim_ * Geometrica(kBase, c.Quantidade);
+      potFim_ *= Potencia(kBase, c.Quantidade);
+    }
   }
   salvoNo_ = -1;
-  // The first checkpoint comes only after |X| steps, so that saving copies of
-  // X costs O(1) per step amortized.
-  potencia_ = std::bit_ceil(x_.TamanhoPalavra() + 1);
+  // The first checkpoint comes only after as many steps as X has pieces, so
+  // that saving copies of X costs O(1) per step amortized.
+  potencia_ = std::bit_ceil(x_.Pecas() + 1);
   lambda_ = 0;
   return resultado_;
 }
@@ -160,14 +324,25 @@ TResultado TExecucao::Continua(std::uint64_t maxPassos) {
   const bool traco = traco_ != nullptr;
   const bool laco = opcoes_.DetectaLaco;
   TResultado r;
-  if (traco && laco) {
-    r = Roda<true, true>(maxPassos);
-  } else if (traco) {
-    r = Roda<true, false>(maxPassos);
-  } else if (laco) {
-    r = Roda<false, true>(maxPassos);
+  if (opcoes_.Macro && !traco) {
+    r = RodaMacro(maxPassos);
   } else {
-    r = Roda<false, false>(maxPassos);
+    x_.Achata();
+    std::uint64_t fim = passos_ + std::min(maxPassos, UINT64_MAX - passos_);
+    TResultado aoFim = TResultado::Continua;
+    if (opcoes_.LimitePassos != 0 && opcoes_.LimitePassos <= fim) {
+      fim = std::max(passos_, opcoes_.LimitePassos);
+      aoFim = TResultado::Limite;
+    }
+    if (traco && laco) {
+      r = Roda<true, true, false>(fim, aoFim);
+    } else if (traco) {
+      r = Roda<true, false, false>(fim, aoFim);
+    } else if (laco) {
+      r = Roda<false, true, false>(fim, aoFim);
+    } else {
+      r = Roda<false, false, false>(fim, aoFim);
+    }
   }
   if (r != TResultado::Continua) {
     terminada_ = true;
@@ -177,12 +352,162 @@ TResultado TExecucao::Continua(std::uint64_t maxPassos) {
   return r;
 }
 
+TResultado TExecucao::RodaMacro(std::uint64_t maxPassos) {
+  // A slice may end past `maxPassos` by the rest of one macro step; the step
+  // bound is never passed.
+  const std::uint64_t fimFatia = passos_ + std::min(maxPassos, UINT64_MAX - passos_);
+  const std::uint64_t limite = opcoes_.LimitePassos;
+  for (;;) {
+    if (limite != 0 && passos_ >= limite) return TResultado::Limite;
+    if (passos_ >= fimFatia) return TResultado::Continua;
+    TResultado r;
+    if (x_.Plana()) {
+      std::uint64_t fim = fimFatia;
+      TResultado aoFim = TResultado::Continua;
+      if (limite != 0 && limite <= fim) {
+        fim = limite;
+        aoFim = TResultado::Limite;
+      }
+      r = opcoes_.DetectaLaco ? Roda<false, true, true>(fim, aoFim) : Roda<false, false, true>(fim, aoFim);
+      if (!desvio_) return r;
+      desvio_ = false;
+      r = PassoGeral(false);  // the loop check of this state is done
+    } else {
+      r = PassoGeral(true);
+    }
+    if (r != TResultado::Continua) return r;
+  }
+}
+
+bool TExecucao::Laco() {
+  const std::uint64_t tam = x_.TamanhoPalavra();
+  if (corrente_ == salvoNo_ && tam == salvoTamanho_ && hash_ * salvoPot_ == salvoHash_ * potInicio_ &&
+      x_.Corridas() == salvoCorridas_) {
+    return true;
+  }
+  if (++lambda_ >= potencia_) {
+    salvoCorridas_ = x_.Corridas();
+    salvoNo_ = corrente_;
+    salvoTamanho_ = tam;
+    salvoHash_ = hash_;
+    salvoPot_ = potInicio_;
+    if (potencia_ < (std::uint64_t{1} << 62)) potencia_ <<= 1;
+    lambda_ = 0;
+  }
+  return false;
+}
+
+TResultado TExecucao::PassoGeral(bool verifica) {
+  const bool laco = opcoes_.DetectaLaco;
+  if (verifica && laco && Laco()) return TResultado::Laco;
+  const TProgramaCompilado::TNo& no = programa_.Nos()[static_cast<std::size_t>(corrente_)];
+  std::int32_t proximo;
+  switch (no.tipo) {
+    case TProgramaCompilado::tnLer:
+    case TProgramaCompilado::tnLerLista: {
+      if (x_.Vazia()) {
+        proximo = programa_.Alvo(no, -1);
+        ++passos_;
+        if (proximo < 0) return TResultado::Indefinicao;
+        corrente_ = proximo;
+        return TResultado::Continua;
+      }
+      const auto b = static_cast<unsigned char>(x_.Simbolo(0));
+      proximo = programa_.Alvo(no, b);
+      if (proximo < 0) {
+        ++passos_;
+        return TResultado::Indefinicao;
+      }
+      if (opcoes_.Macro) {
+        if (const TProgramaCompilado::TCiclo* ciclo = programa_.Ciclo(no, b); ciclo && PassoMacro(*ciclo)) {
+          return TResultado::Continua;
+        }
+      }
+      x_.RetiraInicio(1);
+      if (laco) {
+        hash_ -= (b + 1ull) * potInicio_;
+        potInicio_ *= kBase;
+      }
+      ++passos_;
+      corrente_ = proximo;
+      return TResultado::Continua;
+    }
+    case TProgramaCompilado::tnAtribui:
+      if (no.simbolo >= 0) {
+        x_.InsereSimbolo(static_cast<char>(no.simbolo));
+        if (laco) {
+          hash_ += (static_cast<std::uint64_t>(no.simbolo) + 1) * potFim_;
+          potFim_ *= kBase;
+        }
+      }
+      ++passos_;
+      if (no.prox < 0) return TResultado::SemSaida;
+      corrente_ = no.prox;
+      return TResultado::Continua;
+    case TProgramaCompilado::tnPara:
+      ++passos_;
+      return no.aceita ? TResultado::Aceita : TResultado::Rejeita;
+    default:
+      ++passos_;
+      if (no.prox < 0) return TResultado::SemSaida;
+      corrente_ = no.prox;
+      return TResultado::Continua;
+  }
+}
+
+bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
+  // Turns of the cycle that fit under the step bound and, when it appends more
+  // than it reads, under the bound on X: turn j takes X at most to
+  // |X| + j (|s| - 1) symbols, just after its last append.
+  const std::uint64_t comprimento = ciclo.passos;
+  const std::uint64_t limite = opcoes_.LimitePassos != 0 ? opcoes_.LimitePassos : UINT64_MAX;
+  if (passos_ >= limite) return false;
+  std::uint64_t voltas = (limite - passos_) / comprimento;
+  const std::uint64_t m = ciclo.tamanho;
+  if (m > 1) {
+    const std::uint64_t maximo = opcoes_.MaximoX != 0 ? std::min(opcoes_.MaximoX, kMaximoX) : kMaximoX;
+    const std::uint64_t tamanho = x_.TamanhoPalavra();
+    if (tamanho >= maximo) return false;
+    voltas = std::min(voltas, (maximo - tamanho) / (m - 1));
+  }
+  if (voltas < 2) return false;
+  voltas = x_.CorridaInicial(voltas);
+  if (voltas < 2) return false;
+
+  x_.RetiraInicio(voltas);
+  const std::string_view s = programa_.Anexo(ciclo);
+  if (ciclo.uniforme) {
+    x_.InsereCorrida(s[0], m * voltas);
+  } else if (m > 0) {
+    for (std::uint64_t i = 0; i < voltas; ++i) x_.InsereSimbolo(s);
+  }
+  if (opcoes_.DetectaLaco) {
+    hash_ -= (ciclo.simbolo + 1ull) * potInicio_ * Geometrica(kBase, voltas);
+    potInicio_ *= Potencia(kBase, voltas);
+    if (m > 0) {
+      std::uint64_t hs = 0, p = 1;
+      for (char c : s) {
+        hs += (static_cast<unsigned char>(c) + 1ull) * p;
+        p *= kBase;
+      }
+      hash_ += hs * potFim_ * Geometrica(p, voltas);
+      potFim_ *= Potencia(p, voltas);
+    }
+    // The loop check before this step counted one label.
+    lambda_ += comprimento * voltas - 1;
+  }
+  passos_ += comprimento * voltas;
+  return true;
+}
+
 void TExecucao::AnotaLinha() { traco_->AdicionaPalavra(x_.Conteudo()); }
 
-template <bool kTraco, bool kLaco>
-TResultado TExecucao::Roda(std::uint64_t maxPassos) {
+template <bool kTraco, bool kLaco, bool kMacro>
+TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
   const TProgramaCompilado::TNo* const nos = programa_.Nos().data();
   const std::int32_t* const tabela = programa_.Tabela().data();
+  const std::uint16_t* const classes = programa_.Classes();
+  const std::size_t vazio = programa_.Vazio();
 
   // The whole state lives in locals for the length of the slice: X's buffer is
   // char, which may alias anything, so state read through `this` would be
@@ -208,13 +533,6 @@ TResultado TExecucao::Roda(std::uint64_t maxPassos) {
   std::uint16_t* registro = registro_.data();
   std::uint64_t pendentes = pendentes_;
 
-  std::uint64_t fim = passos + std::min(maxPassos, UINT64_MAX - passos);
-  TResultado limite = TResultado::Continua;
-  if (opcoes_.LimitePassos != 0 && opcoes_.LimitePassos <= fim) {
-    fim = std::max(passos, opcoes_.LimitePassos);
-    limite = TResultado::Limite;
-  }
-
   auto guarda = [&] {
     x_.inicio_ = ini;
     x_.tamanho_ = tam;
@@ -234,8 +552,8 @@ TResultado TExecucao::Roda(std::uint64_t maxPassos) {
 
   TResultado resultado = TResultado::Continua;
   for (;;) {
-    if (passos == fim) {
-      resultado = limite;
+    if (passos >= fim) {
+      resultado = aoFim;
       break;
     }
     if constexpr (kLaco) {
@@ -244,19 +562,23 @@ TResultado TExecucao::Roda(std::uint64_t maxPassos) {
       // filters: the saved copy of X confirms.
       if (L == salvoNo && tam == salvoTamanho && hash * salvoPot == salvoHash * potIni) {
         guarda();
-        if (x_.Conteudo() == salvoConteudo_) {
+        if (kMacro ? x_.Corridas() == salvoCorridas_ : x_.Conteudo() == salvoConteudo_) {
           resultado = TResultado::Laco;
           break;
         }
       }
-      if (++lambda == potencia) {
+      if (++lambda >= potencia) {
         guarda();
-        salvoConteudo_ = x_.Conteudo();
+        if constexpr (kMacro) {
+          salvoCorridas_ = x_.Corridas();
+        } else {
+          salvoConteudo_ = x_.Conteudo();
+        }
         salvoNo = L;
         salvoTamanho = tam;
         salvoHash = hash;
         salvoPot = potIni;
-        potencia <<= 1;
+        if (potencia < (std::uint64_t{1} << 62)) potencia <<= 1;
         lambda = 0;
       }
     }
@@ -266,30 +588,63 @@ TResultado TExecucao::Roda(std::uint64_t maxPassos) {
     std::uint16_t op = 0;
     std::int32_t proximo;
     bool parou = false;
+    // After the lookup of a read label's target on the front byte `b`.
+    auto retira = [&](unsigned char b) {
+      if (proximo >= 0) {
+        if constexpr (kMacro) {
+          // A run at the front that this label may cycle over: the general
+          // step decides.
+          if (no.ciclos >= 0 && tam >= 4 && buf[(ini + 1) & mascara] == static_cast<char>(b) &&
+              buf[(ini + 2) & mascara] == static_cast<char>(b) &&
+              buf[(ini + 3) & mascara] == static_cast<char>(b)) {
+            --passos;
+            desvio_ = true;
+            parou = true;
+            return;
+          }
+        }
+        ini = (ini + 1) & mascara;
+        --tam;
+        if constexpr (kLaco) {
+          hash -= (b + 1ull) * potIni;
+          potIni *= kBase;
+        }
+        op = static_cast<std::uint16_t>(kRetirou | b);
+      } else {
+        resultado = TResultado::Indefinicao;
+        parou = true;
+      }
+    };
     switch (no.tipo) {
-      case trLer: {
+      case TProgramaCompilado::tnLer: {
         if (tam != 0) {
           const auto b = static_cast<unsigned char>(buf[ini]);
-          proximo = tabela[no.tabela + b];
-          if (proximo >= 0) {
-            ini = (ini + 1) & mascara;
-            --tam;
-            if constexpr (kLaco) {
-              hash -= (b + 1ull) * potIni;
-              potIni *= kBase;
-            }
-            op = static_cast<std::uint16_t>(kRetirou | b);
-          }
+          proximo = tabela[no.tabela + classes[b]];
+          retira(b);
         } else {
-          proximo = tabela[no.tabela + kVazio];
-        }
-        if (proximo < 0) {
-          resultado = TResultado::Indefinicao;
-          parou = true;
+          proximo = tabela[static_cast<std::size_t>(no.tabela) + vazio];
+          if (proximo < 0) {
+            resultado = TResultado::Indefinicao;
+            parou = true;
+          }
         }
         break;
       }
-      case trAtribuicao: {
+      case TProgramaCompilado::tnLerLista: {
+        if (tam != 0) {
+          const auto b = static_cast<unsigned char>(buf[ini]);
+          proximo = programa_.Alvo(no, b);
+          retira(b);
+        } else {
+          proximo = programa_.Alvo(no, -1);
+          if (proximo < 0) {
+            resultado = TResultado::Indefinicao;
+            parou = true;
+          }
+        }
+        break;
+      }
+      case TProgramaCompilado::tnAtribui: {
         if (no.simbolo >= 0) {
           if (tam == cap) {
             guarda();
@@ -311,7 +666,7 @@ TResultado TExecucao::Roda(std::uint64_t maxPassos) {
         proximo = no.prox;
         break;
       }
-      case trParada:
+      case TProgramaCompilado::tnPara:
         proximo = L;
         resultado = no.aceita ? TResultado::Aceita : TResultado::Rejeita;
         parou = true;
@@ -390,20 +745,20 @@ TExecucao::TPasso TExecucao::Passo() {
   std::int32_t lido = -1;
   bool parou = false;
   switch (no.tipo) {
-    case trLer: {
-      const std::int32_t* alvos = programa_.Tabela().data() + no.tabela;
+    case TProgramaCompilado::tnLer:
+    case TProgramaCompilado::tnLerLista: {
       if (!x_.Vazia()) {
-        lido = alvos[static_cast<unsigned char>(x_.Simbolo(0))];
-        if (lido >= 0) x_.RetiraSimbolo();
+        lido = programa_.Alvo(no, static_cast<unsigned char>(x_.Simbolo(0)));
+        if (lido >= 0) x_.RetiraInicio(1);
       } else {
-        lido = alvos[kVazio];
+        lido = programa_.Alvo(no, -1);
       }
       break;
     }
-    case trAtribuicao:
+    case TProgramaCompilado::tnAtribui:
       if (no.simbolo >= 0) x_.InsereSimbolo(static_cast<char>(no.simbolo));
       break;
-    case trParada:
+    case TProgramaCompilado::tnPara:
       parou = true;
       passo.Resultado = no.aceita ? TResultado::Aceita : TResultado::Rejeita;
       break;
@@ -413,7 +768,7 @@ TExecucao::TPasso TExecucao::Passo() {
   if (!parou) {
     if (no.prox >= 0) {
       anterior_ = atual_;
-      if (no.tipo == trLer) {
+      if (no.tipo == TProgramaCompilado::tnLer || no.tipo == TProgramaCompilado::tnLerLista) {
         if (lido >= 0) {
           atual_ = lido;
         } else {

@@ -3,8 +3,17 @@
 //
 // A program is compiled once (TProgramaCompilado) so that a step costs O(1)
 // whatever the size of the flowchart and of X: per label its first outgoing
-// transition, and per read label the target that each byte selects and the
-// target taken on an empty X.
+// transition, and per read label the target that each symbol selects and the
+// target taken on an empty X, in a table over the symbols the program reads
+// (or, for a label with few transitions among many symbols, a short list), so
+// that the compiled program grows with the number of transitions.
+//
+// With macro steps (TOpcoesExecucao::Macro), a read label that starts a cycle
+// of the flowchart on the symbol at the front of X executes the whole run of
+// that symbol at once: k turns of a cycle that reads c, appends s and comes
+// back remove c^k and append s^k, k times the cycle's labels. Everything else,
+// and every turn that would read past the run, goes one label at a time, so
+// result, step count and X are those of single steps.
 
 #include <cstdint>
 #include <string>
@@ -37,12 +46,34 @@ class TProgramaCompilado {
  public:
   explicit TProgramaCompilado(const TPrograma& programa);
 
+  // Kinds of node, as the run loop dispatches on them.
+  enum TTipoNo : std::uint8_t {
+    tnNada = 0,        // start label (or a kind that executes nothing)
+    tnLer = 1,         // read label with a table indexed by symbol class
+    tnAtribui = 2,     // assignment
+    tnPara = 3,        // halt
+    tnLerLista = 4,    // read label with a short list of (byte, target)
+  };
+
   struct TNo {
     std::int32_t prox = -1;     // target of the first outgoing transition
-    std::int32_t tabela = -1;   // read label: offset of its 257 targets in tabela_
-    std::int16_t simbolo = -1;  // assignment: the byte appended, or -1
-    std::uint8_t tipo = 0;
+    std::int32_t tabela = -1;   // read label: offset of its targets in Tabela() or Lista()
+    std::int32_t ciclos = -1;   // read label: offset of its cycles in Ciclos(), or -1
+    std::int16_t simbolo = -1;  // assignment: the byte appended, or -1; read: number of cycles
+    std::uint8_t tipo = tnNada;
     bool aceita = false;
+  };
+
+  // A cycle of the flowchart through one read label: reading `simbolo` there
+  // leads through labels that do not read (assignments, start labels) back to
+  // the same read label, having appended `Anexo()` and executed `passos`
+  // labels (the read included).
+  struct TCiclo {
+    std::uint32_t inicio = 0;  // of the appended bytes in Anexos()
+    std::uint32_t tamanho = 0;
+    std::uint32_t passos = 0;
+    std::uint8_t simbolo = 0;
+    bool uniforme = false;  // the appended bytes are all one symbol (and there is one at least)
   };
 
   std::int32_t Inicio() const { return inicio_; }
@@ -51,18 +82,50 @@ class TProgramaCompilado {
     return no < 0 ? nullptr : rotulos_[static_cast<std::size_t>(no)];
   }
   const std::vector<TNo>& Nos() const { return nos_; }
+
+  // Read tables (tnLer): per label, one target per symbol class and then the
+  // target on an empty X; Classe maps each byte to its class (0: a byte no
+  // transition reads).
   const std::vector<std::int32_t>& Tabela() const { return tabela_; }
+  const std::uint16_t* Classes() const { return classe_; }
+  std::size_t Vazio() const { return vazio_; }
+  // Read lists (tnLerLista): per label, n, the target on an empty X, then n
+  // pairs (byte, target) in the order the transitions were drawn.
+  const std::vector<std::int32_t>& Lista() const { return lista_; }
+
+  // The target a read label takes on byte `b` (on `b` < 0: on an empty X), or -1.
+  std::int32_t Alvo(const TNo& no, int b) const;
+
+  const std::vector<TCiclo>& Ciclos() const { return ciclos_; }
+  std::string_view Anexo(const TCiclo& c) const { return {anexos_.data() + c.inicio, c.tamanho}; }
+  // The cycle a read label closes on byte `b`, or null.
+  const TCiclo* Ciclo(const TNo& no, unsigned char b) const;
+
+  // Longest chain of labels, after the read, that a cycle may have.
+  static constexpr std::size_t MaxCiclo = 64;
 
  private:
   std::vector<TNo> nos_;
   std::vector<const TRotulo*> rotulos_;
-  std::vector<std::int32_t> tabela_;  // 256 byte targets + 1 empty-X target per read label
-  std::int32_t inicio_ = -1;          // target of the last transition leaving RotuloPartida
+  std::vector<std::int32_t> tabela_;
+  std::vector<std::int32_t> lista_;
+  std::uint16_t classe_[256] = {};
+  std::size_t vazio_ = 1;  // slot of the empty-X target in each table: the number of classes
+  std::vector<TCiclo> ciclos_;
+  std::string anexos_;
+  std::int32_t inicio_ = -1;  // target of the last transition leaving RotuloPartida
 };
 
 struct TOpcoesExecucao {
   std::uint64_t LimitePassos = 0;  // executed labels; 0: no bound
   bool DetectaLaco = true;
+  // Runs of one symbol at the front of X that a cycle of the flowchart rotates
+  // or rewrites are executed as one step each, with the exact count and X
+  // single steps give. Not with a trace, which is always single steps.
+  bool Macro = true;
+  // A step of many labels never takes X past this many symbols (0: no bound);
+  // past it, the run goes on one label at a time.
+  std::uint64_t MaximoX = 0;
 };
 
 class TExecucao {
@@ -110,8 +173,16 @@ class TExecucao {
   const TRotulo* RotuloAnterior() const { return programa_.Rotulo(anterior_); }
 
  private:
-  template <bool kTraco, bool kLaco>
-  TResultado Roda(std::uint64_t maxPassos);
+  template <bool kTraco, bool kLaco, bool kMacro>
+  TResultado Roda(std::uint64_t fim, TResultado aoFim);
+  TResultado RodaMacro(std::uint64_t maxPassos);
+  // One step over X held in any form: a macro step when one applies (and
+  // `macro`), else one label. `verifica`: check for a loop first.
+  TResultado PassoGeral(bool verifica);
+  bool Laco();  // loop check and checkpoint at the current state
+  // Runs turns of `ciclo` over the run at the front of X; false when fewer
+  // than two turns would run, and then nothing changed.
+  bool PassoMacro(const TProgramaCompilado::TCiclo& ciclo);
   void AnotaLinha();
 
   const TProgramaCompilado& programa_;
@@ -137,7 +208,9 @@ class TExecucao {
   std::size_t salvoTamanho_ = 0;
   std::uint64_t salvoHash_ = 0, salvoPot_ = 1;
   std::string salvoConteudo_;
+  std::vector<TVariavelX::TCorrida> salvoCorridas_;  // the saved X, with macro steps
   std::uint64_t potencia_ = 1, lambda_ = 0;
+  bool desvio_ = false;  // the fast loop stopped before a read that may start a macro step
 
   // Step.
   std::int32_t atual_ = -1;
