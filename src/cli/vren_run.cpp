@@ -51,6 +51,10 @@ Opções:
                        0 não impõe limite)
   --no-loop-detection  não detecta laços infinitos (a volta a um rótulo com o
                        mesmo X); a execução vai até o limite de passos
+  --no-macro           executa um rótulo por vez; sem esta opção, um ciclo que
+                       percorre uma sequência de símbolos iguais no início de X
+                       é executado de uma vez (mesmo resultado, mesmos passos e
+                       mesmo X; com --trace, sempre um rótulo por vez)
   --expect ARQUIVO     correção: ARQUIVO tem uma linha PALAVRA<TAB>RESULTADO
                        por palavra; mostra cada divergência e o resumo
                        "N passed, M failed" (não se usa com PALAVRA nem --json)
@@ -146,6 +150,7 @@ struct TOpcoes {
   bool Json = false;
   bool Traco = false;
   bool DetectaLaco = true;
+  bool Macro = true;
   std::uint64_t MaxPassos = 10'000'000;
   std::optional<std::string> Expectativas;
   std::string Programa;
@@ -201,6 +206,8 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
         o.Traco = true;
       } else if (a == "--no-loop-detection") {
         o.DetectaLaco = false;
+      } else if (a == "--no-macro") {
+        o.Macro = false;
       } else if (a.starts_with("--max-steps")) {
         const int r = valor("--max-steps", v);
         if (r < 0) return Uso("falta o número depois de --max-steps");
@@ -321,8 +328,10 @@ class TCorredor {
 
   TRodada Roda(std::string_view palavra) {
     TVariavelX x(palavra);
-    TExecucao execucao(programa_, x, opcoes_.Traco ? &traco_ : nullptr,
-                       TOpcoesExecucao{opcoes_.MaxPassos, opcoes_.DetectaLaco});
+    TExecucao execucao(
+        programa_, x, opcoes_.Traco ? &traco_ : nullptr,
+        TOpcoesExecucao{
+            .LimitePassos = opcoes_.MaxPassos, .DetectaLaco = opcoes_.DetectaLaco, .Macro = opcoes_.Macro});
     const TResultado r = execucao.Executa();
     return {r, execucao.Passos(), cp1252::ParaUtf8(x.Conteudo())};
   }

@@ -141,13 +141,22 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
     if (lido[b]) classe_[b] = classes++;
   }
   vazio_ = classes;
+  // Tables by byte save a lookup per read; they are kept to programs where
+  // they cost at most 256 bytes per transition, plus 256 KiB.
+  std::size_t numLeituras = 0;
+  for (const TNo& n : nos_) numLeituras += n.tipo == tnLer;
+  const bool porByte = numLeituras * 257 <= 64 * programa.ListaTransicoes.size() + 65536;
 
   // A table over the classes costs vazio_ + 1 slots; a list, 2 per transition.
   // Tables wherever they stay small next to the label's own transitions.
   for (std::size_t i = 0; i < nos_.size(); ++i) {
     TNo& n = nos_[i];
     if (n.tipo != tnLer) continue;
-    if (vazio_ + 1 <= 2 * static_cast<std::size_t>(leituras[i]) + 16) {
+    if (porByte) {
+      n.tipo = tnLerByte;
+      n.tabela = static_cast<std::int32_t>(tabela_.size());
+      tabela_.resize(tabela_.size() + 257, -1);
+    } else if (vazio_ + 1 <= 2 * static_cast<std::size_t>(leituras[i]) + 16) {
       n.tabela = static_cast<std::int32_t>(tabela_.size());
       tabela_.resize(tabela_.size() + vazio_ + 1, -1);
     } else {
@@ -165,13 +174,16 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
     const TNo& n = nos_[static_cast<std::size_t>(indice[t->Origem])];
     const std::int32_t d = indice[t->Destino];
     const bool vazio = t->Simbolo.empty() || t->Simbolo == programa.SimboloVazio;
-    if (n.tipo == tnLer) {
+    if (n.tipo == tnLer || n.tipo == tnLerByte) {
+      const bool b = n.tipo == tnLerByte;
       std::int32_t* alvos = tabela_.data() + n.tabela;
       if (t->Simbolo.size() == 1) {
-        std::int32_t& alvo = alvos[classe_[static_cast<unsigned char>(t->Simbolo[0])]];
+        const auto c = static_cast<unsigned char>(t->Simbolo[0]);
+        std::int32_t& alvo = alvos[b ? c : classe_[c]];
         if (alvo < 0) alvo = d;
       }
-      if (vazio && alvos[vazio_] < 0) alvos[vazio_] = d;
+      const std::size_t v = b ? 256 : vazio_;
+      if (vazio && alvos[v] < 0) alvos[v] = d;
     } else if (n.tipo == tnLerLista) {
       std::int32_t* l = lista_.data() + n.tabela;
       if (t->Simbolo.size() == 1) {
@@ -193,12 +205,11 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
   std::vector<std::uint8_t> bytes;
   for (std::size_t i = 0; i < nos_.size(); ++i) {
     TNo& n = nos_[i];
-    if (n.tipo != tnLer && n.tipo != tnLerLista) continue;
+    if (n.tipo != tnLer && n.tipo != tnLerLista && n.tipo != tnLerByte) continue;
     bytes.clear();
-    if (n.tipo == tnLer) {
+    if (n.tipo != tnLerLista) {
       for (int b = 0; b < 256; ++b) {
-        if (classe_[b] != 0 && tabela_[static_cast<std::size_t>(n.tabela) + classe_[b]] >= 0)
-          bytes.push_back(static_cast<std::uint8_t>(b));
+        if (classe_[b] != 0 && Alvo(n, b) >= 0) bytes.push_back(static_cast<std::uint8_t>(b));
       }
     } else {
       const std::int32_t* l = lista_.data() + n.tabela;
@@ -240,6 +251,7 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
 }
 
 std::int32_t TProgramaCompilado::Alvo(const TNo& no, int b) const {
+  if (no.tipo == tnLerByte) return tabela_[static_cast<std::size_t>(no.tabela) + (b < 0 ? 256 : b)];
   if (no.tipo == tnLer) {
     return tabela_[static_cast<std::size_t>(no.tabela) + (b < 0 ? vazio_ : classe_[b])];
   }
@@ -379,14 +391,31 @@ TResultado TExecucao::RodaMacro(std::uint64_t maxPassos) {
   }
 }
 
+// The saved X: its bytes while X is all in its ring, else its runs.
+void TExecucao::Salva() {
+  salvoPlano_ = x_.Plana();
+  if (salvoPlano_) {
+    salvoConteudo_ = x_.Conteudo();
+    salvoCorridas_.clear();
+  } else {
+    salvoCorridas_ = x_.Corridas();
+    salvoConteudo_.clear();
+  }
+}
+
+// X against the saved X, of the same length.
+bool TExecucao::IgualSalvo() const {
+  return salvoPlano_ ? x_.Conteudo() == salvoConteudo_ : x_.Corridas() == salvoCorridas_;
+}
+
 bool TExecucao::Laco() {
   const std::uint64_t tam = x_.TamanhoPalavra();
   if (corrente_ == salvoNo_ && tam == salvoTamanho_ && hash_ * salvoPot_ == salvoHash_ * potInicio_ &&
-      x_.Corridas() == salvoCorridas_) {
+      IgualSalvo()) {
     return true;
   }
   if (++lambda_ >= potencia_) {
-    salvoCorridas_ = x_.Corridas();
+    Salva();
     salvoNo_ = corrente_;
     salvoTamanho_ = tam;
     salvoHash_ = hash_;
@@ -404,6 +433,7 @@ TResultado TExecucao::PassoGeral(bool verifica) {
   std::int32_t proximo;
   switch (no.tipo) {
     case TProgramaCompilado::tnLer:
+    case TProgramaCompilado::tnLerByte:
     case TProgramaCompilado::tnLerLista: {
       if (x_.Vazia()) {
         proximo = programa_.Alvo(no, -1);
@@ -506,8 +536,6 @@ template <bool kTraco, bool kLaco, bool kMacro>
 TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
   const TProgramaCompilado::TNo* const nos = programa_.Nos().data();
   const std::int32_t* const tabela = programa_.Tabela().data();
-  const std::uint16_t* const classes = programa_.Classes();
-  const std::size_t vazio = programa_.Vazio();
 
   // The whole state lives in locals for the length of the slice: X's buffer is
   // char, which may alias anything, so state read through `this` would be
@@ -552,7 +580,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
 
   TResultado resultado = TResultado::Continua;
   for (;;) {
-    if (passos >= fim) {
+    if (passos == fim) {
       resultado = aoFim;
       break;
     }
@@ -562,15 +590,16 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
       // filters: the saved copy of X confirms.
       if (L == salvoNo && tam == salvoTamanho && hash * salvoPot == salvoHash * potIni) {
         guarda();
-        if (kMacro ? x_.Corridas() == salvoCorridas_ : x_.Conteudo() == salvoConteudo_) {
+        if (kMacro ? IgualSalvo() : x_.Conteudo() == salvoConteudo_) {
           resultado = TResultado::Laco;
           break;
         }
       }
-      if (++lambda >= potencia) {
+      // (A macro step may carry lambda past potencia.)
+      if (kMacro ? ++lambda >= potencia : ++lambda == potencia) {
         guarda();
         if constexpr (kMacro) {
-          salvoCorridas_ = x_.Corridas();
+          Salva();
         } else {
           salvoConteudo_ = x_.Conteudo();
         }
@@ -578,7 +607,8 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
         salvoTamanho = tam;
         salvoHash = hash;
         salvoPot = potIni;
-        if (potencia < (std::uint64_t{1} << 62)) potencia <<= 1;
+        potencia <<= 1;
+        if constexpr (kMacro) potencia = std::min(potencia, std::uint64_t{1} << 62);
         lambda = 0;
       }
     }
@@ -615,28 +645,16 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
         parou = true;
       }
     };
+    // Few cases, so that the switch stays a short chain of tests: the read
+    // labels of large programs (by class or list) go with the start label.
     switch (no.tipo) {
-      case TProgramaCompilado::tnLer: {
+      case TProgramaCompilado::tnLerByte: {
         if (tam != 0) {
           const auto b = static_cast<unsigned char>(buf[ini]);
-          proximo = tabela[no.tabela + classes[b]];
+          proximo = tabela[no.tabela + b];
           retira(b);
         } else {
-          proximo = tabela[static_cast<std::size_t>(no.tabela) + vazio];
-          if (proximo < 0) {
-            resultado = TResultado::Indefinicao;
-            parou = true;
-          }
-        }
-        break;
-      }
-      case TProgramaCompilado::tnLerLista: {
-        if (tam != 0) {
-          const auto b = static_cast<unsigned char>(buf[ini]);
-          proximo = programa_.Alvo(no, b);
-          retira(b);
-        } else {
-          proximo = programa_.Alvo(no, -1);
+          proximo = tabela[no.tabela + 256];
           if (proximo < 0) {
             resultado = TResultado::Indefinicao;
             parou = true;
@@ -671,8 +689,22 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
         resultado = no.aceita ? TResultado::Aceita : TResultado::Rejeita;
         parou = true;
         break;
-      default:  // start label (or a kind that executes nothing)
-        proximo = no.prox;
+      default:
+        if (no.tipo == TProgramaCompilado::tnLer || no.tipo == TProgramaCompilado::tnLerLista) {
+          if (tam != 0) {
+            const auto b = static_cast<unsigned char>(buf[ini]);
+            proximo = programa_.Alvo(no, b);
+            retira(b);
+          } else {
+            proximo = programa_.Alvo(no, -1);
+            if (proximo < 0) {
+              resultado = TResultado::Indefinicao;
+              parou = true;
+            }
+          }
+        } else {  // start label (or a kind that executes nothing)
+          proximo = no.prox;
+        }
         break;
     }
 
@@ -746,6 +778,7 @@ TExecucao::TPasso TExecucao::Passo() {
   bool parou = false;
   switch (no.tipo) {
     case TProgramaCompilado::tnLer:
+    case TProgramaCompilado::tnLerByte:
     case TProgramaCompilado::tnLerLista: {
       if (!x_.Vazia()) {
         lido = programa_.Alvo(no, static_cast<unsigned char>(x_.Simbolo(0)));
@@ -768,7 +801,8 @@ TExecucao::TPasso TExecucao::Passo() {
   if (!parou) {
     if (no.prox >= 0) {
       anterior_ = atual_;
-      if (no.tipo == TProgramaCompilado::tnLer || no.tipo == TProgramaCompilado::tnLerLista) {
+      if (no.tipo == TProgramaCompilado::tnLer || no.tipo == TProgramaCompilado::tnLerByte ||
+          no.tipo == TProgramaCompilado::tnLerLista) {
         if (lido >= 0) {
           atual_ = lido;
         } else {

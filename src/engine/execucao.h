@@ -48,11 +48,12 @@ class TProgramaCompilado {
 
   // Kinds of node, as the run loop dispatches on them.
   enum TTipoNo : std::uint8_t {
-    tnNada = 0,        // start label (or a kind that executes nothing)
-    tnLer = 1,         // read label with a table indexed by symbol class
-    tnAtribui = 2,     // assignment
-    tnPara = 3,        // halt
-    tnLerLista = 4,    // read label with a short list of (byte, target)
+    tnNada = 0,      // start label (or a kind that executes nothing)
+    tnLer = 5,       // read label with a table indexed by symbol class
+    tnAtribui = 2,   // assignment
+    tnPara = 3,      // halt
+    tnLerLista = 4,  // read label with a short list of (byte, target)
+    tnLerByte = 1,   // read label with a table indexed by byte (small programs)
   };
 
   struct TNo {
@@ -85,7 +86,8 @@ class TProgramaCompilado {
 
   // Read tables (tnLer): per label, one target per symbol class and then the
   // target on an empty X; Classe maps each byte to its class (0: a byte no
-  // transition reads).
+  // transition reads). A small program's read labels (tnLerByte) index by byte
+  // instead: 256 targets and then the one on an empty X.
   const std::vector<std::int32_t>& Tabela() const { return tabela_; }
   const std::uint16_t* Classes() const { return classe_; }
   std::size_t Vazio() const { return vazio_; }
@@ -180,6 +182,8 @@ class TExecucao {
   // `macro`), else one label. `verifica`: check for a loop first.
   TResultado PassoGeral(bool verifica);
   bool Laco();  // loop check and checkpoint at the current state
+  void Salva();
+  bool IgualSalvo() const;
   // Runs turns of `ciclo` over the run at the front of X; false when fewer
   // than two turns would run, and then nothing changed.
   bool PassoMacro(const TProgramaCompilado::TCiclo& ciclo);
@@ -208,7 +212,8 @@ class TExecucao {
   std::size_t salvoTamanho_ = 0;
   std::uint64_t salvoHash_ = 0, salvoPot_ = 1;
   std::string salvoConteudo_;
-  std::vector<TVariavelX::TCorrida> salvoCorridas_;  // the saved X, with macro steps
+  std::vector<TVariavelX::TCorrida> salvoCorridas_;  // the saved X when it held runs
+  bool salvoPlano_ = true;
   std::uint64_t potencia_ = 1, lambda_ = 0;
   bool desvio_ = false;  // the fast loop stopped before a read that may start a macro step
 
