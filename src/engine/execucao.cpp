@@ -15,26 +15,21 @@ constexpr std::size_t kRegistro = std::bit_ceil(TTraco::MaxLinhasFim);
 constexpr std::uint16_t kInseriu = 0x100;
 constexpr std::uint16_t kRetirou = 0x200;
 
-// q^n and 1 + q + ... + q^(n-1), modulo 2^64.
-std::uint64_t Potencia(std::uint64_t q, std::uint64_t n) {
-  std::uint64_t r = 1;
-  for (; n != 0; n >>= 1, q *= q) {
-    if (n & 1) r *= q;
-  }
-  return r;
-}
-
-std::uint64_t Geometrica(std::uint64_t q, std::uint64_t n) {
-  std::uint64_t soma = 0, pot = 1;  // the sum and q^len over the first len bits of n
-  for (int bit = 63; bit >= 0; --bit) {
-    soma *= 1 + pot;  // len -> 2 len
-    pot *= pot;
+// 1 + q + ... + q^(n-1) and q^n, modulo 2^64, in O(log n).
+struct TSomaPotencia {
+  std::uint64_t soma = 0, potencia = 1;
+};
+TSomaPotencia Geometrica(std::uint64_t q, std::uint64_t n) {
+  TSomaPotencia r;  // over the bits of n read so far, from the top
+  for (int bit = std::bit_width(n) - 1; bit >= 0; --bit) {
+    r.soma *= 1 + r.potencia;  // len -> 2 len
+    r.potencia *= r.potencia;
     if ((n >> bit) & 1) {  // len -> len + 1
-      soma = 1 + q * soma;
-      pot *= q;
+      r.soma = 1 + q * r.soma;
+      r.potencia *= q;
     }
   }
-  return soma;
+  return r;
 }
 
 }  // namespace
@@ -290,6 +285,7 @@ TResultado TExecucao::Inicia() {
     traco_->AdicionaPalavra(x_.Conteudo());
   }
   passos_ = 0;
+  passosMacro_ = 0;
   pendentes_ = 0;
   desvio_ = false;
   corrente_ = programa_.Inicio();
@@ -312,8 +308,9 @@ TResultado TExecucao::Inicia() {
     }
   } else {
     for (const TVariavelX::TCorrida& c : x_.Corridas()) {
-      hash_ += (static_cast<unsigned char>(c.Simbolo) + 1ull) * potFim_ * Geometrica(kBase, c.Quantidade);
-      potFim_ *= Potencia(kBase, c.Quantidade);
+      const TSomaPotencia g = Geometrica(kBase, c.Quantidade);
+      hash_ += (static_cast<unsigned char>(c.Simbolo) + 1ull) * potFim_ * g.soma;
+      potFim_ *= g.potencia;
     }
   }
   salvoNo_ = -1;
@@ -512,21 +509,24 @@ bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
     for (std::uint64_t i = 0; i < voltas; ++i) x_.InsereSimbolo(s);
   }
   if (opcoes_.DetectaLaco) {
-    hash_ -= (ciclo.simbolo + 1ull) * potInicio_ * Geometrica(kBase, voltas);
-    potInicio_ *= Potencia(kBase, voltas);
+    const TSomaPotencia lidos = Geometrica(kBase, voltas);
+    hash_ -= (ciclo.simbolo + 1ull) * potInicio_ * lidos.soma;
+    potInicio_ *= lidos.potencia;
     if (m > 0) {
       std::uint64_t hs = 0, p = 1;
       for (char c : s) {
         hs += (static_cast<unsigned char>(c) + 1ull) * p;
         p *= kBase;
       }
-      hash_ += hs * potFim_ * Geometrica(p, voltas);
-      potFim_ *= Potencia(p, voltas);
+      const TSomaPotencia anexos = Geometrica(p, voltas);
+      hash_ += hs * potFim_ * anexos.soma;
+      potFim_ *= anexos.potencia;
     }
     // The loop check before this step counted one label.
     lambda_ += comprimento * voltas - 1;
   }
   passos_ += comprimento * voltas;
+  ++passosMacro_;
   return true;
 }
 

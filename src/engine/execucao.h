@@ -150,6 +150,8 @@ class TExecucao {
   const TRotulo* RotuloCorrente() const { return programa_.Rotulo(corrente_); }
   // Labels executed since Inicia.
   std::uint64_t Passos() const { return passos_; }
+  // Macro steps among them (each counted once, however many labels it ran).
+  std::uint64_t PassosMacro() const { return passosMacro_; }
   // Brings the trace up to date with the run (its last lines are kept as a log
   // of X's changes while the run goes and written out here). Continua does it
   // itself when the run ends.
@@ -197,6 +199,7 @@ class TExecucao {
   // Run.
   std::int32_t corrente_ = -1;
   std::uint64_t passos_ = 0;
+  std::uint64_t passosMacro_ = 0;
   bool terminada_ = true;
   TResultado resultado_ = TResultado::Continua;
 
