@@ -236,8 +236,14 @@ inline std::string VerificaMacro(std::string_view bytes) {
       return d;
     }
   }
-  if (simplesLaco.Resultado == TResultado::Laco && macroLaco.Resultado != TResultado::Laco)
-    return "laço que só o passo simples prova: " + Difere("passo simples", simplesLaco, "macro", macroLaco);
+  // Macro steps compare states at their boundaries only, so they may prove a
+  // loop some steps later than single steps: given room, they prove it too.
+  if (simplesLaco.Resultado == TResultado::Laco && macroLaco.Resultado != TResultado::Laco) {
+    const std::uint64_t folga = 64 * simplesLaco.Passos + 10'000;
+    const TFimExecucao depois = Roda(compilado, caso.palavra, {.LimitePassos = folga, .Macro = true});
+    if (depois.Resultado != TResultado::Laco)
+      return "laço que só o passo simples prova: " + Difere("passo simples", simplesLaco, "macro", depois);
+  }
 
   // A bound on X: no macro step takes X past it, and the run ends as before.
   if (caso.maximoX != 0) {
