@@ -19,6 +19,31 @@ constexpr std::uint16_t kRetirou = 0x200;
 struct TSomaPotencia {
   std::uint64_t soma = 0, potencia = 1;
 };
+TSomaPotencia Geometrica(std::uint64_t q, std::uint64_t n);
+
+// The same for q = kBase, from the sums over 2^i terms: one step per bit set.
+struct TTabelaBase {
+  TSomaPotencia bits[64];
+  TTabelaBase() {
+    TSomaPotencia r{1, kBase};
+    for (auto& b : bits) {
+      b = r;
+      r = {r.soma * (1 + r.potencia), r.potencia * r.potencia};
+    }
+  }
+};
+const TTabelaBase kTabelaBase;
+
+TSomaPotencia GeometricaBase(std::uint64_t n) {
+  TSomaPotencia r;
+  for (; n != 0; n &= n - 1) {
+    const TSomaPotencia& b = kTabelaBase.bits[std::countr_zero(n)];
+    r.soma += r.potencia * b.soma;
+    r.potencia *= b.potencia;
+  }
+  return r;
+}
+
 TSomaPotencia Geometrica(std::uint64_t q, std::uint64_t n) {
   TSomaPotencia r;  // over the bits of n read so far, from the top
   for (int bit = std::bit_width(n) - 1; bit >= 0; --bit) {
@@ -308,7 +333,7 @@ TResultado TExecucao::Inicia() {
     }
   } else {
     for (const TVariavelX::TCorrida& c : x_.Corridas()) {
-      const TSomaPotencia g = Geometrica(kBase, c.Quantidade);
+      const TSomaPotencia g = GeometricaBase(c.Quantidade);
       hash_ += (static_cast<unsigned char>(c.Simbolo) + 1ull) * potFim_ * g.soma;
       potFim_ *= g.potencia;
     }
@@ -509,10 +534,14 @@ bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
     for (std::uint64_t i = 0; i < voltas; ++i) x_.InsereSimbolo(s);
   }
   if (opcoes_.DetectaLaco) {
-    const TSomaPotencia lidos = Geometrica(kBase, voltas);
+    const TSomaPotencia lidos = GeometricaBase(voltas);
     hash_ -= (ciclo.simbolo + 1ull) * potInicio_ * lidos.soma;
     potInicio_ *= lidos.potencia;
-    if (m > 0) {
+    if (ciclo.uniforme) {
+      const TSomaPotencia anexos = GeometricaBase(m * voltas);
+      hash_ += (static_cast<unsigned char>(s[0]) + 1ull) * potFim_ * anexos.soma;
+      potFim_ *= anexos.potencia;
+    } else if (m > 0) {
       std::uint64_t hs = 0, p = 1;
       for (char c : s) {
         hs += (static_cast<unsigned char>(c) + 1ull) * p;
