@@ -575,7 +575,8 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
   std::size_t ini = x_.inicio_;
   std::size_t tam = x_.tamanho_;
   std::int32_t L = corrente_;
-  std::uint64_t passos = passos_;
+  // Labels left before `fim` (one register fewer than a count and its end).
+  std::uint64_t restantes = fim - passos_;
 
   std::uint64_t hash = hash_, potIni = potInicio_, potFim = potFim_;
   std::int32_t salvoNo = salvoNo_;
@@ -594,7 +595,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
     x_.inicio_ = ini;
     x_.tamanho_ = tam;
     corrente_ = L;
-    passos_ = passos;
+    passos_ = fim - restantes;
     hash_ = hash;
     potInicio_ = potIni;
     potFim_ = potFim;
@@ -609,7 +610,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
 
   TResultado resultado = TResultado::Continua;
   for (;;) {
-    if (passos == fim) {
+    if (restantes == 0) {
       resultado = aoFim;
       break;
     }
@@ -643,7 +644,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
     }
 
     const TProgramaCompilado::TNo& no = nos[L];
-    ++passos;
+    --restantes;
     std::uint16_t op = 0;
     std::int32_t proximo;
     bool parou = false;
@@ -656,7 +657,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
           if (no.ciclos >= 0 && tam >= 4 && buf[(ini + 1) & mascara] == static_cast<char>(b) &&
               buf[(ini + 2) & mascara] == static_cast<char>(b) &&
               buf[(ini + 3) & mascara] == static_cast<char>(b)) {
-            --passos;
+            ++restantes;
             desvio_ = true;
             parou = true;
             return;
