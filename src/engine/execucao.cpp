@@ -571,7 +571,6 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
   // reloaded after every store into X.
   char* buf = x_.buf_.get();
   std::size_t mascara = x_.mascara_;
-  std::size_t cap = x_.capacidade_;
   std::size_t ini = x_.inicio_;
   std::size_t tam = x_.tamanho_;
   std::int32_t L = corrente_;
@@ -694,12 +693,11 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
       }
       case TProgramaCompilado::tnAtribui: {
         if (no.simbolo >= 0) {
-          if (tam == cap) {
+          if (tam == x_.capacidade_) {  // (read from X: one register fewer)
             guarda();
             x_.Cresce(tam + 1);
             buf = x_.buf_.get();
             mascara = x_.mascara_;
-            cap = x_.capacidade_;
             ini = x_.inicio_;
           }
           const auto b = static_cast<unsigned char>(no.simbolo);
