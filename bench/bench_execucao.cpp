@@ -69,6 +69,32 @@ void BM_Troca(benchmark::State& state) {
   Roda(state, c.p, Palavra(static_cast<std::size_t>(state.range(0)), "abc"),
        {.LimitePassos = kPassos, .DetectaLaco = false, .Macro = state.range(1) != 0}, TResultado::Limite);
 }
+// Runs that macro steps cannot take: a rotation of a's through two read
+// labels, at a read label whose own cycles are on b and c. Checks a fast loop
+// that meets runs where no macro step applies.
+void BM_RotacaoEmDois(benchmark::State& state) {
+  Construtor c;
+  TRotulo* l = c.PartidaLer();
+  TRotulo* l2 = c.Ler();
+  TRotulo* a1 = c.Atribui("a");
+  TRotulo* a2 = c.Atribui("a");
+  c.Le(l, "a", a1);
+  c.Simples(a1, l2);
+  c.Le(l2, "a", a2);
+  c.Simples(a2, l);
+  for (const char* s : {"b", "c"}) {
+    TRotulo* at = c.Atribui(s);
+    c.Le(l, s, at);
+    c.Simples(at, l);
+  }
+  Roda(state, c.p, std::string(static_cast<std::size_t>(state.range(0)), 'a'),
+       {.LimitePassos = kPassos, .DetectaLaco = false, .Macro = state.range(1) != 0}, TResultado::Limite);
+}
+BENCHMARK(BM_RotacaoEmDois)
+    ->ArgNames({"X", "macro"})
+    ->ArgsProduct({{1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_Troca)
     ->ArgNames({"X", "macro"})
     ->ArgsProduct({{1000, 100000}, {0, 1}})

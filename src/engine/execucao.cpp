@@ -114,7 +114,6 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
       switch (r->Tipo) {
         case trLer:
           n.tipo = tnLer;
-          n.simbolo = 0;
           break;
         case trAtribuicao:
           n.tipo = tnAtribui;
@@ -265,7 +264,8 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
     }
     if (ciclos_.size() > static_cast<std::size_t>(primeiro)) {
       n.ciclos = primeiro;
-      n.simbolo = static_cast<std::int16_t>(ciclos_.size() - static_cast<std::size_t>(primeiro));
+      n.simbolo = ciclos_.size() - static_cast<std::size_t>(primeiro) == 1 ? ciclos_.back().simbolo : -2;
+      ciclos_.back().ultimo = true;
     }
   }
 }
@@ -286,11 +286,11 @@ std::int32_t TProgramaCompilado::Alvo(const TNo& no, int b) const {
 
 const TProgramaCompilado::TCiclo* TProgramaCompilado::Ciclo(const TNo& no, unsigned char b) const {
   if (no.ciclos < 0) return nullptr;
-  for (std::int32_t j = 0; j < no.simbolo; ++j) {
-    const TCiclo& c = ciclos_[static_cast<std::size_t>(no.ciclos + j)];
+  for (auto j = static_cast<std::size_t>(no.ciclos);; ++j) {
+    const TCiclo& c = ciclos_[j];
     if (c.simbolo == b) return &c;
+    if (c.ultimo) return nullptr;
   }
-  return nullptr;
 }
 
 std::int32_t TProgramaCompilado::No(const TRotulo* rotulo) const {
@@ -313,6 +313,7 @@ TResultado TExecucao::Inicia() {
   passosMacro_ = 0;
   pendentes_ = 0;
   desvio_ = false;
+  negNo_ = -1;
   corrente_ = programa_.Inicio();
   if (corrente_ < 0) {
     terminada_ = true;
@@ -470,10 +471,13 @@ TResultado TExecucao::PassoGeral(bool verifica) {
         ++passos_;
         return TResultado::Indefinicao;
       }
-      if (opcoes_.Macro) {
+      if (opcoes_.Macro && no.ciclos >= 0) {
         if (const TProgramaCompilado::TCiclo* ciclo = programa_.Ciclo(no, b); ciclo && PassoMacro(*ciclo)) {
           return TResultado::Continua;
         }
+        negNo_ = corrente_;
+        negByte_ = b;
+        negAte_ = passos_ + 1024;
       }
       x_.RetiraInicio(1);
       if (laco) {
@@ -653,9 +657,11 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
         if constexpr (kMacro) {
           // A run at the front that this label may cycle over: the general
           // step decides.
-          if (no.ciclos >= 0 && tam >= 4 && buf[(ini + 1) & mascara] == static_cast<char>(b) &&
+          if (no.ciclos >= 0 && (no.simbolo == b || no.simbolo == -2) && tam >= 4 &&
+              buf[(ini + 1) & mascara] == static_cast<char>(b) &&
               buf[(ini + 2) & mascara] == static_cast<char>(b) &&
-              buf[(ini + 3) & mascara] == static_cast<char>(b)) {
+              buf[(ini + 3) & mascara] == static_cast<char>(b) &&
+              !(L == negNo_ && b == negByte_ && fim - restantes < negAte_)) {
             ++restantes;
             desvio_ = true;
             parou = true;

@@ -57,10 +57,12 @@ class TProgramaCompilado {
   };
 
   struct TNo {
-    std::int32_t prox = -1;     // target of the first outgoing transition
-    std::int32_t tabela = -1;   // read label: offset of its targets in Tabela() or Lista()
-    std::int32_t ciclos = -1;   // read label: offset of its cycles in Ciclos(), or -1
-    std::int16_t simbolo = -1;  // assignment: the byte appended, or -1; read: number of cycles
+    std::int32_t prox = -1;    // target of the first outgoing transition
+    std::int32_t tabela = -1;  // read label: offset of its targets in Tabela() or Lista()
+    std::int32_t ciclos = -1;  // read label: offset of its cycles in Ciclos(), or -1
+    // Assignment: the byte appended, or -1. Read label with cycles: the byte
+    // of its only cycle, or -2 for several.
+    std::int16_t simbolo = -1;
     std::uint8_t tipo = tnNada;
     bool aceita = false;
   };
@@ -75,6 +77,7 @@ class TProgramaCompilado {
     std::uint32_t passos = 0;
     std::uint8_t simbolo = 0;
     bool uniforme = false;  // the appended bytes are all one symbol (and there is one at least)
+    bool ultimo = false;    // the last cycle of its read label in Ciclos()
   };
 
   std::int32_t Inicio() const { return inicio_; }
@@ -219,6 +222,11 @@ class TExecucao {
   bool salvoPlano_ = true;
   std::uint64_t potencia_ = 1, lambda_ = 0;
   bool desvio_ = false;  // the fast loop stopped before a read that may start a macro step
+  // The last read label and byte where no macro step applied, until step
+  // negAte_: the fast loop does not stop there again meanwhile.
+  std::int32_t negNo_ = -1;
+  std::int16_t negByte_ = -1;
+  std::uint64_t negAte_ = 0;
 
   // Step.
   std::int32_t atual_ = -1;

@@ -245,6 +245,34 @@ TEST(Macro, SlicesPassTheirBoundByOneMacroStepAtMost) {
   EXPECT_EQ(x.TamanhoPalavra(), 10000u);
 }
 
+// Stepping after a run with macro steps: X holds runs, and each step goes on
+// from it as it would from the same word held byte by byte.
+TEST(Macro, SteppingGoesOnFromAnXHeldAsRuns) {
+  Construtor c;
+  Ciclo("a", {"b"})(c);
+  c.Le(c.p.ListaRotulos[1], "b", c.p.ListaRotulos[1]);  // the read label also consumes b
+  TProgramaCompilado compilado(c.p);
+  const std::string palavra = std::string(3000, 'a') + "#";
+  TVariavelX x(palavra), y;
+  TExecucao e(compilado, x, nullptr, {.LimitePassos = 4000});
+  EXPECT_EQ(e.Executa(), TResultado::Limite);
+  EXPECT_FALSE(x.Plana());
+  TExecucao simples(compilado, y, nullptr, {.LimitePassos = 4000, .Macro = false});
+  y.DefinePalavra(palavra);
+  EXPECT_EQ(simples.Executa(), TResultado::Limite);
+  ASSERT_EQ(x.Conteudo(), y.Conteudo());
+  e.Prepara();
+  simples.Prepara();
+  for (int i = 0; i < 3000; ++i) {
+    const TResultado a = e.Passo().Resultado, b = simples.Passo().Resultado;
+    ASSERT_EQ(a, b) << i;
+    ASSERT_EQ(x.TamanhoPalavra(), y.TamanhoPalavra()) << i;
+    ASSERT_EQ(x.Celula(0), y.Celula(0)) << i;
+    if (a != TResultado::Continua) break;
+  }
+  EXPECT_EQ(x.Conteudo(), y.Conteudo());
+}
+
 // Programs with many symbols get compact read tables: lists where a label
 // has few transitions, tables over the symbols read where it has many.
 TEST(Macro, LargeProgramsWithManySymbolsRunAsThePlainInterpreter) {
