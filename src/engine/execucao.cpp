@@ -166,8 +166,9 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
   for (const TNo& n : nos_) numLeituras += n.tipo == tnLer;
   const bool porByte = numLeituras * 257 <= 64 * programa.ListaTransicoes.size() + 65536;
 
-  // A table over the classes costs vazio_ + 1 slots; a list, 2 per transition.
-  // Tables wherever they stay small next to the label's own transitions.
+  // A table over the classes costs vazio_ + 1 slots; a list, 2 per transition
+  // and a scan. Lists only for labels of at most 8 transitions whose table
+  // would be large next to them.
   for (std::size_t i = 0; i < nos_.size(); ++i) {
     TNo& n = nos_[i];
     if (n.tipo != tnLer) continue;
@@ -175,7 +176,7 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
       n.tipo = tnLerByte;
       n.tabela = static_cast<std::int32_t>(tabela_.size());
       tabela_.resize(tabela_.size() + 257, -1);
-    } else if (vazio_ + 1 <= 2 * static_cast<std::size_t>(leituras[i]) + 16) {
+    } else if (leituras[i] > 8 || vazio_ + 1 <= 2 * static_cast<std::size_t>(leituras[i]) + 16) {
       n.tabela = static_cast<std::int32_t>(tabela_.size());
       tabela_.resize(tabela_.size() + vazio_ + 1, -1);
     } else {

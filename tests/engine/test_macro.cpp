@@ -280,7 +280,7 @@ TEST(Macro, LargeProgramsWithManySymbolsRunAsThePlainInterpreter) {
   Construtor c;
   std::vector<TRotulo*> leituras;
   TRotulo* s = c.Partida();
-  for (int i = 0; i < 600; ++i) leituras.push_back(c.Ler());
+  for (int i = 0; i < 2000; ++i) leituras.push_back(c.Ler());
   std::vector<TRotulo*> atribuicoes;
   for (int i = 0; i < 200; ++i) {
     atribuicoes.push_back(c.Atribui(std::string(1, static_cast<char>('0' + gen() % 60))));
@@ -289,13 +289,23 @@ TEST(Macro, LargeProgramsWithManySymbolsRunAsThePlainInterpreter) {
   TRotulo* aceita = c.Aceita();
   c.Simples(s, leituras[0]);
   for (std::size_t i = 0; i < leituras.size(); ++i) {
-    const int n = i % 50 == 0 ? 60 : 1 + static_cast<int>(gen() % 3);  // a few labels read everything
+    const int n = i % 50 == 0 ? 60 : 1 + static_cast<int>(gen() % 3);  // a few labels read every symbol
     for (int k = 0; k < n; ++k) {
       const char b = static_cast<char>('0' + (n == 60 ? k : static_cast<int>(gen() % 60)));
       TRotulo* d = gen() % 2 ? atribuicoes[gen() % atribuicoes.size()] : leituras[gen() % leituras.size()];
       c.Le(leituras[i], std::string(1, b), gen() % 40 == 0 ? aceita : d);
     }
     if (gen() % 10 == 0) c.Le(leituras[i], "", aceita);
+  }
+  {
+    TProgramaCompilado compilado(c.p);
+    int lista = 0, classes = 0;
+    for (const auto& no : compilado.Nos()) {
+      lista += no.tipo == TProgramaCompilado::tnLerLista;
+      classes += no.tipo == TProgramaCompilado::tnLer;
+    }
+    EXPECT_GT(lista, 0);
+    EXPECT_GT(classes, 0);
   }
   for (int w = 0; w < 300; ++w) {
     std::string palavra;
