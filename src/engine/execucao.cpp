@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <deque>
-#include <unordered_map>
+#include <functional>
 
 namespace vren {
 namespace {
@@ -105,48 +105,89 @@ std::string_view Codigo(TResultado resultado) {
 // ---------------------------------------------------------------------------
 
 TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
-  std::unordered_map<const TRotulo*, std::int32_t> indice;
-  indice.reserve(programa.ListaRotulos.size() * 2 + 1);
-  auto no = [&](const TRotulo* r) -> std::int32_t {
-    auto [it, novo] = indice.try_emplace(r, static_cast<std::int32_t>(nos_.size()));
-    if (novo) {
-      TNo n;
-      switch (r->Tipo) {
-        case trLer:
-          n.tipo = tnLer;
-          break;
-        case trAtribuicao:
-          n.tipo = tnAtribui;
-          if (r->Texto.size() >= 9) n.simbolo = static_cast<unsigned char>(r->Texto[8]);
-          break;
-        case trParada:
-          n.tipo = tnPara;
-          break;
-        default:
-          n.tipo = tnNada;
-          break;
-      }
-      n.aceita = r->Texto == TextoAceita;
-      nos_.push_back(n);
-      rotulos_.push_back(r);
+  auto cria = [&](const TRotulo* r) {
+    TNo n;
+    switch (r->Tipo) {
+      case trLer:
+        n.tipo = tnLer;
+        break;
+      case trAtribuicao:
+        n.tipo = tnAtribui;
+        if (r->Texto.size() >= 9) n.simbolo = static_cast<unsigned char>(r->Texto[8]);
+        break;
+      case trParada:
+        n.tipo = tnPara;
+        break;
+      default:
+        n.tipo = tnNada;
+        break;
     }
-    return it->second;
+    n.aceita = r->Texto == TextoAceita;
+    nos_.push_back(n);
+    rotulos_.push_back(r);
   };
 
-  for (const TRotulo* r : programa.ListaRotulos) no(r);
-  if (programa.RotuloPartida) no(programa.RotuloPartida);
-  for (const TTransicao* t : programa.ListaTransicoes) {
-    no(t->Origem);
-    no(t->Destino);
+  // The node of each label, as (label, node) pairs sorted by label: a third
+  // of the memory of a hash table, for programs of millions of labels.
+  using TPar = std::pair<const TRotulo*, std::int32_t>;
+  const std::less<const TRotulo*> antes;
+  std::vector<TPar> indice;
+  auto acha = [&](const TRotulo* r) -> std::int32_t {
+    auto it = std::lower_bound(indice.begin(), indice.end(), r,
+                               [&](const TPar& par, const TRotulo* x) { return antes(par.first, x); });
+    return it != indice.end() && it->first == r ? it->second : -1;
+  };
+  // Nodes for labels not yet known, in the order they come (repeats ignored).
+  auto acrescenta = [&](const std::vector<const TRotulo*>& novos) {
+    std::vector<TPar> ordem;  // (label, first position)
+    ordem.reserve(novos.size());
+    for (std::size_t i = 0; i < novos.size(); ++i) ordem.emplace_back(novos[i], static_cast<std::int32_t>(i));
+    std::sort(ordem.begin(), ordem.end(), [&](const TPar& x, const TPar& y) {
+      return x.first != y.first ? antes(x.first, y.first) : x.second < y.second;
+    });
+    ordem.erase(std::unique(ordem.begin(), ordem.end(),
+                            [](const TPar& x, const TPar& y) { return x.first == y.first; }),
+                ordem.end());
+    std::sort(ordem.begin(), ordem.end(), [](const TPar& x, const TPar& y) { return x.second < y.second; });
+    for (TPar& par : ordem) {  // (none of them known yet)
+      par.second = static_cast<std::int32_t>(nos_.size());
+      cria(par.first);
+      indice.push_back(par);
+    }
+    std::sort(indice.begin(), indice.end(),
+              [&](const TPar& x, const TPar& y) { return antes(x.first, y.first); });
+  };
+  {
+    std::vector<const TRotulo*> todos(programa.ListaRotulos.begin(), programa.ListaRotulos.end());
+    if (programa.RotuloPartida) todos.push_back(programa.RotuloPartida);
+    indice.reserve(todos.size());
+    acrescenta(todos);
   }
+  // Both ends of each transition; labels missing from the list get nodes too.
+  std::vector<std::pair<std::int32_t, std::int32_t>> pontas(programa.ListaTransicoes.size());
+  std::vector<const TRotulo*> faltam;
+  for (std::size_t i = 0; i < pontas.size(); ++i) {
+    const TTransicao* t = programa.ListaTransicoes[i];
+    pontas[i] = {acha(t->Origem), acha(t->Destino)};
+    if (pontas[i].first < 0) faltam.push_back(t->Origem);
+    if (pontas[i].second < 0) faltam.push_back(t->Destino);
+  }
+  if (!faltam.empty()) {
+    acrescenta(faltam);
+    for (std::size_t i = 0; i < pontas.size(); ++i) {
+      const TTransicao* t = programa.ListaTransicoes[i];
+      pontas[i] = {acha(t->Origem), acha(t->Destino)};
+    }
+  }
+  std::vector<TPar>().swap(indice);
 
   // The first outgoing transition of each label, the way out of the start
   // label, and the bytes the read labels read, each of which gets a class.
   std::vector<std::uint32_t> leituras(nos_.size(), 0);
   bool lido[256] = {};
-  for (const TTransicao* t : programa.ListaTransicoes) {
-    const std::int32_t o = indice[t->Origem];
-    const std::int32_t d = indice[t->Destino];
+  for (std::size_t i = 0; i < pontas.size(); ++i) {
+    const TTransicao* t = programa.ListaTransicoes[i];
+    const auto [o, d] = pontas[i];
     TNo& n = nos_[static_cast<std::size_t>(o)];
     if (n.prox < 0) n.prox = d;
     if (t->Origem == programa.RotuloPartida) inicio_ = d;
@@ -190,9 +231,10 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
   // A read takes the first transition whose symbol equals the leftmost symbol
   // (one byte); on an empty X, the first whose symbol is empty or the
   // empty-word symbol.
-  for (const TTransicao* t : programa.ListaTransicoes) {
-    const TNo& n = nos_[static_cast<std::size_t>(indice[t->Origem])];
-    const std::int32_t d = indice[t->Destino];
+  for (std::size_t i = 0; i < pontas.size(); ++i) {
+    const TTransicao* t = programa.ListaTransicoes[i];
+    const TNo& n = nos_[static_cast<std::size_t>(pontas[i].first)];
+    const std::int32_t d = pontas[i].second;
     const bool vazio = t->Simbolo.empty() || t->Simbolo == programa.SimboloVazio;
     if (n.tipo == tnLer || n.tipo == tnLerByte) {
       const bool b = n.tipo == tnLerByte;

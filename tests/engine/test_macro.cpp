@@ -320,6 +320,30 @@ TEST(Macro, LargeProgramsWithManySymbolsRunAsThePlainInterpreter) {
   }
 }
 
+// Labels reached by transitions but missing from the list (as during an
+// edit) and a start label listed twice still get one node each.
+TEST(Macro, LabelsOutsideTheListRunAsThePlainInterpreter) {
+  Construtor c;
+  TRotulo* l = c.PartidaLer();
+  TRotulo* fora = c.p.CriaRotulo(trAtribuicao, 300, 300, "b");  // not in ListaRotulos
+  TRotulo* ler2 = c.p.CriaRotulo(trLer, 300, 400);
+  c.Le(l, "a", fora);
+  c.Simples(fora, ler2);
+  c.Le(ler2, "a", l);
+  c.Le(ler2, "b", fora);
+  c.Le(l, "b", c.Aceita());
+  c.p.AdicionaRotulo(c.p.RotuloPartida);
+  for (const std::string& w : std::vector<std::string>{"a", "aa", "aab", std::string(500, 'a') + "b", "ab"}) {
+    for (bool macro : {false, true}) {
+      const TFim a = Roda(c.p, w, {.LimitePassos = 10000, .DetectaLaco = false, .Macro = macro});
+      const propriedades::TFimSimples r = Referencia(c.p, w, 10000);
+      EXPECT_EQ(a.resultado, r.Resultado) << w;
+      EXPECT_EQ(a.passos, r.Passos) << w;
+      EXPECT_EQ(a.x, r.X) << w;
+    }
+  }
+}
+
 // --- The a^n b^n fixture ----------------------------------------------------
 
 TPrograma Anbn() {
