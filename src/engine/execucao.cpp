@@ -57,6 +57,13 @@ TSomaPotencia Geometrica(std::uint64_t q, std::uint64_t n) {
   return r;
 }
 
+// The fast loop's lookup for read labels by class or list, kept out of it so
+// that it does not take registers from the loop.
+[[gnu::noinline]] std::int32_t AlvoForaDoLaco(const TProgramaCompilado& p, const TProgramaCompilado::TNo& no,
+                                              int b) {
+  return p.Alvo(no, b);
+}
+
 }  // namespace
 
 std::string_view Mensagem(TResultado resultado) {
@@ -770,10 +777,10 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
         if (no.tipo == TProgramaCompilado::tnLer || no.tipo == TProgramaCompilado::tnLerLista) {
           if (tam != 0) {
             const auto b = static_cast<unsigned char>(buf[ini]);
-            proximo = programa_.Alvo(no, b);
+            proximo = AlvoForaDoLaco(programa_, no, b);
             retira(b);
           } else {
-            proximo = programa_.Alvo(no, -1);
+            proximo = AlvoForaDoLaco(programa_, no, -1);
             if (proximo < 0) {
               resultado = TResultado::Indefinicao;
               parou = true;
