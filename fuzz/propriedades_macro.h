@@ -1,7 +1,7 @@
 #pragma once
 // Macro steps against single steps. Some bytes describe a small flowchart
-// (2 or 3 symbols and a mark, read labels with rotations, marks and branches,
-// chains of assignments), a word made of runs and a step bound; both ways of
+// (2 or 3 symbols and a mark, read labels with rotations, marks, rewrites and
+// branches, chains of assignments), a word made of runs and a step bound; both ways of
 // running must end alike, and alike with a plain interpreter that walks the
 // program's own lists. Shared by the fuzz target and by the tests that replay
 // its seeds and random inputs.
@@ -133,27 +133,41 @@ inline void Monta(std::string_view bytes, TCasoMacro& caso) {
     }
     if (d) c.Simples(a, d);
   }
-  // Read transitions on the symbols, the mark, the empty word and its symbol.
+  // Read transitions: on most symbols and the mark, then a few more on any of
+  // them, the empty word or its symbol (a repeated one is never taken).
   const std::string lidos[] = {"a", "b", "c", "#", "", "e"};
-  for (TRotulo* l : leituras) {
-    const unsigned n = r.Ate(7);
-    for (unsigned k = 0; k < n; ++k) {
-      const unsigned s = r.Byte();
-      const std::string& simbolo = lidos[s < 200 ? s % simbolos.size() : 4 + s % 2];
-      const unsigned v = r.Byte();
-      TRotulo* d;
-      if (v < 100 && !atribuicoes.empty()) {
-        d = atribuicoes[v % numAtribuicoes];
-      } else if (v < 150) {
-        d = leituras[v % numLeituras];
-      } else if (v < 200) {
-        d = l;
-      } else if (v < 225) {
-        d = aceita;
-      } else {
-        d = rejeita;
+  auto alvo = [&](TRotulo* l) -> TRotulo* {
+    const unsigned v = r.Byte();
+    if (v < 80 && !atribuicoes.empty()) return atribuicoes[v % numAtribuicoes];
+    if (v < 120) return leituras[v % numLeituras];
+    if (v < 150) return l;
+    if (v < 205) {
+      // A chain of one to three assignments of its own back to this label: a
+      // rotation, a mark or a rewrite.
+      TRotulo* primeiro = nullptr;
+      TRotulo* anterior = nullptr;
+      for (unsigned k = 0, n = 1 + r.Ate(3); k < n; ++k) {
+        const unsigned s = r.Ate(static_cast<unsigned>(simbolos.size()) + 1);
+        TRotulo* a = c.Atribui(s < simbolos.size() ? std::string(1, simbolos[s]) : std::string());
+        if (anterior) {
+          c.Simples(anterior, a);
+        } else {
+          primeiro = a;
+        }
+        anterior = a;
       }
-      c.Le(l, simbolo, d);
+      c.Simples(anterior, l);
+      return primeiro;
+    }
+    return v < 225 ? aceita : rejeita;
+  };
+  for (TRotulo* l : leituras) {
+    for (char s : simbolos) {
+      if (r.Byte() < 216) c.Le(l, std::string(1, s), alvo(l));
+    }
+    for (unsigned k = r.Ate(3); k > 0; --k) {
+      const unsigned s = r.Byte();
+      c.Le(l, lidos[s < 160 ? s % simbolos.size() : 4 + s % 2], alvo(l));
     }
   }
   // The word: runs of one to three symbols, or of up to 400.
@@ -161,7 +175,7 @@ inline void Monta(std::string_view bytes, TCasoMacro& caso) {
   for (unsigned k = 0; k < corridas; ++k) {
     const char s = simbolos[r.Ate(static_cast<unsigned>(simbolos.size()))];
     const unsigned v = r.Byte();
-    caso.palavra.append(v < 128 ? 1 + v % 3 : 1 + (v * 37) % 400, s);
+    caso.palavra.append(v < 96 ? 1 + v % 3 : 1 + (v * 37) % 400, s);
   }
   switch (r.Ate(4)) {
     case 0:

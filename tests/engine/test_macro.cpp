@@ -47,7 +47,7 @@ TEST(Macro, RandomProgramsAgreeWithSingleSteps) {
     comMacro += Roda(caso.c.p, caso.palavra, {.LimitePassos = caso.limite, .DetectaLaco = false}).macro > 0;
   }
   // The cases exercise the macro path, not only the fallback.
-  EXPECT_GT(comMacro, casos / 10);
+  EXPECT_GT(comMacro, casos / 5);
 }
 
 // The seeds and the findings of the fuzz target, kept as a regression corpus.
@@ -183,6 +183,23 @@ TEST(Macro, ALongRotationIsStillAProvenLoop) {
     EXPECT_EQ(b.resultado, TResultado::Laco) << n;
     EXPECT_LE(b.passos, 8 * n + 16) << n;
   }
+}
+
+// Loops are compared at the ends of macro steps: a loop single steps prove
+// just before the bound may need a few steps more (here the next macro step).
+TEST(Macro, ALoopMayBeProvenSomeStepsLater) {
+  Construtor c;
+  teste::Rotacao(c, "a");
+  const TFim a = Roda(c.p, "aaaa", {.LimitePassos = 12, .Macro = false});
+  const TFim b = Roda(c.p, "aaaa", {.LimitePassos = 12, .Macro = true});
+  const TFim depois = Roda(c.p, "aaaa", {.LimitePassos = 20, .Macro = true});
+  EXPECT_EQ(a.resultado, TResultado::Laco);
+  EXPECT_EQ(a.passos, 9u);
+  EXPECT_EQ(b.resultado, TResultado::Limite);  // 4 turns, 4 turns, then 2 more to the bound
+  EXPECT_EQ(b.passos, 12u);
+  EXPECT_EQ(b.x, "aaaa");
+  EXPECT_EQ(depois.resultado, TResultado::Laco);
+  EXPECT_EQ(depois.passos, 16u);
 }
 
 // With macro steps X may grow far past memory: a doubling run reaches the
