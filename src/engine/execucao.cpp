@@ -420,13 +420,13 @@ TResultado TExecucao::Continua(std::uint64_t maxPassos) {
       aoFim = TResultado::Limite;
     }
     if (traco && laco) {
-      r = Roda<true, true, false>(fim, aoFim);
+      r = Roda<true, true, false, false>(fim, aoFim);
     } else if (traco) {
-      r = Roda<true, false, false>(fim, aoFim);
+      r = Roda<true, false, false, false>(fim, aoFim);
     } else if (laco) {
-      r = Roda<false, true, false>(fim, aoFim);
+      r = Roda<false, true, false, false>(fim, aoFim);
     } else {
-      r = Roda<false, false, false>(fim, aoFim);
+      r = Roda<false, false, false, false>(fim, aoFim);
     }
   }
   if (r != TResultado::Continua) {
@@ -446,14 +446,22 @@ TResultado TExecucao::RodaMacro(std::uint64_t maxPassos) {
     if (limite != 0 && passos_ >= limite) return TResultado::Limite;
     if (passos_ >= fimFatia) return TResultado::Continua;
     TResultado r;
-    if (x_.Plana()) {
+    const bool plana = x_.Plana();
+    if (plana || (x_.trechos_.front().simbolo < 0 && x_.trechos_.front().n > 0)) {
+      // Single steps in the fast loop, over X all in its ring or over the ring
+      // bytes at its front.
       std::uint64_t fim = fimFatia;
       TResultado aoFim = TResultado::Continua;
       if (limite != 0 && limite <= fim) {
         fim = limite;
         aoFim = TResultado::Limite;
       }
-      r = opcoes_.DetectaLaco ? Roda<false, true, true>(fim, aoFim) : Roda<false, false, true>(fim, aoFim);
+      const bool laco = opcoes_.DetectaLaco;
+      if (plana) {
+        r = laco ? Roda<false, true, true, false>(fim, aoFim) : Roda<false, false, true, false>(fim, aoFim);
+      } else {
+        r = laco ? Roda<false, true, true, true>(fim, aoFim) : Roda<false, false, true, true>(fim, aoFim);
+      }
       if (!desvio_) return r;
       desvio_ = false;
       r = PassoGeral(false);  // the loop check of this state is done
@@ -615,7 +623,7 @@ bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
 
 void TExecucao::AnotaLinha() { traco_->AdicionaPalavra(x_.Conteudo()); }
 
-template <bool kTraco, bool kLaco, bool kMacro>
+template <bool kTraco, bool kLaco, bool kMacro, bool kTrechos>
 TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
   const TProgramaCompilado::TNo* const nos = programa_.Nos().data();
   const std::int32_t* const tabela = programa_.Tabela().data();
@@ -644,9 +652,24 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
   std::uint16_t* registro = registro_.data();
   std::uint64_t pendentes = pendentes_;
 
+  // X with runs (kTrechos): the loop reads the ring bytes of the front piece,
+  // `frente` of them, and appends to a piece of ring bytes at the back; the
+  // runs between stay as they are, `corrida` symbols in all.
+  std::uint64_t frente = 0, anexados = 0, corrida = 0;
+  if constexpr (kTrechos) {
+    if (x_.trechos_.back().simbolo >= 0) x_.trechos_.push_back({0, -1});
+    frente = x_.trechos_.front().n;
+    corrida = x_.emCorridas_;
+  }
+
   auto guarda = [&] {
     x_.inicio_ = ini;
     x_.tamanho_ = tam;
+    if constexpr (kTrechos) {
+      x_.trechos_.front().n = frente;
+      x_.trechos_.back().n += anexados;
+      anexados = 0;
+    }
     corrente_ = L;
     passos_ = fim - restantes;
     hash_ = hash;
@@ -671,7 +694,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
       // The state is (label about to run, X); the machine is deterministic, so
       // meeting a saved state again proves an endless loop. The hash only
       // filters: the saved copy of X confirms.
-      if (L == salvoNo && tam == salvoTamanho && hash * salvoPot == salvoHash * potIni) {
+      if (L == salvoNo && tam + corrida == salvoTamanho && hash * salvoPot == salvoHash * potIni) {
         guarda();
         if (kMacro ? IgualSalvo() : x_.Conteudo() == salvoConteudo_) {
           resultado = TResultado::Laco;
@@ -687,7 +710,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
           salvoConteudo_ = x_.Conteudo();
         }
         salvoNo = L;
-        salvoTamanho = tam;
+        salvoTamanho = tam + corrida;
         salvoHash = hash;
         salvoPot = potIni;
         potencia <<= 1;
@@ -706,9 +729,10 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
       if (proximo >= 0) {
         if constexpr (kMacro) {
           // A run at the front that this label may cycle over: the general
-          // step decides.
-          if (no.ciclos >= 0 && (no.simbolo == b || no.simbolo == -2) && tam >= 4 &&
-              buf[(ini + 1) & mascara] == static_cast<char>(b) &&
+          // step decides. The next byte first: it is in the ring even past
+          // the end of X, and it rules out most steps at once.
+          if (buf[(ini + 1) & mascara] == static_cast<char>(b) && no.ciclos >= 0 &&
+              (no.simbolo == b || no.simbolo == -2) && (kTrechos ? frente : tam) >= 4 &&
               buf[(ini + 2) & mascara] == static_cast<char>(b) &&
               buf[(ini + 3) & mascara] == static_cast<char>(b) &&
               !(L == negNo_ && b == negByte_ && fim - restantes < negAte_)) {
@@ -720,6 +744,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
         }
         ini = (ini + 1) & mascara;
         --tam;
+        if constexpr (kTrechos) --frente;
         if constexpr (kLaco) {
           hash -= (b + 1ull) * potIni;
           potIni *= kBase;
@@ -734,6 +759,14 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
     // labels of large programs (by class or list) go with the start label.
     switch (no.tipo) {
       case TProgramaCompilado::tnLerByte: {
+        if constexpr (kTrechos) {
+          if (frente == 0) {  // a run at the front: the general step reads it
+            ++restantes;
+            desvio_ = true;
+            parou = true;
+            break;
+          }
+        }
         if (tam != 0) {
           const auto b = static_cast<unsigned char>(buf[ini]);
           proximo = tabela[no.tabela + b];
@@ -759,6 +792,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
           const auto b = static_cast<unsigned char>(no.simbolo);
           buf[(ini + tam) & mascara] = static_cast<char>(b);
           ++tam;
+          if constexpr (kTrechos) ++anexados;
           if constexpr (kLaco) {
             hash += (b + 1ull) * potFim;
             potFim *= kBase;
@@ -775,7 +809,11 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
         break;
       default:
         if (no.tipo == TProgramaCompilado::tnLer || no.tipo == TProgramaCompilado::tnLerLista) {
-          if (tam != 0) {
+          if (kTrechos && frente == 0) {
+            ++restantes;
+            desvio_ = true;
+            parou = true;
+          } else if (tam != 0) {
             const auto b = static_cast<unsigned char>(buf[ini]);
             proximo = AlvoForaDoLaco(programa_, no, b);
             retira(b);
@@ -814,6 +852,10 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
     L = proximo;
   }
   guarda();
+  if constexpr (kTrechos) {
+    if (x_.trechos_.front().n == 0) x_.trechos_.pop_front();
+    if (x_.trechos_.back().n == 0) x_.trechos_.pop_back();
+  }
   return resultado;
 }
 

@@ -180,7 +180,7 @@ class TExecucao {
   const TRotulo* RotuloAnterior() const { return programa_.Rotulo(anterior_); }
 
  private:
-  template <bool kTraco, bool kLaco, bool kMacro>
+  template <bool kTraco, bool kLaco, bool kMacro, bool kTrechos>
   TResultado Roda(std::uint64_t fim, TResultado aoFim);
   TResultado RodaMacro(std::uint64_t maxPassos);
   // One step over X held in any form: a macro step when one applies (and
