@@ -95,6 +95,18 @@ BENCHMARK(BM_RotacaoEmDois)
     ->ArgsProduct({{1000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// A run the rotation takes in macro steps, then 100,000 symbols it cannot:
+// the single steps over an X that holds a run.
+void BM_RotacaoMista(benchmark::State& state) {
+  Construtor c;
+  teste::Rotacao(c, "abc");
+  std::string palavra(1000, 'a');
+  for (int i = 0; i < 100000; ++i) palavra += "bc"[i % 2];
+  Roda(state, c.p, palavra, {.LimitePassos = kPassos, .DetectaLaco = false, .Macro = state.range(0) != 0},
+       TResultado::Limite);
+}
+BENCHMARK(BM_RotacaoMista)->ArgNames({"macro"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_Troca)
     ->ArgNames({"X", "macro"})
     ->ArgsProduct({{1000, 100000}, {0, 1}})
