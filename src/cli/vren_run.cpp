@@ -53,8 +53,11 @@ Opções:
                        mesmo X); a execução vai até o limite de passos
   --no-macro           executa um rótulo por vez; sem esta opção, um ciclo que
                        percorre uma sequência de símbolos iguais no início de X
-                       é executado de uma vez (mesmo resultado, mesmos passos e
-                       mesmo X; com --trace, sempre um rótulo por vez)
+                       é executado de uma vez: mesmo resultado, mesmos passos e
+                       mesmo X, exceto que um laço infinito pode ser provado
+                       alguns passos mais tarde (perto do limite de passos, o
+                       resultado é então LIMITE); com --trace, sempre um rótulo
+                       por vez
   --expect ARQUIVO     correção: ARQUIVO tem uma linha PALAVRA<TAB>RESULTADO
                        por palavra; mostra cada divergência e o resumo
                        "N passed, M failed" (não se usa com PALAVRA nem --json)
