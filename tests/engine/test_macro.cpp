@@ -361,6 +361,39 @@ TEST(Macro, LabelsOutsideTheListRunAsThePlainInterpreter) {
   }
 }
 
+// Every landed program fixture, over every word of up to 5 symbols of its
+// alphabet and some long runs: both ways and the plain interpreter agree.
+TEST(Macro, FixturesAgree) {
+  int programas = 0;
+  for (const auto& e : std::filesystem::directory_iterator(VREN_TEST_DATA "/vrn")) {
+    if (e.path().extension() != ".vrn") continue;
+    TLeitura l = LeArquivoFluxograma(e.path().string());
+    if (!l.Ok()) continue;
+    const TPrograma& p = *l.Programa;
+    std::string alfabeto;
+    for (const std::string& a : p.Alfabeto) alfabeto += a.substr(0, 1);
+    std::vector<std::string> palavras{""};
+    for (std::size_t i = 0; i < palavras.size() && palavras[i].size() < 5; ++i) {
+      for (char c : alfabeto) palavras.push_back(palavras[i] + c);
+    }
+    for (char c : alfabeto) {
+      palavras.push_back(std::string(300, c));
+      palavras.push_back(std::string(200, c) + std::string(100, alfabeto[0]) + std::string(200, c));
+    }
+    for (const std::string& w : palavras) {
+      const propriedades::TFimSimples r = Referencia(p, w, 100000);
+      for (bool macro : {false, true}) {
+        const TFim a = Roda(p, w, {.LimitePassos = 100000, .DetectaLaco = false, .Macro = macro});
+        ASSERT_EQ(a.resultado, r.Resultado) << e.path() << " " << w;
+        ASSERT_EQ(a.passos, r.Passos) << e.path() << " " << w;
+        ASSERT_EQ(a.x, r.X) << e.path() << " " << w;
+      }
+    }
+    ++programas;
+  }
+  EXPECT_GE(programas, 5);
+}
+
 // --- The a^n b^n fixture ----------------------------------------------------
 
 TPrograma Anbn() {
