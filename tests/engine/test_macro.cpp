@@ -114,6 +114,8 @@ const CasoMacro kCasos[] = {
      kMil,
      {.LimitePassos = 100000, .DetectaLaco = false},
      true},
+    {"ARunOfABytePast127", Ciclo("\xE7", {"\xFF"}), std::string(700, '\xE7') + "#", {}, true},
+    {"RewritingBytesPast127", Ciclo("\xE7", {"\xE7", "\x80"}), std::string(700, '\xE7') + "#", {}, true},
     {"TheEmptyWordSymbolIsAnOrdinarySymbolInARun", Ciclo("e", {"e"}), std::string(500, 'e') + "#", {}, true},
     {"TheEndOfXIsMetOneLabelAtATime", Ciclo("a", {}), kMil, {}, true},
     {"AShortRunRunsOneLabelAtATime", Ciclo("a", {"a"}), "aab#", {}, false},
