@@ -13,7 +13,9 @@
 // that symbol at once: k turns of a cycle that reads c, appends s and comes
 // back remove c^k and append s^k, k times the cycle's labels. Everything else,
 // and every turn that would read past the run, goes one label at a time, so
-// result, step count and X are those of single steps.
+// result, step count and X are those of single steps. Loop detection compares
+// states where macro steps end, so it may prove a loop some steps later than
+// single steps do (and, close to the step bound, the run then ends Limite).
 
 #include <cstdint>
 #include <string>
@@ -49,11 +51,11 @@ class TProgramaCompilado {
   // Kinds of node, as the run loop dispatches on them.
   enum TTipoNo : std::uint8_t {
     tnNada = 0,      // start label (or a kind that executes nothing)
-    tnLer = 5,       // read label with a table indexed by symbol class
+    tnLerByte = 1,   // read label with a table indexed by byte (small programs)
     tnAtribui = 2,   // assignment
     tnPara = 3,      // halt
     tnLerLista = 4,  // read label with a short list of (byte, target)
-    tnLerByte = 1,   // read label with a table indexed by byte (small programs)
+    tnLer = 5,       // read label with a table indexed by symbol class
   };
 
   struct TNo {
@@ -72,7 +74,7 @@ class TProgramaCompilado {
   // the same read label, having appended `Anexo()` and executed `passos`
   // labels (the read included).
   struct TCiclo {
-    std::uint32_t inicio = 0;  // of the appended bytes in Anexos()
+    std::uint32_t inicio = 0;  // of the appended bytes, which Anexo() gives
     std::uint32_t tamanho = 0;
     std::uint32_t passos = 0;
     std::uint8_t simbolo = 0;
@@ -88,7 +90,7 @@ class TProgramaCompilado {
   const std::vector<TNo>& Nos() const { return nos_; }
 
   // Read tables (tnLer): per label, one target per symbol class and then the
-  // target on an empty X; Classe maps each byte to its class (0: a byte no
+  // target on an empty X; Classes() maps each byte to its class (0: a byte no
   // transition reads). A small program's read labels (tnLerByte) index by byte
   // instead: 256 targets and then the one on an empty X.
   const std::vector<std::int32_t>& Tabela() const { return tabela_; }
