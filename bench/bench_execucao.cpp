@@ -40,32 +40,92 @@ void Roda(benchmark::State& state, const TPrograma& p, const std::string& palavr
   state.SetItemsProcessed(static_cast<std::int64_t>(passos));
 }
 
-// Read a symbol, append it again: |X| stays as it is, forever.
+// Read a symbol, append it again: |X| stays as it is, forever. The word has
+// no run of three equal symbols, so macro steps find nothing to do.
 void BM_Rotacao(benchmark::State& state) {
   Construtor c;
   teste::Rotacao(c, "abc");
   Roda(state, c.p, Palavra(static_cast<std::size_t>(state.range(0)), "abc"),
-       {.LimitePassos = kPassos, .DetectaLaco = state.range(1) != 0},
+       {.LimitePassos = kPassos, .DetectaLaco = state.range(1) != 0, .Macro = state.range(2) != 0},
        state.range(1) != 0 ? TResultado::Laco : TResultado::Limite);
 }
 BENCHMARK(BM_Rotacao)
-    ->ArgNames({"X", "laco"})
-    ->Args({10, 0})
-    ->Args({1000, 0})
-    ->Args({100000, 0})
-    ->Args({10, 1})
-    ->Args({1000, 1})
-    ->Args({100000, 1})
+    ->ArgNames({"X", "laco", "macro"})
+    ->ArgsProduct({{10, 1000, 100000}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// A program that changes every symbol it moves (a to b, b to c, c to a), over
+// a word with runs of one or two: the cost of looking for macro steps where
+// none applies.
+void BM_Troca(benchmark::State& state) {
+  Construtor c;
+  TRotulo* l = c.PartidaLer();
+  const std::string de = "abc", para = "bca";
+  for (std::size_t i = 0; i < de.size(); ++i) {
+    TRotulo* at = c.Atribui(std::string(1, para[i]));
+    c.Le(l, std::string(1, de[i]), at);
+    c.Simples(at, l);
+  }
+  Roda(state, c.p, Palavra(static_cast<std::size_t>(state.range(0)), "abc"),
+       {.LimitePassos = kPassos, .DetectaLaco = false, .Macro = state.range(1) != 0}, TResultado::Limite);
+}
+// Runs that macro steps cannot take: a rotation of a's through two read
+// labels, at a read label whose own cycles are on b and c. Checks a fast loop
+// that meets runs where no macro step applies.
+void BM_RotacaoEmDois(benchmark::State& state) {
+  Construtor c;
+  TRotulo* l = c.PartidaLer();
+  TRotulo* l2 = c.Ler();
+  TRotulo* a1 = c.Atribui("a");
+  TRotulo* a2 = c.Atribui("a");
+  c.Le(l, "a", a1);
+  c.Simples(a1, l2);
+  c.Le(l2, "a", a2);
+  c.Simples(a2, l);
+  for (const char* s : {"b", "c"}) {
+    TRotulo* at = c.Atribui(s);
+    c.Le(l, s, at);
+    c.Simples(at, l);
+  }
+  Roda(state, c.p, std::string(static_cast<std::size_t>(state.range(0)), 'a'),
+       {.LimitePassos = kPassos, .DetectaLaco = false, .Macro = state.range(1) != 0}, TResultado::Limite);
+}
+BENCHMARK(BM_RotacaoEmDois)
+    ->ArgNames({"X", "macro"})
+    ->ArgsProduct({{1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// A run the rotation takes in macro steps, then 100,000 symbols it cannot:
+// the single steps over an X that holds a run.
+void BM_RotacaoMista(benchmark::State& state) {
+  Construtor c;
+  teste::Rotacao(c, "abc");
+  std::string palavra(1000, 'a');
+  for (int i = 0; i < 100000; ++i) palavra += "bc"[i % 2];
+  Roda(state, c.p, palavra, {.LimitePassos = kPassos, .DetectaLaco = false, .Macro = state.range(0) != 0},
+       TResultado::Limite);
+}
+BENCHMARK(BM_RotacaoMista)->ArgNames({"macro"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_Troca)
+    ->ArgNames({"X", "macro"})
+    ->ArgsProduct({{1000, 100000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // Read a, append a twice: X grows without end and no state ever comes back,
 // so loop detection checks at every step and never stops the run.
+// With macro steps the run of a doubles at each turn: a few dozen steps.
 void BM_Crescimento(benchmark::State& state) {
   Construtor c;
   teste::Crescimento(c);
-  Roda(state, c.p, "a", {.LimitePassos = kPassos, .DetectaLaco = state.range(0) != 0}, TResultado::Limite);
+  Roda(state, c.p, "a",
+       {.LimitePassos = kPassos, .DetectaLaco = state.range(0) != 0, .Macro = state.range(1) != 0},
+       TResultado::Limite);
 }
-BENCHMARK(BM_Crescimento)->ArgNames({"laco"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Crescimento)
+    ->ArgNames({"laco", "macro"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // 1,000 labels and 5,000 transitions: 200 read labels in a ring, each with
 // four transitions to its own assignment labels (which append the symbol and
@@ -88,10 +148,15 @@ void BM_FluxogramaGrande(benchmark::State& state) {
   }
   state.counters["rotulos"] = static_cast<double>(c.p.ListaRotulos.size());
   state.counters["transicoes"] = static_cast<double>(c.p.ListaTransicoes.size());
-  Roda(state, c.p, Palavra(1000, "abcd"), {.LimitePassos = kPassos, .DetectaLaco = state.range(0) != 0},
+  Roda(state, c.p, Palavra(1000, "abcd"),
+       {.LimitePassos = kPassos, .DetectaLaco = state.range(0) != 0, .Macro = state.range(1) != 0},
        TResultado::Limite);
 }
-BENCHMARK(BM_FluxogramaGrande)->ArgNames({"laco"})->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FluxogramaGrande)
+    ->ArgNames({"laco", "macro"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The rotation with the trace kept (its last lines as a change log).
 void BM_RotacaoComTraco(benchmark::State& state) {

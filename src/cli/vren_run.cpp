@@ -76,6 +76,13 @@ Opções:
                        ao limite termina com MEMORIA e a próxima é executada
   --no-loop-detection  não detecta laços infinitos (a volta a um rótulo com o
                        mesmo X); a execução vai até o limite de passos
+  --no-macro           executa um rótulo por vez; sem esta opção, um ciclo que
+                       percorre uma sequência de símbolos iguais no início de X
+                       é executado de uma vez: mesmo resultado, mesmos passos e
+                       mesmo X, exceto que um laço infinito pode ser provado
+                       alguns passos mais tarde (perto do limite de passos, o
+                       resultado é então LIMITE); com --trace, sempre um rótulo
+                       por vez
   --expect ARQUIVO     correção: ARQUIVO tem uma linha PALAVRA<TAB>RESULTADO
                        por palavra; mostra cada divergência e o resumo
                        "N passed, M failed" (não se usa com PALAVRA nem --json)
@@ -217,6 +224,7 @@ struct TOpcoes {
   bool Json = false;
   bool Traco = false;
   bool DetectaLaco = true;
+  bool Macro = true;
   std::uint64_t MaxPassos = 10'000'000;
   std::uint64_t MaxMemoria = 0;  // bytes; 0: no bound
   bool MemoriaDada = false;
@@ -300,6 +308,8 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
         o.Traco = true;
       } else if (a == "--no-loop-detection") {
         o.DetectaLaco = false;
+      } else if (a == "--no-macro") {
+        o.Macro = false;
       } else if (a.starts_with("--max-steps")) {
         const int r = valor("--max-steps", v);
         if (r < 0) return Uso("falta o número depois de --max-steps");
@@ -487,9 +497,13 @@ class TCorredor {
   // anywhere in the run (X, the copies of loop detection, the trace) ends the
   // word with Memoria; the next word starts afresh.
   TRodada Roda(std::string_view palavra) {
-    return RodaPalavra(programa_, palavra,
-                       TOpcoesExecucao{opcoes_.MaxPassos, opcoes_.DetectaLaco, opcoes_.MaxMemoria},
-                       opcoes_.Traco ? &traco_ : nullptr, [] { return g_sinal != 0; });
+    TOpcoesExecucao opcoes;
+    opcoes.LimitePassos = opcoes_.MaxPassos;
+    opcoes.DetectaLaco = opcoes_.DetectaLaco;
+    opcoes.LimiteMemoria = opcoes_.MaxMemoria;
+    opcoes.Macro = opcoes_.Macro;
+    return RodaPalavra(programa_, palavra, opcoes, opcoes_.Traco ? &traco_ : nullptr,
+                       [] { return g_sinal != 0; });
   }
 
   // Writes the trace of the last run, each line behind a tab.
@@ -676,9 +690,9 @@ int ExecutaModoComparacao(const TOpcoes& o) {
   std::vector<std::string> arquivos{o.Programa};
   arquivos.insert(arquivos.end(), o.Palavras.begin(), o.Palavras.end());
   InstalaSinais();
-  return cli::ExecutaComparacao(o.Comparacao, arquivos,
-                                {TOpcoesExecucao{o.MaxPassos, o.DetectaLaco, o.MaxMemoria}, o.MemoriaDada},
-                                CarregaPrograma, g_sinal);
+  TOpcoesExecucao execucao{o.MaxPassos, o.DetectaLaco, o.MaxMemoria};
+  execucao.Macro = o.Macro;
+  return cli::ExecutaComparacao(o.Comparacao, arquivos, {execucao, o.MemoriaDada}, CarregaPrograma, g_sinal);
 }
 
 int Principal(int argc, char** argv) {

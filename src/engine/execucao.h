@@ -3,8 +3,19 @@
 //
 // A program is compiled once (TProgramaCompilado) so that a step costs O(1)
 // whatever the size of the flowchart and of X: per label its first outgoing
-// transition, and per read label the target that each byte selects and the
-// target taken on an empty X.
+// transition, and per read label the target that each symbol selects and the
+// target taken on an empty X, in a table over the symbols the program reads
+// (or, for a label with few transitions among many symbols, a short list), so
+// that the compiled program grows with the number of transitions.
+//
+// With macro steps (TOpcoesExecucao::Macro), a read label that starts a cycle
+// of the flowchart on the symbol at the front of X executes the whole run of
+// that symbol at once: k turns of a cycle that reads c, appends s and comes
+// back remove c^k and append s^k, k times the cycle's labels. Everything else,
+// and every turn that would read past the run, goes one label at a time, so
+// result, step count and X are those of single steps. Loop detection compares
+// states where macro steps end, so it may prove a loop some steps later than
+// single steps do (and, close to the step bound, the run then ends Limite).
 
 #include <cstdint>
 #include <string>
@@ -40,12 +51,38 @@ class TProgramaCompilado {
  public:
   explicit TProgramaCompilado(const TPrograma& programa);
 
+  // Kinds of node, as the run loop dispatches on them.
+  enum TTipoNo : std::uint8_t {
+    tnNada = 0,      // start label (or a kind that executes nothing)
+    tnLerByte = 1,   // read label with a table indexed by byte (small programs)
+    tnAtribui = 2,   // assignment
+    tnPara = 3,      // halt
+    tnLerLista = 4,  // read label with a short list of (byte, target)
+    tnLer = 5,       // read label with a table indexed by symbol class
+  };
+
   struct TNo {
-    std::int32_t prox = -1;     // target of the first outgoing transition
-    std::int32_t tabela = -1;   // read label: offset of its 257 targets in tabela_
-    std::int16_t simbolo = -1;  // assignment: the byte appended, or -1
-    std::uint8_t tipo = 0;
+    std::int32_t prox = -1;    // target of the first outgoing transition
+    std::int32_t tabela = -1;  // read label: offset of its targets in Tabela() or Lista()
+    std::int32_t ciclos = -1;  // read label: offset of its cycles in Ciclos(), or -1
+    // Assignment: the byte appended, or -1. Read label with cycles: the byte
+    // of its only cycle, or -2 for several.
+    std::int16_t simbolo = -1;
+    std::uint8_t tipo = tnNada;
     bool aceita = false;
+  };
+
+  // A cycle of the flowchart through one read label: reading `simbolo` there
+  // leads through labels that do not read (assignments, start labels) back to
+  // the same read label, having appended `Anexo()` and executed `passos`
+  // labels (the read included).
+  struct TCiclo {
+    std::uint32_t inicio = 0;  // of the appended bytes, which Anexo() gives
+    std::uint32_t tamanho = 0;
+    std::uint32_t passos = 0;
+    std::uint8_t simbolo = 0;
+    bool uniforme = false;  // the appended bytes are all one symbol (and there is one at least)
+    bool ultimo = false;    // the last cycle of its read label in Ciclos()
   };
 
   std::int32_t Inicio() const { return inicio_; }
@@ -54,13 +91,39 @@ class TProgramaCompilado {
     return no < 0 ? nullptr : rotulos_[static_cast<std::size_t>(no)];
   }
   const std::vector<TNo>& Nos() const { return nos_; }
+
+  // Read tables (tnLer): per label, one target per symbol class and then the
+  // target on an empty X; Classes() maps each byte to its class (0: a byte no
+  // transition reads). A small program's read labels (tnLerByte) index by byte
+  // instead: 256 targets and then the one on an empty X.
   const std::vector<std::int32_t>& Tabela() const { return tabela_; }
+  const std::uint16_t* Classes() const { return classe_; }
+  std::size_t Vazio() const { return vazio_; }
+  // Read lists (tnLerLista): per label, n, the target on an empty X, then n
+  // pairs (byte, target) in the order the transitions were drawn.
+  const std::vector<std::int32_t>& Lista() const { return lista_; }
+
+  // The target a read label takes on byte `b` (on `b` < 0: on an empty X), or -1.
+  std::int32_t Alvo(const TNo& no, int b) const;
+
+  const std::vector<TCiclo>& Ciclos() const { return ciclos_; }
+  std::string_view Anexo(const TCiclo& c) const { return {anexos_.data() + c.inicio, c.tamanho}; }
+  // The cycle a read label closes on byte `b`, or null.
+  const TCiclo* Ciclo(const TNo& no, unsigned char b) const;
+
+  // Longest chain of labels, after the read, that a cycle may have.
+  static constexpr std::size_t MaxCiclo = 64;
 
  private:
   std::vector<TNo> nos_;
   std::vector<const TRotulo*> rotulos_;
-  std::vector<std::int32_t> tabela_;  // 256 byte targets + 1 empty-X target per read label
-  std::int32_t inicio_ = -1;          // target of the last transition leaving RotuloPartida
+  std::vector<std::int32_t> tabela_;
+  std::vector<std::int32_t> lista_;
+  std::uint16_t classe_[256] = {};
+  std::size_t vazio_ = 1;  // slot of the empty-X target in each table: the number of classes
+  std::vector<TCiclo> ciclos_;
+  std::string anexos_;
+  std::int32_t inicio_ = -1;  // target of the last transition leaving RotuloPartida
 };
 
 struct TOpcoesExecucao {
@@ -70,6 +133,14 @@ struct TOpcoesExecucao {
   // assignment that would need more ends the run with Memoria before it
   // executes: X keeps its content and the label is not counted as executed.
   std::uint64_t LimiteMemoria = 0;
+  // Runs of one symbol at the front of X that a cycle of the flowchart rotates
+  // or rewrites are executed as one step each, with the exact count and X
+  // single steps give. Not with a trace, which is always single steps.
+  bool Macro = true;
+  // A step of many labels never takes X past this many symbols (0: no bound,
+  // or what LimiteMemoria leaves room for); past it, the run goes on one
+  // label at a time, and the memory bound ends it where single steps would.
+  std::uint64_t MaximoX = 0;
 };
 
 // The bytes a run holds for X once X's buffer grows from `capacidade` bytes to
@@ -100,6 +171,8 @@ class TExecucao {
   const TRotulo* RotuloCorrente() const { return programa_.Rotulo(corrente_); }
   // Labels executed since Inicia.
   std::uint64_t Passos() const { return passos_; }
+  // Macro steps among them (each counted once, however many labels it ran).
+  std::uint64_t PassosMacro() const { return passosMacro_; }
   // Brings the trace up to date with the run (its last lines are kept as a log
   // of X's changes while the run goes and written out here). Continua does it
   // itself when the run ends.
@@ -134,8 +207,18 @@ class TExecucao {
   const TRotulo* RotuloAnterior() const { return programa_.Rotulo(anterior_); }
 
  private:
-  template <bool kTraco, bool kLaco>
-  TResultado Roda(std::uint64_t maxPassos);
+  template <bool kTraco, bool kLaco, bool kMacro, bool kTrechos>
+  TResultado Roda(std::uint64_t fim, TResultado aoFim);
+  TResultado RodaMacro(std::uint64_t maxPassos);
+  // One step over X held in any form: a macro step when one applies (and
+  // `macro`), else one label. `verifica`: check for a loop first.
+  TResultado PassoGeral(bool verifica);
+  bool Laco();  // loop check and checkpoint at the current state
+  void Salva();
+  bool IgualSalvo() const;
+  // Runs turns of `ciclo` over the run at the front of X; false when fewer
+  // than two turns would run, and then nothing changed.
+  bool PassoMacro(const TProgramaCompilado::TCiclo& ciclo);
   void AnotaLinha();
   // Makes room in X for one more symbol; false, X unchanged, when the memory
   // bound or the allocator refuses.
@@ -149,6 +232,7 @@ class TExecucao {
   // Run.
   std::int32_t corrente_ = -1;
   std::uint64_t passos_ = 0;
+  std::uint64_t passosMacro_ = 0;
   bool terminada_ = true;
   TResultado resultado_ = TResultado::Continua;
 
@@ -164,7 +248,15 @@ class TExecucao {
   std::size_t salvoTamanho_ = 0;
   std::uint64_t salvoHash_ = 0, salvoPot_ = 1;
   std::string salvoConteudo_;
+  std::vector<TVariavelX::TCorrida> salvoCorridas_;  // the saved X when it held runs
+  bool salvoPlano_ = true;
   std::uint64_t potencia_ = 1, lambda_ = 0;
+  bool desvio_ = false;  // the fast loop stopped before a read that may start a macro step
+  // The last read label and byte where no macro step applied, until step
+  // negAte_: the fast loop does not stop there again meanwhile.
+  std::int32_t negNo_ = -1;
+  std::int16_t negByte_ = -1;
+  std::uint64_t negAte_ = 0;
 
   // Step.
   std::int32_t atual_ = -1;

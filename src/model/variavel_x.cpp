@@ -8,7 +8,13 @@ namespace vren {
 TVariavelX::TVariavelX(const TVariavelX& outro) { *this = outro; }
 
 TVariavelX& TVariavelX::operator=(const TVariavelX& outro) {
-  if (this != &outro) DefinePalavra(outro.Conteudo());
+  if (this == &outro) return *this;
+  Limpa();
+  if (outro.trechos_.empty()) {
+    DefinePalavra(outro.Conteudo());
+    return *this;
+  }
+  for (const TCorrida& c : outro.Corridas()) InsereCorrida(c.Simbolo, c.Quantidade);
   return *this;
 }
 
@@ -17,7 +23,11 @@ void TVariavelX::Cresce(std::size_t minimo) {
   while (nova < minimo) nova *= 2;
   if (nova == capacidade_) return;
   auto buf = std::make_unique<char[]>(nova);
-  for (std::size_t i = 0; i < tamanho_; ++i) buf[i] = buf_[(inicio_ + i) & mascara_];
+  const std::size_t primeiro = std::min(tamanho_, capacidade_ - inicio_);
+  if (tamanho_ > 0) {
+    std::memcpy(buf.get(), buf_.get() + inicio_, primeiro);
+    std::memcpy(buf.get() + primeiro, buf_.get(), tamanho_ - primeiro);
+  }
   buf_ = std::move(buf);
   capacidade_ = nova;
   mascara_ = nova - 1;
@@ -25,12 +35,29 @@ void TVariavelX::Cresce(std::size_t minimo) {
 }
 
 void TVariavelX::InsereSimbolo(char simbolo) {
-  if (tamanho_ == capacidade_) Cresce(tamanho_ + 1);
-  buf_[(inicio_ + tamanho_) & mascara_] = simbolo;
-  ++tamanho_;
+  if (trechos_.empty()) {
+    EmpurraByte(simbolo);
+    return;
+  }
+  TTrecho& ultimo = trechos_.back();
+  if (ultimo.simbolo == static_cast<unsigned char>(simbolo)) {
+    ++ultimo.n;
+    ++emCorridas_;
+    return;
+  }
+  EmpurraByte(simbolo);
+  if (ultimo.simbolo < 0) {
+    ++ultimo.n;
+  } else {
+    trechos_.push_back({1, -1});
+  }
 }
 
 void TVariavelX::InsereSimbolo(std::string_view simbolos) {
+  if (!trechos_.empty()) {
+    for (char c : simbolos) InsereSimbolo(c);
+    return;
+  }
   if (tamanho_ + simbolos.size() > capacidade_) Cresce(tamanho_ + simbolos.size());
   for (char c : simbolos) {
     buf_[(inicio_ + tamanho_) & mascara_] = c;
@@ -38,15 +65,44 @@ void TVariavelX::InsereSimbolo(std::string_view simbolos) {
   }
 }
 
+void TVariavelX::InsereCorrida(char simbolo, std::uint64_t n) {
+  if (n == 0) return;
+  const auto s = static_cast<std::int16_t>(static_cast<unsigned char>(simbolo));
+  if (!trechos_.empty() && trechos_.back().simbolo == s) {
+    trechos_.back().n += n;
+    emCorridas_ += n;
+    return;
+  }
+  if (n < CorridaMinima) {
+    if (tamanho_ + n > capacidade_) Cresce(tamanho_ + n);
+    for (std::uint64_t i = 0; i < n; ++i) buf_[(inicio_ + tamanho_ + i) & mascara_] = simbolo;
+    tamanho_ += n;
+    if (!trechos_.empty()) {
+      if (trechos_.back().simbolo < 0) {
+        trechos_.back().n += n;
+      } else {
+        trechos_.push_back({n, -1});
+      }
+    }
+    return;
+  }
+  if (trechos_.empty() && tamanho_ > 0) trechos_.push_back({tamanho_, -1});
+  trechos_.push_back({n, s});
+  emCorridas_ += n;
+  ++corridas_;
+}
+
 std::string TVariavelX::RetiraSimbolo() {
-  if (tamanho_ == 0) return {};
-  std::string s(1, buf_[inicio_]);
-  inicio_ = (inicio_ + 1) & mascara_;
-  --tamanho_;
+  if (Vazia()) return {};
+  std::string s(1, Simbolo(0));
+  RetiraInicio(1);
   return s;
 }
 
 void TVariavelX::InsereNoInicio(char simbolo) {
+  // Taking a step back is rare and one symbol at a time: runs are first laid
+  // out in the ring, then the symbol goes in front of them in O(1).
+  if (!trechos_.empty()) Achata();
   if (tamanho_ == capacidade_) Cresce(tamanho_ + 1);
   inicio_ = (inicio_ + mascara_) & mascara_;  // one back, around the ring
   buf_[inicio_] = simbolo;
@@ -54,31 +110,156 @@ void TVariavelX::InsereNoInicio(char simbolo) {
 }
 
 void TVariavelX::RetiraUltimo() {
+  if (!trechos_.empty()) Achata();
   if (tamanho_ > 0) --tamanho_;
 }
 
+void TVariavelX::RetiraInicio(std::uint64_t n) {
+  if (trechos_.empty()) {
+    n = std::min<std::uint64_t>(n, tamanho_);
+    inicio_ = (inicio_ + n) & mascara_;
+    tamanho_ -= n;
+    return;
+  }
+  while (n > 0 && !trechos_.empty()) {
+    TTrecho& t = trechos_.front();
+    const std::uint64_t k = std::min(n, t.n);
+    if (t.simbolo < 0) {
+      inicio_ = (inicio_ + k) & mascara_;
+      tamanho_ -= k;
+    } else {
+      emCorridas_ -= k;
+    }
+    t.n -= k;
+    n -= k;
+    if (t.n == 0) {
+      if (t.simbolo >= 0) --corridas_;
+      trechos_.pop_front();
+    }
+  }
+  // Once the last run has left, the ring holds the whole word again.
+  if (corridas_ == 0) trechos_.clear();
+}
+
+std::uint64_t TVariavelX::CorridaInicial(std::uint64_t maximo) const {
+  if (Vazia() || maximo == 0) return 0;
+  const char c = Simbolo(0);
+  const auto s = static_cast<std::int16_t>(static_cast<unsigned char>(c));
+  std::uint64_t k = 0;
+  auto varre = [&](std::size_t de, std::uint64_t n) {  // bytes de.. of the ring; false on a different one
+    for (std::uint64_t i = 0; i < n && k < maximo; ++i, ++k) {
+      if (buf_[(inicio_ + de + i) & mascara_] != c) return false;
+    }
+    return true;
+  };
+  if (trechos_.empty()) {
+    varre(0, tamanho_);
+    return k;
+  }
+  std::size_t anel = 0;
+  for (const TTrecho& t : trechos_) {
+    if (k >= maximo) break;
+    if (t.simbolo < 0) {
+      if (!varre(anel, t.n)) break;
+      anel += t.n;
+    } else {
+      if (t.simbolo != s) break;
+      k += std::min(t.n, maximo - k);
+    }
+  }
+  return k;
+}
+
+char TVariavelX::SimboloEmTrechos(std::size_t i) const {
+  std::size_t anel = 0;
+  for (const TTrecho& t : trechos_) {
+    if (i < t.n) return t.simbolo < 0 ? buf_[(inicio_ + anel + i) & mascara_] : static_cast<char>(t.simbolo);
+    i -= t.n;
+    if (t.simbolo < 0) anel += t.n;
+  }
+  return '\0';
+}
+
 std::string TVariavelX::Celula(std::size_t i) const {
-  if (i >= tamanho_) return {};
+  if (i >= TamanhoPalavra()) return {};
   return std::string(1, Simbolo(i));
 }
 
 std::string TVariavelX::Conteudo() const {
-  std::string s(tamanho_, '\0');
-  if (tamanho_ == 0) return s;
-  const std::size_t primeiro = std::min(tamanho_, capacidade_ - inicio_);
-  std::memcpy(s.data(), buf_.get() + inicio_, primeiro);
-  std::memcpy(s.data() + primeiro, buf_.get(), tamanho_ - primeiro);
+  std::string s;
+  s.reserve(TamanhoPalavra());
+  auto copia = [&](std::size_t de, std::size_t n) {
+    if (n == 0) return;
+    const std::size_t p = (inicio_ + de) & mascara_;
+    const std::size_t primeiro = std::min(n, capacidade_ - p);
+    s.append(buf_.get() + p, primeiro);
+    s.append(buf_.get(), n - primeiro);
+  };
+  if (trechos_.empty()) {
+    copia(0, tamanho_);
+    return s;
+  }
+  std::size_t anel = 0;
+  for (const TTrecho& t : trechos_) {
+    if (t.simbolo < 0) {
+      copia(anel, t.n);
+      anel += t.n;
+    } else {
+      s.append(t.n, static_cast<char>(t.simbolo));
+    }
+  }
   return s;
 }
 
+std::vector<TVariavelX::TCorrida> TVariavelX::Corridas() const {
+  std::vector<TCorrida> lista;
+  auto junta = [&](char c, std::uint64_t n) {
+    if (!lista.empty() && lista.back().Simbolo == c) {
+      lista.back().Quantidade += n;
+    } else {
+      lista.push_back({c, n});
+    }
+  };
+  auto anel = [&](std::size_t de, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) junta(buf_[(inicio_ + de + i) & mascara_], 1);
+  };
+  if (trechos_.empty()) {
+    anel(0, tamanho_);
+    return lista;
+  }
+  std::size_t de = 0;
+  for (const TTrecho& t : trechos_) {
+    if (t.simbolo < 0) {
+      anel(de, t.n);
+      de += t.n;
+    } else {
+      junta(static_cast<char>(t.simbolo), t.n);
+    }
+  }
+  return lista;
+}
+
+void TVariavelX::Achata() {
+  if (trechos_.empty()) return;
+  DefinePalavra(Conteudo());
+}
+
 void TVariavelX::DefinePalavra(std::string_view palavra) {
-  inicio_ = 0;
-  tamanho_ = 0;
+  Limpa();
   InsereSimbolo(palavra);
 }
 
+void TVariavelX::Limpa() {
+  inicio_ = 0;
+  tamanho_ = 0;
+  trechos_.clear();
+  emCorridas_ = 0;
+  corridas_ = 0;
+}
+
 bool TVariavelX::operator==(const TVariavelX& outro) const {
-  if (tamanho_ != outro.tamanho_) return false;
+  if (TamanhoPalavra() != outro.TamanhoPalavra()) return false;
+  if (!trechos_.empty() || !outro.trechos_.empty()) return Corridas() == outro.Corridas();
   for (std::size_t i = 0; i < tamanho_; ++i) {
     if (Simbolo(i) != outro.Simbolo(i)) return false;
   }

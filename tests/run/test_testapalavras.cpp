@@ -356,9 +356,19 @@ class TTesteTestaPalavras : public QObject {
 
   // Cancel stops a long batch; the words done stay, the summary says so.
   void cancela() {
+    // A word of a's grows X until the step bound, one label at a time: the
+    // symbols alternate, so no run of one symbol is there to take at once.
     Construtor c;
-    Crescimento(c);  // a word of a's grows X until the step bound
-    c.Le(c.p.ListaRotulos[1], "e", c.Aceita());
+    TRotulo* l = c.PartidaLer();
+    TRotulo* a1 = c.Atribui("a");
+    TRotulo* b1 = c.Atribui("b");
+    TRotulo* a2 = c.Atribui("a");
+    c.Le(l, "a", a1);
+    c.Simples(a1, b1);
+    c.Simples(b1, l);
+    c.Le(l, "b", a2);
+    c.Simples(a2, l);
+    c.Le(l, "e", c.Aceita());
     c.p.Alfabeto = {"a"};
     TVariavelX x;
     TDialogosRoteiro roteiro;
