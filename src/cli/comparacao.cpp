@@ -10,10 +10,10 @@ namespace vren::cli {
 
 namespace {
 
-constexpr int kSaidaOk = 0;
-constexpr int kSaidaDiferem = 1;
-constexpr int kSaidaArquivo = 2;
-constexpr int kSaidaUso = 64;
+constexpr int SaidaOk = 0;
+constexpr int SaidaDiferem = 1;
+constexpr int SaidaArquivo = 2;
+constexpr int SaidaUso = 64;
 
 // The line of a program file that holds alphabet entry `coluna` (1-based):
 // the name, the canvas size and the count come first.
@@ -21,7 +21,7 @@ int LinhaDoAlfabeto(int coluna) { return 4 + coluna; }
 
 int Uso(const std::string& mensagem) {
   std::fprintf(stderr, "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n", mensagem.c_str());
-  return kSaidaUso;
+  return SaidaUso;
 }
 
 bool LeNumero(std::string_view s, unsigned maximo, unsigned& v) {
@@ -51,7 +51,7 @@ int Simbolos(const std::string& caminho, const TPrograma& programa, std::string&
   if (!s) {
     std::fprintf(stderr, "vren-run: %s: linha %d: %s\n", caminho.c_str(), LinhaDoAlfabeto(coluna),
                  erro.c_str());
-    return kSaidaArquivo;
+    return SaidaArquivo;
   }
   simbolos = *s;
   return -1;
@@ -268,16 +268,16 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
     std::fflush(stdout);
     if (std::ferror(stdout)) {
       std::fputs("vren-run: não foi possível escrever a saída\n", stderr);
-      return kSaidaDiferem;
+      return SaidaDiferem;
     }
-    return c.Diferentes == 0 ? kSaidaOk : kSaidaDiferem;
+    return c.Diferentes == 0 ? SaidaOk : SaidaDiferem;
   }
   std::fflush(stdout);
   if (std::ferror(stdout)) {
     std::fputs("vren-run: não foi possível escrever a saída\n", stderr);
-    return kSaidaDiferem;
+    return SaidaDiferem;
   }
-  return kSaidaOk;
+  return SaidaOk;
 }
 
 }  // namespace vren::cli

@@ -36,13 +36,13 @@ namespace {
 
 using namespace vren;
 
-constexpr int kSaidaOk = 0;
-constexpr int kSaidaFalhou = 1;
-constexpr int kSaidaArquivo = 2;
-constexpr int kSaidaVerificacao = 3;
-constexpr int kSaidaUso = 64;
+constexpr int SaidaOk = 0;
+constexpr int SaidaFalhou = 1;
+constexpr int SaidaArquivo = 2;
+constexpr int SaidaVerificacao = 3;
+constexpr int SaidaUso = 64;
 
-constexpr const char* kAjuda =
+constexpr const char* TextoAjuda =
     R"(Uso: vren-run [opções] PROGRAMA.vrn [PALAVRA ...]
 
 Lê o programa, verifica-o (um único rótulo Partida, ao menos um rótulo de
@@ -153,14 +153,14 @@ class TSaida {
 
   void Anexa(std::string_view s) {
     buf_ += s;
-    if (buf_.size() >= kBloco) Termina();
+    if (buf_.size() >= BytesPorBloco) Termina();
   }
   void Anexa(char c) { buf_ += c; }
   // The pending bytes, for code that builds a line in place; Confere then
   // writes them out once they fill a block, so a long line needs no more.
   std::string& Buffer() { return buf_; }
   void Confere() {
-    if (buf_.size() >= kBloco) Termina();
+    if (buf_.size() >= BytesPorBloco) Termina();
   }
 
   // Writes out everything appended so far. An interrupted write goes on, so
@@ -184,7 +184,7 @@ class TSaida {
   int Erro() const { return erro_; }
 
  private:
-  static constexpr std::size_t kBloco = std::size_t{1} << 16;
+  static constexpr std::size_t BytesPorBloco = std::size_t{1} << 16;
   int fd_;
   std::string buf_;
   bool falhou_ = false;
@@ -196,10 +196,10 @@ enum class TFormato { Tsv, Json };
 // Appends the content of X (Windows-1252) as UTF-8 in the given form, a piece
 // at a time, so that a long X never needs more than one small copy.
 void AnexaX(TSaida& saida, const TVariavelX& x, TFormato formato) {
-  constexpr std::size_t kPedaco = std::size_t{1} << 14;
+  constexpr std::size_t BytesPorPedaco = std::size_t{1} << 14;
   std::string pedaco;
-  for (std::size_t i = 0; i < x.TamanhoPalavra(); i += kPedaco) {
-    const std::size_t fim = std::min(x.TamanhoPalavra(), i + kPedaco);
+  for (std::size_t i = 0; i < x.TamanhoPalavra(); i += BytesPorPedaco) {
+    const std::size_t fim = std::min(x.TamanhoPalavra(), i + BytesPorPedaco);
     pedaco.clear();
     for (std::size_t j = i; j < fim; ++j) pedaco += x.Simbolo(j);
     const std::string utf8 = cp1252::ParaUtf8(pedaco);
@@ -214,7 +214,7 @@ void AnexaX(TSaida& saida, const TVariavelX& x, TFormato formato) {
 
 int Uso(const std::string& mensagem) {
   std::fprintf(stderr, "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n", mensagem.c_str());
-  return kSaidaUso;
+  return SaidaUso;
 }
 
 // ---------------------------------------------------------------------------
@@ -299,9 +299,9 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
       if (a == "--") {
         soPalavras = true;
       } else if (a == "--help" || a == "-h") {
-        std::fputs(kAjuda, stdout);
+        std::fputs(TextoAjuda, stdout);
         std::fputs(cli::AjudaComparacao, stdout);
-        return kSaidaOk;
+        return SaidaOk;
       } else if (a == "--json") {
         o.Json = true;
       } else if (a == "--trace") {
@@ -628,11 +628,11 @@ int Corrige(TCorredor& corredor, const TOpcoes& o, const std::vector<TExpectativ
   if (g_sinal) {
     std::fprintf(stderr, "vren-run: correção incompleta: %zu passed, %zu failed até a interrupção\n", certas,
                  erradas);
-    return kSaidaFalhou;
+    return SaidaFalhou;
   }
   saida.Anexa(std::to_string(certas) + " passed, " + std::to_string(erradas) + " failed\n");
   saida.Termina();
-  return erradas == 0 ? kSaidaOk : kSaidaFalhou;
+  return erradas == 0 ? SaidaOk : SaidaFalhou;
 }
 
 const char* NomeTipo(std::uint8_t tipo) {
@@ -670,14 +670,14 @@ int CarregaPrograma(const std::string& caminho, std::optional<TPrograma>& progra
   TLeitura leitura = LeArquivoFluxograma(caminho);
   if (!leitura.Ok()) {
     std::fprintf(stderr, "vren-run: %s: %s\n", caminho.c_str(), leitura.Erro.c_str());
-    return kSaidaArquivo;
+    return SaidaArquivo;
   }
   const TVerificacao v = Verifica(*leitura.Programa);
   if (!v.Ok) {
     std::fprintf(stderr, "vren-run: %s: o programa não passou na verificação:\n", caminho.c_str());
     for (const std::string& l : v.Linhas) std::fprintf(stderr, "%s\n", l.c_str());
     if (v.RotuloComErro) DescreveRotuloComErro(*leitura.Programa, v.RotuloComErro);
-    return kSaidaVerificacao;
+    return SaidaVerificacao;
   }
   programa = std::move(leitura.Programa);
   return -1;
@@ -713,12 +713,12 @@ int Principal(int argc, char** argv) {
   TSaida saida;
   TCorredor corredor(compilado, o, saida);
   InstalaSinais();
-  int status = kSaidaOk;
+  int status = SaidaOk;
   if (o.Expectativas) {
     status = Corrige(corredor, o, expectativas, saida);
   } else if (o.TemPalavras) {
     for (std::size_t i = 0; i < o.Palavras.size() && !g_sinal && !saida.Falhou(); ++i) {
-      if (!corredor.Executa(o.Palavras[i], "palavra " + std::to_string(i + 1))) status = kSaidaFalhou;
+      if (!corredor.Executa(o.Palavras[i], "palavra " + std::to_string(i + 1))) status = SaidaFalhou;
     }
   } else {
     TLinhas linhas(STDIN_FILENO, o.MaxMemoria);
@@ -728,22 +728,22 @@ int Principal(int argc, char** argv) {
       if (e == TLinhas::TEstado::Fim || e == TLinhas::TEstado::Sinal) break;
       if (e == TLinhas::TEstado::Erro) {
         std::fprintf(stderr, "vren-run: erro ao ler a entrada padrão: %s\n", std::strerror(linhas.Erro()));
-        status = kSaidaFalhou;
+        status = SaidaFalhou;
         break;
       }
       const std::string onde = "entrada, linha " + std::to_string(linhas.Numero());
       if (e == TLinhas::TEstado::Longa) {
         std::fprintf(stderr, "vren-run: %s: a palavra passa do limite de memória (%s); não foi executada\n",
                      onde.c_str(), Tamanho(o.MaxMemoria).c_str());
-        status = kSaidaFalhou;
+        status = SaidaFalhou;
         continue;
       }
-      if (!corredor.Executa(s, onde)) status = kSaidaFalhou;
+      if (!corredor.Executa(s, onde)) status = SaidaFalhou;
     }
   }
   if (saida.Falhou()) {
     std::fprintf(stderr, "vren-run: não foi possível escrever a saída: %s\n", std::strerror(saida.Erro()));
-    return kSaidaFalhou;
+    return SaidaFalhou;
   }
   if (g_sinal) {
     if (!corredor.Avisou()) {
@@ -763,6 +763,6 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     // Every finished word is already written out.
     std::fputs("vren-run: memória insuficiente\n", stderr);
-    return kSaidaFalhou;
+    return SaidaFalhou;
   }
 }

@@ -29,7 +29,7 @@ void DesenhaPonto(QImage& imagem, const TRotulo& rotulo) {
   if (imagem.isNull()) return;
   QPainter p(&imagem);
   p.setRenderHint(QPainter::Antialiasing);
-  constexpr double kRaio = 6.5;
+  constexpr double RaioOctogono = 6.5;
   {
     // On the box's top left corner, clear of the caption and of the
     // transitions, which enter at the top's middle.
@@ -37,7 +37,7 @@ void DesenhaPonto(QImage& imagem, const TRotulo& rotulo) {
     QPolygonF octogono;
     for (int i = 0; i < 8; ++i) {
       const double a = (22.5 + 45.0 * i) * M_PI / 180.0;
-      octogono << centro + QPointF(kRaio * std::cos(a), kRaio * std::sin(a));
+      octogono << centro + QPointF(RaioOctogono * std::cos(a), RaioOctogono * std::sin(a));
     }
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(QColor(220, 0, 0));

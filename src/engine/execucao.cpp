@@ -10,12 +10,12 @@
 namespace vren {
 namespace {
 
-constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;  // odd, so invertible mod 2^64
+constexpr std::uint64_t BaseHash = 0x9E3779B97F4A7C15ull;  // odd, so invertible mod 2^64
 // Beyond this, macro steps leave X to single steps (its counts stay far from overflow).
-constexpr std::uint64_t kMaximoX = std::uint64_t{1} << 62;
-constexpr std::size_t kRegistro = std::bit_ceil(TTraco::MaxLinhasFim);
-constexpr std::uint16_t kInseriu = 0x100;
-constexpr std::uint16_t kRetirou = 0x200;
+constexpr std::uint64_t MaiorX = std::uint64_t{1} << 62;
+constexpr std::size_t TamanhoRegistro = std::bit_ceil(TTraco::MaxLinhasFim);
+constexpr std::uint16_t OpInseriu = 0x100;
+constexpr std::uint16_t OpRetirou = 0x200;
 
 // 1 + q + ... + q^(n-1) and q^n, modulo 2^64, in O(log n).
 struct TSomaPotencia {
@@ -23,23 +23,23 @@ struct TSomaPotencia {
 };
 TSomaPotencia Geometrica(std::uint64_t q, std::uint64_t n);
 
-// The same for q = kBase, from the sums over 2^i terms: one step per bit set.
+// The same for q = BaseHash, from the sums over 2^i terms: one step per bit set.
 struct TTabelaBase {
   TSomaPotencia bits[64];
   TTabelaBase() {
-    TSomaPotencia r{1, kBase};
+    TSomaPotencia r{1, BaseHash};
     for (auto& b : bits) {
       b = r;
       r = {r.soma * (1 + r.potencia), r.potencia * r.potencia};
     }
   }
 };
-const TTabelaBase kTabelaBase;
+const TTabelaBase TabelaBase_;
 
 TSomaPotencia GeometricaBase(std::uint64_t n) {
   TSomaPotencia r;
   for (; n != 0; n &= n - 1) {
-    const TSomaPotencia& b = kTabelaBase.bits[std::countr_zero(n)];
+    const TSomaPotencia& b = TabelaBase_.bits[std::countr_zero(n)];
     r.soma += r.potencia * b.soma;
     r.potencia *= b.potencia;
   }
@@ -74,51 +74,40 @@ TResultado SemAlvo(const TProgramaCompilado::TNo& no) {
 
 }  // namespace
 
+namespace {
+// Every ending: the message the user reads and the code scripts read.
+struct TDescricao {
+  TResultado Resultado;
+  std::string_view Mensagem;
+  std::string_view Codigo;
+};
+constexpr TDescricao Descricoes[] = {
+    {TResultado::Aceita, "Palavra Aceita", "ACEITA"},
+    {TResultado::Rejeita, "Palavra Rejeitada", "REJEITADA"},
+    {TResultado::Indefinicao, "Palavra Rejeitada por Indefinição", "INDEFINICAO"},
+    {TResultado::SemSaida, "Computação interrompida: rótulo sem transição de saída", "SEM_SAIDA"},
+    {TResultado::SemPartida, "O rótulo Partida não tem transição de saída: a computação não começa",
+     "SEM_SAIDA"},
+    {TResultado::Limite, "Computação interrompida: limite de passos atingido", "LIMITE"},
+    {TResultado::Laco,
+     "Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X e nunca vai parar", "LACO"},
+    {TResultado::Memoria, "Computação interrompida: limite de memória atingido", "MEMORIA"},
+};
+const TDescricao* Descricao(TResultado resultado) {
+  for (const TDescricao& d : Descricoes)
+    if (d.Resultado == resultado) return &d;
+  return nullptr;  // Continua: not an ending
+}
+}  // namespace
+
 std::string_view Mensagem(TResultado resultado) {
-  switch (resultado) {
-    case TResultado::Aceita:
-      return "Palavra Aceita";
-    case TResultado::Rejeita:
-      return "Palavra Rejeitada";
-    case TResultado::Indefinicao:
-      return "Palavra Rejeitada por Indefinição";
-    case TResultado::SemSaida:
-      return "Computação interrompida: rótulo sem transição de saída";
-    case TResultado::SemPartida:
-      return "O rótulo Partida não tem transição de saída: a computação não começa";
-    case TResultado::Limite:
-      return "Computação interrompida: limite de passos atingido";
-    case TResultado::Laco:
-      return "Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X e nunca vai parar";
-    case TResultado::Memoria:
-      return "Computação interrompida: limite de memória atingido";
-    case TResultado::Continua:
-      break;
-  }
-  return "";
+  const TDescricao* d = Descricao(resultado);
+  return d ? d->Mensagem : std::string_view();
 }
 
 std::string_view Codigo(TResultado resultado) {
-  switch (resultado) {
-    case TResultado::Aceita:
-      return "ACEITA";
-    case TResultado::Rejeita:
-      return "REJEITADA";
-    case TResultado::Indefinicao:
-      return "INDEFINICAO";
-    case TResultado::SemSaida:
-    case TResultado::SemPartida:
-      return "SEM_SAIDA";
-    case TResultado::Limite:
-      return "LIMITE";
-    case TResultado::Laco:
-      return "LACO";
-    case TResultado::Memoria:
-      return "MEMORIA";
-    case TResultado::Continua:
-      break;
-  }
-  return "";
+  const TDescricao* d = Descricao(resultado);
+  return d ? d->Codigo : std::string_view();
 }
 
 // ---------------------------------------------------------------------------
@@ -355,12 +344,6 @@ const TProgramaCompilado::TCiclo* TProgramaCompilado::Ciclo(const TNo& no, unsig
   }
 }
 
-std::int32_t TProgramaCompilado::No(const TRotulo* rotulo) const {
-  if (!rotulo) return -1;
-  auto it = std::find(rotulos_.begin(), rotulos_.end(), rotulo);
-  return it == rotulos_.end() ? -1 : static_cast<std::int32_t>(it - rotulos_.begin());
-}
-
 std::uint64_t MemoriaParaCrescer(std::size_t capacidade, bool detectaLaco) {
   // TVariavelX::Cresce starts at 16 bytes and doubles.
   const std::uint64_t nova = capacidade == 0 ? 16 : 2 * std::uint64_t{capacidade};
@@ -405,7 +388,7 @@ TResultado TExecucao::Inicia() {
   if (x_.Plana()) {
     for (std::size_t i = 0; i < x_.TamanhoPalavra(); ++i) {
       hash_ += (static_cast<unsigned char>(x_.Simbolo(i)) + 1ull) * potFim_;
-      potFim_ *= kBase;
+      potFim_ *= BaseHash;
     }
   } else {
     for (const TVariavelX::TCorrida& c : x_.Corridas()) {
@@ -578,7 +561,7 @@ TResultado TExecucao::PassoGeral(bool verifica) {
       x_.RetiraInicio(1);
       if (laco) {
         hash_ -= (b + 1ull) * potInicio_;
-        potInicio_ *= kBase;
+        potInicio_ *= BaseHash;
       }
       ++passos_;
       corrente_ = proximo;
@@ -589,7 +572,7 @@ TResultado TExecucao::PassoGeral(bool verifica) {
         x_.InsereSimbolo(static_cast<char>(no.simbolo));
         if (laco) {
           hash_ += (static_cast<std::uint64_t>(no.simbolo) + 1) * potFim_;
-          potFim_ *= kBase;
+          potFim_ *= BaseHash;
         }
       }
       ++passos_;
@@ -617,7 +600,7 @@ bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
   std::uint64_t voltas = (limite - passos_) / comprimento;
   const std::uint64_t m = ciclo.tamanho;
   if (m > 1) {
-    const std::uint64_t maximo = opcoes_.MaximoX != 0 ? std::min(opcoes_.MaximoX, kMaximoX) : kMaximoX;
+    const std::uint64_t maximo = opcoes_.MaximoX != 0 ? std::min(opcoes_.MaximoX, MaiorX) : MaiorX;
     const std::uint64_t tamanho = x_.TamanhoPalavra();
     if (tamanho >= maximo) return false;
     voltas = std::min(voltas, (maximo - tamanho) / (m - 1));
@@ -645,7 +628,7 @@ bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
       std::uint64_t hs = 0, p = 1;
       for (char c : s) {
         hs += (static_cast<unsigned char>(c) + 1ull) * p;
-        p *= kBase;
+        p *= BaseHash;
       }
       const TSomaPotencia anexos = Geometrica(p, voltas);
       hash_ += hs * potFim_ * anexos.soma;
@@ -696,7 +679,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
 
   bool cabecaAberta = kTraco && !traco_->InicioCompleto();
   if constexpr (kTraco) {
-    if (!cabecaAberta && registro_.empty()) registro_.assign(kRegistro, 0);
+    if (!cabecaAberta && registro_.empty()) registro_.assign(TamanhoRegistro, 0);
   }
   std::uint16_t* registro = registro_.data();
   std::uint64_t pendentes = pendentes_;
@@ -796,9 +779,9 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
         if constexpr (kTrechos) --frente;
         if constexpr (kLaco) {
           hash -= (b + 1ull) * potIni;
-          potIni *= kBase;
+          potIni *= BaseHash;
         }
-        op = static_cast<std::uint16_t>(kRetirou | b);
+        op = static_cast<std::uint16_t>(OpRetirou | b);
       } else {
         resultado = SemAlvo(no);
         parou = true;
@@ -851,9 +834,9 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
           if constexpr (kTrechos) ++anexados;
           if constexpr (kLaco) {
             hash += (b + 1ull) * potFim;
-            potFim *= kBase;
+            potFim *= BaseHash;
           }
-          op = static_cast<std::uint16_t>(kInseriu | b);
+          op = static_cast<std::uint16_t>(OpInseriu | b);
         }
         proximo = no.prox;
         break;
@@ -892,11 +875,11 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
         AnotaLinha();
         cabecaAberta = !traco_->InicioCompleto();
         if (!cabecaAberta && registro_.empty()) {
-          registro_.assign(kRegistro, 0);
+          registro_.assign(TamanhoRegistro, 0);
           registro = registro_.data();
         }
       } else {
-        registro[pendentes & (kRegistro - 1)] = op;
+        registro[pendentes & (TamanhoRegistro - 1)] = op;
         ++pendentes;
       }
     }
@@ -930,10 +913,10 @@ void TExecucao::SincronizaTraco() {
     if (k > 0 && bytes + atual.size() > TTraco::MaxBytesFim) break;
     linhas.emplace_back(atual.begin(), atual.end());
     bytes += atual.size();
-    const std::uint16_t op = registro_[(n - 1 - k) & (kRegistro - 1)];
-    if (op & kInseriu) {
+    const std::uint16_t op = registro_[(n - 1 - k) & (TamanhoRegistro - 1)];
+    if (op & OpInseriu) {
       atual.pop_back();
-    } else if (op & kRetirou) {
+    } else if (op & OpRetirou) {
       atual.push_front(static_cast<char>(op & 0xFF));
     }
   }

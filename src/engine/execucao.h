@@ -86,7 +86,6 @@ class TProgramaCompilado {
   };
 
   std::int32_t Inicio() const { return inicio_; }
-  std::int32_t No(const TRotulo* rotulo) const;  // -1 when unknown
   const TRotulo* Rotulo(std::int32_t no) const {
     return no < 0 ? nullptr : rotulos_[static_cast<std::size_t>(no)];
   }
@@ -190,9 +189,11 @@ class TExecucao {
   // Executes RotuloAtual and moves on; appends X to the trace (never clears
   // it). A halt label stays current (the next step executes it again); after
   // Indefinicao the read label stays current. A label without an outgoing
-  // transition gives SemSaida and changes nothing; the window shows no message
-  // for it. An assignment that X's memory bound (or the allocator) refuses
-  // gives Memoria, adds no trace line and changes nothing.
+  // transition gives SemSaida: it is executed (an assignment still appends,
+  // and the trace gets its line) but RotuloAtual and RotuloAnterior stay; the
+  // window shows no message for it. An assignment that X's memory bound (or
+  // the allocator) refuses gives Memoria, adds no trace line and changes
+  // nothing.
   TPasso Passo();
 
   // Puts the step position back (a step taken back): RotuloAtual and
@@ -242,7 +243,7 @@ class TExecucao {
   std::uint64_t pendentes_ = 0;
 
   // Loop detection (Brent): a saved state and a rolling hash of X, in which
-  // the byte at absolute queue position p weighs kBase^p.
+  // the byte at absolute queue position p weighs BaseHash^p.
   std::uint64_t hash_ = 0, potInicio_ = 1, potFim_ = 1;
   std::int32_t salvoNo_ = -1;
   std::size_t salvoTamanho_ = 0;

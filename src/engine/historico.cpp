@@ -22,7 +22,7 @@ void THistorico::Limpa() {
 
 TExecucao::TPasso THistorico::Passo(TExecucao& execucao, TVariavelX& x, TTraco* traco,
                                     const TRotulo* destaque) {
-  TEntrada e{No(execucao.RotuloAtual()), No(execucao.RotuloAnterior()), No(destaque), 0, kNada};
+  TEntrada e{No(execucao.RotuloAtual()), No(execucao.RotuloAnterior()), No(destaque), 0, SemEfeito};
   const std::size_t tamanho = x.TamanhoPalavra();
   const char primeiro = tamanho > 0 ? x.Simbolo(0) : '\0';
   const std::uint64_t linhas = traco ? traco->TotalLinhas() : 0;
@@ -37,13 +37,13 @@ TExecucao::TPasso THistorico::Passo(TExecucao& execucao, TVariavelX& x, TTraco* 
   // right end, or leaves X alone.
   const std::size_t depois = x.TamanhoPalavra();
   if (depois < tamanho) {
-    e.Efeito = kRetirou;
+    e.Efeito = Retirou;
     e.Simbolo = primeiro;
   } else if (depois > tamanho) {
-    e.Efeito = kInseriu;
+    e.Efeito = Inseriu;
     e.Simbolo = x.Simbolo(depois - 1);
   }
-  if (traco && traco->TotalLinhas() != linhas) e.Efeito |= kLinha;
+  if (traco && traco->TotalLinhas() != linhas) e.Efeito |= LinhaNova;
 
   if (passos_.size() == maximo_) {
     passos_.pop_front();
@@ -58,17 +58,17 @@ std::optional<THistorico::TVolta> THistorico::Volta(TExecucao& execucao, TVariav
   const TEntrada e = passos_.back();
   passos_.pop_back();
 
-  switch (e.Efeito & kMudanca) {
-    case kRetirou:
+  switch (e.Efeito & MudancaX) {
+    case Retirou:
       x.InsereNoInicio(e.Simbolo);
       break;
-    case kInseriu:
+    case Inseriu:
       x.RetiraUltimo();
       break;
     default:
       break;
   }
-  if (traco && (e.Efeito & kLinha) && traco->RemoveUltima() && !traco->UltimaGuardada()) {
+  if (traco && (e.Efeito & LinhaNova) && traco->RemoveUltima() && !traco->UltimaGuardada()) {
     // The line before was not kept (the trace keeps only so many last
     // lines); it held X as it is now.
     traco->RecuperaUltima(x.Conteudo());

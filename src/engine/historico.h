@@ -50,13 +50,13 @@ class THistorico {
   void Limpa();
 
  private:
-  enum : std::uint8_t { kNada = 0, kRetirou = 1, kInseriu = 2, kMudanca = 3, kLinha = 4 };
+  enum : std::uint8_t { SemEfeito = 0, Retirou = 1, Inseriu = 2, MudancaX = 3, LinhaNova = 4 };
   struct TEntrada {
     std::int32_t Atual;     // RotuloAtual before the step: the label it executed
     std::int32_t Anterior;  // RotuloAnterior before the step
     std::int32_t Destaque;
     char Simbolo;         // the symbol removed or appended
-    std::uint8_t Efeito;  // kRetirou / kInseriu, | kLinha when a trace line was added
+    std::uint8_t Efeito;  // Retirou / Inseriu, | LinhaNova when a trace line was added
   };
   static_assert(sizeof(TEntrada) == 16);
 

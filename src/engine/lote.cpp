@@ -238,7 +238,7 @@ std::uint64_t MemoriaPadrao() {
 
 TRodada RodaPalavra(const TProgramaCompilado& programa, std::string_view palavra,
                     const TOpcoesExecucao& opcoes, TTraco* traco, const std::function<bool()>& parar) {
-  constexpr std::uint64_t kFatia = std::uint64_t{1} << 20;
+  constexpr std::uint64_t PassosPorFatia = std::uint64_t{1} << 20;
   TRodada r;
   TExecucao execucao(programa, r.X, traco, opcoes);
   try {
@@ -249,7 +249,7 @@ TRodada RodaPalavra(const TProgramaCompilado& programa, std::string_view palavra
         r.Interrompida = true;
         break;
       }
-      resultado = execucao.Continua(kFatia);
+      resultado = execucao.Continua(PassosPorFatia);
     }
     r.Resultado = resultado;
   } catch (const std::bad_alloc&) {
@@ -271,9 +271,9 @@ std::uint64_t TPalavrasLote::Total() const {
 
 namespace {
 
-constexpr std::uint64_t kBloco = 1024;
+constexpr std::uint64_t PalavrasPorBloco = 1024;
 
-// The pool: blocks of kBloco indices of [0, total) handed out in order to
+// The pool: blocks of PalavrasPorBloco indices of [0, total) handed out in order to
 // `threads` workers, each with its own state from `cria`; `faz` fills a block's
 // result; `entrega` receives the results in the order of the blocks, under a
 // lock, and returns false to stop the batch. Blocks that start at or past
@@ -294,22 +294,22 @@ bool Paralelo(std::uint64_t total, unsigned threads, std::atomic<std::uint64_t>&
     TEstado estado = cria();
     for (;;) {
       const std::uint64_t k = proximo.fetch_add(1);
-      const std::uint64_t inicio = k * kBloco;
-      if (k >= (total + kBloco - 1) / kBloco || inicio >= limite.load()) break;
+      const std::uint64_t inicio = k * PalavrasPorBloco;
+      if (k >= (total + PalavrasPorBloco - 1) / PalavrasPorBloco || inicio >= limite.load()) break;
       if (parar && parar()) {
         parado = true;
         limite = 0;
         break;
       }
       TBloco bloco;
-      const std::uint64_t fim = std::min(total, inicio + kBloco);
+      const std::uint64_t fim = std::min(total, inicio + PalavrasPorBloco);
       faz(estado, inicio, fim, bloco);
       std::lock_guard<std::mutex> trava(mutex);
       if (entregaAcabou) break;
       prontos.emplace(k, std::move(bloco));
       for (auto it = prontos.begin(); it != prontos.end() && it->first == aEntregar; it = prontos.erase(it)) {
         ++aEntregar;
-        if (!entrega(it->first * kBloco, std::move(it->second))) {
+        if (!entrega(it->first * PalavrasPorBloco, std::move(it->second))) {
           entregaAcabou = true;
           limite = 0;
           prontos.clear();

@@ -19,7 +19,7 @@
 namespace vren {
 namespace {
 
-constexpr char kFimArquivo = 26;  // Ctrl-Z: nothing after it belongs to the file
+constexpr char FimDeArquivo = 26;  // Ctrl-Z: nothing after it belongs to the file
 
 // Raised inside the reader; LeFluxograma turns it into its TLeitura.
 struct TFalha {
@@ -31,9 +31,9 @@ struct TFalha {
 // undefined bytes of the code page among them) spelled out as \xNN, cut after
 // 40 bytes.
 std::string Cita(std::string_view linha) {
-  constexpr std::size_t kMax = 40;
-  const bool corta = linha.size() > kMax;
-  if (corta) linha = linha.substr(0, kMax);
+  constexpr std::size_t MaximoMostrado = 40;
+  const bool corta = linha.size() > MaximoMostrado;
+  if (corta) linha = linha.substr(0, MaximoMostrado);
   std::string s = "'";
   for (char c : linha) {
     const auto b = static_cast<unsigned char>(c);
@@ -96,7 +96,7 @@ struct TCampo {
 class TLeitor {
  public:
   explicit TLeitor(std::string_view bytes) : bytes_(bytes) {
-    const std::size_t fim = bytes_.find(kFimArquivo);
+    const std::size_t fim = bytes_.find(FimDeArquivo);
     if (fim != std::string_view::npos) bytes_ = bytes_.substr(0, fim);
   }
 
@@ -334,19 +334,20 @@ TLeitura LeArquivoFluxograma(const std::string& caminho) {
 }
 
 std::optional<std::string> ErroGravacao(const TPrograma& p) {
-  const char* kQuebra = " contém uma quebra de linha ou o caractere 26, que o arquivo .vrn não pode guardar";
-  if (Contem(p.Nome)) return std::string("O nome do programa") + kQuebra;
+  const char* TextoQuebra =
+      " contém uma quebra de linha ou o caractere 26, que o arquivo .vrn não pode guardar";
+  if (Contem(p.Nome)) return std::string("O nome do programa") + TextoQuebra;
   for (std::size_t i = 0; i < p.Alfabeto.size(); ++i) {
-    if (Contem(p.Alfabeto[i])) return "O símbolo " + std::to_string(i) + " do alfabeto" + kQuebra;
+    if (Contem(p.Alfabeto[i])) return "O símbolo " + std::to_string(i) + " do alfabeto" + TextoQuebra;
   }
-  if (Contem(p.SimboloAuxiliar)) return std::string("O símbolo auxiliar") + kQuebra;
-  if (Contem(p.SimboloVazio)) return std::string("O símbolo da palavra vazia") + kQuebra;
+  if (Contem(p.SimboloAuxiliar)) return std::string("O símbolo auxiliar") + TextoQuebra;
+  if (Contem(p.SimboloVazio)) return std::string("O símbolo da palavra vazia") + TextoQuebra;
   std::unordered_map<const TRotulo*, std::size_t> indice;
   for (std::size_t i = 0; i < p.ListaRotulos.size(); ++i) {
     const TRotulo* r = p.ListaRotulos[i];
     if (r->Tipo > trParada)
       return "O rótulo " + std::to_string(i) + " tem um tipo desconhecido (" + std::to_string(r->Tipo) + ")";
-    if (Contem(r->Texto)) return "O texto do rótulo " + std::to_string(i) + kQuebra;
+    if (Contem(r->Texto)) return "O texto do rótulo " + std::to_string(i) + TextoQuebra;
     indice.emplace(r, i);
   }
   for (std::size_t i = 0; i < p.ListaTransicoes.size(); ++i) {
@@ -358,8 +359,8 @@ std::optional<std::string> ErroGravacao(const TPrograma& p) {
       return "A transição " + std::to_string(i) + " tem um tipo desconhecido (" + std::to_string(t->Tipo) +
              ")";
     }
-    if (Contem(t->Simbolo)) return "O símbolo da transição " + std::to_string(i) + kQuebra;
-    if (Contem(t->Legenda)) return "A legenda da transição " + std::to_string(i) + kQuebra;
+    if (Contem(t->Simbolo)) return "O símbolo da transição " + std::to_string(i) + TextoQuebra;
+    if (Contem(t->Legenda)) return "A legenda da transição " + std::to_string(i) + TextoQuebra;
   }
   return std::nullopt;
 }

@@ -7,7 +7,7 @@ namespace vren::cp1252 {
 namespace {
 
 // Bytes 0x80 to 0x9F; the rest of the code page equals Latin-1.
-constexpr std::array<char32_t, 32> kFaixa80 = {
+constexpr std::array<char32_t, 32> Faixa80 = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
@@ -71,14 +71,14 @@ bool LeUtf8(std::string_view s, std::size_t& i, char32_t& c) {
 }  // namespace
 
 char32_t ParaUnicode(unsigned char byte) {
-  if (byte >= 0x80 && byte < 0xA0) return kFaixa80[byte - 0x80];
+  if (byte >= 0x80 && byte < 0xA0) return Faixa80[byte - 0x80];
   return byte;
 }
 
 int DeUnicode(char32_t codigo) {
   if (codigo < 0x80 || (codigo >= 0xA0 && codigo <= 0xFF)) return static_cast<int>(codigo);
-  for (std::size_t i = 0; i < kFaixa80.size(); ++i) {
-    if (kFaixa80[i] == codigo) return static_cast<int>(0x80 + i);
+  for (std::size_t i = 0; i < Faixa80.size(); ++i) {
+    if (Faixa80[i] == codigo) return static_cast<int>(0x80 + i);
   }
   return -1;
 }

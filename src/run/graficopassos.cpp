@@ -10,8 +10,8 @@ namespace vren {
 
 namespace {
 
-const QColor kCorMaximo(200, 40, 40);
-const QColor kCorMedia(20, 90, 200);
+const QColor CorMaximo(200, 40, 40);
+const QColor CorMedia(20, 90, 200);
 
 // A round step for an axis from 0 to `maximo` with about `marcas` ticks.
 double Passo(double maximo, int marcas) {
@@ -145,7 +145,7 @@ void TGraficoPassos::Desenha(QPainter& p, const QRect& area) const {
         caminho.lineTo(c);
       }
     }
-    const QColor cor = maximo ? kCorMaximo : kCorMedia;
+    const QColor cor = maximo ? CorMaximo : CorMedia;
     p.setPen(QPen(cor, 2, maximo ? Qt::SolidLine : Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawPath(caminho);
@@ -168,7 +168,7 @@ void TGraficoPassos::Desenha(QPainter& p, const QRect& area) const {
   p.drawRect(caixa);
   for (int i = 0; i < 2; ++i) {
     const double y = caixa.top() + 5 + altLinha * (i + 0.5);
-    const QColor cor = i == 0 ? kCorMaximo : kCorMedia;
+    const QColor cor = i == 0 ? CorMaximo : CorMedia;
     p.setPen(QPen(cor, 2, i == 0 ? Qt::SolidLine : Qt::DashLine));
     p.drawLine(QPointF(caixa.left() + 6, y), QPointF(caixa.left() + 28, y));
     p.setPen(QPen(cor, 1.5));

@@ -43,7 +43,7 @@ const QStringList FiltrosPrograma{QStringLiteral("Fluxogramas VREN (*.vrn)"),
                                   QStringLiteral("Todos os Arquivos (*)")};
 
 // The largest words file read.
-constexpr qint64 kMaxArquivo = qint64{64} << 20;
+constexpr qint64 MaiorArquivo = qint64{64} << 20;
 
 // The window is a window for a screen reader, as the dialogs are.
 QAccessibleInterface* AcessoJanela(const QString& classe, QObject* objeto) {
@@ -75,7 +75,7 @@ int TModeloTeste::rowCount(const QModelIndex& pai) const {
   return pai.isValid() ? 0 : static_cast<int>(ordem_.size());
 }
 
-int TModeloTeste::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : kColunas; }
+int TModeloTeste::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : NumColunas; }
 
 const TLinhaTeste& TModeloTeste::Linha(int linha) const {
   return linhas_[ordem_[static_cast<std::size_t>(linha)]];
@@ -346,7 +346,7 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TVariavelX& x,
   Tabela->verticalHeader()->hide();
   Tabela->horizontalHeader()->setStretchLastSection(true);
   // Wide enough for each title; a longer word or X shows whole in its tooltip.
-  for (int coluna = 0; coluna < TModeloTeste::kColunas; ++coluna) {
+  for (int coluna = 0; coluna < TModeloTeste::NumColunas; ++coluna) {
     const QString titulo = Modelo->headerData(coluna, Qt::Horizontal).toString();
     Tabela->horizontalHeader()->resizeSection(
         coluna, std::max(90, Tabela->fontMetrics().horizontalAdvance(titulo) + 28));
@@ -783,7 +783,7 @@ void TFormTestaPalavras::BotaoCarregarClick() {
     dialogos_.Erro(curto + QStringLiteral(": não foi possível abrir o arquivo: ") + f.errorString());
     return;
   }
-  if (f.size() > kMaxArquivo) {
+  if (f.size() > MaiorArquivo) {
     dialogos_.Erro(curto + QStringLiteral(": o arquivo passa de 64 MiB"));
     return;
   }

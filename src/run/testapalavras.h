@@ -51,7 +51,7 @@ class TModeloTeste : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Coluna { cPalavra, cResultado, cPassos, cX, cEsperado, cConfere, kColunas };
+  enum Coluna { cPalavra, cResultado, cPassos, cX, cEsperado, cConfere, NumColunas };
   // Agreement of a row with its expected result.
   enum class TConfere { SemEsperado, Sim, Nao };
 
