@@ -11,6 +11,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth
   imagemagick xdotool openbox x11-utils
+  # What a screen reader sees of the running program (../shared/tools/a11y-tree).
+  dbus-x11 at-spi2-core python3-pyatspi
   poppler-utils
   fonts-dejavu-core
   # Checking the desktop integration: the validators, the MIME database and
