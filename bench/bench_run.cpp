@@ -159,12 +159,3 @@ BENCHMARK(BM_Para)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMilli
 
 }  // namespace
 }  // namespace vren
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplicacao(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -132,12 +132,3 @@ BENCHMARK(BM_JanelaGeradas10)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRea
 
 }  // namespace
 }  // namespace vren
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplicacao(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -356,6 +356,7 @@ void TFormTrabalho::resizeEvent(QResizeEvent* e) {
 }
 
 void TFormTrabalho::AtualizaTela() {
+  ++redesenhos_;
   AjustaCanvas();
   PaintBox1->Figura.Limpa();
   figura::Fluxograma(PaintBox1->Figura, documento_.Programa());
@@ -522,11 +523,11 @@ void TFormTrabalho::CasoExclusao(int X, int Y) {
   }
   estado_.IndiceSelecionado = i;
   // RotuloPartida keeps naming a deleted start label; the palette shows the
-  // start tool again once no start label is left.
+  // start tool again once no start label is left. The document's notice of
+  // the deletion redraws the flowchart.
   documento_.ExcluiRotulo(static_cast<std::size_t>(i));
   estado_.ArrastandoRotulo = false;
   emit FerramentaUsada(TFerramenta::ExRot);
-  AtualizaTela();
 }
 
 void TFormTrabalho::CasoArrasto(int X, int Y) {
@@ -574,6 +575,7 @@ void TFormTrabalho::PaintBox1MouseUp(int X, int Y) {
   Shape1->hide();
 
   const TPrograma& programa = documento_.Programa();
+  const std::uint64_t redesenhos = redesenhos_;
   const bool indiceValido =
       estado_.IndiceSelecionado >= 0 &&
       static_cast<std::size_t>(estado_.IndiceSelecionado) < programa.ListaRotulos.size();
@@ -600,7 +602,9 @@ void TFormTrabalho::PaintBox1MouseUp(int X, int Y) {
   }
   estado_.ArrastandoRotulo = false;
   estado_.CriandoTransicao = false;
-  AtualizaTela();
+  // Every release ends with a full redraw: the one an edit's notice made,
+  // or this one.
+  if (redesenhos_ == redesenhos) AtualizaTela();
 }
 
 void TFormTrabalho::Transies1Click() { emit TransicoesPedidas(estado_.PontoMenuX, estado_.PontoMenuY); }

@@ -205,7 +205,8 @@ class TFormTrabalho : public QWidget {
   TEstadoCanvas estado_;
   QString legenda_ = QStringLiteral("Fluxograma");
   bool canvasHabilitado_ = false;
-  bool gestoEmCurso_ = false;  // a press was taken and its release is awaited
+  bool gestoEmCurso_ = false;     // a press was taken and its release is awaited
+  std::uint64_t redesenhos_ = 0;  // full redraws so far
   int zoom_ = 100;
   QPoint cantoShape_;  // where the drag outline is, in canvas pixels
   QSize visivel100_;   // what the window showed of the canvas at 100 %

@@ -10,22 +10,7 @@ TPrograma::TPrograma() {
   listaTransicoes_.reserve(200);
 }
 
-TPrograma::TPrograma(TPrograma&& outro) noexcept
-    : listaRotulos_(std::move(outro.listaRotulos_)),
-      listaTransicoes_(std::move(outro.listaTransicoes_)),
-      rotuloPartida_(std::exchange(outro.rotuloPartida_, nullptr)),
-      Alfabeto(std::move(outro.Alfabeto)),
-      SimboloAuxiliar(std::move(outro.SimboloAuxiliar)),
-      SimboloVazio(std::move(outro.SimboloVazio)),
-      Nome(std::move(outro.Nome)),
-      Largura(outro.Largura),
-      Altura(outro.Altura),
-      SimboloTransicao(std::move(outro.SimboloTransicao)),
-      rotulos_(std::move(outro.rotulos_)),
-      transicoes_(std::move(outro.transicoes_)) {
-  outro.listaRotulos_.clear();
-  outro.listaTransicoes_.clear();
-}
+TPrograma::TPrograma(TPrograma&& outro) noexcept { *this = std::move(outro); }
 
 TPrograma& TPrograma::operator=(TPrograma&& outro) noexcept {
   if (this == &outro) return *this;

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -304,7 +304,8 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
 bool TAplicacao::Grava(const QString& nomeArquivo) {
   std::string erro;
   if (!GravaArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString(), documento_.Programa(), erro)) {
-    dialogos_->Erro(QDir::toNativeSeparators(nomeArquivo) + QStringLiteral(": ") + QString::fromStdString(erro));
+    dialogos_->Erro(QDir::toNativeSeparators(nomeArquivo) + QStringLiteral(": ") +
+                    QString::fromStdString(erro));
     return false;
   }
   documento_.MarcaSalvo();
@@ -389,16 +390,13 @@ void TAplicacao::BotaoSalvaFigClick() {
   if (nome.isEmpty()) return;
   HabilitaCanvas(false);
   principal_->DefineTextoStatus(QStringLiteral("SALVANDO FIGURA - AGUARDE..."));
+  // The bitmap and PNG from the canvas picture; SVG, PDF and TikZ from what
+  // it shows.
   QString erro;
-  bool ok;
-  if (display::FormatoDoNome(nome) == display::TFormatoFigura::Bitmap) {
-    ok = SalvaBitmap(trabalho_->PaintBox1->Imagem, nome, erro);
-  } else {
-    // PNG from the canvas picture; SVG, PDF and TikZ from what it shows.
-    display::TOpcoesFigura opcoes;
-    opcoes.Titulo = ParaTela(documento_.Programa().Nome);
-    ok = display::SalvaFigura(nome, trabalho_->PaintBox1->Imagem, trabalho_->PaintBox1->Figura, opcoes, erro);
-  }
+  display::TOpcoesFigura opcoes;
+  opcoes.Titulo = ParaTela(documento_.Programa().Nome);
+  const bool ok =
+      display::SalvaFigura(nome, trabalho_->PaintBox1->Imagem, trabalho_->PaintBox1->Figura, opcoes, erro);
   principal_->DefineTextoStatus(QString());
   HabilitaCanvas(true);
   if (!ok) dialogos_->Erro(erro);

@@ -1,12 +1,8 @@
 #include "shell/figura.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
-
-#include "files/substitui.h"
 
 namespace vren {
 
@@ -65,24 +61,6 @@ bool ImprimeFigura(QPrinter& impressora, const QImage& figura, int dpiTela, QStr
   p.drawImage(area, figura);
   if (!p.end()) {
     erro = QStringLiteral("A impressão não terminou.");
-    return false;
-  }
-  return true;
-}
-
-bool SalvaBitmap(const QImage& canvas, const QString& caminho, QString& erro) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!canvas.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
-    erro = QStringLiteral("Não foi possível preparar a figura.");
-    return false;
-  }
-  std::string motivo;
-  if (!SubstituiArquivo(QFile::encodeName(caminho).toStdString(),
-                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                        motivo)) {
-    erro = QString::fromStdString(motivo);
     return false;
   }
   return true;

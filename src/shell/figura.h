@@ -1,7 +1,7 @@
 #pragma once
-// The flowchart as a figure, from the canvas picture the user sees: printed on
-// one page in black and white under a header that names the program, copied
-// to the clipboard, or saved as a Windows bitmap.
+// The printed figure: the canvas picture the user sees on one page, in black
+// and white, under a header that names the program. (Figure files are written
+// by display/exporta.h.)
 
 #include <QImage>
 #include <QString>
@@ -27,9 +27,5 @@ QRect AreaImpressao(QSize figura, int dpiImpressoraX, int dpiImpressoraY, int dp
 // Prints the figure on one page of `impressora`, already set up (its dialog
 // accepted). False with the message in `erro` when the job cannot be made.
 bool ImprimeFigura(QPrinter& impressora, const QImage& figura, int dpiTela, QString& erro);
-
-// Writes the canvas picture as a 24-bit Windows bitmap, whatever the name's
-// extension, replacing the file whole (files/substitui.h).
-bool SalvaBitmap(const QImage& canvas, const QString& caminho, QString& erro);
 
 }  // namespace vren

@@ -17,6 +17,7 @@
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "tests/run/ambiente_run.h"
+#include "tests/support/aplicacao_teste.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
 
@@ -60,12 +61,8 @@ class TTestePontos : public QObject {
 
  private slots:
   void init() {
-    vren::teste::IgnoraAvisoDeRaise();
     roteiro = TDialogosRoteiro();
-    TAplicacao::TOpcoes opcoes;
-    opcoes.SegundosAbertura = 0;
-    opcoes.Dialogos = &roteiro;
-    app = std::make_unique<TAplicacao>(opcoes);
+    app = std::make_unique<TAplicacao>(vren::teste::OpcoesDeTeste(roteiro));
     app->Mostra();
   }
   void cleanup() { app.reset(); }

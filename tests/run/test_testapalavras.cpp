@@ -26,6 +26,7 @@
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "tests/run/ambiente_run.h"
+#include "tests/support/aplicacao_teste.h"
 #include "tests/support/construtor.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
@@ -313,12 +314,8 @@ class TTesteTestaPalavras : public QObject {
   // window's own item show the window over the program being edited; a
   // double-click puts the word into the application's X.
   void naAplicacao() {
-    IgnoraAvisoDeRaise();
     TDialogosRoteiro roteiro;
-    TAplicacao::TOpcoes opcoes;
-    opcoes.SegundosAbertura = 0;
-    opcoes.Dialogos = &roteiro;
-    TAplicacao app(opcoes);
+    TAplicacao app(OpcoesDeTeste(roteiro));
     TFormTestaPalavras* janela = app.TestaPalavras();
     QVERIFY(janela);
     QCOMPARE(app.TestaPalavras1()->text(), QStringLiteral("Testar Palavras..."));

@@ -27,6 +27,7 @@
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "tests/editor/ambiente.h"
+#include "tests/support/aplicacao_teste.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
 
@@ -67,12 +68,8 @@ class TTesteAplicacao : public QObject {
 
  private slots:
   void init() {
-    vren::teste::IgnoraAvisoDeRaise();
     roteiro = TDialogosRoteiro();
-    TAplicacao::TOpcoes opcoes;
-    opcoes.SegundosAbertura = 0;
-    opcoes.Dialogos = &roteiro;
-    app = std::make_unique<TAplicacao>(opcoes);
+    app = std::make_unique<TAplicacao>(vren::teste::OpcoesDeTeste(roteiro));
     app->Mostra();
   }
   void cleanup() { app.reset(); }

@@ -12,6 +12,7 @@
 #include "editor/trabalho.h"
 #include "files/vrn.h"
 #include "shell/aplicacao.h"
+#include "tests/support/aplicacao_teste.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
 
@@ -42,14 +43,6 @@ TSaida Vren(const QStringList& argumentos) {
 QByteArray Le(const QString& caminho) {
   QFile f(caminho);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The application with no splash and the scripted dialogs.
-TAplicacao::TOpcoes Opcoes(TDialogosRoteiro& roteiro) {
-  TAplicacao::TOpcoes opcoes;
-  opcoes.SegundosAbertura = 0;
-  opcoes.Dialogos = &roteiro;
-  return opcoes;
 }
 
 }  // namespace
@@ -148,7 +141,7 @@ class TTesteExportar : public QObject {
   // the other forms, each written by its extension.
   void salvaFiguraEmCadaForma() {
     TDialogosRoteiro roteiro;
-    TAplicacao aplicacao(Opcoes(roteiro));
+    TAplicacao aplicacao(vren::teste::OpcoesDeTeste(roteiro));
     QVERIFY(aplicacao.AbreFluxograma(Dados + QStringLiteral("/vrn/par.vrn")));
     QTemporaryDir pasta;
     roteiro.Arquivos << pasta.filePath(QStringLiteral("semnome")) << pasta.filePath(QStringLiteral("a.svg"))
@@ -177,7 +170,7 @@ class TTesteExportar : public QObject {
 
   void copiaOfereceBitmapESvg() {
     TDialogosRoteiro roteiro;
-    TAplicacao aplicacao(Opcoes(roteiro));
+    TAplicacao aplicacao(vren::teste::OpcoesDeTeste(roteiro));
     QVERIFY(aplicacao.AbreFluxograma(Dados + QStringLiteral("/vrn/par.vrn")));
     aplicacao.BotaoCopiaClick();
     const QMimeData* dados = QApplication::clipboard()->mimeData();

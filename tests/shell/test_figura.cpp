@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include "display/exporta.h"
 #include "editor/documento.h"
 #include "shell/areatrab.h"
 #include "shell/figura.h"
@@ -101,7 +102,7 @@ class TTesteFigura : public QObject {
     for (const char* nome : {"figura.bmp", "figura.wmf"}) {
       const QString caminho = pasta.filePath(QString::fromLatin1(nome));
       QString erro;
-      QVERIFY2(SalvaBitmap(c, caminho, erro), qPrintable(erro));
+      QVERIFY2(display::SalvaFigura(caminho, c, {}, {}, erro), qPrintable(erro));
       QFile f(caminho);
       QVERIFY(f.open(QIODevice::ReadOnly));
       const QByteArray bytes = f.readAll();
@@ -112,7 +113,7 @@ class TTesteFigura : public QObject {
       QVERIFY(lida == c);
     }
     QString erro;
-    QVERIFY(!SalvaBitmap(c, pasta.filePath(QStringLiteral("nao/ha.bmp")), erro));
+    QVERIFY(!display::SalvaFigura(pasta.filePath(QStringLiteral("nao/ha.bmp")), c, {}, {}, erro));
     QVERIFY(erro.contains(QStringLiteral("Não foi possível gravar")));
   }
 
