@@ -28,10 +28,7 @@ TDialogoEditor::TDialogoEditor(TDocumento& documento, TServicoDialogos& dialogos
 }
 
 void TDialogoEditor::AjustaLargura(int larguraMinima, int altura) {
-  // The title bar holds the title in the system's title face (about a tenth
-  // wider than ours) and up to three buttons.
-  const int titulo = fontMetrics().horizontalAdvance(windowTitle()) * 11 / 10 + 90;
-  setFixedSize(std::max({larguraMinima, childrenRect().right() + 16, titulo}), altura);
+  setFixedSize(std::max({larguraMinima, childrenRect().right() + 16, LarguraDoTitulo(*this)}), altura);
 }
 
 TDialogoEditor::TControlesSimbolo TDialogoEditor::ConstroiDialogoSimbolo(const QString& legenda,

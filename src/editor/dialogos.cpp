@@ -14,7 +14,7 @@ namespace vren {
 namespace {
 
 // Wide enough for its title "VREN!!!" beside a window manager's buttons.
-void LarguraDoTitulo(QMessageBox& caixa) {
+void AlargaParaOTitulo(QMessageBox& caixa) {
   caixa.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 160px; }"));
 }
 
@@ -23,7 +23,7 @@ QMessageBox::StandardButton MostraCaixa(QWidget* pai, QMessageBox::Icon icone, c
                                         QMessageBox::StandardButtons botoes,
                                         QMessageBox::StandardButton padrao) {
   QMessageBox caixa(icone, TituloAplicacao, texto, botoes, pai);
-  LarguraDoTitulo(caixa);
+  AlargaParaOTitulo(caixa);
   caixa.setDefaultButton(padrao);
   return static_cast<QMessageBox::StandardButton>(caixa.exec());
 }
@@ -63,7 +63,7 @@ bool TDialogosQt::ConfirmaOkCancela(const QString& texto) {
 
 TServicoDialogos::Resposta TDialogosQt::PerguntaSimNao(const QString& texto) {
   QMessageBox caixa(QMessageBox::Question, TituloAplicacao, texto, QMessageBox::Yes | QMessageBox::No, pai_);
-  LarguraDoTitulo(caixa);
+  AlargaParaOTitulo(caixa);
   caixa.setDefaultButton(QMessageBox::Yes);  // Enter
   caixa.setEscapeButton(QMessageBox::No);    // Esc
   TDetectaFechamento detector;

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "editor/documento.h"
+#include "editor/texto.h"
 
 namespace vren {
 
@@ -107,20 +108,12 @@ QIcon Glifo(TFerramenta f, const QString& recurso) {
   return icone;
 }
 
-// The palette is a window for a screen reader, as the dialogs are.
-QAccessibleInterface* AcessoPaleta(const QString& classe, QObject* objeto) {
-  if (classe == QLatin1String("vren::TFormOpcoes") && objeto && objeto->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Window);
-  return nullptr;
-}
-
 }  // namespace
 
 TFormOpcoes::TFormOpcoes(TDocumento& documento, QWidget* pai)
     : QWidget(pai, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       documento_(documento) {
-  static const bool fabrica = (QAccessible::installFactory(AcessoPaleta), true);
-  (void)fabrica;
+  MarcaComoJanela(*this);
   setWindowTitle(QStringLiteral("Instruções"));
   setObjectName(QStringLiteral("FormOpcoes"));
   setAccessibleName(windowTitle());

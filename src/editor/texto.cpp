@@ -1,7 +1,11 @@
 #include "editor/texto.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStringView>
+#include <QWidget>
 
 #include "editor/dialogos.h"
 #include "model/cp1252.h"
@@ -19,6 +23,28 @@ QString PrimeiroCaractereInvalido(const QString& texto) {
     if (cp1252::DeUnicode(c) < 0) return QString::fromUcs4(&c, 1);
   }
   return {};
+}
+
+namespace {
+constexpr const char* PropriedadeJanela = "vrenJanela";
+
+QAccessibleInterface* AcessoJanela(const QString&, QObject* objeto) {
+  if (objeto && objeto->isWidgetType() && objeto->property(PropriedadeJanela).toBool())
+    return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Window);
+  return nullptr;
+}
+}  // namespace
+
+void MarcaComoJanela(QWidget& janela) {
+  static const bool fabrica = (QAccessible::installFactory(AcessoJanela), true);
+  (void)fabrica;
+  janela.setProperty(PropriedadeJanela, true);
+}
+
+int LarguraDoTitulo(const QWidget& janela) {
+  QFont negrito = janela.font();
+  negrito.setBold(true);
+  return QFontMetrics(negrito).horizontalAdvance(janela.windowTitle()) * 5 / 4 + 90;
 }
 
 QString MensagemCaractereInvalido(const QString& caractere) {

@@ -13,10 +13,21 @@
 #include "display/tela.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace vren {
 
 class TServicoDialogos;
+
+// A window width at which its title shows whole in a title bar: window
+// managers draw titles in a bold face, somewhat larger than ours, beside an
+// icon and up to three buttons.
+int LarguraDoTitulo(const QWidget& janela);
+
+// A top-level window that is a plain widget (not a dialog) shows to a screen
+// reader as a window, with its title as its name, as dialogs do. Call it from
+// the window's constructor.
+void MarcaComoJanela(QWidget& janela);
 
 // A Qt string to model bytes, or nullopt when a character does not fit.
 std::optional<std::string> ParaModelo(const QString& texto);

@@ -271,7 +271,9 @@ void TFormTrabalho::AtualizaTitulo() { setWindowTitle(legenda_ + QStringLiteral(
 QSize TFormTrabalho::VisivelReal() {
   // Zoomed in, the scroll bars are there for the zoom: the canvas keeps the
   // size it had at 100 %.
-  if (zoom_ == 100) visivel100_ = Rolagem->viewport()->size() - QSize(2, 2);
+  // (The size the scroll area gives its view, right also before its first
+  // layout.)
+  if (zoom_ == 100) visivel100_ = Rolagem->maximumViewportSize() - QSize(2, 2);
   return visivel100_;
 }
 

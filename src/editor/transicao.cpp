@@ -17,6 +17,7 @@ TFormTransicao::TFormTransicao(TDocumento& documento, TServicoDialogos& dialogos
       dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormTransicao"));
   setWindowTitle(QStringLiteral("Transições"));
+  MarcaComoJanela(*this);
   QFont oito = font();
   oito.setPointSize(8);
   setFont(oito);
@@ -49,7 +50,7 @@ void TFormTransicao::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (e->spontaneous()) return;
   // Wide enough for the title in a title bar and for the rows.
-  const int titulo = fontMetrics().horizontalAdvance(windowTitle()) * 11 / 10 + 60;
+  const int titulo = LarguraDoTitulo(*this);
   int linhas = 0;
   for (int i = 0; i < ListBox1->count(); ++i)
     linhas = std::max(linhas, fontMetrics().horizontalAdvance(ListBox1->item(i)->text()) + 24);

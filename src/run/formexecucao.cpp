@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "editor/dialogos.h"
+#include "editor/texto.h"
 #include "run/controle.h"
 #include "run/verifica.h"
 
@@ -84,6 +85,7 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
       dialogos_(dialogos),
       verifica_(verifica) {
   setWindowTitle(QStringLiteral("Executar Programa"));
+  MarcaComoJanela(*this);
   QFont oito = font();
   oito.setPointSize(8);
   setFont(oito);

@@ -29,6 +29,7 @@ TFormLista::TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, 
                        QWidget* pai)
     : QWidget(pai, Qt::Window), controle_(controle), dialogos_(dialogos) {
   setWindowTitle(QStringLiteral("Execução da Máquina"));
+  MarcaComoJanela(*this);
   QFont oito = font();
   oito.setPointSize(8);
   setFont(oito);

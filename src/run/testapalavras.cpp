@@ -26,6 +26,7 @@
 
 #include "display/tela.h"
 #include "editor/dialogos.h"
+#include "editor/texto.h"
 #include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
@@ -44,13 +45,6 @@ const QStringList FiltrosPrograma{QStringLiteral("Fluxogramas VREN (*.vrn)"),
 
 // The largest words file read.
 constexpr qint64 MaiorArquivo = qint64{64} << 20;
-
-// The window is a window for a screen reader, as the dialogs are.
-QAccessibleInterface* AcessoJanela(const QString& classe, QObject* objeto) {
-  if (classe == QLatin1String("vren::TFormTestaPalavras") && objeto && objeto->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Window);
-  return nullptr;
-}
 
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -259,8 +253,7 @@ struct TFormTestaPalavras::TCompartilhado {
 TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
                                        QWidget* pai)
     : QWidget(pai, Qt::Window), programa_(programa), x_(x), dialogos_(dialogos) {
-  static const bool fabrica = (QAccessible::installFactory(AcessoJanela), true);
-  (void)fabrica;
+  MarcaComoJanela(*this);
   setWindowTitle(QStringLiteral("Testar Palavras"));
   setObjectName(QStringLiteral("FormTestaPalavras"));
   setAccessibleName(windowTitle());

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "display/desenho.h"
+#include "editor/texto.h"
 #include "engine/verificacao.h"
 
 namespace vren {
@@ -17,14 +18,12 @@ TFormVerifica::TFormVerifica(const TPrograma& programa, QWidget* pai)
     : QWidget(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       programa_(programa) {
   setWindowTitle(QStringLiteral("Verificando Integridade dos Dados..."));
+  MarcaComoJanela(*this);
   QFont oito = font();
   oito.setPointSize(8);
   setFont(oito);
-  // Wide enough for the title in a title bar (in a bold face, beside the
-  // window manager's buttons); the controls stay centred.
-  QFont negrito = oito;
-  negrito.setBold(true);
-  const int largura = std::max(253, QFontMetrics(negrito).horizontalAdvance(windowTitle()) * 5 / 4 + 90);
+  // Wide enough for the title in a title bar; the controls stay centred.
+  const int largura = std::max(253, LarguraDoTitulo(*this));
   const int margem = (largura - 253) / 2;
   setFixedSize(largura, 190);
 

@@ -1,6 +1,7 @@
 // The verification window: its memo lines and button for each kind of
 // flowchart, what its button does, and the label it highlights.
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
@@ -37,6 +38,13 @@ class TTesteVerifica : public QObject {
   void inicial() {
     TAmbienteRun a;
     QCOMPARE(a.verifica->windowTitle(), QStringLiteral("Verificando Integridade dos Dados..."));
+    // The three windows are windows to a screen reader, named by their titles.
+    for (QWidget* janela :
+         std::initializer_list<QWidget*>{a.verifica.get(), a.execucao.get(), a.lista.get()}) {
+      QAccessibleInterface* acesso = QAccessible::queryAccessibleInterface(janela);
+      QCOMPARE(acesso->role(), QAccessible::Window);
+      QCOMPARE(acesso->text(QAccessible::Name), janela->windowTitle());
+    }
     QCOMPARE(a.verifica->height(), 190);  // and wide enough for its title
     QVERIFY(a.verifica->width() >= 253);
     QVERIFY(a.verifica->width() > a.verifica->fontMetrics().horizontalAdvance(a.verifica->windowTitle()));
