@@ -325,8 +325,8 @@ QRectF TFormTrabalho::VistaNoCanvas() const {
 QPointF TFormTrabalho::PontoFixoDoZoom() const {
   const QRectF vista = VistaNoCanvas();
   const TPrograma& programa = documento_.Programa();
-  auto centroVisivel = [&](QPoint canto) -> std::optional<QPointF> {
-    const QRectF caixa(canto, QSizeF(LarguraRotulo, AlturaRotulo));
+  auto centroVisivel = [&](double x, double y) -> std::optional<QPointF> {
+    const QRectF caixa(x, y, LarguraRotulo, AlturaRotulo);
     if (!vista.intersects(caixa)) return std::nullopt;
     return caixa.center();
   };
@@ -334,13 +334,14 @@ QPointF TFormTrabalho::PontoFixoDoZoom() const {
   for (auto it = PaintBox1->Figura.Itens.rbegin(); it != PaintBox1->Figura.Itens.rend(); ++it) {
     const auto* r = std::get_if<figura::TItemRotulo>(&*it);
     if (r && r->Cor == figura::Amarelo) {
-      if (const auto c = centroVisivel({r->Canto.x, r->Canto.y})) return *c;
+      if (const auto c = centroVisivel(static_cast<double>(r->Canto.x), static_cast<double>(r->Canto.y)))
+        return *c;
       break;
     }
   }
   // ... the one last pressed on...
   if (const TRotulo* r = escolhido_; r && programa.ContemRotulo(r))
-    if (const auto c = centroVisivel({r->PosX, r->PosY})) return *c;
+    if (const auto c = centroVisivel(r->PosX, r->PosY)) return *c;
   // ... or the top-left corner of the drawing's part in view (loops and
   // routed lines reach 50 pixels left of their labels).
   double x = vista.right(), y = vista.bottom();
