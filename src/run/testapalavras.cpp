@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "display/tela.h"
 #include "editor/dialogos.h"
@@ -58,6 +59,24 @@ bool MenorShortlex(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
   });
+}
+
+// "1 palavra", "2 palavras".
+QString Conta(std::uint64_t n, const QString& singular, const QString& plural) {
+  return Inteiro(n) + QLatin1Char(' ') + (n == 1 ? singular : plural);
+}
+
+// The bad lines of a list, one per line, the first MaxRuinsListadas of them.
+constexpr std::size_t MaxRuinsListadas = 15;
+QString ListaRuins(const TListaPalavras& lista) {
+  QStringList linhas;
+  for (std::size_t i = 0; i < lista.Ruins.size() && i < MaxRuinsListadas; ++i)
+    linhas << Utf8(lista.Ruins[i].Erro);
+  if (lista.Ruins.size() > MaxRuinsListadas)
+    linhas << QStringLiteral("... e mais %1")
+                  .arg(Conta(lista.Ruins.size() - MaxRuinsListadas, QStringLiteral("linha com problema"),
+                             QStringLiteral("linhas com problema")));
+  return linhas.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -627,8 +646,12 @@ void TFormTestaPalavras::BotaoTestarClick() {
     TListaPalavras lista =
         LeListaPalavras(std::string_view(texto->constData(), static_cast<std::size_t>(texto->size())));
     if (!lista.Ok()) {
-      c.LinhaErrada = lista.Linha;
-      c.Erro = QStringLiteral("Palavras, ") + Utf8(lista.Erro);
+      c.LinhaErrada = lista.Ruins.front().Linha;
+      c.Erro = lista.Ruins.size() == 1
+                   ? QStringLiteral("Palavras, ") + ListaRuins(lista)
+                   : QStringLiteral("Palavras: %1 linhas com problema; corrija-as e teste de novo:\n")
+                             .arg(Inteiro(lista.Ruins.size())) +
+                         ListaRuins(lista);
       return;
     }
     if (lista.Palavras.empty()) {
@@ -781,19 +804,38 @@ void TFormTestaPalavras::BotaoCarregarClick() {
     return;
   }
   const QByteArray dados = f.readAll();
-  // The whole file is checked before the words typed are replaced.
-  const TListaPalavras lista =
-      LeListaPalavras(std::string_view(dados.constData(), static_cast<std::size_t>(dados.size())));
+  // UTF-8, or Windows-1252 as the programs are; saving writes it back so.
+  TFormaTexto forma;
+  const std::string texto =
+      DecodificaTexto(std::string_view(dados.constData(), static_cast<std::size_t>(dados.size())), forma);
+  // The whole file is read before the words typed are replaced.
+  const TListaPalavras lista = LeListaPalavras(texto);
+  const bool digitadas = !Palavras->document()->isEmpty();
+  const QString desfazer = QStringLiteral(" (Desfazer, Ctrl+Z, traz as digitadas de volta.)");
   if (!lista.Ok()) {
-    dialogos_.Erro(curto + QStringLiteral(": ") + Utf8(lista.Erro));
+    const QString ruins = curto + QStringLiteral(": ") +
+                          Conta(lista.Ruins.size(), QStringLiteral("linha com problema"),
+                                QStringLiteral("linhas com problema")) +
+                          QStringLiteral(":\n") + ListaRuins(lista);
+    if (lista.Palavras.empty()) {
+      dialogos_.Erro(ruins + QStringLiteral("\n\nNenhuma linha do arquivo pôde ser carregada."));
+      return;
+    }
+    const QString pergunta =
+        ruins +
+        QStringLiteral(
+            "\n\nCarregar %1 das outras linhas%2, sem as linhas com problema? O arquivo não "
+            "muda.")
+            .arg(Conta(lista.Palavras.size(), QStringLiteral("palavra"), QStringLiteral("palavras")),
+                 digitadas ? QStringLiteral(" no lugar das digitadas") : QString()) +
+        (digitadas ? desfazer : QString());
+    if (!dialogos_.ConfirmaOkCancela(pergunta)) return;
+  } else if (digitadas &&
+             !dialogos_.ConfirmaOkCancela(
+                 QStringLiteral("Substituir as palavras digitadas pelas de %1?").arg(curto) + desfazer)) {
     return;
   }
-  if (!Palavras->document()->isEmpty() &&
-      !dialogos_.ConfirmaOkCancela(
-          QStringLiteral("Substituir as palavras digitadas pelas de %1? (Desfazer, Ctrl+Z, "
-                         "traz as digitadas de volta.)")
-              .arg(curto)))
-    return;
+  forma_ = forma;
   QStringList linhas;
   for (const TExpectativa& e : lista.Palavras) {
     QString l = Utf8(e.Palavra);
@@ -827,8 +869,18 @@ void TFormTestaPalavras::BotaoSalvarClick() {
   const QString nome = dialogos_.SalvaArquivo(QStringLiteral("Salvar Palavras..."), FiltrosPalavras,
                                               QStringLiteral("palavras"), QStringLiteral("tsv"));
   if (nome.isEmpty()) return;
+  // In the encoding and with the line ends of the file the words came from.
+  std::string erroTexto;
+  const QByteArray utf8 = texto.toUtf8();
+  const std::optional<std::string> bytes = CodificaTexto(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), forma_, erroTexto);
+  if (!bytes) {
+    dialogos_.Erro(QFileInfo(nome).fileName() + QStringLiteral(": nada foi salvo: ") + Utf8(erroTexto) +
+                   QStringLiteral(" (as palavras foram lidas de um arquivo em Windows-1252)"));
+    return;
+  }
   QSaveFile f(nome);
-  const QByteArray dados = texto.toUtf8();
+  const QByteArray dados = QByteArray::fromStdString(*bytes);
   if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit()) {
     const QString erro = f.errorString();
     f.cancelWriting();

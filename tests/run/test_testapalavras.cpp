@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -17,11 +19,15 @@
 #include <QTextBlock>
 #include <memory>
 
+#include "editor/opcoes.h"
+#include "editor/trabalho.h"
 #include "engine/lote.h"
 #include "model/variavel_x.h"
+#include "run/controle.h"
 #include "run/formexecucao.h"
 #include "run/graficopassos.h"
 #include "run/testapalavras.h"
+#include "run/verifica.h"
 #include "shell/aplicacao.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
@@ -188,6 +194,20 @@ class TTesteTestaPalavras : public QObject {
     QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
                 .value(1)
                 .startsWith(QStringLiteral("Palavras, linha 3: a palavra")));
+    // Several: every one with its line, the cursor on the first.
+    a.janela->Palavras->setPlainText(QStringLiteral("ab\nba\tTALVEZ\nc\naa\tACEITA\textra\n\t\tACEITA"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    const QString erro = a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).value(2);
+    QVERIFY2(erro.startsWith(QStringLiteral("Palavras: 3 linhas com problema; corrija-as e teste de novo:\n"
+                                            "linha 2: resultado esperado desconhecido \"TALVEZ\"")),
+             qPrintable(erro));
+    QVERIFY2(
+        erro.contains(QStringLiteral("\nlinha 4: a linha tem um campo a mais depois do resultado esperado "
+                                     "(\"extra\")")),
+        qPrintable(erro));
+    QVERIFY(erro.contains(QStringLiteral("\nlinha 5: a linha tem um campo a mais")));
+    QCOMPARE(a.janela->Palavras->textCursor().block().blockNumber(), 1);
+    QCOMPARE(a.janela->Modelo->rowCount(), 0);
   }
 
   // Every word up to a length: the table in shortlex order and the steps plot
@@ -271,35 +291,56 @@ class TTesteTestaPalavras : public QObject {
     TAmbiente a;
     const QString bom = pasta.filePath(QStringLiteral("bom.tsv"));
     const QString ruim = pasta.filePath(QStringLiteral("ruim.tsv"));
-    {
-      QFile f(bom);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(
-          "\xEF\xBB\xBF"
-          "aa\tACEITA\r\nb\tREJEITADA\r\n\tACEITA\r\n");
-      QFile g(ruim);
-      QVERIFY(g.open(QIODevice::WriteOnly));
-      g.write("aa\tACEITA\nb\tREJEITADA\nc\tNADA\n");
-    }
+    const QString tudoRuim = pasta.filePath(QStringLiteral("tudo_ruim.tsv"));
+    auto escreve = [](const QString& nome, const QByteArray& bytes) {
+      QFile f(nome);
+      return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(escreve(bom,
+                    "\xEF\xBB\xBF"
+                    "aa\tACEITA\r\nb\tREJEITADA\r\n\tACEITA\r\n"));
+    QVERIFY(escreve(ruim, "aa\tACEITA\nb\tREJEITADA\nc\tNADA\n\naa\tACEITA\textra\nab\n"));
+    QVERIFY(escreve(tudoRuim, "c\tNADA\n"));
     a.Escreve(QStringLiteral("digitada"));
-    // A bad file leaves what was typed.
+    // A file with bad lines: every one listed with its line, and the good
+    // ones offered; Cancel leaves what was typed.
     a.roteiro.Arquivos.enqueue(ruim);
+    a.roteiro.Confirmacoes.enqueue(false);
+    QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
+    const QString pergunta = a.roteiro.Textos(TDialogosRoteiro::Tipo::ConfirmaOkCancela).value(0);
+    QVERIFY2(pergunta.startsWith(QStringLiteral(
+                 "ruim.tsv: 2 linhas com problema:\nlinha 3: resultado esperado desconhecido \"NADA\"")),
+             qPrintable(pergunta));
+    QVERIFY2(pergunta.contains(QStringLiteral("\nlinha 5: a linha tem um campo a mais depois do resultado "
+                                              "esperado (\"extra\")")),
+             qPrintable(pergunta));
+    QVERIFY2(
+        pergunta.contains(QStringLiteral("Carregar 3 palavras das outras linhas no lugar das digitadas")),
+        qPrintable(pergunta));
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("digitada"));
+    // OK loads the good lines, in place of what was typed; undo brings it back.
+    a.roteiro.Arquivos.enqueue(ruim);
+    a.roteiro.Confirmacoes.enqueue(true);
+    QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("aa\tACEITA\nb\tREJEITADA\nab"));
+    a.janela->Palavras->undo();
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("digitada"));
+    // No good line at all: said so, nothing asked, nothing changed.
+    a.roteiro.Arquivos.enqueue(tudoRuim);
     QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
     QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
                 .value(0)
-                .startsWith(QStringLiteral("ruim.tsv: linha 3: resultado esperado desconhecido \"NADA\"")));
-    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("digitada"));
-    // A good one replaces it once confirmed; undo brings it back.
+                .endsWith(QStringLiteral("Nenhuma linha do arquivo pôde ser carregada.")));
+    QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::ConfirmaOkCancela).size(), 2);
+    // A good one replaces the typed words once confirmed.
     a.roteiro.Arquivos.enqueue(bom);
     QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
-    QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::ConfirmaOkCancela).size(), 1);
+    QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::ConfirmaOkCancela).size(), 3);
     QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("aa\tACEITA\nb\tREJEITADA\n\tACEITA"));
-    a.janela->Palavras->undo();
-    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("digitada"));
-    a.janela->Palavras->redo();
 
     // Saved after a run: each word with its expected result, or the one the
-    // program gave; vren-run --expect reads it.
+    // program gave, as the file was written (UTF-8 with its mark, CR LF);
+    // vren-run --expect reads it.
     a.janela->Palavras->appendPlainText(QStringLiteral("ab"));
     QVERIFY(a.Roda(a.janela->BotaoTestar));
     const QString salvo = pasta.filePath(QStringLiteral("salvo"));
@@ -307,7 +348,47 @@ class TTesteTestaPalavras : public QObject {
     QTest::mouseClick(a.janela->BotaoSalvar, Qt::LeftButton);
     QFile f(salvo + QStringLiteral(".tsv"));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("aa\tACEITA\nb\tREJEITADA\n\tACEITA\nab\tREJEITADA\n"));
+    QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF"
+                                     "aa\tACEITA\r\nb\tREJEITADA\r\n\tACEITA\r\nab\tREJEITADA\r\n"));
+  }
+
+  // A list in Windows-1252 (a "ç" in the alphabet): read, tested and saved
+  // back in Windows-1252 with its CR LF; a character it cannot hold is
+  // refused on saving, with its line, and nothing is written.
+  void arquivoEmWindows1252() {
+    QTemporaryDir pasta;
+    TAmbiente a;
+    a.c.p.Alfabeto = {"a", "b", "\xE7"};
+    const QString nome = pasta.filePath(QStringLiteral("cedilha.tsv"));
+    {
+      QFile f(nome);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("\xE7\tINDEFINICAO\r\na\xE7\r\n");
+    }
+    a.roteiro.Arquivos.enqueue(nome);
+    QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
+    QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).isEmpty());
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("ç\tINDEFINICAO\naç"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    QCOMPARE(a.Coluna(TModeloTeste::cPalavra), L({"ç", "aç"}));
+    // The words typed, saved as they were read.
+    a.janela->Modelo->Limpa(false);
+    a.janela->Palavras->appendPlainText(QStringLiteral("€"));
+    a.roteiro.Arquivos.enqueue(nome);
+    QTest::mouseClick(a.janela->BotaoSalvar, Qt::LeftButton);
+    QFile f(nome);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("\xE7\tINDEFINICAO\r\na\xE7\r\n\x80\r\n"));
+    f.close();
+    a.janela->Palavras->appendPlainText(QStringLiteral("Ā"));
+    a.roteiro.Arquivos.enqueue(nome);
+    QTest::mouseClick(a.janela->BotaoSalvar, Qt::LeftButton);
+    QCOMPARE(
+        a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).value(0),
+        QStringLiteral("cedilha.tsv: nada foi salvo: linha 4: o caractere 'Ā' não existe em Windows-1252 "
+                       "(as palavras foram lidas de um arquivo em Windows-1252)"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("\xE7\tINDEFINICAO\r\na\xE7\r\n\x80\r\n"));
   }
 
   // The application: "Editar" > "Testar Palavras..." and the execution
@@ -349,6 +430,42 @@ class TTesteTestaPalavras : public QObject {
     QTest::mouseDClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
     QCOMPARE(app.X().Conteudo(), std::string("cab"));
     QCOMPARE(app.Principal()->Palavra->Texto(), QStringLiteral("cab"));
+    // ... and, as its hint says, to step it: verified, the execution window
+    // open and ready, the flowchart in front and the test window out of its
+    // way until asked for again.
+    QVERIFY(app.Execucao()->isVisible());
+    QVERIFY(!app.Verifica()->isVisible());
+    QVERIFY(!app.Janelas().Opcoes->isVisible());
+    QVERIFY(app.Documento().EdicaoFechada());
+    QVERIFY(app.Execucao()->BotaoPasso->isEnabled());
+    QVERIFY(janela->isMinimized());
+    QCOMPARE(app.Principal()->AreaMdi->activeSubWindow(), app.Trabalho()->parentWidget());
+    QTest::mouseClick(app.Execucao()->BotaoPasso, Qt::LeftButton);
+    QCOMPARE(app.X().Conteudo(), std::string("ab"));
+    app.TestaPalavras1()->trigger();
+    QVERIFY(janela->isVisible() && !janela->isMinimized());
+    // With the execution window open, another row starts stepping over.
+    const QRect r1 = janela->Tabela->visualRect(janela->Modelo->index(1, TModeloTeste::cPalavra));
+    QTest::mouseClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r1.center());
+    QTest::mouseDClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r1.center());
+    QCOMPARE(app.X().Conteudo(), std::string("bb"));
+    QVERIFY(app.Execucao()->BotaoPasso->isEnabled());
+    QVERIFY(!app.Controle().PodeVoltar());  // the steps of "cab" are forgotten
+    QTest::mouseClick(app.Execucao()->BotaoPasso, Qt::LeftButton);
+    QCOMPARE(app.X().Conteudo(), std::string("b"));
+
+    // A program that does not pass: the word goes into X and the
+    // verification window says why; no execution window.
+    app.Execucao()->BotaoVoltarClick();
+    QVERIFY(!app.Execucao()->isVisible());
+    QVERIFY(app.AbreFluxograma(kDados + QStringLiteral("sem_parada.vrn")));
+    app.TestaPalavras1()->trigger();
+    QTest::mouseClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(app.X().Conteudo(), std::string("cab"));
+    QVERIFY(app.Verifica()->isVisible());
+    QCOMPARE(app.Verifica()->BitBtn1->text(), QStringLiteral("Erro!"));
+    QVERIFY(!app.Execucao()->isVisible());
   }
 
   // Cancel stops a long batch; the words done stay, the summary says so.
