@@ -230,6 +230,10 @@ class TTesteTestaPalavras : public QObject {
     }
     QVERIFY(a.janela->Grafico->Descricao().contains(
         QStringLiteral("comprimento 4: 81 palavras, máximo 6, média 6")));
+    QVERIFY2(a.janela->Grafico->Descricao().startsWith(
+                 QStringLiteral("comprimento 0: 1 palavra, máximo 2, média 2\n")),
+             qPrintable(a.janela->Grafico->Descricao()));
+    QCOMPARE(a.janela->Grafico->accessibleDescription(), a.janela->Grafico->Descricao());
     // The plot is drawn: the two series' colours appear.
     QImage imagem(520, 320, QImage::Format_RGB32);
     QPainter p(&imagem);
@@ -243,6 +247,23 @@ class TTesteTestaPalavras : public QObject {
         azul = azul || (qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 150);
       }
     QVERIFY(vermelho && azul);
+    // Here the most and the mean are the same at every length: both show
+    // along the line, right of the legend, in the same columns (the mean on
+    // the most, the most on both sides of it).
+    auto vermelhoEm = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110; };
+    auto azulEm = [](QRgb c) { return qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 150; };
+    int colunas = 0, ambas = 0;
+    for (int x = imagem.width() / 2; x < imagem.width(); ++x) {
+      bool r = false, b = false;
+      for (int y = 0; y < imagem.height(); ++y) {
+        r = r || vermelhoEm(Pixel(imagem, x, y));
+        b = b || azulEm(Pixel(imagem, x, y));
+      }
+      colunas += r || b;
+      ambas += r && b;
+    }
+    QVERIFY2(colunas > 100 && ambas * 10 >= colunas * 4,
+             qPrintable(QStringLiteral("%1 of %2").arg(ambas).arg(colunas)));
     // An alphabet entry of two characters is refused with its column.
     a.c.p.Alfabeto = {"a", "bc"};
     QVERIFY(!a.Roda(a.janela->BotaoGerar));
