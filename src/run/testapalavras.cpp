@@ -569,36 +569,44 @@ void TFormTestaPalavras::Finaliza() {
 }
 
 void TFormTestaPalavras::AtualizaResumo() {
-  const QString resumo = QStringLiteral("%1 aprovadas, %2 reprovadas")
-                             .arg(Inteiro(Modelo->Aprovadas()), Inteiro(Modelo->Reprovadas()));
+  auto aprovadas = [](std::uint64_t sim, std::uint64_t nao) {
+    return Conta(sim, QStringLiteral("aprovada"), QStringLiteral("aprovadas")) + QStringLiteral(", ") +
+           Conta(nao, QStringLiteral("reprovada"), QStringLiteral("reprovadas"));
+  };
   QString texto;
   if (tipo_ == TTipo::Comparacao && compartilhado_) {
     const TComparacao& c = compartilhado_->Comparacao;
     if (Ocupado()) {
-      texto = QStringLiteral("Comparando com %1: %2 de %3 palavras...")
-                  .arg(referencia_, Inteiro(compartilhado_->Feitas.load()), Inteiro(total_));
+      texto = QStringLiteral("Comparando com %1: %2 de %3...")
+                  .arg(referencia_, Inteiro(compartilhado_->Feitas.load()),
+                       Conta(total_, QStringLiteral("palavra"), QStringLiteral("palavras")));
     } else {
+      // The table lists the words that differ: the failed ones.
       const std::uint64_t iguais = c.Examinadas - c.Diferentes;
-      texto =
-          QStringLiteral(
-              "%1 aprovadas, %2 reprovadas: %3 em %4 palavras até o comprimento %5 comparadas com %6")
-              .arg(Inteiro(iguais), Inteiro(c.Diferentes),
-                   c.Diferentes == 0 ? QStringLiteral("os programas concordam") : QStringLiteral("diferem"),
-                   Inteiro(c.Examinadas))
-              .arg(comprimentoComparacao_)
-              .arg(referencia_);
-      if (c.Diferentes > MaxDiferencasListadas)
-        texto += QStringLiteral("; listadas as %1 menores").arg(Inteiro(MaxDiferencasListadas));
+      texto = QStringLiteral("%1 até o comprimento %2 %3 com %4: %5")
+                  .arg(Conta(c.Examinadas, QStringLiteral("palavra"), QStringLiteral("palavras")))
+                  .arg(comprimentoComparacao_)
+                  .arg(c.Examinadas == 1 ? QStringLiteral("comparada") : QStringLiteral("comparadas"),
+                       referencia_, aprovadas(iguais, c.Diferentes));
+      if (c.Diferentes == 0) {
+        texto += QStringLiteral(": os programas concordam");
+      } else if (c.Diferentes > MaxDiferencasListadas) {
+        texto += QStringLiteral(" (na tabela, as %1 menores reprovadas)").arg(Inteiro(MaxDiferencasListadas));
+      } else {
+        texto += c.Diferentes == 1 ? QStringLiteral(" (a reprovada está na tabela)")
+                                   : QStringLiteral(" (as reprovadas estão na tabela)");
+      }
       if (c.AmbosNoLimite != 0)
         texto += QStringLiteral("; em %1 as duas execuções atingiram o limite de passos")
-                     .arg(Inteiro(c.AmbosNoLimite));
+                     .arg(Conta(c.AmbosNoLimite, QStringLiteral("palavra"), QStringLiteral("palavras")));
     }
   } else {
-    texto = resumo;
+    texto = aprovadas(Modelo->Aprovadas(), Modelo->Reprovadas());
     if (Modelo->SemEsperado() != 0)
       texto += QStringLiteral(", %1 sem resultado esperado").arg(Inteiro(Modelo->SemEsperado()));
-    texto += QStringLiteral(" (%1 de %2 palavras)")
-                 .arg(Inteiro(static_cast<std::uint64_t>(Modelo->rowCount())), Inteiro(total_));
+    texto += QStringLiteral(" (%1 de %2)")
+                 .arg(Inteiro(static_cast<std::uint64_t>(Modelo->rowCount())),
+                      Conta(total_, QStringLiteral("palavra"), QStringLiteral("palavras")));
   }
   if (cancelado_ && !Ocupado()) texto += QStringLiteral(" — cancelado");
   Resumo->setText(texto);

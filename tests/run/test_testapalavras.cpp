@@ -152,6 +152,15 @@ class TTesteTestaPalavras : public QObject {
     const int xp = cabecalho->sectionViewportPosition(TModeloTeste::cPalavra) + 5;
     QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(xp, cabecalho->height() / 2));
     QCOMPARE(a.Coluna(TModeloTeste::cPalavra), L({"(vazia)", "aa", "ab", "bab", "abca"}));
+
+    // One of each, and one word: the singular.
+    a.janela->Palavras->setPlainText(QStringLiteral("aa\tACEITA\nab\tACEITA\nbab"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    QCOMPARE(a.janela->Resumo->text(),
+             QStringLiteral("1 aprovada, 1 reprovada, 1 sem resultado esperado (3 de 3 palavras)"));
+    a.janela->Palavras->setPlainText(QStringLiteral("aa\tACEITA"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    QCOMPARE(a.janela->Resumo->text(), QStringLiteral("1 aprovada, 0 reprovadas (1 de 1 palavra)"));
   }
 
   void duploCliquePoeEmX() {
@@ -287,8 +296,30 @@ class TTesteTestaPalavras : public QObject {
     QCOMPARE(a.Celula(0, TModeloTeste::cConfere), QStringLiteral("NÃO"));
     QCOMPARE(a.janela->Modelo->headerData(TModeloTeste::cEsperado, Qt::Horizontal).toString(),
              QStringLiteral("Referência"));
-    QVERIFY2(a.janela->Resumo->text().startsWith(QStringLiteral("33 aprovadas, 7 reprovadas")),
-             qPrintable(a.janela->Resumo->text()));
+    QCOMPARE(a.janela->Resumo->text(),
+             QStringLiteral(
+                 "40 palavras até o comprimento 3 comparadas com par_abc.vrn: 33 aprovadas, 7 reprovadas "
+                 "(as reprovadas estão na tabela)"));
+    // The summary agrees with the table (its rows are the failed words), in
+    // the singular when there is one.
+    const QList<QPair<int, QString>> resumos{
+        {0, QStringLiteral(
+                "1 palavra até o comprimento 0 comparada com par_abc.vrn: 1 aprovada, 0 reprovadas: os "
+                "programas concordam")},
+        {2, QStringLiteral(
+                "13 palavras até o comprimento 2 comparadas com par_abc.vrn: 12 aprovadas, 1 reprovada "
+                "(a reprovada está na tabela)")},
+    };
+    for (const auto& [comprimento, resumo] : resumos) {
+      a.janela->Comprimento->setValue(comprimento);
+      a.roteiro.Arquivos.enqueue(kDados + QStringLiteral("par_abc.vrn"));
+      QVERIFY(a.Roda(a.janela->BotaoComparar));
+      QCOMPARE(a.janela->Resumo->text(), resumo);
+      QCOMPARE(a.janela->Modelo->rowCount(), comprimento == 0 ? 0 : 1);
+    }
+    a.janela->Comprimento->setValue(3);
+    a.roteiro.Arquivos.enqueue(kDados + QStringLiteral("par_abc.vrn"));
+    QVERIFY(a.Roda(a.janela->BotaoComparar));
 
     // Bad references: which file and where.
     const QList<QPair<QString, QString>> ruins{
