@@ -20,6 +20,9 @@ packages=(
   desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
   # cpack -G DEB: dpkg-shlibdeps, and file to find the programs it reads.
   dpkg-dev file
+  # pdflatex with TikZ (and latex-base's geometry and fix-cm): the tests compile
+  # every TikZ figure the program writes; without it they skip with a message.
+  texlive-pictures
 )
 
 missing=()

@@ -441,10 +441,20 @@ std::string Tamanho(std::uint64_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
+// The grading file: UTF-8 (with or without a byte-order mark, which TLinhas
+// drops) or, when its bytes are not UTF-8, Windows-1252 as the programs are.
+// Every bad line is reported, and then none is run.
 int LeExpectativas(const std::string& caminho, std::uint64_t maximo, std::vector<TExpectativa>& lista) {
   const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Uso(caminho + ": não foi possível abrir o arquivo de correção: " + std::strerror(errno));
   TLinhas linhas(fd, maximo);
+  struct TLinhaLida {
+    std::uint64_t Numero;
+    std::string Texto;
+  };
+  std::vector<TLinhaLida> lidas;
+  bool utf8 = true;
+  std::vector<std::pair<std::uint64_t, std::string>> ruins;  // line and why, in read order
   std::string s, erro;
   for (;;) {
     const TLinhas::TEstado e = linhas.Proxima(s);
@@ -459,21 +469,36 @@ int LeExpectativas(const std::string& caminho, std::uint64_t maximo, std::vector
       break;
     }
     if (e == TLinhas::TEstado::Longa) {
-      erro = onde + ": a linha passa do limite de memória (" + Tamanho(maximo) + ")";
-      break;
+      ruins.emplace_back(linhas.Numero(),
+                         onde + ": a linha passa do limite de memória (" + Tamanho(maximo) + ")");
+      continue;
     }
     if (s.empty()) continue;
-    TExpectativa expectativa;
-    expectativa.Linha = linhas.Numero();
-    if (std::string porque = LeLinhaExpectativa(s, expectativa); !porque.empty()) {
-      erro = onde + ": " + porque;
-      break;
-    }
-    lista.push_back(std::move(expectativa));
+    utf8 = utf8 && cp1252::Utf8Valido(s);
+    lidas.push_back({linhas.Numero(), std::move(s)});
+    s = {};
   }
   ::close(fd);
   if (!erro.empty()) return Uso(caminho + ": " + erro);
-  return -1;
+  lista.reserve(lidas.size());
+  for (TLinhaLida& l : lidas) {
+    TExpectativa expectativa;
+    expectativa.Linha = l.Numero;
+    const std::string texto = utf8 ? std::move(l.Texto) : cp1252::ParaUtf8(l.Texto);
+    l.Texto = {};
+    if (std::string porque = LeLinhaExpectativa(texto, expectativa); !porque.empty()) {
+      ruins.emplace_back(l.Numero, "linha " + std::to_string(l.Numero) + ": " + porque);
+      continue;
+    }
+    lista.push_back(std::move(expectativa));
+  }
+  if (ruins.empty()) return -1;
+  std::stable_sort(ruins.begin(), ruins.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (ruins.size() == 1) return Uso(caminho + ": " + ruins.front().second);
+  for (const auto& r : ruins) std::fprintf(stderr, "vren-run: %s: %s\n", caminho.c_str(), r.second.c_str());
+  return Uso(caminho + ": " + std::to_string(ruins.size()) +
+             " linhas com problema; nenhuma palavra foi executada");
 }
 
 // ---------------------------------------------------------------------------

@@ -214,4 +214,28 @@ void TComandoTamanho::undo() {
   documento_.Notifica(TDocumento::Tamanho | ParteFluxograma);
 }
 
+TComandoEtapa::TComandoEtapa(const QString& nome, std::uint64_t sessao, QUndoCommand* primeiro)
+    : sessao_(sessao) {
+  setText(nome);
+  partes_.emplace_back(primeiro);
+}
+
+void TComandoEtapa::redo() {
+  for (auto& p : partes_) p->redo();
+}
+
+void TComandoEtapa::undo() {
+  for (auto p = partes_.rbegin(); p != partes_.rend(); ++p) (*p)->undo();
+}
+
+void TComandoEtapa::Junta(QUndoCommand* feito) {
+  // Keystrokes in one field stay one part, as they are one step on their own.
+  QUndoCommand* ultimo = partes_.back().get();
+  if (ultimo->id() != -1 && ultimo->id() == feito->id() && ultimo->mergeWith(feito)) {
+    delete feito;
+    return;
+  }
+  partes_.emplace_back(feito);
+}
+
 }  // namespace vren

@@ -5,7 +5,9 @@
 
 #include <QUndoCommand>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/programa.h"
 
@@ -137,6 +139,24 @@ class TComandoTamanho : public QUndoCommand {
  private:
   TDocumento& documento_;
   std::int32_t deL_, deA_, paraL_, paraA_;
+};
+
+// Several edits as one step, named after the dialog that made them: its
+// parts are redone in order and undone in reverse. A dialog's later edits join
+// it while it is still the last step (TDocumento::TEtapa).
+class TComandoEtapa : public QUndoCommand {
+ public:
+  TComandoEtapa(const QString& nome, std::uint64_t sessao, QUndoCommand* primeiro);
+  void redo() override;
+  void undo() override;
+  std::uint64_t Sessao() const { return sessao_; }
+  // Adds an edit that was just done (redone) on top of this step.
+  void Junta(QUndoCommand* feito);
+  std::size_t Partes() const { return partes_.size(); }
+
+ private:
+  std::uint64_t sessao_;
+  std::vector<std::unique_ptr<QUndoCommand>> partes_;
 };
 
 }  // namespace vren

@@ -63,7 +63,30 @@ void TDocumento::PoeNaPilha(QUndoCommand* comando) {
     delete comando;
     return;
   }
-  pilha_.push(comando);
+  if (sessao_ == 0) {
+    pilha_.push(comando);
+    return;
+  }
+  const int topo = pilha_.index() - 1;
+  auto* etapa =
+      topo >= 0 ? dynamic_cast<TComandoEtapa*>(const_cast<QUndoCommand*>(pilha_.command(topo))) : nullptr;
+  if (etapa && etapa->Sessao() == sessao_ && !pilha_.isClean()) {
+    comando->redo();
+    etapa->Junta(comando);
+  } else {
+    pilha_.push(new TComandoEtapa(nomeEtapa_, sessao_, comando));
+  }
+}
+
+TDocumento::TEtapa::TEtapa(TDocumento& documento, std::uint64_t sessao, const QString& nome)
+    : documento_(documento), sessaoAnterior_(documento.sessao_), nomeAnterior_(documento.nomeEtapa_) {
+  documento_.sessao_ = sessao;
+  documento_.nomeEtapa_ = nome;
+}
+
+TDocumento::TEtapa::~TEtapa() {
+  documento_.sessao_ = sessaoAnterior_;
+  documento_.nomeEtapa_ = nomeAnterior_;
 }
 
 TRotulo* TDocumento::ColocaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y,

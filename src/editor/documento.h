@@ -76,6 +76,24 @@ class TDocumento : public QObject {
   void DefineNome(const std::string& nome);
   void DefineTamanho(std::int32_t largura, std::int32_t altura);
 
+  // While one lives, the edits join one undo step named `nome`, together with
+  // the step of the same session made before when that is still the last
+  // step and not the saved state: all that a dialog did between its showing
+  // and its OK is one step. Sessions come from NovaSessao().
+  class TEtapa {
+   public:
+    TEtapa(TDocumento& documento, std::uint64_t sessao, const QString& nome);
+    ~TEtapa();
+    TEtapa(const TEtapa&) = delete;
+    TEtapa& operator=(const TEtapa&) = delete;
+
+   private:
+    TDocumento& documento_;
+    std::uint64_t sessaoAnterior_;
+    QString nomeAnterior_;
+  };
+  std::uint64_t NovaSessao() { return ++sessoes_; }
+
   // --- Commands that start a new history ----------------------------------
   // New: empties the flowchart (when it holds labels), the alphabet and the
   // name; the symbols, the canvas size, RotuloPartida and the file name stay.
@@ -118,6 +136,9 @@ class TDocumento : public QObject {
   bool definido_ = false;
   bool edicaoFechada_ = false;
   QUndoStack pilha_;
+  std::uint64_t sessoes_ = 0;
+  std::uint64_t sessao_ = 0;  // the open TEtapa's session, 0 for none
+  QString nomeEtapa_;
 };
 
 }  // namespace vren

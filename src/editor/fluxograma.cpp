@@ -153,10 +153,12 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
   new TGuardaCp1252(Edit3, dialogos_);
   auto* guardaVazio = new TGuardaCp1252(Edit2, dialogos_);
   connect(guardaVazio, &TGuardaCp1252::aceito, this, [this](const QString& texto) {
+    const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa);
     if (const auto s = ParaModelo(texto)) documento_.DefineSimboloVazio(*s);
   });
   auto* guardaNome = new TGuardaCp1252(Edit4, dialogos_);
   connect(guardaNome, &TGuardaCp1252::aceito, this, [this](const QString& texto) {
+    const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa);
     if (const auto s = ParaModelo(texto)) documento_.DefineNome(*s);
   });
 
@@ -197,6 +199,7 @@ void TFormFluxograma::SpeedButton1Click() {
   const std::optional<std::string> simbolo = ParaModelo(Edit3->text());
   if (!simbolo) return;  // cannot happen: the field refuses such text as it is typed
   Edit3->clear();
+  const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa);
   documento_.AdicionaSimbolo(*simbolo);
   StringGrid1->scrollToItem(StringGrid1->item(0, NumSimbolos() - 1));
 }
@@ -205,6 +208,7 @@ void TFormFluxograma::StringGrid1DblClick() {
   if (StringGrid1->columnCount() == 1) return;
   const int c = std::max(0, StringGrid1->currentColumn());  // column 0 until a cell is clicked
   if (c >= NumSimbolos()) return;
+  const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa);
   documento_.ExcluiSimbolo(static_cast<std::size_t>(c));
 }
 
@@ -241,6 +245,7 @@ void TFormFluxograma::reject() { BitBtn2Click(); }
 void TFormFluxograma::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (!e->spontaneous()) {
+    sessao_ = documento_.NovaSessao();
     MostraPrograma();
     // Typing goes into the next symbol.
     Edit3->setFocus(Qt::OtherFocusReason);

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QString>
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
@@ -71,8 +73,11 @@ class TFormFluxograma : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // What the dialog does between its showing and its OK is one undo step.
+  static inline const QString NomeEtapa = QStringLiteral("Criar Programa");
   TDocumento& documento_;
   TServicoDialogos& dialogos_;
+  std::uint64_t sessao_ = 0;
 };
 
 }  // namespace vren

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "display/desenho.h"
 #include "display/vetor.h"
@@ -84,6 +85,10 @@ void TPaintBox::mousePressEvent(QMouseEvent* e) {
   if (e->buttons() & ~e->button()) return;
   const QPoint p = ParaCanvas(e->position());
   forma_.PaintBox1MouseDown(e->button(), p.x(), p.y());
+  // The label under the press is the picked one, until a press elsewhere.
+  const std::int32_t i = forma_.Arrastar(p.x(), p.y());
+  forma_.escolhido_ =
+      i >= 0 ? forma_.documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)] : nullptr;
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
@@ -308,13 +313,57 @@ void TFormTrabalho::MoveShape(int x, int y) {
   Shape1->setGeometry(canto.x(), canto.y(), Escala(61, zoom_), Escala(41, zoom_));
 }
 
-void TFormTrabalho::DefineZoom(int percentual) {
+void TFormTrabalho::DefineZoom(int percentual) { DefineZoom(percentual, PontoFixoDoZoom()); }
+
+QRectF TFormTrabalho::VistaNoCanvas() const {
+  const double z = zoom_ / 100.0;
+  const QSize vista = Rolagem->viewport()->size();
+  return {Rolagem->horizontalScrollBar()->value() / z, Rolagem->verticalScrollBar()->value() / z,
+          vista.width() / z, vista.height() / z};
+}
+
+QPointF TFormTrabalho::PontoFixoDoZoom() const {
+  const QRectF vista = VistaNoCanvas();
+  const TPrograma& programa = documento_.Programa();
+  auto centroVisivel = [&](double x, double y) -> std::optional<QPointF> {
+    const QRectF caixa(x, y, LarguraRotulo, AlturaRotulo);
+    if (!vista.intersects(caixa)) return std::nullopt;
+    return caixa.center();
+  };
+  // The label a run shows in yellow (the last one painted so)...
+  for (auto it = PaintBox1->Figura.Itens.rbegin(); it != PaintBox1->Figura.Itens.rend(); ++it) {
+    const auto* r = std::get_if<figura::TItemRotulo>(&*it);
+    if (r && r->Cor == figura::Amarelo) {
+      if (const auto c = centroVisivel(static_cast<double>(r->Canto.x), static_cast<double>(r->Canto.y)))
+        return *c;
+      break;
+    }
+  }
+  // ... the one last pressed on...
+  if (const TRotulo* r = escolhido_; r && programa.ContemRotulo(r))
+    if (const auto c = centroVisivel(r->PosX, r->PosY)) return *c;
+  // ... or the top-left corner of the drawing's part in view (loops and
+  // routed lines reach 50 pixels left of their labels).
+  double x = vista.right(), y = vista.bottom();
+  bool algum = false;
+  for (const TRotulo* r : programa.ListaRotulos) {
+    const QRectF caixa(r->PosX - 50, r->PosY, LarguraRotulo + 90, AlturaRotulo);
+    const QRectF visivel = caixa.intersected(vista);
+    if (visivel.isEmpty()) continue;
+    algum = true;
+    x = std::min(x, visivel.left());
+    y = std::min(y, visivel.top());
+  }
+  return algum ? QPointF(x, y) : vista.topLeft();
+}
+
+void TFormTrabalho::DefineZoom(int percentual, QPointF fixo) {
   percentual = std::clamp(percentual, ZoomMinimo, ZoomMaximo);
   if (percentual == zoom_) return;
-  // The canvas point at the centre of the view stays there.
-  const QSize vista = Rolagem->viewport()->size();
-  const QPointF centro((Rolagem->horizontalScrollBar()->value() + vista.width() / 2.0) * 100.0 / zoom_,
-                       (Rolagem->verticalScrollBar()->value() + vista.height() / 2.0) * 100.0 / zoom_);
+  // The canvas point `fixo` stays where the view shows it.
+  const double zAntes = zoom_ / 100.0;
+  const QPointF naVista(fixo.x() * zAntes - Rolagem->horizontalScrollBar()->value(),
+                        fixo.y() * zAntes - Rolagem->verticalScrollBar()->value());
   zoom_ = percentual;
   // The canvas keeps its size and its picture (a highlight stays), unless the
   // window's own size asks for another.
@@ -322,9 +371,9 @@ void TFormTrabalho::DefineZoom(int percentual) {
   AjustaCanvas();
   if (PaintBox1->Imagem.size() != antes) AtualizaTela();
   AplicaZoom();
-  Rolagem->horizontalScrollBar()->setValue(
-      static_cast<int>(centro.x() * zoom_ / 100.0 - vista.width() / 2.0));
-  Rolagem->verticalScrollBar()->setValue(static_cast<int>(centro.y() * zoom_ / 100.0 - vista.height() / 2.0));
+  const double zDepois = zoom_ / 100.0;
+  Rolagem->horizontalScrollBar()->setValue(static_cast<int>(std::lround(fixo.x() * zDepois - naVista.x())));
+  Rolagem->verticalScrollBar()->setValue(static_cast<int>(std::lround(fixo.y() * zDepois - naVista.y())));
   IndicadorZoom->setText(QStringLiteral("%1 %").arg(zoom_));
   IndicadorZoom->setVisible(zoom_ != 100);
   PosicionaIndicador();

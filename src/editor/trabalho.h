@@ -129,11 +129,16 @@ class TFormTrabalho : public QWidget {
 
   // Zoom of the canvas, in percent: 100 (the real size, the canvas's exact
   // pixels) to 400. Ctrl + wheel, Ctrl++ and Ctrl+- step through the levels,
-  // Ctrl+0 goes back to 100.
+  // Ctrl+0 goes back to 100. The wheel zooms about the pointer; the keys
+  // about the label being executed or the one last picked, when it is in
+  // view, and otherwise about the top-left corner of what the view shows of
+  // the drawing, which so stays in view.
   static constexpr int ZoomMinimo = 100;
   static constexpr int ZoomMaximo = 400;
   int Zoom() const { return zoom_; }
   void DefineZoom(int percentual);
+  // The canvas point the keys zoom about.
+  QPointF PontoFixoDoZoom() const;
   void AumentaZoom();
   void DiminuiZoom();
   QAction* AcaoAumentaZoom;
@@ -181,6 +186,8 @@ class TFormTrabalho : public QWidget {
   QSize VisivelReal();
   // The widgets' sizes and places at the zoom.
   void AplicaZoom();
+  void DefineZoom(int percentual, QPointF fixo);
+  QRectF VistaNoCanvas() const;
   void PosicionaIndicador();
   void MoveShape(int x, int y);
   void AplicaCursor(std::int16_t cursor);
@@ -208,8 +215,9 @@ class TFormTrabalho : public QWidget {
   bool gestoEmCurso_ = false;     // a press was taken and its release is awaited
   std::uint64_t redesenhos_ = 0;  // full redraws so far
   int zoom_ = 100;
-  QPoint cantoShape_;  // where the drag outline is, in canvas pixels
-  QSize visivel100_;   // what the window showed of the canvas at 100 %
+  const TRotulo* escolhido_ = nullptr;  // the label under the last press, for the keys' zoom
+  QPoint cantoShape_;                   // where the drag outline is, in canvas pixels
+  QSize visivel100_;                    // what the window showed of the canvas at 100 %
 };
 
 }  // namespace vren

@@ -91,14 +91,24 @@ std::optional<std::string> ConvertePalavra(std::string_view utf8, std::string& e
 }
 
 std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tabOpcional) {
-  const std::size_t tab = linha.rfind('\t');
+  const std::size_t tab = linha.find('\t');
   if (tab == std::string_view::npos) {
     if (!tabOpcional) return "falta o TAB entre a palavra e o resultado esperado";
     e.Palavra = std::string(linha);
     e.Codigo.clear();
     return {};
   }
-  std::string_view codigo = linha.substr(tab + 1);
+  std::string_view resto = linha.substr(tab + 1);
+  while (!resto.empty() && (resto.back() == ' ' || resto.back() == '\t')) resto.remove_suffix(1);
+  std::string_view codigo = resto.substr(0, resto.find('\t'));
+  if (codigo.size() < resto.size()) {
+    std::size_t mais = 0;
+    for (char c : resto) mais += c == '\t';
+    const std::string_view extra = resto.substr(codigo.size() + 1);
+    return "a linha tem " + (mais == 1 ? std::string("um campo") : std::to_string(mais) + " campos") +
+           " a mais depois do resultado esperado (" + Aspas(extra) +
+           "); cada linha é a palavra, um TAB e o resultado esperado";
+  }
   while (!codigo.empty() && codigo.back() == ' ') codigo.remove_suffix(1);
   while (!codigo.empty() && codigo.front() == ' ') codigo.remove_prefix(1);
   std::string maiusculo(codigo);
@@ -116,9 +126,62 @@ std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tab
   return {};
 }
 
+std::string DecodificaTexto(std::string_view bytes, TFormaTexto& forma) {
+  forma = {};
+  const std::size_t lf = bytes.find('\n');
+  forma.Crlf = lf != std::string_view::npos && lf > 0 && bytes[lf - 1] == '\r';
+  if (bytes.starts_with("\xEF\xBB\xBF") && cp1252::Utf8Valido(bytes.substr(3))) {
+    forma.Codificacao = TCodificacao::Utf8ComBom;
+    return std::string(bytes.substr(3));
+  }
+  if (cp1252::Utf8Valido(bytes)) return std::string(bytes);
+  forma.Codificacao = TCodificacao::Windows1252;
+  return cp1252::ParaUtf8(bytes);
+}
+
+std::optional<std::string> CodificaTexto(std::string_view utf8, const TFormaTexto& forma, std::string& erro) {
+  std::string texto;
+  if (forma.Codificacao == TCodificacao::Windows1252) {
+    std::optional<std::string> w = cp1252::DeUtf8(utf8);
+    if (!w) {
+      // Find the line of the first character that does not fit.
+      std::uint64_t numero = 0;
+      for (std::string_view resto = utf8; !resto.empty();) {
+        const std::size_t fim = resto.find('\n');
+        const std::string_view linha = resto.substr(0, fim);
+        ++numero;
+        if (const std::string c = cp1252::PrimeiroInvalido(linha); !c.empty()) {
+          erro = "linha " + std::to_string(numero) +
+                 (c == "\xEF\xBF\xBD" ? std::string(": o texto não é UTF-8 válido")
+                                      : ": o caractere '" + c + "' não existe em Windows-1252");
+          break;
+        }
+        resto = fim == std::string_view::npos ? std::string_view{} : resto.substr(fim + 1);
+      }
+      if (erro.empty()) erro = "o texto não cabe em Windows-1252";
+      return std::nullopt;
+    }
+    texto = std::move(*w);
+  } else {
+    if (forma.Codificacao == TCodificacao::Utf8ComBom) texto = "\xEF\xBB\xBF";
+    texto += utf8;
+  }
+  if (!forma.Crlf) return texto;
+  std::string crlf;
+  crlf.reserve(texto.size() + texto.size() / 8);
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\n' && (i == 0 || texto[i - 1] != '\r')) crlf += '\r';
+    crlf += texto[i];
+  }
+  return crlf;
+}
+
 TListaPalavras LeListaPalavras(std::string_view texto) {
   TListaPalavras lista;
   std::uint64_t numero = 0;
+  auto ruim = [&](const std::string& porque) {
+    lista.Ruins.push_back({numero, "linha " + std::to_string(numero) + ": " + porque});
+  };
   while (!texto.empty()) {
     const std::size_t lf = texto.find('\n');
     std::string_view linha = texto.substr(0, lf);
@@ -130,15 +193,13 @@ TListaPalavras LeListaPalavras(std::string_view texto) {
     TExpectativa e;
     e.Linha = numero;
     if (std::string erro = LeLinhaExpectativa(linha, e, true); !erro.empty()) {
-      lista.Linha = numero;
-      lista.Erro = "linha " + std::to_string(numero) + ": " + erro;
-      return lista;
+      ruim(erro);
+      continue;
     }
     std::string porque;
     if (!ConvertePalavra(e.Palavra, porque)) {
-      lista.Linha = numero;
-      lista.Erro = "linha " + std::to_string(numero) + ": " + porque;
-      return lista;
+      ruim(porque);
+      continue;
     }
     lista.Palavras.push_back(std::move(e));
   }

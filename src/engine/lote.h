@@ -44,23 +44,49 @@ struct TExpectativa {
   std::string Codigo;       // upper case, one of CodigosResultado; empty: none
 };
 
-// Reads one line "PALAVRA<TAB>RESULTADO": the result after the last TAB,
-// blanks around it ignored, any case. Returns the reason the line is refused,
-// without its place ("falta o TAB ...", "resultado esperado desconhecido ..."),
-// or an empty string when `e` was filled. With `tabOpcional`, a line without a
-// TAB is a word with no expected result, and so is one whose result is blank.
+// Reads one line "PALAVRA<TAB>RESULTADO": the word before the first TAB, the
+// result after it, blanks around it ignored, any case; blanks and TABs that end
+// the line are ignored too, anything else after a second TAB is a field too
+// many. Returns the reason the line is refused, without its place ("falta o
+// TAB ...", "a linha tem um campo a mais ...", "resultado esperado
+// desconhecido ..."), or an empty string when `e` was filled. With
+// `tabOpcional`, a line without a TAB is a word with no expected result, and
+// so is one whose result is blank.
 std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tabOpcional = false);
 
-// A list of words as the test window takes it: one per line, each line a word
-// or "PALAVRA<TAB>RESULTADO"; a CR before the LF and a UTF-8 byte-order mark
-// at the start are dropped, empty lines skipped (the empty word is a line with
-// a TAB and nothing before it). On the first bad line, Erro says "linha N: ..."
-// and Linha is N.
-struct TListaPalavras {
-  std::vector<TExpectativa> Palavras;
+// How a file of words was written, so that what is saved goes back the same
+// way: its encoding and its line ends.
+enum class TCodificacao { Utf8, Utf8ComBom, Windows1252 };
+struct TFormaTexto {
+  TCodificacao Codificacao = TCodificacao::Utf8;
+  bool Crlf = false;  // lines end in CR LF
+  bool operator==(const TFormaTexto&) const = default;
+};
+
+// The bytes of a text file as UTF-8: UTF-8 with or without a byte-order mark
+// (which is dropped), or else, when the bytes are not UTF-8, Windows-1252.
+// `forma` tells which, and whether the first line ends in CR LF.
+std::string DecodificaTexto(std::string_view bytes, TFormaTexto& forma);
+
+// UTF-8 text whose lines end in LF, as the bytes of a file in `forma` (a
+// byte-order mark first for Utf8ComBom, CR LF for Crlf). Windows-1252 cannot
+// hold every character: then nullopt, and `erro` names the first such
+// character and its line ("linha N: ...").
+std::optional<std::string> CodificaTexto(std::string_view utf8, const TFormaTexto& forma, std::string& erro);
+
+// A list of words as the test window takes it (UTF-8): one per line, each
+// line a word or "PALAVRA<TAB>RESULTADO"; a CR before the LF and a byte-order
+// mark at the start are dropped, empty lines skipped (the empty word is a line
+// with a TAB and nothing before it). Every line is read: the good ones go to
+// Palavras, each bad one to Ruins with its line and why ("linha N: ...").
+struct TLinhaRuim {
   std::uint64_t Linha = 0;
   std::string Erro;
-  bool Ok() const { return Erro.empty(); }
+};
+struct TListaPalavras {
+  std::vector<TExpectativa> Palavras;
+  std::vector<TLinhaRuim> Ruins;
+  bool Ok() const { return Ruins.empty(); }
 };
 TListaPalavras LeListaPalavras(std::string_view texto);
 

@@ -44,6 +44,7 @@ class TEscritor : public TDestino {
     const TPonto pos = PosicaoLegenda(texto, tipo);
     const Coord x = canto.x, y = canto.y;
     const int largura = texto.empty() ? 0 : medidas_.Largura(texto, TTipoLegenda::Rotulo);
+    Fecha();  // a label drawn after the transitions (a highlight) starts a statement of its own
     s_ += "% " + Comentario(texto) + "\n\\begin{scope}\n";
     s_ += "\\clip " + P(x, y) + " rectangle " + P(x + LarguraRotulo, y + AlturaRotulo) + ";\n";
     s_ += "\\fill[white] " + P(x, y) + " rectangle " + P(x + LarguraRotulo, y + AlturaRotulo) + ";\n";

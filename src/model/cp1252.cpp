@@ -123,6 +123,14 @@ std::optional<std::string> DeUtf16(std::u16string_view utf16) {
   return s;
 }
 
+bool Utf8Valido(std::string_view bytes) {
+  std::size_t i = 0;
+  char32_t c = 0;
+  while (i < bytes.size())
+    if (!LeUtf8(bytes, i, c)) return false;
+  return true;
+}
+
 std::string PrimeiroInvalido(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {

@@ -24,6 +24,9 @@ std::u16string ParaUtf16(std::string_view texto);
 std::optional<std::string> DeUtf8(std::string_view utf8);
 std::optional<std::string> DeUtf16(std::u16string_view utf16);
 
+// Whether the bytes are valid UTF-8.
+bool Utf8Valido(std::string_view bytes);
+
 // The first character of `utf8` that Windows-1252 cannot hold, as UTF-8, or
 // empty when every character fits; U+FFFD when the text is not valid UTF-8.
 std::string PrimeiroInvalido(std::string_view utf8);

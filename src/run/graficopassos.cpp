@@ -28,11 +28,18 @@ QString Numero(double v) {
   return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', v == std::floor(v) ? 0 : 1);
 }
 
+// Where the two series coincide (every word of a length takes as many labels)
+// the mean lies on the most: so the most is the wider line with the larger
+// marker, and the mean, thin, dashed and with a small hollow marker, leaves it
+// showing on both sides.
+constexpr double LarguraMaximo = 4.5;
+constexpr double LarguraMedia = 1.5;
+
 void Marca(QPainter& p, QPointF c, bool quadrado) {
   if (quadrado) {
-    p.drawRect(QRectF(c.x() - 3.5, c.y() - 3.5, 7, 7));
+    p.drawRect(QRectF(c.x() - 5, c.y() - 5, 10, 10));
   } else {
-    p.drawEllipse(c, 3.5, 3.5);
+    p.drawEllipse(c, 2.75, 2.75);
   }
 }
 
@@ -55,9 +62,10 @@ QString TGraficoPassos::Descricao() const {
   QStringList linhas;
   for (const TPassosComprimento& l : tabela_) {
     if (l.Palavras == 0) continue;
-    linhas << QStringLiteral("comprimento %1: %2 palavras, máximo %3, média %4")
+    linhas << QStringLiteral("comprimento %1: %2 %3, máximo %4, média %5")
                   .arg(l.Comprimento)
                   .arg(l.Palavras)
+                  .arg(l.Palavras == 1 ? QStringLiteral("palavra") : QStringLiteral("palavras"))
                   .arg(l.Maximo)
                   .arg(Numero(std::round(l.Media() * 10) / 10));
   }
@@ -146,7 +154,8 @@ void TGraficoPassos::Desenha(QPainter& p, const QRect& area) const {
       }
     }
     const QColor cor = maximo ? CorMaximo : CorMedia;
-    p.setPen(QPen(cor, 2, maximo ? Qt::SolidLine : Qt::DashLine));
+    p.setPen(maximo ? QPen(cor, LarguraMaximo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                    : QPen(cor, LarguraMedia, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawPath(caminho);
     p.setPen(QPen(cor, 1.5));
@@ -169,7 +178,7 @@ void TGraficoPassos::Desenha(QPainter& p, const QRect& area) const {
   for (int i = 0; i < 2; ++i) {
     const double y = caixa.top() + 5 + altLinha * (i + 0.5);
     const QColor cor = i == 0 ? CorMaximo : CorMedia;
-    p.setPen(QPen(cor, 2, i == 0 ? Qt::SolidLine : Qt::DashLine));
+    p.setPen(i == 0 ? QPen(cor, LarguraMaximo) : QPen(cor, LarguraMedia, Qt::DashLine));
     p.drawLine(QPointF(caixa.left() + 6, y), QPointF(caixa.left() + 28, y));
     p.setPen(QPen(cor, 1.5));
     p.setBrush(i == 0 ? QBrush(cor) : QBrush(Qt::white));

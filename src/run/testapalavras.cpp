@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "display/tela.h"
 #include "editor/dialogos.h"
@@ -58,6 +59,24 @@ bool MenorShortlex(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
   });
+}
+
+// "1 palavra", "2 palavras".
+QString Conta(std::uint64_t n, const QString& singular, const QString& plural) {
+  return Inteiro(n) + QLatin1Char(' ') + (n == 1 ? singular : plural);
+}
+
+// The bad lines of a list, one per line, the first MaxRuinsListadas of them.
+constexpr std::size_t MaxRuinsListadas = 15;
+QString ListaRuins(const TListaPalavras& lista) {
+  QStringList linhas;
+  for (std::size_t i = 0; i < lista.Ruins.size() && i < MaxRuinsListadas; ++i)
+    linhas << Utf8(lista.Ruins[i].Erro);
+  if (lista.Ruins.size() > MaxRuinsListadas)
+    linhas << QStringLiteral("... e mais %1")
+                  .arg(Conta(lista.Ruins.size() - MaxRuinsListadas, QStringLiteral("linha com problema"),
+                             QStringLiteral("linhas com problema")));
+  return linhas.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -550,36 +569,44 @@ void TFormTestaPalavras::Finaliza() {
 }
 
 void TFormTestaPalavras::AtualizaResumo() {
-  const QString resumo = QStringLiteral("%1 aprovadas, %2 reprovadas")
-                             .arg(Inteiro(Modelo->Aprovadas()), Inteiro(Modelo->Reprovadas()));
+  auto aprovadas = [](std::uint64_t sim, std::uint64_t nao) {
+    return Conta(sim, QStringLiteral("aprovada"), QStringLiteral("aprovadas")) + QStringLiteral(", ") +
+           Conta(nao, QStringLiteral("reprovada"), QStringLiteral("reprovadas"));
+  };
   QString texto;
   if (tipo_ == TTipo::Comparacao && compartilhado_) {
     const TComparacao& c = compartilhado_->Comparacao;
     if (Ocupado()) {
-      texto = QStringLiteral("Comparando com %1: %2 de %3 palavras...")
-                  .arg(referencia_, Inteiro(compartilhado_->Feitas.load()), Inteiro(total_));
+      texto = QStringLiteral("Comparando com %1: %2 de %3...")
+                  .arg(referencia_, Inteiro(compartilhado_->Feitas.load()),
+                       Conta(total_, QStringLiteral("palavra"), QStringLiteral("palavras")));
     } else {
+      // The table lists the words that differ: the failed ones.
       const std::uint64_t iguais = c.Examinadas - c.Diferentes;
-      texto =
-          QStringLiteral(
-              "%1 aprovadas, %2 reprovadas: %3 em %4 palavras até o comprimento %5 comparadas com %6")
-              .arg(Inteiro(iguais), Inteiro(c.Diferentes),
-                   c.Diferentes == 0 ? QStringLiteral("os programas concordam") : QStringLiteral("diferem"),
-                   Inteiro(c.Examinadas))
-              .arg(comprimentoComparacao_)
-              .arg(referencia_);
-      if (c.Diferentes > MaxDiferencasListadas)
-        texto += QStringLiteral("; listadas as %1 menores").arg(Inteiro(MaxDiferencasListadas));
+      texto = QStringLiteral("%1 até o comprimento %2 %3 com %4: %5")
+                  .arg(Conta(c.Examinadas, QStringLiteral("palavra"), QStringLiteral("palavras")))
+                  .arg(comprimentoComparacao_)
+                  .arg(c.Examinadas == 1 ? QStringLiteral("comparada") : QStringLiteral("comparadas"),
+                       referencia_, aprovadas(iguais, c.Diferentes));
+      if (c.Diferentes == 0) {
+        texto += QStringLiteral(": os programas concordam");
+      } else if (c.Diferentes > MaxDiferencasListadas) {
+        texto += QStringLiteral(" (na tabela, as %1 menores reprovadas)").arg(Inteiro(MaxDiferencasListadas));
+      } else {
+        texto += c.Diferentes == 1 ? QStringLiteral(" (a reprovada está na tabela)")
+                                   : QStringLiteral(" (as reprovadas estão na tabela)");
+      }
       if (c.AmbosNoLimite != 0)
         texto += QStringLiteral("; em %1 as duas execuções atingiram o limite de passos")
-                     .arg(Inteiro(c.AmbosNoLimite));
+                     .arg(Conta(c.AmbosNoLimite, QStringLiteral("palavra"), QStringLiteral("palavras")));
     }
   } else {
-    texto = resumo;
+    texto = aprovadas(Modelo->Aprovadas(), Modelo->Reprovadas());
     if (Modelo->SemEsperado() != 0)
       texto += QStringLiteral(", %1 sem resultado esperado").arg(Inteiro(Modelo->SemEsperado()));
-    texto += QStringLiteral(" (%1 de %2 palavras)")
-                 .arg(Inteiro(static_cast<std::uint64_t>(Modelo->rowCount())), Inteiro(total_));
+    texto += QStringLiteral(" (%1 de %2)")
+                 .arg(Inteiro(static_cast<std::uint64_t>(Modelo->rowCount())),
+                      Conta(total_, QStringLiteral("palavra"), QStringLiteral("palavras")));
   }
   if (cancelado_ && !Ocupado()) texto += QStringLiteral(" — cancelado");
   Resumo->setText(texto);
@@ -627,8 +654,12 @@ void TFormTestaPalavras::BotaoTestarClick() {
     TListaPalavras lista =
         LeListaPalavras(std::string_view(texto->constData(), static_cast<std::size_t>(texto->size())));
     if (!lista.Ok()) {
-      c.LinhaErrada = lista.Linha;
-      c.Erro = QStringLiteral("Palavras, ") + Utf8(lista.Erro);
+      c.LinhaErrada = lista.Ruins.front().Linha;
+      c.Erro = lista.Ruins.size() == 1
+                   ? QStringLiteral("Palavras, ") + ListaRuins(lista)
+                   : QStringLiteral("Palavras: %1 linhas com problema; corrija-as e teste de novo:\n")
+                             .arg(Inteiro(lista.Ruins.size())) +
+                         ListaRuins(lista);
       return;
     }
     if (lista.Palavras.empty()) {
@@ -781,19 +812,38 @@ void TFormTestaPalavras::BotaoCarregarClick() {
     return;
   }
   const QByteArray dados = f.readAll();
-  // The whole file is checked before the words typed are replaced.
-  const TListaPalavras lista =
-      LeListaPalavras(std::string_view(dados.constData(), static_cast<std::size_t>(dados.size())));
+  // UTF-8, or Windows-1252 as the programs are; saving writes it back so.
+  TFormaTexto forma;
+  const std::string texto =
+      DecodificaTexto(std::string_view(dados.constData(), static_cast<std::size_t>(dados.size())), forma);
+  // The whole file is read before the words typed are replaced.
+  const TListaPalavras lista = LeListaPalavras(texto);
+  const bool digitadas = !Palavras->document()->isEmpty();
+  const QString desfazer = QStringLiteral(" (Desfazer, Ctrl+Z, traz as digitadas de volta.)");
   if (!lista.Ok()) {
-    dialogos_.Erro(curto + QStringLiteral(": ") + Utf8(lista.Erro));
+    const QString ruins = curto + QStringLiteral(": ") +
+                          Conta(lista.Ruins.size(), QStringLiteral("linha com problema"),
+                                QStringLiteral("linhas com problema")) +
+                          QStringLiteral(":\n") + ListaRuins(lista);
+    if (lista.Palavras.empty()) {
+      dialogos_.Erro(ruins + QStringLiteral("\n\nNenhuma linha do arquivo pôde ser carregada."));
+      return;
+    }
+    const QString pergunta =
+        ruins +
+        QStringLiteral(
+            "\n\nCarregar %1 das outras linhas%2, sem as linhas com problema? O arquivo não "
+            "muda.")
+            .arg(Conta(lista.Palavras.size(), QStringLiteral("palavra"), QStringLiteral("palavras")),
+                 digitadas ? QStringLiteral(" no lugar das digitadas") : QString()) +
+        (digitadas ? desfazer : QString());
+    if (!dialogos_.ConfirmaOkCancela(pergunta)) return;
+  } else if (digitadas &&
+             !dialogos_.ConfirmaOkCancela(
+                 QStringLiteral("Substituir as palavras digitadas pelas de %1?").arg(curto) + desfazer)) {
     return;
   }
-  if (!Palavras->document()->isEmpty() &&
-      !dialogos_.ConfirmaOkCancela(
-          QStringLiteral("Substituir as palavras digitadas pelas de %1? (Desfazer, Ctrl+Z, "
-                         "traz as digitadas de volta.)")
-              .arg(curto)))
-    return;
+  forma_ = forma;
   QStringList linhas;
   for (const TExpectativa& e : lista.Palavras) {
     QString l = Utf8(e.Palavra);
@@ -827,8 +877,18 @@ void TFormTestaPalavras::BotaoSalvarClick() {
   const QString nome = dialogos_.SalvaArquivo(QStringLiteral("Salvar Palavras..."), FiltrosPalavras,
                                               QStringLiteral("palavras"), QStringLiteral("tsv"));
   if (nome.isEmpty()) return;
+  // In the encoding and with the line ends of the file the words came from.
+  std::string erroTexto;
+  const QByteArray utf8 = texto.toUtf8();
+  const std::optional<std::string> bytes = CodificaTexto(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), forma_, erroTexto);
+  if (!bytes) {
+    dialogos_.Erro(QFileInfo(nome).fileName() + QStringLiteral(": nada foi salvo: ") + Utf8(erroTexto) +
+                   QStringLiteral(" (as palavras foram lidas de um arquivo em Windows-1252)"));
+    return;
+  }
   QSaveFile f(nome);
-  const QByteArray dados = texto.toUtf8();
+  const QByteArray dados = QByteArray::fromStdString(*bytes);
   if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit()) {
     const QString erro = f.errorString();
     f.cancelWriting();

@@ -179,6 +179,7 @@ class TFormTestaPalavras : public QWidget {
   QString referencia_;  // file name of the reference of a comparison
   unsigned comprimentoComparacao_ = 0;
   bool cancelado_ = false;
+  TFormaTexto forma_;  // how the last file of words loaded was written
 };
 
 }  // namespace vren

@@ -26,6 +26,7 @@
 #include "editor/trabalho.h"
 #include "editor/transicao.h"
 #include "editor/transler.h"
+#include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "run/controle.h"
 #include "run/formexecucao.h"
@@ -165,10 +166,7 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   connect(testaPalavras1_, &QAction::triggered, this, &TAplicacao::TestaPalavras1Click);
   connect(execucao_, &TFormExecucao::TestaPalavrasPedido, this, &TAplicacao::TestaPalavras1Click);
   testaPalavras_->XOcupado = [this] { return controle_->Rodando(); };
-  connect(testaPalavras_, &TFormTestaPalavras::XAlterado, this, [this, p] {
-    p->AtualizaPalavra();
-    if (execucao_->isVisible()) controle_->Prepara();
-  });
+  connect(testaPalavras_, &TFormTestaPalavras::XAlterado, this, &TAplicacao::SeguePalavraTestada);
 
   // Leaving with unsaved changes asks first.
   principal_->installEventFilter(new TGuardaFechamento(this, [this] {
@@ -431,9 +429,38 @@ void TAplicacao::TestaPalavras1Click() {
     const QRect area = principal_->geometry();
     testaPalavras_->move(area.center() - QPoint(testaPalavras_->width() / 2, testaPalavras_->height() / 2));
   }
-  testaPalavras_->show();
+  if (testaPalavras_->isMinimized()) {
+    testaPalavras_->showNormal();
+  } else {
+    testaPalavras_->show();
+  }
   testaPalavras_->raise();
   testaPalavras_->activateWindow();
+}
+
+void TAplicacao::SeguePalavraTestada() {
+  principal_->AtualizaPalavra();
+  controle_->EsqueceHistorico();
+  if (execucao_->isVisible()) {
+    controle_->Prepara();
+  } else {
+    // As "Verifica Programa" and its "OK!" do.
+    BotaoMontaClick();
+    if (!vren::Verifica(documento_.Programa()).Ok) return;  // the verification window says why
+    verifica_->BitBtn1Click();
+  }
+  // The flowchart in front, the test window out of its way (Ctrl+T brings it
+  // back), and the keyboard on "Realiza Computação Passo a Passo".
+  testaPalavras_->showMinimized();
+  principal_->raise();
+  principal_->activateWindow();
+  if (auto* sub = trabalho_ ? qobject_cast<QMdiSubWindow*>(trabalho_->parentWidget()) : nullptr) {
+    if (sub->isMinimized()) sub->showNormal();
+    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+  }
+  execucao_->raise();
+  execucao_->activateWindow();
+  execucao_->BotaoPasso->setFocus(Qt::OtherFocusReason);
 }
 
 void TAplicacao::Sobre1Click() {

@@ -95,6 +95,10 @@ class TAplicacao : public QObject {
   void readeTrabalho1Click();
   void Sobre1Click();
   void TestaPalavras1Click();
+  // A row of the test window double-clicked, its word already in X: the
+  // execution window ready to step it (after the verification, which shows
+  // when the program does not pass), and the flowchart in front.
+  void SeguePalavraTestada();
 
   // The save prompt of the flowchart window, and the one on leaving with
   // unsaved changes: true when the window may close.

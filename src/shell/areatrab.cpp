@@ -101,13 +101,16 @@ void TFormAreaTrab::BitBtn1Click() {
     }
     return true;
   };
+  // Both values are one step; a height read before a width that stops the
+  // command is applied alone.
   int altura = 0;
   if (!le(Edit1, altura)) return;
-  if (altura > 300) documento_.DefineTamanho(documento_.Programa().Largura, altura);
+  if (altura <= 300) altura = documento_.Programa().Altura;
   int largura = 0;
-  if (!le(Edit2, largura)) return;
-  if (largura > 500) documento_.DefineTamanho(largura, documento_.Programa().Altura);
-  hide();
+  const bool larguraLida = le(Edit2, largura);
+  if (!larguraLida || largura <= 500) largura = documento_.Programa().Largura;
+  documento_.DefineTamanho(largura, altura);
+  if (larguraLida) hide();
 }
 
 void TFormAreaTrab::BitBtn2Click() { hide(); }

@@ -15,6 +15,7 @@
 
 #include "engine/execucao.h"
 #include "engine/lote.h"
+#include "model/cp1252.h"
 #include "tests/support/construtor.h"
 
 namespace {
@@ -290,29 +291,109 @@ TEST(Lote, RegistrosNaOrdemDasPalavras) {
 TEST(ListaPalavras, LinhasEResultadosEsperados) {
   const TListaPalavras l = LeListaPalavras(
       "\xEF\xBB\xBF"
-      "ab\r\n\nba\tACEITA\n\t rejeitada \nc\t\nd\\e\tlaco");
-  ASSERT_TRUE(l.Ok()) << l.Erro;
-  ASSERT_EQ(l.Palavras.size(), 5u);
+      "ab\r\n\nba\tACEITA\n\t rejeitada \nc\t\nd\\e\tlaco\ne\tACEITA\t \t\n");
+  ASSERT_TRUE(l.Ok()) << l.Ruins.front().Erro;
   const std::vector<std::tuple<std::uint64_t, std::string, std::string>> esperado{
-      {1, "ab", ""}, {3, "ba", "ACEITA"}, {4, "", "REJEITADA"}, {5, "c", ""}, {6, "d\\e", "LACO"}};
+      {1, "ab", ""}, {3, "ba", "ACEITA"}, {4, "", "REJEITADA"},
+      {5, "c", ""},  {6, "d\\e", "LACO"}, {7, "e", "ACEITA"}};
+  ASSERT_EQ(l.Palavras.size(), esperado.size());
   for (std::size_t i = 0; i < esperado.size(); ++i) {
     EXPECT_EQ(l.Palavras[i].Linha, std::get<0>(esperado[i]));
     EXPECT_EQ(l.Palavras[i].Palavra, std::get<1>(esperado[i]));
     EXPECT_EQ(l.Palavras[i].Codigo, std::get<2>(esperado[i]));
   }
-  const std::vector<std::tuple<std::string, std::uint64_t, std::string>> ruins{
-      {"a\nb\tTALVEZ\n", 2, "linha 2: resultado esperado desconhecido \"TALVEZ\""},
-      {"a\n\n\xE2\x82\xAC\xE2\x84\xA2\xC4\x80\n", 3, "linha 3: a palavra"},
-      {"ok\n\xFF\n", 2, "linha 2: a palavra não é texto UTF-8 válido"},
+}
+
+// Each refusal says what is wrong with the line; a field after the result is
+// a field too many, not an unknown result.
+TEST(ListaPalavras, PorQueUmaLinhaERecusada) {
+  const std::vector<std::pair<std::string, std::string>> casos{
+      {"aa\tACEITA\textra", "a linha tem um campo a mais depois do resultado esperado (\"extra\")"},
+      {"aa\tACEITA\tx\ty", "a linha tem 2 campos a mais depois do resultado esperado (\"x\\ty\")"},
+      {"aa\t\tACEITA", "a linha tem um campo a mais depois do resultado esperado (\"ACEITA\")"},
+      {"b\tTALVEZ", "resultado esperado desconhecido \"TALVEZ\""},
+      {"sem tab", "falta o TAB entre a palavra e o resultado esperado"},
   };
-  for (const auto& [texto, linha, inicio] : ruins) {
-    const TListaPalavras r = LeListaPalavras(texto);
-    EXPECT_FALSE(r.Ok());
-    EXPECT_EQ(r.Linha, linha);
-    EXPECT_EQ(r.Erro.substr(0, inicio.size()), inicio) << r.Erro;
+  for (const auto& [linha, inicio] : casos) {
+    TExpectativa e;
+    const std::string porque = LeLinhaExpectativa(linha, e);
+    EXPECT_EQ(porque.substr(0, inicio.size()), inicio) << linha << " -> " << porque;
   }
-  TExpectativa e;
-  EXPECT_EQ(LeLinhaExpectativa("sem tab", e), "falta o TAB entre a palavra e o resultado esperado");
+}
+
+// Every bad line is listed with its number, and the good ones are kept.
+TEST(ListaPalavras, TodasAsLinhasRuinsEAsBoas) {
+  const TListaPalavras l = LeListaPalavras(
+      "a\tACEITA\n"
+      "b\tTALVEZ\n"
+      "\n"
+      "aa\tACEITA\textra\n"
+      "\xE2\x82\xAC\xE2\x84\xA2\xC4\x80\n"
+      "\xFF\n"
+      "ab\tREJEITADA");
+  ASSERT_EQ(l.Palavras.size(), 2u);
+  EXPECT_EQ(l.Palavras[0].Palavra, "a");
+  EXPECT_EQ(l.Palavras[1].Linha, 7u);
+  const std::vector<std::pair<std::uint64_t, std::string>> ruins{
+      {2, "linha 2: resultado esperado desconhecido \"TALVEZ\""},
+      {4, "linha 4: a linha tem um campo a mais"},
+      {5, "linha 5: a palavra \"\xE2\x82\xAC\xE2\x84\xA2\xC4\x80\" tem o caractere '\xC4\x80'"},
+      {6, "linha 6: a palavra não é texto UTF-8 válido"},
+  };
+  ASSERT_EQ(l.Ruins.size(), ruins.size());
+  for (std::size_t i = 0; i < ruins.size(); ++i) {
+    EXPECT_EQ(l.Ruins[i].Linha, ruins[i].first);
+    EXPECT_EQ(l.Ruins[i].Erro.substr(0, ruins[i].second.size()), ruins[i].second) << l.Ruins[i].Erro;
+  }
+}
+
+// A file of words in UTF-8 (with or without a byte-order mark) or in
+// Windows-1252, with LF or CR LF: read as UTF-8 text, and written back to the
+// same bytes.
+TEST(ListaPalavras, CodificacaoEFinsDeLinhaDeIdaEVolta) {
+  struct Caso {
+    const char* nome;
+    std::string bytes;
+    TFormaTexto forma;
+    std::string utf8;  // LF line ends
+  };
+  const std::vector<Caso> casos{
+      {"UTF-8", "a\xC3\xA7\tACEITA\nb\n", {TCodificacao::Utf8, false}, "a\xC3\xA7\tACEITA\nb\n"},
+      {"UTF-8, BOM, CR LF",
+       "\xEF\xBB\xBF\xC3\xA7\tACEITA\r\nb\r\n",
+       {TCodificacao::Utf8ComBom, true},
+       "\xC3\xA7\tACEITA\nb\n"},
+      {"Windows-1252",
+       "a\xE7\tACEITA\n\x80\n",
+       {TCodificacao::Windows1252, false},
+       "a\xC3\xA7\tACEITA\n\xE2\x82\xAC\n"},
+      {"Windows-1252, CR LF, no end",
+       "\xE7\xE3o\r\nb",
+       {TCodificacao::Windows1252, true},
+       "\xC3\xA7\xC3\xA3o\nb"},
+      {"ASCII, CR LF", "ab\tREJEITADA\r\n", {TCodificacao::Utf8, true}, "ab\tREJEITADA\n"},
+  };
+  for (const Caso& c : casos) {
+    TFormaTexto forma;
+    std::string texto = DecodificaTexto(c.bytes, forma);
+    EXPECT_TRUE(forma == c.forma) << c.nome;
+    // What the window shows has LF line ends.
+    std::erase(texto, '\r');
+    EXPECT_EQ(texto, c.utf8) << c.nome;
+    std::string erro;
+    const std::optional<std::string> volta = CodificaTexto(texto, forma, erro);
+    ASSERT_TRUE(volta) << c.nome << ": " << erro;
+    EXPECT_EQ(*volta, c.bytes) << c.nome;
+  }
+  // Windows-1252 fallback: the words of the list are the file's characters.
+  TFormaTexto forma;
+  const TListaPalavras l = LeListaPalavras(DecodificaTexto("\xE7\xE7\tACEITA\r\n", forma));
+  ASSERT_TRUE(l.Ok());
+  EXPECT_EQ(cp1252::DeUtf8(l.Palavras[0].Palavra), std::optional<std::string>("\xE7\xE7"));
+  // A character Windows-1252 cannot hold is refused with its line.
+  std::string erro;
+  EXPECT_FALSE(CodificaTexto("a\n\xC4\x80\n", {TCodificacao::Windows1252, true}, erro));
+  EXPECT_EQ(erro, "linha 2: o caractere '\xC4\x80' não existe em Windows-1252");
 }
 
 TEST(Alfabeto, SimbolosDeUmCaractere) {

@@ -297,6 +297,38 @@ TEST_F(VrenRun, GradingFilePassesAndFails) {
       << traco.Saida;
 }
 
+// A grading file in Windows-1252, as the programs are, reads as one in UTF-8
+// does; the messages show its words in UTF-8.
+TEST_F(VrenRun, GradingFileInWindows1252) {
+  const fs::path notas = Arquivo("notas.tsv", "\xE7\tINDEFINICAO\r\n\xE7\xE3\tACEITA\r\naa\tACEITA\r\n");
+  const TSaida r = Roda({"--expect", notas.string(), kDados + "paridade.vrn"});
+  EXPECT_EQ(r.Status, 1) << r.Erro;
+  EXPECT_EQ(r.Erro, "");
+  EXPECT_NE(r.Saida.find("linha 2: \"\xC3\xA7\xC3\xA3\": esperado ACEITA, obtido INDEFINICAO"),
+            std::string::npos)
+      << r.Saida;
+  EXPECT_TRUE(r.Saida.ends_with("\n2 passed, 1 failed\n")) << r.Saida;
+}
+
+// Every bad line of a grading file is reported, each with its number, and no
+// word runs.
+TEST_F(VrenRun, GradingFileWithBadLines) {
+  const fs::path notas =
+      Arquivo("notas.tsv", "a\tREJEITADA\naa\tACEITA\textra\nb\tTALVEZ\nsem tab\nab\tREJEITADA\n");
+  const TSaida r = Roda({"--expect", notas.string(), kDados + "paridade.vrn"});
+  EXPECT_EQ(r.Status, 64);
+  EXPECT_EQ(r.Saida, "");
+  std::size_t pos = 0;
+  for (const char* m :
+       {"notas.tsv: linha 2: a linha tem um campo a mais depois do resultado esperado (\"extra\")",
+        "notas.tsv: linha 3: resultado esperado desconhecido \"TALVEZ\"", "notas.tsv: linha 4: falta o TAB",
+        "notas.tsv: 3 linhas com problema"}) {
+    pos = r.Erro.find(m, pos);
+    EXPECT_NE(pos, std::string::npos) << m << "\n" << r.Erro;
+    if (pos == std::string::npos) break;
+  }
+}
+
 TEST_F(VrenRun, AWordOutsideWindows1252IsAnErrorForThatWordOnly) {
   const TSaida r = Roda({kDados + "paridade.vrn"}, "aa\n\xCE\xB5\n\xFF\xFE\nb\n");
   EXPECT_EQ(r.Status, 1);

@@ -10,6 +10,8 @@
 #include "figure/geometria.h"
 #include "figure/svg.h"
 #include "figure/tikz.h"
+#include "files/vrn.h"
+#include "tests/support/latex.h"
 
 using namespace vren;
 using namespace vren::figura;
@@ -108,6 +110,60 @@ TEST(Tikz, CaptionsEscapedInTheirNodes) {
   const std::string no = std::string("{").append(TextoLatex(especial)).append("}}");
   EXPECT_NE(tikz.find(no), std::string::npos) << tikz;
   EXPECT_NE(tikz.find("X\\ \\ensuremath{<}-{}-{}-{}\\ X\xC3\xA3}}"), std::string::npos) << tikz;
+}
+
+// A label drawn after the transitions, as a run's highlight is, ends the path
+// of the transition before it: the scope of its box is a statement of its own.
+TEST(Tikz, HighlightAfterAnOpenTransitionPath) {
+  TFigura f(200, 200);
+  const TPonto reta[] = {{30, 50}, {130, 110}};
+  f.Linha(reta, 2, Preto, false);
+  f.Legenda({135, 100}, "e");  // a straight read transition: caption, no arrowhead
+  f.Rotulo({0, 10}, trPartida, Amarelo, "Partida");
+  const std::string tikz = Tikz(f, TMedidasFixas(), false);
+  const std::size_t caminho = tikz.find("\\draw[vren transicao]");
+  const std::size_t escopo = tikz.find("\\begin{scope}", caminho);
+  ASSERT_NE(caminho, std::string::npos);
+  ASSERT_NE(escopo, std::string::npos);
+  const std::string entre = tikz.substr(caminho, escopo - caminho);
+  EXPECT_NE(entre.find("{e}}"), std::string::npos) << tikz;
+  const std::string fim = "{e}};\n% Partida\n";  // the path ended, then the label's comment
+  EXPECT_EQ(entre.substr(entre.size() - std::min(entre.size(), fim.size())), fim) << entre;
+  EXPECT_EQ(tikz.find("\n;"), std::string::npos) << tikz;  // no lone semicolon
+}
+
+// pdflatex takes every form the program writes: the picture to \input and the
+// whole document, of the example program as it is and with a label
+// highlighted after the transitions (as during a run), and captions of every
+// special character with a rubber band.
+TEST(Tikz, CompilesWithPdflatex) {
+  if (!teste::TemPdflatex()) GTEST_SKIP() << "pdflatex não instalado (texlive-pictures): TikZ não compilado";
+  TLeitura leitura = LeArquivoFluxograma(VREN_TEST_DATA "/../../docs/exemplos/par-de-as.vrn");
+  ASSERT_TRUE(leitura.Ok()) << leitura.Erro;
+  const TPrograma& p = *leitura.Programa;
+  const TFigura normal = FiguraDoPrograma(p, p.Largura, p.Altura);
+  TFigura destaque = normal;
+  for (const TRotulo* r : p.ListaRotulos)
+    if (r->Tipo == trPartida) destaque.Rotulo({r->PosX, r->PosY}, r->Tipo, Amarelo, r->Texto);
+  ASSERT_GT(destaque.Itens.size(), normal.Itens.size());
+  TFigura especial(200, 120);
+  Laco(especial, {100, 100}, "_%&#{}$~^\\");
+  especial.Rotulo({10, 10}, trAtribuicao, Amarelo, "X <--- X\xE3\"`'|");
+  const TPonto elastico[] = {{40, 50}, {190, 110}};
+  especial.Linha(elastico, 2, Preto, true);
+  struct Caso {
+    const char* nome;
+    const TFigura* figura;
+  };
+  for (const Caso& c : {Caso{"par-de-as", &normal}, Caso{"Partida em amarelo", &destaque},
+                        Caso{"legendas especiais", &especial}}) {
+    const std::string pedaco = Tikz(*c.figura, TMedidasFixas(), false, c.nome);
+    const teste::TCompilacaoLatex incluido = teste::CompilaLatex(teste::DocumentoQueInclui("figura"), pedaco);
+    EXPECT_TRUE(incluido.Compilou) << c.nome << " (\\input)\n" << incluido.Registro;
+    const teste::TCompilacaoLatex documento =
+        teste::CompilaLatex(Tikz(*c.figura, TMedidasFixas(), true, c.nome));
+    EXPECT_TRUE(documento.Compilou) << c.nome << " (documento)\n" << documento.Registro;
+  }
 }
 
 TEST(Svg, CanvasSizeTextAndEscapes) {

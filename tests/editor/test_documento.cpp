@@ -155,7 +155,7 @@ class TTesteDocumento : public QObject {
     QVERIFY(!refaz->isEnabled());
     QCOMPARE(desfaz->text(), QStringLiteral("Desfazer"));
     a.Define();
-    QCOMPARE(desfaz->text(), QStringLiteral("Desfazer Inserir Símbolo"));
+    QCOMPARE(desfaz->text(), QStringLiteral("Desfazer Criar Programa"));
     QCOMPARE(desfaz->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     QVERIFY(refaz->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
     QVERIFY(refaz->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
@@ -235,23 +235,57 @@ class TTesteDocumento : public QObject {
     QCOMPARE(a.programa.ListaRotulos.size(), 1u);
   }
 
-  // Keystrokes in one field of the definition are one step.
-  void TeclasDeUmCampoSaoUmPasso() {
+  // What "Criar Programa" did between its showing and its OK is one step
+  // named after it, undone and redone whole; the next showing is a step of its
+  // own, and so is what follows an undo or a save made meanwhile.
+  void CriarProgramaEUmPasso() {
     TAmbienteEditor a;
+    const std::string vazio = Bytes(a.documento);
     a.fluxograma->show();
     QTest::keyClicks(a.fluxograma->Edit4, QStringLiteral("Par"));
-    QCOMPARE(a.programa.Nome, std::string("Par"));
+    a.Insere({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    QTest::keyClick(a.fluxograma->Edit3, Qt::Key_Return);  // empty: nothing
+    a.fluxograma->StringGrid1->setCurrentCell(0, 1);
+    a.fluxograma->StringGrid1DblClick();  // deletes b
+    a.fluxograma->Edit2->selectAll();
+    QTest::keyClicks(a.fluxograma->Edit2, QStringLiteral("v"));
+    QTest::keyClicks(a.fluxograma->Edit4, QStringLiteral("es"));
+    a.Clica(a.fluxograma->BitBtn1);
+    QCOMPARE(a.programa.Alfabeto, (std::vector<std::string>{"a", "c"}));
+    QCOMPARE(a.programa.Nome, std::string("Pares"));
+    QCOMPARE(a.programa.SimboloVazio, std::string("v"));
     QCOMPARE(a.documento.Pilha().count(), 1);
-    QTest::keyClicks(a.fluxograma->Edit3, QStringLiteral("a"));
-    QTest::keyClick(a.fluxograma->Edit3, Qt::Key_Return);  // Enter inserts
-    QCOMPARE(a.programa.Alfabeto, std::vector<std::string>{"a"});
-    QCOMPARE(a.documento.Pilha().count(), 2);
+    QCOMPARE(a.documento.Pilha().undoText(), QStringLiteral("Criar Programa"));
+    const std::string definido = Bytes(a.documento);
     a.documento.Pilha().undo();
-    QVERIFY(a.programa.Alfabeto.empty());
-    QCOMPARE(a.fluxograma->StringGrid1->item(0, 0), nullptr);
-    a.documento.Pilha().undo();
-    QCOMPARE(a.programa.Nome, std::string());
+    QCOMPARE(Bytes(a.documento), vazio);
     QCOMPARE(a.fluxograma->Edit4->text(), QString());
+    QCOMPARE(a.fluxograma->StringGrid1->item(0, 0), nullptr);
+    a.documento.Pilha().redo();
+    QCOMPARE(Bytes(a.documento), definido);
+
+    // Edits elsewhere in between are steps of their own.
+    a.Coloca(trLer, 100, 100);
+    QCOMPARE(a.documento.Pilha().count(), 2);
+    // Shown again: a new step, however the dialog was left.
+    a.fluxograma->show();
+    a.Insere({QStringLiteral("d")});
+    a.Clica(a.fluxograma->BitBtn2);
+    QCOMPARE(a.documento.Pilha().count(), 3);
+    a.fluxograma->show();
+    a.Insere({QStringLiteral("e")});
+    QCOMPARE(a.documento.Pilha().count(), 4);
+    // An undo or a save while it is open: what follows is a new step.
+    a.documento.Pilha().undo();
+    a.Insere({QStringLiteral("f")});
+    QCOMPARE(a.documento.Pilha().count(), 4);
+    a.documento.MarcaSalvo();
+    a.Insere({QStringLiteral("g")});
+    QCOMPARE(a.documento.Pilha().count(), 5);
+    QVERIFY(a.documento.Modificado());
+    a.documento.Pilha().undo();
+    QVERIFY(!a.documento.Modificado());
+    QCOMPARE(a.programa.Alfabeto, (std::vector<std::string>{"a", "c", "d", "f"}));
   }
 
   // Editing closed during a drag: the release moves nothing, and does not

@@ -113,6 +113,17 @@ void Roda(TAmbienteEditor& a, int delta, Qt::KeyboardModifiers mod) {
   QApplication::sendEvent(a.Canvas(), &e);
 }
 
+// Where the view shows a canvas point.
+QPoint NaVista(const TAmbienteEditor& a, QPointF p) {
+  return a.Canvas()->mapTo(a.trabalho->Rolagem->viewport(), a.trabalho->PaintBox1->DeCanvas(p.x(), p.y()));
+}
+
+bool Visivel(const TAmbienteEditor& a, const TRotulo* r) {
+  const QRect vista = a.trabalho->Rolagem->viewport()->rect();
+  return vista.contains(NaVista(a, {double(r->PosX), double(r->PosY)})) &&
+         vista.contains(NaVista(a, {r->PosX + 59.0, r->PosY + 39.0}));
+}
+
 }  // namespace
 
 class TTesteZoom : public QObject {
@@ -175,6 +186,82 @@ class TTesteZoom : public QObject {
     Roda(a, -120, Qt::ControlModifier);
     QCOMPARE(a.trabalho->Zoom(), 100);
     QCOMPARE(a.Canvas()->size(), real);
+  }
+
+  // Ctrl++ zooms about the label being executed or the one last picked, and
+  // otherwise keeps the drawing's top-left corner where it was: a flowchart
+  // in the window's top-left corner stays in view through every level.
+  void teclasFixamORotuloOuOCanto_data() {
+    QTest::addColumn<QString>("fixo");
+    QTest::newRow("nothing picked: the corner") << QStringLiteral("canto");
+    QTest::newRow("the label last pressed on") << QStringLiteral("escolhido");
+    QTest::newRow("the label in yellow") << QStringLiteral("amarelo");
+  }
+  void teclasFixamORotuloOuOCanto() {
+    QFETCH(QString, fixo);
+    TAmbienteEditor a;
+    a.trabalho->resize(544, 375);
+    a.Define();
+    TRotulo* partida = a.Coloca(trPartida, 70, 40);
+    TRotulo* ler = a.Coloca(trLer, 70, 130);
+    TRotulo* aceita = a.Coloca(trParada, 300, 260);
+    a.Liga(partida, ler);
+    a.Liga(ler, aceita, QStringLiteral("a"));
+    const TRotulo* alvo = partida;
+    a.Clique(500, 30);  // on no label: none is picked
+    if (fixo == QLatin1String("escolhido")) {
+      alvo = aceita;
+      a.Clique(aceita->PosX + 30, aceita->PosY + 20);  // a press and release that moves nothing
+    } else if (fixo == QLatin1String("amarelo")) {
+      alvo = ler;
+      a.Clique(aceita->PosX + 30, aceita->PosY + 20);  // the highlight has the last word
+      a.trabalho->PintaRotulo(ler, display::CorAmarelo);
+    }
+    const QPointF centro(alvo->PosX + 30, alvo->PosY + 20);
+    const QPoint antes = NaVista(a, centro);
+    for (int vezes = 0; vezes < 3; ++vezes) {
+      TeclaZoom(a, Qt::Key_Plus);
+      if (fixo != QLatin1String("canto"))
+        QVERIFY2((NaVista(a, centro) - antes).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("at %1 %").arg(a.trabalho->Zoom())));
+      QVERIFY(Visivel(a, alvo));
+    }
+    QCOMPARE(a.trabalho->Zoom(), 200);
+    if (fixo == QLatin1String("canto")) {
+      // The drawing's corner (the start label's top, left of it as far as
+      // loops and routed lines go, here the canvas's edge) did not move.
+      QCOMPARE(a.trabalho->Rolagem->horizontalScrollBar()->value(), 0);
+      QCOMPARE(a.trabalho->Rolagem->verticalScrollBar()->value(), partida->PosY);
+    }
+    // Back out: the label is where it was at 100 %.
+    for (int vezes = 0; vezes < 3; ++vezes) TeclaZoom(a, Qt::Key_Minus);
+    QCOMPARE(a.trabalho->Zoom(), 100);
+    QVERIFY((NaVista(a, centro) - antes).manhattanLength() <= 4);
+  }
+
+  // Scrolled to the middle of a large drawing, the keys keep the top-left
+  // corner of what the view shows of it.
+  void teclasComADesenhoRolado() {
+    TAmbienteEditor a;
+    a.trabalho->resize(544, 375);
+    a.Define();
+    a.Edita().Largura = 1600;
+    a.Edita().Altura = 1200;
+    a.trabalho->AtualizaTela();
+    TRotulo* longe = a.Coloca(trLer, 40, 40);
+    TRotulo* meio = a.Coloca(trLer, 800, 600);
+    a.Liga(longe, meio, QStringLiteral("a"));
+    a.trabalho->Rolagem->horizontalScrollBar()->setValue(700);
+    a.trabalho->Rolagem->verticalScrollBar()->setValue(500);
+    a.Clique(5, 5);  // nowhere near a label: no label is picked
+    a.trabalho->Rolagem->horizontalScrollBar()->setValue(700);
+    a.trabalho->Rolagem->verticalScrollBar()->setValue(500);
+    const QPointF canto(meio->PosX - 50, meio->PosY);
+    const QPoint antes = NaVista(a, canto);
+    TeclaZoom(a, Qt::Key_Plus);
+    TeclaZoom(a, Qt::Key_Plus);
+    QVERIFY((NaVista(a, canto) - antes).manhattanLength() <= 4);
+    QVERIFY(Visivel(a, meio));
   }
 
   // Zoomed in, the canvas shows the same figure, highlight included, twice as

@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -17,11 +19,15 @@
 #include <QTextBlock>
 #include <memory>
 
+#include "editor/opcoes.h"
+#include "editor/trabalho.h"
 #include "engine/lote.h"
 #include "model/variavel_x.h"
+#include "run/controle.h"
 #include "run/formexecucao.h"
 #include "run/graficopassos.h"
 #include "run/testapalavras.h"
+#include "run/verifica.h"
 #include "shell/aplicacao.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
@@ -146,6 +152,15 @@ class TTesteTestaPalavras : public QObject {
     const int xp = cabecalho->sectionViewportPosition(TModeloTeste::cPalavra) + 5;
     QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(xp, cabecalho->height() / 2));
     QCOMPARE(a.Coluna(TModeloTeste::cPalavra), L({"(vazia)", "aa", "ab", "bab", "abca"}));
+
+    // One of each, and one word: the singular.
+    a.janela->Palavras->setPlainText(QStringLiteral("aa\tACEITA\nab\tACEITA\nbab"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    QCOMPARE(a.janela->Resumo->text(),
+             QStringLiteral("1 aprovada, 1 reprovada, 1 sem resultado esperado (3 de 3 palavras)"));
+    a.janela->Palavras->setPlainText(QStringLiteral("aa\tACEITA"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    QCOMPARE(a.janela->Resumo->text(), QStringLiteral("1 aprovada, 0 reprovadas (1 de 1 palavra)"));
   }
 
   void duploCliquePoeEmX() {
@@ -188,6 +203,20 @@ class TTesteTestaPalavras : public QObject {
     QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
                 .value(1)
                 .startsWith(QStringLiteral("Palavras, linha 3: a palavra")));
+    // Several: every one with its line, the cursor on the first.
+    a.janela->Palavras->setPlainText(QStringLiteral("ab\nba\tTALVEZ\nc\naa\tACEITA\textra\n\t\tACEITA"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    const QString erro = a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).value(2);
+    QVERIFY2(erro.startsWith(QStringLiteral("Palavras: 3 linhas com problema; corrija-as e teste de novo:\n"
+                                            "linha 2: resultado esperado desconhecido \"TALVEZ\"")),
+             qPrintable(erro));
+    QVERIFY2(
+        erro.contains(QStringLiteral("\nlinha 4: a linha tem um campo a mais depois do resultado esperado "
+                                     "(\"extra\")")),
+        qPrintable(erro));
+    QVERIFY(erro.contains(QStringLiteral("\nlinha 5: a linha tem um campo a mais")));
+    QCOMPARE(a.janela->Palavras->textCursor().block().blockNumber(), 1);
+    QCOMPARE(a.janela->Modelo->rowCount(), 0);
   }
 
   // Every word up to a length: the table in shortlex order and the steps plot
@@ -210,6 +239,10 @@ class TTesteTestaPalavras : public QObject {
     }
     QVERIFY(a.janela->Grafico->Descricao().contains(
         QStringLiteral("comprimento 4: 81 palavras, máximo 6, média 6")));
+    QVERIFY2(a.janela->Grafico->Descricao().startsWith(
+                 QStringLiteral("comprimento 0: 1 palavra, máximo 2, média 2\n")),
+             qPrintable(a.janela->Grafico->Descricao()));
+    QCOMPARE(a.janela->Grafico->accessibleDescription(), a.janela->Grafico->Descricao());
     // The plot is drawn: the two series' colours appear.
     QImage imagem(520, 320, QImage::Format_RGB32);
     QPainter p(&imagem);
@@ -223,6 +256,23 @@ class TTesteTestaPalavras : public QObject {
         azul = azul || (qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 150);
       }
     QVERIFY(vermelho && azul);
+    // Here the most and the mean are the same at every length: both show
+    // along the line, right of the legend, in the same columns (the mean on
+    // the most, the most on both sides of it).
+    auto vermelhoEm = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110; };
+    auto azulEm = [](QRgb c) { return qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 150; };
+    int colunas = 0, ambas = 0;
+    for (int x = imagem.width() / 2; x < imagem.width(); ++x) {
+      bool r = false, b = false;
+      for (int y = 0; y < imagem.height(); ++y) {
+        r = r || vermelhoEm(Pixel(imagem, x, y));
+        b = b || azulEm(Pixel(imagem, x, y));
+      }
+      colunas += r || b;
+      ambas += r && b;
+    }
+    QVERIFY2(colunas > 100 && ambas * 10 >= colunas * 4,
+             qPrintable(QStringLiteral("%1 of %2").arg(ambas).arg(colunas)));
     // An alphabet entry of two characters is refused with its column.
     a.c.p.Alfabeto = {"a", "bc"};
     QVERIFY(!a.Roda(a.janela->BotaoGerar));
@@ -246,8 +296,30 @@ class TTesteTestaPalavras : public QObject {
     QCOMPARE(a.Celula(0, TModeloTeste::cConfere), QStringLiteral("NÃO"));
     QCOMPARE(a.janela->Modelo->headerData(TModeloTeste::cEsperado, Qt::Horizontal).toString(),
              QStringLiteral("Referência"));
-    QVERIFY2(a.janela->Resumo->text().startsWith(QStringLiteral("33 aprovadas, 7 reprovadas")),
-             qPrintable(a.janela->Resumo->text()));
+    QCOMPARE(a.janela->Resumo->text(),
+             QStringLiteral(
+                 "40 palavras até o comprimento 3 comparadas com par_abc.vrn: 33 aprovadas, 7 reprovadas "
+                 "(as reprovadas estão na tabela)"));
+    // The summary agrees with the table (its rows are the failed words), in
+    // the singular when there is one.
+    const QList<QPair<int, QString>> resumos{
+        {0, QStringLiteral(
+                "1 palavra até o comprimento 0 comparada com par_abc.vrn: 1 aprovada, 0 reprovadas: os "
+                "programas concordam")},
+        {2, QStringLiteral(
+                "13 palavras até o comprimento 2 comparadas com par_abc.vrn: 12 aprovadas, 1 reprovada "
+                "(a reprovada está na tabela)")},
+    };
+    for (const auto& [comprimento, resumo] : resumos) {
+      a.janela->Comprimento->setValue(comprimento);
+      a.roteiro.Arquivos.enqueue(kDados + QStringLiteral("par_abc.vrn"));
+      QVERIFY(a.Roda(a.janela->BotaoComparar));
+      QCOMPARE(a.janela->Resumo->text(), resumo);
+      QCOMPARE(a.janela->Modelo->rowCount(), comprimento == 0 ? 0 : 1);
+    }
+    a.janela->Comprimento->setValue(3);
+    a.roteiro.Arquivos.enqueue(kDados + QStringLiteral("par_abc.vrn"));
+    QVERIFY(a.Roda(a.janela->BotaoComparar));
 
     // Bad references: which file and where.
     const QList<QPair<QString, QString>> ruins{
@@ -271,35 +343,56 @@ class TTesteTestaPalavras : public QObject {
     TAmbiente a;
     const QString bom = pasta.filePath(QStringLiteral("bom.tsv"));
     const QString ruim = pasta.filePath(QStringLiteral("ruim.tsv"));
-    {
-      QFile f(bom);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(
-          "\xEF\xBB\xBF"
-          "aa\tACEITA\r\nb\tREJEITADA\r\n\tACEITA\r\n");
-      QFile g(ruim);
-      QVERIFY(g.open(QIODevice::WriteOnly));
-      g.write("aa\tACEITA\nb\tREJEITADA\nc\tNADA\n");
-    }
+    const QString tudoRuim = pasta.filePath(QStringLiteral("tudo_ruim.tsv"));
+    auto escreve = [](const QString& nome, const QByteArray& bytes) {
+      QFile f(nome);
+      return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(escreve(bom,
+                    "\xEF\xBB\xBF"
+                    "aa\tACEITA\r\nb\tREJEITADA\r\n\tACEITA\r\n"));
+    QVERIFY(escreve(ruim, "aa\tACEITA\nb\tREJEITADA\nc\tNADA\n\naa\tACEITA\textra\nab\n"));
+    QVERIFY(escreve(tudoRuim, "c\tNADA\n"));
     a.Escreve(QStringLiteral("digitada"));
-    // A bad file leaves what was typed.
+    // A file with bad lines: every one listed with its line, and the good
+    // ones offered; Cancel leaves what was typed.
     a.roteiro.Arquivos.enqueue(ruim);
+    a.roteiro.Confirmacoes.enqueue(false);
+    QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
+    const QString pergunta = a.roteiro.Textos(TDialogosRoteiro::Tipo::ConfirmaOkCancela).value(0);
+    QVERIFY2(pergunta.startsWith(QStringLiteral(
+                 "ruim.tsv: 2 linhas com problema:\nlinha 3: resultado esperado desconhecido \"NADA\"")),
+             qPrintable(pergunta));
+    QVERIFY2(pergunta.contains(QStringLiteral("\nlinha 5: a linha tem um campo a mais depois do resultado "
+                                              "esperado (\"extra\")")),
+             qPrintable(pergunta));
+    QVERIFY2(
+        pergunta.contains(QStringLiteral("Carregar 3 palavras das outras linhas no lugar das digitadas")),
+        qPrintable(pergunta));
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("digitada"));
+    // OK loads the good lines, in place of what was typed; undo brings it back.
+    a.roteiro.Arquivos.enqueue(ruim);
+    a.roteiro.Confirmacoes.enqueue(true);
+    QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("aa\tACEITA\nb\tREJEITADA\nab"));
+    a.janela->Palavras->undo();
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("digitada"));
+    // No good line at all: said so, nothing asked, nothing changed.
+    a.roteiro.Arquivos.enqueue(tudoRuim);
     QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
     QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro)
                 .value(0)
-                .startsWith(QStringLiteral("ruim.tsv: linha 3: resultado esperado desconhecido \"NADA\"")));
-    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("digitada"));
-    // A good one replaces it once confirmed; undo brings it back.
+                .endsWith(QStringLiteral("Nenhuma linha do arquivo pôde ser carregada.")));
+    QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::ConfirmaOkCancela).size(), 2);
+    // A good one replaces the typed words once confirmed.
     a.roteiro.Arquivos.enqueue(bom);
     QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
-    QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::ConfirmaOkCancela).size(), 1);
+    QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::ConfirmaOkCancela).size(), 3);
     QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("aa\tACEITA\nb\tREJEITADA\n\tACEITA"));
-    a.janela->Palavras->undo();
-    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("digitada"));
-    a.janela->Palavras->redo();
 
     // Saved after a run: each word with its expected result, or the one the
-    // program gave; vren-run --expect reads it.
+    // program gave, as the file was written (UTF-8 with its mark, CR LF);
+    // vren-run --expect reads it.
     a.janela->Palavras->appendPlainText(QStringLiteral("ab"));
     QVERIFY(a.Roda(a.janela->BotaoTestar));
     const QString salvo = pasta.filePath(QStringLiteral("salvo"));
@@ -307,7 +400,47 @@ class TTesteTestaPalavras : public QObject {
     QTest::mouseClick(a.janela->BotaoSalvar, Qt::LeftButton);
     QFile f(salvo + QStringLiteral(".tsv"));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("aa\tACEITA\nb\tREJEITADA\n\tACEITA\nab\tREJEITADA\n"));
+    QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF"
+                                     "aa\tACEITA\r\nb\tREJEITADA\r\n\tACEITA\r\nab\tREJEITADA\r\n"));
+  }
+
+  // A list in Windows-1252 (a "ç" in the alphabet): read, tested and saved
+  // back in Windows-1252 with its CR LF; a character it cannot hold is
+  // refused on saving, with its line, and nothing is written.
+  void arquivoEmWindows1252() {
+    QTemporaryDir pasta;
+    TAmbiente a;
+    a.c.p.Alfabeto = {"a", "b", "\xE7"};
+    const QString nome = pasta.filePath(QStringLiteral("cedilha.tsv"));
+    {
+      QFile f(nome);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("\xE7\tINDEFINICAO\r\na\xE7\r\n");
+    }
+    a.roteiro.Arquivos.enqueue(nome);
+    QTest::mouseClick(a.janela->BotaoCarregar, Qt::LeftButton);
+    QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).isEmpty());
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("ç\tINDEFINICAO\naç"));
+    QVERIFY(a.Roda(a.janela->BotaoTestar));
+    QCOMPARE(a.Coluna(TModeloTeste::cPalavra), L({"ç", "aç"}));
+    // The words typed, saved as they were read.
+    a.janela->Modelo->Limpa(false);
+    a.janela->Palavras->appendPlainText(QStringLiteral("€"));
+    a.roteiro.Arquivos.enqueue(nome);
+    QTest::mouseClick(a.janela->BotaoSalvar, Qt::LeftButton);
+    QFile f(nome);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("\xE7\tINDEFINICAO\r\na\xE7\r\n\x80\r\n"));
+    f.close();
+    a.janela->Palavras->appendPlainText(QStringLiteral("Ā"));
+    a.roteiro.Arquivos.enqueue(nome);
+    QTest::mouseClick(a.janela->BotaoSalvar, Qt::LeftButton);
+    QCOMPARE(
+        a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).value(0),
+        QStringLiteral("cedilha.tsv: nada foi salvo: linha 4: o caractere 'Ā' não existe em Windows-1252 "
+                       "(as palavras foram lidas de um arquivo em Windows-1252)"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("\xE7\tINDEFINICAO\r\na\xE7\r\n\x80\r\n"));
   }
 
   // The application: "Editar" > "Testar Palavras..." and the execution
@@ -349,6 +482,42 @@ class TTesteTestaPalavras : public QObject {
     QTest::mouseDClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
     QCOMPARE(app.X().Conteudo(), std::string("cab"));
     QCOMPARE(app.Principal()->Palavra->Texto(), QStringLiteral("cab"));
+    // ... and, as its hint says, to step it: verified, the execution window
+    // open and ready, the flowchart in front and the test window out of its
+    // way until asked for again.
+    QVERIFY(app.Execucao()->isVisible());
+    QVERIFY(!app.Verifica()->isVisible());
+    QVERIFY(!app.Janelas().Opcoes->isVisible());
+    QVERIFY(app.Documento().EdicaoFechada());
+    QVERIFY(app.Execucao()->BotaoPasso->isEnabled());
+    QVERIFY(janela->isMinimized());
+    QCOMPARE(app.Principal()->AreaMdi->activeSubWindow(), app.Trabalho()->parentWidget());
+    QTest::mouseClick(app.Execucao()->BotaoPasso, Qt::LeftButton);
+    QCOMPARE(app.X().Conteudo(), std::string("ab"));
+    app.TestaPalavras1()->trigger();
+    QVERIFY(janela->isVisible() && !janela->isMinimized());
+    // With the execution window open, another row starts stepping over.
+    const QRect r1 = janela->Tabela->visualRect(janela->Modelo->index(1, TModeloTeste::cPalavra));
+    QTest::mouseClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r1.center());
+    QTest::mouseDClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r1.center());
+    QCOMPARE(app.X().Conteudo(), std::string("bb"));
+    QVERIFY(app.Execucao()->BotaoPasso->isEnabled());
+    QVERIFY(!app.Controle().PodeVoltar());  // the steps of "cab" are forgotten
+    QTest::mouseClick(app.Execucao()->BotaoPasso, Qt::LeftButton);
+    QCOMPARE(app.X().Conteudo(), std::string("b"));
+
+    // A program that does not pass: the word goes into X and the
+    // verification window says why; no execution window.
+    app.Execucao()->BotaoVoltarClick();
+    QVERIFY(!app.Execucao()->isVisible());
+    QVERIFY(app.AbreFluxograma(kDados + QStringLiteral("sem_parada.vrn")));
+    app.TestaPalavras1()->trigger();
+    QTest::mouseClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(janela->Tabela->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(app.X().Conteudo(), std::string("cab"));
+    QVERIFY(app.Verifica()->isVisible());
+    QCOMPARE(app.Verifica()->BitBtn1->text(), QStringLiteral("Erro!"));
+    QVERIFY(!app.Execucao()->isVisible());
   }
 
   // Cancel stops a long batch; the words done stay, the summary says so.

@@ -14,6 +14,7 @@
 #include "shell/aplicacao.h"
 #include "tests/support/aplicacao_teste.h"
 #include "tests/support/dialogos_roteiro.h"
+#include "tests/support/latex.h"
 #include "tests/support/teste_qt.h"
 
 using namespace vren;
@@ -166,6 +167,43 @@ class TTesteExportar : public QObject {
     QVERIFY(Le(pasta.filePath(QStringLiteral("a.svg"))).contains("<title>par</title>"));
     QVERIFY(Le(pasta.filePath(QStringLiteral("a.pdf"))).startsWith("%PDF"));
     QVERIFY(Le(pasta.filePath(QStringLiteral("a.tex"))).contains("\\begin{tikzpicture}"));
+  }
+
+  // Every TikZ the program writes compiles with pdflatex: both forms of
+  // --exportar, and "Salva Figura" while a run has "Partida" in yellow.
+  void tikzCompilaComPdflatex() {
+    if (!vren::teste::TemPdflatex()) QSKIP("pdflatex não instalado (texlive-pictures): TikZ não compilado");
+    QTemporaryDir pasta;
+    const QString programa = Dados + QStringLiteral("/../../docs/exemplos/par-de-as.vrn");
+    const QString pedaco = pasta.filePath(QStringLiteral("pedaco.tex"));
+    const QString documento = pasta.filePath(QStringLiteral("documento.tex"));
+    QCOMPARE(Vren({QStringLiteral("--exportar"), pedaco, programa}).status, 0);
+    QCOMPARE(
+        Vren({QStringLiteral("--exportar"), documento, QStringLiteral("--tikz-standalone"), programa}).status,
+        0);
+
+    TDialogosRoteiro roteiro;
+    TAplicacao aplicacao(vren::teste::OpcoesDeTeste(roteiro));
+    QVERIFY(aplicacao.AbreFluxograma(programa));
+    const TRotulo* partida = aplicacao.Documento().Programa().RotuloPartida;
+    QVERIFY(partida);
+    aplicacao.Trabalho()->PintaRotulo(partida, display::CorAmarelo);
+    const QString destaque = pasta.filePath(QStringLiteral("destaque.tex"));
+    roteiro.Arquivos << destaque;
+    aplicacao.BotaoSalvaFigClick();
+    QVERIFY(roteiro.Mensagens().isEmpty());
+    QVERIFY(Le(destaque).contains("{rgb,255:red,255;green,255;blue,0}"));  // the yellow box is in it
+
+    auto compila = [](const QByteArray& doc, const QByteArray& fig = {}) {
+      return vren::teste::CompilaLatex(doc.toStdString(), fig.toStdString());
+    };
+    const std::string inclui = vren::teste::DocumentoQueInclui("figura");
+    for (const QString& nome : {pedaco, destaque}) {
+      const vren::teste::TCompilacaoLatex r = compila(QByteArray::fromStdString(inclui), Le(nome));
+      QVERIFY2(r.Compilou, qPrintable(nome + QLatin1Char('\n') + QString::fromStdString(r.Registro)));
+    }
+    const vren::teste::TCompilacaoLatex r = compila(Le(documento));
+    QVERIFY2(r.Compilou, r.Registro.c_str());
   }
 
   void copiaOfereceBitmapESvg() {

@@ -127,6 +127,8 @@ class TTesteFigura : public QObject {
     QTest::addColumn<bool>("fecha");
     QTest::newRow("301 x 501 applied") << "301"
                                        << "501" << 301 << 501 << true;
+    QTest::newRow("height only") << "700"
+                                 << "534" << 700 << 534 << true;
     QTest::newRow("300 x 500 ignored") << "300"
                                        << "500" << 346 << 534 << true;
     QTest::newRow("negative and zero ignored") << "-400"
@@ -160,6 +162,16 @@ class TTesteFigura : public QObject {
     QCOMPARE(documento.Programa().Largura, larguraFinal);
     QCOMPARE(dialogo.isHidden(), fecha);
     QCOMPARE(roteiro.Textos(TDialogosRoteiro::Tipo::Erro).size(), fecha ? 0 : 1);
+    // One OK is one step, and one undo takes the whole of it back.
+    const bool mudou = alturaFinal != 346 || larguraFinal != 534;
+    QCOMPARE(documento.Pilha().count(), mudou ? 1 : 0);
+    if (mudou) {
+      QCOMPARE(documento.Pilha().undoText(), QStringLiteral("Alterar Área de Trabalho"));
+      documento.Pilha().undo();
+      QCOMPARE(documento.Programa().Altura, 346);
+      QCOMPARE(documento.Programa().Largura, 534);
+      documento.Pilha().redo();
+    }
     if (!fecha) {
       // The next showing offers the size as it stands; Cancel changes nothing.
       QTest::mouseClick(dialogo.BitBtn2, Qt::LeftButton);
