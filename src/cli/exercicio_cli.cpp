@@ -123,6 +123,13 @@ std::string Retorno(const TExercicio& ex, const TResultadoAluno& r) {
   return s + ".\n";
 }
 
+// The feedback in one line, for a spreadsheet's cell.
+std::string UmaLinha(std::string s) {
+  while (!s.empty() && s.back() == '\n') s.pop_back();
+  std::replace(s.begin(), s.end(), '\n', ' ');
+  return s;
+}
+
 std::string Csv(std::string_view campo) {
   if (campo.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(campo);
   std::string s = "\"";
@@ -371,7 +378,7 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos,
     for (const TResultadoAluno& r : resultados) {
       s += Csv(r.Arquivo) + ',';
       if (!r.Ok()) {
-        s += "0.0,0,0,ERRO,,,," + Csv(Retorno(ex, r)) + "\r\n";
+        s += "0.0,0,0,ERRO,,,," + Csv(UmaLinha(Retorno(ex, r))) + "\r\n";
         continue;
       }
       const TConferencia& c = r.Conferencia;
@@ -383,7 +390,7 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos,
       } else {
         s += ",,";
       }
-      s += ',' + Csv(Retorno(ex, r)) + "\r\n";
+      s += ',' + Csv(UmaLinha(Retorno(ex, r))) + "\r\n";
     }
     std::string erro;
     if (!SubstituiArquivo(o.Csv, s, erro)) {

@@ -275,7 +275,8 @@ TLeituraExercicio LeExercicio(std::string_view b) {
       return falha("byte " + std::to_string(onde) +
                    ": o conteúdo comprimido passa do tamanho que o cabeçalho diz (" +
                    std::to_string(tamanho) + " bytes)");
-    if (z == Z_BUF_ERROR || z == Z_OK)
+    // All the input taken and still short: the file was cut.
+    if (z == Z_BUF_ERROR || z == Z_OK || onde == b.size())
       return falha("byte " + std::to_string(b.size()) + ": o conteúdo comprimido acaba antes do fim (" +
                    std::to_string(obtido) + " de " + std::to_string(tamanho) +
                    " bytes); o arquivo está cortado");
@@ -363,17 +364,17 @@ TLeituraExercicio LeExercicio(std::string_view b) {
     TPalavraExtra x;
     onde = l.Pos();
     if (!l.Cadeia(x.Palavra, "uma palavra extra")) return falha(l.Erro());
-    const std::string numero = "a palavra extra " + std::to_string(k + 1);
+    const std::string numero = "palavra extra " + std::to_string(k + 1);
     if (x.Palavra.size() <= e.Comprimento) {
-      l.Falha(onde, numero + " não é mais longa que o comprimento " + std::to_string(e.Comprimento));
+      l.Falha(onde, "a " + numero + " não é mais longa que o comprimento " + std::to_string(e.Comprimento));
       return falha(l.Erro());
     }
     if (x.Palavra.find_first_not_of(e.Alfabeto) != std::string::npos) {
-      l.Falha(onde, numero + " tem um símbolo fora do alfabeto");
+      l.Falha(onde, "a " + numero + " tem um símbolo fora do alfabeto");
       return falha(l.Erro());
     }
     if (!e.Extras.empty() && !MenorShortlex(e.Extras.back().Palavra, x.Palavra, e.Alfabeto)) {
-      l.Falha(onde, numero + " está fora da ordem de tamanho e do alfabeto");
+      l.Falha(onde, "a " + numero + " está fora da ordem de tamanho e do alfabeto");
       return falha(l.Erro());
     }
     onde = l.Pos();
@@ -381,7 +382,7 @@ TLeituraExercicio LeExercicio(std::string_view b) {
     if (!l.Bytes(resultado, 1, "o resultado de uma palavra extra")) return falha(l.Erro());
     x.Esperado = static_cast<TEsperado>(static_cast<unsigned char>(resultado[0]));
     if (x.Esperado == EsperadoFora || x.Esperado > NumCodigos) {
-      l.Falha(onde, "resultado desconhecido (" + std::to_string(x.Esperado) + ") de " + numero);
+      l.Falha(onde, "resultado desconhecido (" + std::to_string(x.Esperado) + ") da " + numero);
       return falha(l.Erro());
     }
     if (comX && !l.Cadeia(x.X, "o X final esperado de uma palavra extra")) return falha(l.Erro());
