@@ -170,7 +170,11 @@ TFormExercicio::TFormExercicio(const TPrograma& programa, TVariavelX& x, TServic
   Titulo->setObjectName(QStringLiteral("Titulo"));
   QFont f = Titulo->font();
   f.setBold(true);
-  f.setPointSizeF(f.pointSizeF() * 1.15);
+  if (f.pointSizeF() > 0) {
+    f.setPointSizeF(f.pointSizeF() * 1.15);
+  } else {
+    f.setPixelSize(f.pixelSize() * 115 / 100);
+  }
   Titulo->setFont(f);
   Titulo->setWordWrap(true);
   Enunciado = new QTextBrowser(this);

@@ -179,7 +179,7 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
     return saindo_;
   }));
 
-  exercicios_ = new TExercicios(*this);
+  exercicios_ = new TExercicios(*this, opcoes_.PastaExercicios, opcoes_.PastaExemplos);
 
   abertura.reset();
 }

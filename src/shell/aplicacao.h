@@ -41,6 +41,9 @@ class TAplicacao : public QObject {
     int SegundosAbertura = 4;  // the splash's wait; 0 for none
     // The dialog service; null for the real Qt dialogs.
     TServicoDialogos* Dialogos = nullptr;
+    // Where the bundled exercises and examples are; empty: beside the
+    // program, or in the installation's share/vren.
+    QString PastaExercicios, PastaExemplos;
   };
 
   explicit TAplicacao(TOpcoes opcoes);
