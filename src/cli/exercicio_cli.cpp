@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 #include "engine/lote.h"
 #include "engine/verificacao.h"
@@ -307,45 +309,81 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos,
   c.Macro = g.Execucao.Execucao.Macro;
   c.Parar = [&sinal] { return sinal != 0; };
 
-  std::vector<TResultadoAluno> resultados;
-  bool todosCertos = true;
-  for (std::size_t i = 1; i < arquivos.size(); ++i) {
-    TResultadoAluno r;
-    r.Arquivo = arquivos[i];
-    TLeitura leitura = LeArquivoFluxograma(arquivos[i]);
+  // Several files at once, the threads shared among them (a check alone
+  // leaves cores idle while it gathers its counts); the lines go out in the
+  // files' order as soon as each is known.
+  const std::size_t n = arquivos.size() - 1;
+  const unsigned threads = c.Threads;
+  const unsigned simultaneos = static_cast<unsigned>(std::min<std::size_t>(n, std::max(1u, threads / 2)));
+  c.Threads = std::max(1u, threads / simultaneos);
+  std::vector<TResultadoAluno> resultados(n);
+  std::vector<char> prontos(n, 0);
+  std::mutex mutex;
+  std::size_t proximo = 0, escritos = 0;
+  bool interrompido = false, todosCertos = true;
+  auto confere = [&](std::size_t i) {
+    TResultadoAluno& r = resultados[i];
+    r.Arquivo = arquivos[i + 1];
+    TLeitura leitura = LeArquivoFluxograma(r.Arquivo);
     if (!leitura.Ok()) {
       r.Erro = "o arquivo não pôde ser lido: " + leitura.Erro;
-    } else {
-      const TVerificacao v = Verifica(*leitura.Programa);
-      if (!v.Ok) {
-        r.Erro = "o programa não passou na verificação:";
-        for (const std::string& l : v.Linhas) r.Erro += " " + l.substr(l.find_first_not_of(' '));
-      } else {
-        const TProgramaCompilado compilado(*leitura.Programa);
-        r.Conferencia = ConfereExercicio(ex, compilado, c);
-        if (r.Conferencia.Interrompida) {
-          std::fprintf(stderr,
-                       "vren-run: %s: interrompido por %s; este e os programas seguintes não têm nota\n",
-                       arquivos[i].c_str(), NomeSinal(sinal));
-          return 128 + sinal;
+      return true;
+    }
+    const TVerificacao v = Verifica(*leitura.Programa);
+    if (!v.Ok) {
+      r.Erro = "o programa não passou na verificação:";
+      for (const std::string& l : v.Linhas) r.Erro += " " + l.substr(l.find_first_not_of(' '));
+      return true;
+    }
+    const TProgramaCompilado compilado(*leitura.Programa);
+    r.Conferencia = ConfereExercicio(ex, compilado, c);
+    if (r.Conferencia.Interrompida) return false;
+    if (r.Conferencia.Primeira) {
+      const TRotulo* rotulo = r.Conferencia.Primeira->Obtido.RotuloFinal;
+      r.Rotulo = IndiceRotulo(*leitura.Programa, rotulo);
+      if (rotulo) r.TextoRotulo = Utf8(rotulo->Texto);
+    }
+    return true;
+  };
+  auto trabalha = [&] {
+    for (;;) {
+      std::size_t i = 0;
+      {
+        std::lock_guard<std::mutex> trava(mutex);
+        if (interrompido || proximo == n) return;
+        i = proximo++;
+      }
+      const bool ok = confere(i);
+      std::lock_guard<std::mutex> trava(mutex);
+      if (!ok) {
+        interrompido = true;
+        return;
+      }
+      prontos[i] = 1;
+      while (escritos < n && prontos[escritos] && !interrompido) {
+        const TResultadoAluno& r = resultados[escritos++];
+        if (!r.Ok() || !r.Conferencia.Correto()) todosCertos = false;
+        std::string linha;
+        if (g.Json) {
+          EscreveJson(linha, ex, r);
+        } else {
+          EscreveTsv(linha, ex, r);
         }
-        if (r.Conferencia.Primeira) {
-          const TRotulo* rotulo = r.Conferencia.Primeira->Obtido.RotuloFinal;
-          r.Rotulo = IndiceRotulo(*leitura.Programa, rotulo);
-          if (rotulo) r.TextoRotulo = Utf8(rotulo->Texto);
-        }
+        std::fwrite(linha.data(), 1, linha.size(), stdout);
+        std::fflush(stdout);
       }
     }
-    if (!r.Ok() || !r.Conferencia.Correto()) todosCertos = false;
-    std::string s;
-    if (g.Json) {
-      EscreveJson(s, ex, r);
-    } else {
-      EscreveTsv(s, ex, r);
-    }
-    std::fwrite(s.data(), 1, s.size(), stdout);
-    std::fflush(stdout);
-    resultados.push_back(std::move(r));
+  };
+  {
+    std::vector<std::thread> pool;
+    for (unsigned k = 1; k < simultaneos; ++k) pool.emplace_back(trabalha);
+    trabalha();
+    for (std::thread& t : pool) t.join();
+  }
+  if (interrompido) {
+    std::fprintf(stderr, "vren-run: interrompido por %s; %zu de %zu programas têm nota\n", NomeSinal(sinal),
+                 escritos, n);
+    return 128 + sinal;
   }
 
   int status = todosCertos ? SaidaOk : SaidaFalhou;

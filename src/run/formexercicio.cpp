@@ -135,7 +135,8 @@ void TGraficoNota::paintEvent(QPaintEvent*) {
   barra(n - 1, nota_ / 100.0, QColor(40, 90, 170), QStringLiteral("nota"));
   p.setPen(palette().color(QPalette::Text));
   p.drawText(QRect(esquerda, 0, width() - esquerda, fm.height()), Qt::AlignLeft,
-             QStringLiteral("Parte das palavras que conferem, por comprimento"));
+             fm.elidedText(QStringLiteral("Palavras que conferem, por comprimento"), Qt::ElideRight,
+                           width() - esquerda));
 }
 
 // ---------------------------------------------------------------------------
@@ -441,6 +442,7 @@ void TFormExercicio::Acompanha() {
   Progresso->setValue(1000);
   Mostra();
   Habilita();
+  BotaoConferir->setFocus();
   emit ConferenciaTerminada();
 }
 
@@ -467,8 +469,9 @@ void TFormExercicio::Mostra() {
       if (comX) texto += QStringLiteral(", com X = “%1”").arg(ParaTela(d.XEsperado));
       texto += QLatin1Char('.');
     }
-    texto += QStringLiteral("\nO programa: %1, após %2 rótulos executados")
-                 .arg(Utf8(Mensagem(d.Obtido.Resultado)), Inteiro(d.Obtido.Passos));
+    texto += QStringLiteral("\nO programa: %1, após %2 %3")
+                 .arg(Utf8(Mensagem(d.Obtido.Resultado)), Inteiro(d.Obtido.Passos),
+                      d.Obtido.Passos == 1 ? QStringLiteral("rótulo executado") : QStringLiteral("rótulos executados"));
     if (comX) {
       texto += QStringLiteral(", com X = “%1”").arg(ParaTela(d.Obtido.X));
       if (d.Obtido.TamanhoX > d.Obtido.X.size())

@@ -96,7 +96,7 @@ class TTesteExercicios : public QObject {
     const QString r = Form()->Resposta->text();
     QVERIFY2(r.contains(QStringLiteral("A menor palavra em que o programa difere: “a”.")), qPrintable(r));
     QVERIFY2(r.contains(QStringLiteral("Esperado: a palavra não é aceita.")), qPrintable(r));
-    QVERIFY2(r.contains(QStringLiteral("O programa: Palavra Aceita, após 1 rótulos executados")),
+    QVERIFY2(r.contains(QStringLiteral("O programa: Palavra Aceita, após 1 rótulo executado")),
              qPrintable(r));
     QVERIFY2(r.contains(QStringLiteral("“Aceita”")), qPrintable(r));
     // Half of each length from 1 on, all of length 0: (1 + 12 × 0.5) / 13.
