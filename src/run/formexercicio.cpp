@@ -471,7 +471,8 @@ void TFormExercicio::Mostra() {
     }
     texto += QStringLiteral("\nO programa: %1, após %2 %3")
                  .arg(Utf8(Mensagem(d.Obtido.Resultado)), Inteiro(d.Obtido.Passos),
-                      d.Obtido.Passos == 1 ? QStringLiteral("rótulo executado") : QStringLiteral("rótulos executados"));
+                      d.Obtido.Passos == 1 ? QStringLiteral("rótulo executado")
+                                           : QStringLiteral("rótulos executados"));
     if (comX) {
       texto += QStringLiteral(", com X = “%1”").arg(ParaTela(d.Obtido.X));
       if (d.Obtido.TamanhoX > d.Obtido.X.size())
