@@ -213,6 +213,8 @@ TFormExercicio::TFormExercicio(const TPrograma& programa, TVariavelX& x, TServic
   Grafico = new TGraficoNota(this);
 
   // Without an exercise file: against a model program.
+  auto* titulo = new QLabel(QStringLiteral("Sem exercício, com um programa modelo:"), this);
+  titulo->setEnabled(false);
   auto* modelo = new QGridLayout;
   auto* rotuloComprimento = new QLabel(QStringLiteral("Comprimento má&ximo:"), this);
   Comprimento = new QSpinBox(this);
@@ -249,8 +251,6 @@ TFormExercicio::TFormExercicio(const TPrograma& programa, TVariavelX& x, TServic
   col->addWidget(Resposta, 1);
   col->addWidget(BotaoPorEmX);
   col->addWidget(Grafico, 1);
-  auto* titulo = new QLabel(QStringLiteral("Sem exercício, com um programa modelo:"), this);
-  titulo->setEnabled(false);
   col->addWidget(titulo);
   col->addLayout(modelo);
 
