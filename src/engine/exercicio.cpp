@@ -263,6 +263,11 @@ TLeituraExercicio LeExercicio(std::string_view b) {
     return falha("byte 6: o conteúdo diz ter " + std::to_string(tamanho) + " bytes, mais que o limite de " +
                  std::to_string(MaxConteudo >> 20) + " MiB");
 
+  // Deflate shrinks at most about 1032 to 1: a header that claims more than
+  // the stream can hold is refused before its room is taken.
+  if (tamanho > (b.size() - TamanhoCabecalho) * 1032 + 64)
+    return falha("byte 6: o conteúdo diz ter " + std::to_string(tamanho) + " bytes, mais do que " +
+                 std::to_string(b.size() - TamanhoCabecalho) + " bytes comprimidos podem conter");
   std::string c(tamanho, '\0');
   uLongf obtido = tamanho;
   uLong lidos = static_cast<uLong>(b.size() - TamanhoCabecalho);

@@ -64,6 +64,14 @@ QString MensagemDoCodigo(std::string_view codigo) {
   return Utf8(codigo);
 }
 
+// A final X as the answer shows it: at most 200 symbols, then its length.
+QString XMostrado(const std::string& x, std::uint64_t tamanho) {
+  constexpr std::size_t Maximo = 200;
+  QString s = QStringLiteral("“%1”").arg(ParaTela(x.substr(0, Maximo)));
+  if (tamanho > Maximo) s += QStringLiteral("… (%1 símbolos)").arg(Inteiro(tamanho));
+  return s;
+}
+
 QString Nota(double nota) {
   QString s = Utf8(NotaTexto(nota));
   s.replace(QLatin1Char('.'), QLatin1Char(','));
@@ -466,7 +474,7 @@ void TFormExercicio::Mostra() {
                                                       : QStringLiteral("Esperado: a palavra não é aceita.");
     } else {
       texto += QStringLiteral("Esperado: %1").arg(MensagemDoCodigo(esperado));
-      if (comX) texto += QStringLiteral(", com X = “%1”").arg(ParaTela(d.XEsperado));
+      if (comX) texto += QStringLiteral(", com X = ") + XMostrado(d.XEsperado, d.XEsperado.size());
       texto += QLatin1Char('.');
     }
     texto += QStringLiteral("\nO programa: %1, após %2 %3")
@@ -474,9 +482,7 @@ void TFormExercicio::Mostra() {
                       d.Obtido.Passos == 1 ? QStringLiteral("rótulo executado")
                                            : QStringLiteral("rótulos executados"));
     if (comX) {
-      texto += QStringLiteral(", com X = “%1”").arg(ParaTela(d.Obtido.X));
-      if (d.Obtido.TamanhoX > d.Obtido.X.size())
-        texto += QStringLiteral("… (%1 símbolos)").arg(Inteiro(d.Obtido.TamanhoX));
+      texto += QStringLiteral(", com X = ") + XMostrado(d.Obtido.X, d.Obtido.TamanhoX);
     }
     texto += QLatin1Char('.');
     const TRotulo* r = d.Obtido.RotuloFinal;

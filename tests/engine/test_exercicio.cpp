@@ -336,8 +336,12 @@ TEST(ArquivoExercicio, ArquivoDanificadoERecusadoComOMotivoEOnde) {
   versao[4] = 2;
   std::string crc = bom;
   crc[11] = static_cast<char>(crc[11] ^ 1);
+  std::string bomba = bom.substr(0, 14);
+  bomba[9] = 0x10;  // 256 MiB of content claimed by a stream of a few bytes
+  bomba += "x";
   const TCaso casos[] = {
       {"vazio", "", "byte 0: o arquivo não começa com \"VRNX\""},
+      {"tamanho impossível", bomba, "byte 6: o conteúdo diz ter 268435"},
       {"programa", "par\r\n534\r\n", "byte 0: o arquivo não começa com \"VRNX\""},
       {"cabeçalho cortado", bom.substr(0, 9), "byte 9: o arquivo acaba no cabeçalho"},
       {"versão", versao, "byte 4: o arquivo é da versão 2"},
