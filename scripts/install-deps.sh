@@ -14,6 +14,8 @@ packages=(
   # What a screen reader sees of the running program (../shared/tools/a11y-tree).
   dbus-x11 at-spi2-core python3-pyatspi
   poppler-utils
+  # The exercise files (.vrnx) are compressed with zlib.
+  zlib1g-dev
   fonts-dejavu-core
   # Checking the desktop integration: the validators, the MIME database and
   # the lookups a desktop makes (gio, xdg-mime).

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "cli/comparacao.h"
+#include "cli/exercicio_cli.h"
 #include "engine/execucao.h"
 #include "engine/lote.h"
 #include "engine/traco.h"
@@ -233,6 +234,7 @@ struct TOpcoes {
   std::vector<std::string> Palavras;
   bool TemPalavras = false;
   cli::TOpcoesComparacao Comparacao;
+  cli::TOpcoesExercicio Exercicio;
 };
 
 bool LeNatural(std::string_view s, std::uint64_t& v) {
@@ -296,11 +298,16 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
         if (r < 0) return Uso(erroComparacao);
         continue;
       }
+      if (const int r = cli::LeOpcaoExercicio(argc, argv, i, o.Exercicio, erroComparacao); r != 0) {
+        if (r < 0) return Uso(erroComparacao);
+        continue;
+      }
       if (a == "--") {
         soPalavras = true;
       } else if (a == "--help" || a == "-h") {
         std::fputs(TextoAjuda, stdout);
         std::fputs(cli::AjudaComparacao, stdout);
+        std::fputs(cli::AjudaExercicio, stdout);
         return SaidaOk;
       } else if (a == "--json") {
         o.Json = true;
@@ -720,9 +727,31 @@ int ExecutaModoComparacao(const TOpcoes& o) {
   return cli::ExecutaComparacao(o.Comparacao, arquivos, {execucao, o.MemoriaDada}, CarregaPrograma, g_sinal);
 }
 
+// --make-exercise and --grade.
+int ExecutaModoExercicio(const TOpcoes& o) {
+  if (o.Comparacao.Modo != cli::TOpcoesComparacao::TModo::Nenhum || o.Comparacao.Todas || o.Traco ||
+      o.Expectativas)
+    return Uso(
+        "--make-exercise e --grade não se usam com --compare, --steps-by-length, --all, --trace nem "
+        "--expect");
+  std::vector<std::string> arquivos{o.Programa};
+  arquivos.insert(arquivos.end(), o.Palavras.begin(), o.Palavras.end());
+  InstalaSinais();
+  cli::TGeraisExercicio g;
+  g.Execucao.Execucao = TOpcoesExecucao{o.MaxPassos, o.DetectaLaco, o.MaxMemoria};
+  g.Execucao.Execucao.Macro = o.Macro;
+  g.Execucao.MemoriaDada = o.MemoriaDada;
+  g.MaxComprimento = o.Comparacao.MaxComprimento;
+  g.ComprimentoDado = o.Comparacao.ComprimentoDado;
+  g.Threads = o.Comparacao.Threads;
+  g.Json = o.Json;
+  return cli::ExecutaExercicio(o.Exercicio, arquivos, g, CarregaPrograma, g_sinal);
+}
+
 int Principal(int argc, char** argv) {
   TOpcoes o;
   if (const int r = LeOpcoes(argc, argv, o); r >= 0) return r;
+  if (o.Exercicio.Modo != cli::TOpcoesExercicio::TModo::Nenhum) return ExecutaModoExercicio(o);
   if (o.Comparacao.Modo != cli::TOpcoesComparacao::TModo::Nenhum) return ExecutaModoComparacao(o);
 
   std::vector<TExpectativa> expectativas;

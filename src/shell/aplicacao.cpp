@@ -36,6 +36,7 @@
 #include "shell/abertura.h"
 #include "shell/areatrab.h"
 #include "shell/estilo.h"
+#include "shell/exercicios.h"
 #include "shell/figura.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
@@ -176,6 +177,8 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
     return saindo_;
   }));
 
+  exercicios_ = new TExercicios(*this, opcoes_.PastaExercicios, opcoes_.PastaExemplos);
+
   abertura.reset();
 }
 
@@ -296,6 +299,14 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
   trabalho_->AtualizaTela();
   trabalho_->HabilitaCanvas(true);
   principal_->HabilitaBotaoMonta(true);
+  return true;
+}
+
+bool TAplicacao::AbreComoNovo(const QString& nomeArquivo) {
+  if (!AbreFluxograma(nomeArquivo)) return false;
+  documento_.DefineNomeArquivo(QString());
+  temArquivo_ = false;
+  if (trabalho_) trabalho_->DefineLegenda(QString());
   return true;
 }
 

@@ -29,6 +29,7 @@ class TFormLista;
 class TFormTransicao;
 class TFormAreaTrab;
 class TFormTestaPalavras;
+class TExercicios;
 class TControleExecucao;
 class TPontosParada;
 
@@ -40,6 +41,9 @@ class TAplicacao : public QObject {
     int SegundosAbertura = 4;  // the splash's wait; 0 for none
     // The dialog service; null for the real Qt dialogs.
     TServicoDialogos* Dialogos = nullptr;
+    // Where the bundled exercises and examples are; empty: beside the
+    // program, or in the installation's share/vren.
+    QString PastaExercicios, PastaExemplos;
   };
 
   explicit TAplicacao(TOpcoes opcoes);
@@ -68,6 +72,8 @@ class TAplicacao : public QObject {
   TFormTestaPalavras* TestaPalavras() const { return testaPalavras_; }
   // "Testar Palavras..." in "Editar".
   QAction* TestaPalavras1() const { return testaPalavras1_; }
+  // The menus "Exercícios" and "Exemplos" and the exercise panel.
+  TExercicios* Exercicios() const { return exercicios_; }
   TControleExecucao& Controle() { return *controle_; }
   // The breakpoints of this session (never saved with the program).
   TPontosParada& Pontos() { return *pontos_; }
@@ -85,6 +91,9 @@ class TAplicacao : public QObject {
   // Reads the named file; on success it replaces the program, otherwise the
   // error is shown and everything stays as it was.
   bool AbreFluxograma(const QString& nomeArquivo);
+  // Reads the named file as a new, unsaved program (an example): the file is
+  // never written, Save asks for a name.
+  bool AbreComoNovo(const QString& nomeArquivo);
   void BotaoSalvarClick();  // Save As
   void Salvar1Click();      // Save
   void BotaoPrintClick();
@@ -134,6 +143,7 @@ class TAplicacao : public QObject {
   TFormAreaTrab* areaTrab_ = nullptr;
   TFormTestaPalavras* testaPalavras_ = nullptr;
   QAction* testaPalavras1_ = nullptr;
+  TExercicios* exercicios_ = nullptr;
   bool testaPalavrasPosta_ = false;
   QAction* desfazer_ = nullptr;
   QAction* refazer_ = nullptr;

@@ -160,9 +160,17 @@ instalacao)
     share/doc/vren/README.md
     share/doc/vren/copyright
     share/doc/vren/changelog.gz
+    share/vren/exemplos/comeca-com-a.vrn
+    share/vren/exemplos/gira-x.vrn
+    share/vren/exemplos/troca-as-e-bs.vrn
   )
   for lado in 16 22 24 32 48 64 128 256; do
     esperados+=("share/icons/hicolor/${lado}x${lado}/apps/$id.png")
+  done
+  # The bundled exercises, one per model answer (the models themselves are
+  # not installed).
+  for modelo in "$fontes"/data/exercicios/modelos/*.vrn; do
+    esperados+=("share/vren/exercicios/$(basename "$modelo" .vrn).vrnx")
   done
   # The desktop's caches, brought up to date by an install without DESTDIR.
   caches=(share/mime/mime.cache share/mime/globs2 share/mime/icons share/applications/mimeinfo.cache)

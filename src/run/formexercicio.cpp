@@ -1,0 +1,520 @@
+#include "run/formexercicio.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "editor/dialogos.h"
+#include "editor/texto.h"
+#include "engine/verificacao.h"
+#include "files/vrn.h"
+#include "model/cp1252.h"
+#include "model/programa.h"
+#include "model/variavel_x.h"
+
+namespace vren {
+
+namespace {
+
+const QStringList FiltrosPrograma{QStringLiteral("Fluxogramas VREN (*.vrn)"),
+                                  QStringLiteral("Todos os Arquivos (*)")};
+
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QLocale Local() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
+QString Inteiro(std::uint64_t n) { return Local().toString(qulonglong(n)); }
+
+QString Palavra(const std::string& p) {
+  return p.empty() ? QStringLiteral("ε (a palavra vazia)") : QStringLiteral("“%1”").arg(ParaTela(p));
+}
+
+QString Alfabeto(const std::string& s) {
+  QStringList l;
+  for (char c : s) l << ParaTela(std::string(1, c));
+  return QStringLiteral("{") + l.join(QStringLiteral(", ")) + QStringLiteral("}");
+}
+
+QString NomeCriterioTela(TCriterio c) {
+  switch (c) {
+    case TCriterio::Aceitacao:
+      return QStringLiteral("aceitação (aceitar exatamente as mesmas palavras)");
+    case TCriterio::Resultado:
+      return QStringLiteral("resultado (o mesmo fim da execução)");
+    case TCriterio::XFinal:
+      return QStringLiteral("X final (o mesmo fim e o mesmo conteúdo de X)");
+  }
+  return {};
+}
+
+QString MensagemDoCodigo(std::string_view codigo) {
+  for (TResultado r : {TResultado::Aceita, TResultado::Rejeita, TResultado::Indefinicao, TResultado::SemSaida,
+                       TResultado::Limite, TResultado::Laco, TResultado::Memoria})
+    if (Codigo(r) == codigo) return Utf8(Mensagem(r));
+  return Utf8(codigo);
+}
+
+// A final X as the answer shows it: at most 200 symbols, then its length.
+QString XMostrado(const std::string& x, std::uint64_t tamanho) {
+  constexpr std::size_t Maximo = 200;
+  QString s = QStringLiteral("“%1”").arg(ParaTela(x.substr(0, Maximo)));
+  if (tamanho > Maximo) s += QStringLiteral("… (%1 símbolos)").arg(Inteiro(tamanho));
+  return s;
+}
+
+QString Nota(double nota) {
+  QString s = Utf8(NotaTexto(nota));
+  s.replace(QLatin1Char('.'), QLatin1Char(','));
+  return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The chart
+
+TGraficoNota::TGraficoNota(QWidget* pai) : QWidget(pai) {
+  setObjectName(QStringLiteral("GraficoNota"));
+  setAccessibleName(QStringLiteral("Nota por comprimento"));
+  setMinimumHeight(110);
+}
+
+void TGraficoNota::Define(std::vector<TNotaComprimento> linhas, double nota) {
+  linhas_ = std::move(linhas);
+  nota_ = nota;
+  setAccessibleDescription(Descricao());
+  setToolTip(Descricao());
+  update();
+}
+
+QString TGraficoNota::Descricao() const {
+  QStringList l;
+  for (const TNotaComprimento& n : linhas_)
+    l << QStringLiteral("comprimento %1: %2 de %3 (%4%)")
+             .arg(n.Comprimento)
+             .arg(Inteiro(n.Concordam), Inteiro(n.Palavras))
+             .arg(Local().toString(100.0 * n.Parte(), 'f', 1));
+  if (nota_ >= 0) l << QStringLiteral("nota: %1").arg(Nota(nota_));
+  return l.join(QStringLiteral("; "));
+}
+
+void TGraficoNota::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().base());
+  if (linhas_.empty()) return;
+  const QFontMetrics fm = p.fontMetrics();
+  const int base = height() - fm.height() - 4;
+  const int topo = fm.height() + 4;
+  const int n = static_cast<int>(linhas_.size()) + 1;
+  const int esquerda = fm.horizontalAdvance(QStringLiteral("100%")) + 8;
+  const double passo = double(width() - esquerda - 6) / n;
+  const int largura = std::max(3, static_cast<int>(passo * 0.7));
+  p.setPen(palette().color(QPalette::Mid));
+  for (int pc : {0, 50, 100}) {
+    const int y = base - (base - topo) * pc / 100;
+    p.drawLine(esquerda - 3, y, width() - 4, y);
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(QRect(0, y - fm.height() / 2, esquerda - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("%1%").arg(pc));
+    p.setPen(palette().color(QPalette::Mid));
+  }
+  auto barra = [&](int i, double parte, const QColor& cor, const QString& legenda) {
+    const int x = esquerda + static_cast<int>(passo * i + (passo - largura) / 2);
+    const int h = static_cast<int>((base - topo) * parte + 0.5);
+    p.fillRect(QRect(x, base - h, largura, h), cor);
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(QRect(x - 10, base + 2, largura + 20, fm.height()), Qt::AlignHCenter | Qt::AlignTop, legenda);
+  };
+  for (int i = 0; i < n - 1; ++i) {
+    const TNotaComprimento& l = linhas_[static_cast<std::size_t>(i)];
+    barra(i, l.Parte(), l.Concordam == l.Palavras ? QColor(60, 150, 60) : QColor(210, 120, 40),
+          QString::number(l.Comprimento));
+  }
+  barra(n - 1, nota_ / 100.0, QColor(40, 90, 170), QStringLiteral("nota"));
+  p.setPen(palette().color(QPalette::Text));
+  p.drawText(QRect(esquerda, 0, width() - esquerda, fm.height()), Qt::AlignLeft,
+             fm.elidedText(QStringLiteral("Palavras que conferem, por comprimento"), Qt::ElideRight,
+                           width() - esquerda));
+}
+
+// ---------------------------------------------------------------------------
+// The panel
+
+struct TFormExercicio::TCompartilhado {
+  std::atomic<bool> Cancelar{false};
+  std::atomic<bool> Terminou{false};
+  std::atomic<std::uint64_t> Feitas{0};
+  std::atomic<std::uint64_t> Total{0};
+  // Set by the worker before Terminou.
+  std::shared_ptr<const TExercicio> Exercicio;
+  TConferencia Conferencia;
+  QString Erro;
+};
+
+TFormExercicio::TFormExercicio(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
+                               QWidget* pai)
+    : QWidget(pai), programa_(programa), x_(x), dialogos_(dialogos) {
+  setObjectName(QStringLiteral("FormExercicio"));
+  setAccessibleName(QStringLiteral("Exercício"));
+  Threads = std::max(1u, ThreadsDoLote(0) - 1);
+
+  auto botao = [this](const char* nome, const QString& texto) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QLatin1String(nome));
+    b->setAccessibleName(QString(texto).remove(QLatin1Char('&')));
+    return b;
+  };
+
+  Titulo = new QLabel(QStringLiteral("Nenhum exercício aberto"), this);
+  Titulo->setObjectName(QStringLiteral("Titulo"));
+  QFont f = Titulo->font();
+  f.setBold(true);
+  if (f.pointSizeF() > 0) {
+    f.setPointSizeF(f.pointSizeF() * 1.15);
+  } else {
+    f.setPixelSize(f.pixelSize() * 115 / 100);
+  }
+  Titulo->setFont(f);
+  Titulo->setWordWrap(true);
+  Enunciado = new QTextBrowser(this);
+  Enunciado->setObjectName(QStringLiteral("Enunciado"));
+  Enunciado->setAccessibleName(QStringLiteral("Enunciado"));
+  Enunciado->setPlaceholderText(
+      QStringLiteral("Abra um exercício no menu Exercícios, ou compare o programa com um modelo."));
+  Detalhes = new QLabel(this);
+  Detalhes->setObjectName(QStringLiteral("Detalhes"));
+  Detalhes->setWordWrap(true);
+
+  BotaoConferir = botao("BotaoConferir", QStringLiteral("&Conferir"));
+  BotaoConferir->setDefault(true);
+  BotaoConferir->setToolTip(QStringLiteral("Confere o programa com o exercício em todas as suas palavras"));
+  BotaoCancelar = botao("BotaoCancelar", QStringLiteral("Cancelar"));
+  auto* linhaBotoes = new QHBoxLayout;
+  linhaBotoes->addWidget(BotaoConferir, 1);
+  linhaBotoes->addWidget(BotaoCancelar);
+
+  Progresso = new QProgressBar(this);
+  Progresso->setObjectName(QStringLiteral("Progresso"));
+  Progresso->setAccessibleName(QStringLiteral("Progresso"));
+  Progresso->setRange(0, 1000);
+  Progresso->setValue(0);
+  Progresso->setFormat(QString());
+
+  Resposta = new QLabel(this);
+  Resposta->setObjectName(QStringLiteral("Resposta"));
+  Resposta->setWordWrap(true);
+  Resposta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Resposta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  BotaoPorEmX = botao("BotaoPorEmX", QStringLiteral("Pôr a Palavra em &X"));
+  BotaoPorEmX->setToolTip(
+      QStringLiteral("Põe em X a menor palavra em que o programa difere, para executá-la passo a passo"));
+  Grafico = new TGraficoNota(this);
+
+  // Without an exercise file: against a model program.
+  auto* titulo = new QLabel(QStringLiteral("Sem exercício, com um programa modelo:"), this);
+  titulo->setEnabled(false);
+  auto* modelo = new QGridLayout;
+  auto* rotuloComprimento = new QLabel(QStringLiteral("Comprimento má&ximo:"), this);
+  Comprimento = new QSpinBox(this);
+  Comprimento->setObjectName(QStringLiteral("Comprimento"));
+  Comprimento->setAccessibleName(QStringLiteral("Comprimento máximo"));
+  Comprimento->setRange(0, 20);
+  Comprimento->setValue(8);
+  rotuloComprimento->setBuddy(Comprimento);
+  auto* rotuloCriterio = new QLabel(QStringLiteral("C&ritério:"), this);
+  Criterio = new QComboBox(this);
+  Criterio->setObjectName(QStringLiteral("Criterio"));
+  Criterio->setAccessibleName(QStringLiteral("Critério"));
+  Criterio->addItem(QStringLiteral("aceitação"), int(TCriterio::Aceitacao));
+  Criterio->addItem(QStringLiteral("resultado"), int(TCriterio::Resultado));
+  Criterio->addItem(QStringLiteral("X final"), int(TCriterio::XFinal));
+  rotuloCriterio->setBuddy(Criterio);
+  BotaoModelo = botao("BotaoModelo", QStringLiteral("Comparar com &Modelo..."));
+  BotaoModelo->setToolTip(
+      QStringLiteral("Confere o programa com um fluxograma modelo em todas as palavras do alfabeto do modelo "
+                     "até o comprimento "
+                     "máximo, como um exercício feito dele"));
+  modelo->addWidget(rotuloComprimento, 0, 0);
+  modelo->addWidget(Comprimento, 0, 1);
+  modelo->addWidget(rotuloCriterio, 1, 0);
+  modelo->addWidget(Criterio, 1, 1);
+  modelo->addWidget(BotaoModelo, 2, 0, 1, 2);
+
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(Titulo);
+  col->addWidget(Enunciado, 2);
+  col->addWidget(Detalhes);
+  col->addLayout(linhaBotoes);
+  col->addWidget(Progresso);
+  col->addWidget(Resposta, 1);
+  col->addWidget(BotaoPorEmX);
+  col->addWidget(Grafico, 1);
+  col->addWidget(titulo);
+  col->addLayout(modelo);
+
+  connect(BotaoConferir, &QPushButton::clicked, this, &TFormExercicio::BotaoConferirClick);
+  connect(BotaoCancelar, &QPushButton::clicked, this, &TFormExercicio::BotaoCancelarClick);
+  connect(BotaoModelo, &QPushButton::clicked, this, &TFormExercicio::BotaoModeloClick);
+  connect(BotaoPorEmX, &QPushButton::clicked, this, &TFormExercicio::BotaoPorEmXClick);
+  timer_.setInterval(30);
+  connect(&timer_, &QTimer::timeout, this, &TFormExercicio::Acompanha);
+  Habilita();
+}
+
+TFormExercicio::~TFormExercicio() {
+  if (compartilhado_) compartilhado_->Cancelar = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+void TFormExercicio::Habilita() {
+  const bool livre = !Ocupado();
+  BotaoConferir->setEnabled(livre && exercicio_.has_value());
+  BotaoModelo->setEnabled(livre);
+  BotaoCancelar->setEnabled(!livre);
+  BotaoPorEmX->setEnabled(livre && conferencia_ && conferencia_->Primeira);
+}
+
+void TFormExercicio::DefineExercicio(TExercicio exercicio, const QString& nome) {
+  const QString titulo = Utf8(exercicio.Titulo());
+  Titulo->setText(titulo.isEmpty() ? nome : titulo);
+  // The statement without its title line.
+  QString texto = Utf8(exercicio.Enunciado);
+  const qsizetype fim = texto.indexOf(QLatin1Char('\n'));
+  texto = fim < 0 ? QString() : texto.mid(fim + 1).trimmed();
+  Enunciado->setPlainText(texto);
+  const TEnumeracao palavras(exercicio.Alfabeto, exercicio.Comprimento);
+  QString d = QStringLiteral("%1 palavras: todas até o comprimento %2 sobre %3")
+                  .arg(Inteiro(exercicio.Palavras()))
+                  .arg(exercicio.Comprimento)
+                  .arg(Alfabeto(exercicio.Alfabeto));
+  if (!exercicio.Extras.empty())
+    d += QStringLiteral(" e %1 mais longas").arg(Inteiro(exercicio.Extras.size()));
+  d += QStringLiteral(". Critério: ") + NomeCriterioTela(exercicio.Criterio) + QLatin1Char('.');
+  Detalhes->setText(d);
+  exercicio_ = std::move(exercicio);
+  conferencia_.reset();
+  Resposta->clear();
+  Grafico->Limpa();
+  Progresso->setValue(0);
+  Progresso->setFormat(QString());
+  emit RotuloDestacado(nullptr);
+  Habilita();
+}
+
+bool TFormExercicio::AbreExercicio(const QString& caminho) {
+  if (Ocupado()) return false;
+  const QString curto = QFileInfo(caminho).fileName();
+  TLeituraExercicio l = LeArquivoExercicio(QFile::encodeName(caminho).toStdString());
+  if (!l.Ok()) {
+    dialogos_.Erro(curto + QStringLiteral(": ") + Utf8(l.Erro));
+    return false;
+  }
+  DefineExercicio(std::move(*l.Exercicio), QFileInfo(caminho).completeBaseName());
+  return true;
+}
+
+std::unique_ptr<TProgramaCompilado> TFormExercicio::Compila(const TPrograma& p, const QString& nome) {
+  const TVerificacao v = Verifica(p);
+  if (!v.Ok) {
+    QStringList linhas;
+    for (const std::string& l : v.Linhas) linhas << Utf8(l);
+    dialogos_.Erro(nome + QStringLiteral(" não passou na verificação; corrija-o antes de conferir:\n") +
+                   linhas.join(QLatin1Char('\n')));
+    return nullptr;
+  }
+  return std::make_unique<TProgramaCompilado>(p);
+}
+
+void TFormExercicio::BotaoConferirClick() {
+  if (Ocupado() || !exercicio_) return;
+  auto compilado = Compila(programa_, QStringLiteral("O programa"));
+  if (!compilado) return;
+  conferido_ = std::make_shared<const TExercicio>(*exercicio_);
+  Inicia(std::move(compilado), nullptr);
+}
+
+void TFormExercicio::BotaoModeloClick() {
+  if (Ocupado()) return;
+  const QString nome = dialogos_.AbreArquivo(QStringLiteral("Comparar com Modelo..."), FiltrosPrograma);
+  if (nome.isEmpty()) return;
+  const QString curto = QFileInfo(nome).fileName();
+  TLeitura leitura = LeArquivoFluxograma(QFile::encodeName(nome).toStdString());
+  if (!leitura.Ok()) {
+    dialogos_.Erro(curto + QStringLiteral(": ") + Utf8(leitura.Erro));
+    return;
+  }
+  auto modelo = std::make_shared<const TPrograma>(std::move(*leitura.Programa));
+  std::string erro;
+  int coluna = 0;
+  if (!AlfabetoEntrada(*modelo, erro, coluna)) {
+    dialogos_.Erro(curto + QStringLiteral(": Linha %1: ").arg(coluna + 4) + Utf8(erro));
+    return;
+  }
+  if (!Compila(*modelo, curto)) return;
+  auto compilado = Compila(programa_, QStringLiteral("O programa"));
+  if (!compilado) return;
+  Titulo->setText(QStringLiteral("Comparação com %1").arg(curto));
+  Enunciado->clear();
+  Detalhes->setText(
+      QStringLiteral("Todas as palavras sobre o alfabeto do modelo até o comprimento %1. Critério: ")
+          .arg(Comprimento->value()) +
+      NomeCriterioTela(static_cast<TCriterio>(Criterio->currentData().toInt())) + QLatin1Char('.'));
+  exercicio_.reset();
+  conferido_.reset();
+  Inicia(std::move(compilado), std::move(modelo));
+}
+
+void TFormExercicio::Inicia(std::shared_ptr<const TProgramaCompilado> programa,
+                            std::shared_ptr<const TPrograma> modelo) {
+  conferencia_.reset();
+  emit RotuloDestacado(nullptr);
+  Resposta->setText(QStringLiteral("Conferindo..."));
+  Grafico->Limpa();
+  Progresso->setValue(0);
+  Progresso->setFormat(QStringLiteral("%p%"));
+  auto c = std::make_shared<TCompartilhado>();
+  compartilhado_ = c;
+  c->Exercicio = conferido_;
+  c->Total = conferido_ ? conferido_->Palavras() : 0;
+  TOpcoesConferencia opcoes;
+  opcoes.Threads = Threads;
+  opcoes.LimiteMemoria = std::max<std::uint64_t>(1, MemoriaPadrao() / Threads);
+  opcoes.Parar = [c] { return c->Cancelar.load(); };
+  opcoes.Progresso = [c](std::uint64_t feitas) { c->Feitas = feitas; };
+  TOpcoesCriacao criacao;
+  criacao.Comprimento = static_cast<unsigned>(Comprimento->value());
+  criacao.Criterio = static_cast<TCriterio>(Criterio->currentData().toInt());
+  criacao.Execucao.LimiteMemoria = opcoes.LimiteMemoria;
+  criacao.Threads = Threads;
+  criacao.Parar = opcoes.Parar;
+  thread_ = std::thread([c, programa, modelo, opcoes, criacao] {
+    try {
+      if (modelo) {
+        TCriacao criada = CriaExercicio(*modelo, {}, {}, criacao);
+        if (criada.Interrompida) {
+          c->Conferencia.Interrompida = true;
+          c->Terminou = true;
+          return;
+        }
+        if (!criada.Exercicio) {
+          c->Erro = Utf8(criada.Erro);
+          c->Terminou = true;
+          return;
+        }
+        c->Exercicio = std::make_shared<const TExercicio>(std::move(*criada.Exercicio));
+        c->Total = c->Exercicio->Palavras();
+      }
+      c->Conferencia = ConfereExercicio(*c->Exercicio, *programa, opcoes);
+    } catch (const std::bad_alloc&) {
+      c->Erro = QStringLiteral("Memória insuficiente: a conferência parou.");
+    }
+    c->Terminou = true;
+  });
+  Habilita();
+  timer_.start();
+}
+
+void TFormExercicio::Acompanha() {
+  if (!compartilhado_) return;
+  TCompartilhado& c = *compartilhado_;
+  const std::uint64_t total = c.Total.load();
+  if (total != 0)
+    Progresso->setValue(static_cast<int>(std::min<std::uint64_t>(1000, c.Feitas.load() * 1000 / total)));
+  if (!c.Terminou.load()) return;
+  timer_.stop();
+  thread_.join();
+  if (!c.Erro.isEmpty()) {
+    Resposta->clear();
+    Progresso->setFormat(QString());
+    Habilita();
+    dialogos_.Erro(c.Erro);
+    return;
+  }
+  conferido_ = c.Exercicio;
+  if (c.Conferencia.Interrompida) {
+    Resposta->setText(QStringLiteral("Conferência cancelada."));
+    Habilita();
+    return;
+  }
+  conferencia_ = std::move(c.Conferencia);
+  Progresso->setValue(1000);
+  Mostra();
+  Habilita();
+  BotaoConferir->setFocus();
+  emit ConferenciaTerminada();
+}
+
+void TFormExercicio::Mostra() {
+  const TConferencia& c = *conferencia_;
+  const TExercicio& e = *conferido_;
+  QString texto;
+  if (c.Correto()) {
+    texto = QStringLiteral("Correto: as %1 palavras até o tamanho %2 conferem")
+                .arg(Inteiro(c.Palavras))
+                .arg(e.Comprimento);
+    if (!e.Extras.empty()) texto += QStringLiteral(" (com %1 mais longas)").arg(Inteiro(e.Extras.size()));
+    texto += QLatin1Char('.');
+  } else {
+    const TPrimeiraDiferenca& d = *c.Primeira;
+    const bool comX = e.Criterio == TCriterio::XFinal;
+    texto = QStringLiteral("A menor palavra em que o programa difere: %1.\n").arg(Palavra(d.Palavra));
+    const std::string_view esperado = CodigoEsperado(d.Esperado);
+    if (e.Criterio == TCriterio::Aceitacao) {
+      texto += esperado == Codigo(TResultado::Aceita) ? QStringLiteral("Esperado: a palavra é aceita.")
+                                                      : QStringLiteral("Esperado: a palavra não é aceita.");
+    } else {
+      texto += QStringLiteral("Esperado: %1").arg(MensagemDoCodigo(esperado));
+      if (comX) texto += QStringLiteral(", com X = ") + XMostrado(d.XEsperado, d.XEsperado.size());
+      texto += QLatin1Char('.');
+    }
+    texto += QStringLiteral("\nO programa: %1, após %2 %3")
+                 .arg(Utf8(Mensagem(d.Obtido.Resultado)), Inteiro(d.Obtido.Passos),
+                      d.Obtido.Passos == 1 ? QStringLiteral("rótulo executado")
+                                           : QStringLiteral("rótulos executados"));
+    if (comX) {
+      texto += QStringLiteral(", com X = ") + XMostrado(d.Obtido.X, d.Obtido.TamanhoX);
+    }
+    texto += QLatin1Char('.');
+    const TRotulo* r = d.Obtido.RotuloFinal;
+    if (r && programa_.ContemRotulo(r)) {
+      texto += QStringLiteral("\nA execução terminou no rótulo destacado no fluxograma: “%1”.")
+                   .arg(ParaTela(r->Texto));
+      emit RotuloDestacado(r);
+    }
+    texto += QStringLiteral(
+                 "\nNota: %1 de 100 (%2 de %3 palavras conferem; a nota é a média, entre os "
+                 "comprimentos, da parte das palavras que conferem).")
+                 .arg(Nota(c.Nota()), Inteiro(c.Concordam), Inteiro(c.Palavras));
+  }
+  Resposta->setText(texto);
+  Resposta->setAccessibleName(texto);
+  Grafico->Define(c.PorComprimento, c.Nota());
+}
+
+void TFormExercicio::BotaoCancelarClick() {
+  if (!compartilhado_ || !Ocupado()) return;
+  compartilhado_->Cancelar = true;
+  BotaoCancelar->setEnabled(false);
+}
+
+void TFormExercicio::BotaoPorEmXClick() {
+  if (!conferencia_ || !conferencia_->Primeira) return;
+  if (XOcupado && XOcupado()) {
+    dialogos_.Mensagem(QStringLiteral("Pare a computação antes de pôr outra palavra em X."));
+    return;
+  }
+  x_.DefinePalavra(conferencia_->Primeira->Palavra);
+  emit XAlterado();
+}
+
+}  // namespace vren

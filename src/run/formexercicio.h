@@ -1,0 +1,122 @@
+#pragma once
+// The exercise panel: the statement of an exercise beside the flowchart and
+// "Conferir", which checks the program being edited against it on a worker
+// thread. The answer: whether every word agrees, or the shortest word where
+// the program differs with both results, a button that puts it into X, the
+// label where the run ended (highlighted on the canvas) and the score per
+// length and overall, drawn as a small chart. Without an exercise file the
+// same check runs against a model program.
+
+#include <QTimer>
+#include <QWidget>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "engine/exercicio.h"
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTextBrowser;
+
+namespace vren {
+
+class TPrograma;
+class TServicoDialogos;
+class TVariavelX;
+
+// The chart of a score: one bar per length (the share of its words that
+// agree) and one for the whole score.
+class TGraficoNota : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TGraficoNota(QWidget* pai = nullptr);
+  void Define(std::vector<TNotaComprimento> linhas, double nota);
+  void Limpa() { Define({}, -1); }
+  const std::vector<TNotaComprimento>& Linhas() const { return linhas_; }
+  // The bars as text, for a screen reader: "comprimento 2: 3 de 4 (75%); ...".
+  QString Descricao() const;
+  QSize sizeHint() const override { return {300, 130}; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  std::vector<TNotaComprimento> linhas_;
+  double nota_ = -1;
+};
+
+class TFormExercicio : public QWidget {
+  Q_OBJECT
+
+ public:
+  TFormExercicio(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
+                 QWidget* pai = nullptr);
+  ~TFormExercicio() override;
+
+  QLabel* Titulo;
+  QTextBrowser* Enunciado;
+  QLabel* Detalhes;
+  QPushButton* BotaoConferir;
+  QPushButton* BotaoCancelar;
+  QPushButton* BotaoModelo;
+  QSpinBox* Comprimento;
+  QComboBox* Criterio;
+  QProgressBar* Progresso;
+  QLabel* Resposta;
+  QPushButton* BotaoPorEmX;
+  TGraficoNota* Grafico;
+
+  // Takes the exercise (the file's name for the title when it has none).
+  void DefineExercicio(TExercicio exercicio, const QString& nome);
+  const std::optional<TExercicio>& Exercicio() const { return exercicio_; }
+  // Reads an exercise file; false after saying why it is refused.
+  bool AbreExercicio(const QString& caminho);
+
+  void BotaoConferirClick();
+  void BotaoModeloClick();
+  void BotaoCancelarClick();
+  void BotaoPorEmXClick();
+
+  bool Ocupado() const { return thread_.joinable(); }
+  // The last check's outcome, once it ended.
+  const std::optional<TConferencia>& Conferencia() const { return conferencia_; }
+  // While it says true, X is left alone: a run is using it.
+  std::function<bool()> XOcupado;
+  unsigned Threads = 0;
+
+ signals:
+  // The shortest differing word went into X.
+  void XAlterado();
+  // Draw this label highlighted (the label where the run of the shortest
+  // differing word ended); null: clear the highlight.
+  void RotuloDestacado(const TRotulo* rotulo);
+  // A check ended and its answer is shown.
+  void ConferenciaTerminada();
+
+ private:
+  struct TCompartilhado;
+  void Inicia(std::shared_ptr<const TProgramaCompilado> programa, std::shared_ptr<const TPrograma> modelo);
+  void Acompanha();
+  void Mostra();
+  void Habilita();
+  std::unique_ptr<TProgramaCompilado> Compila(const TPrograma& p, const QString& nome);
+
+  const TPrograma& programa_;
+  TVariavelX& x_;
+  TServicoDialogos& dialogos_;
+  std::optional<TExercicio> exercicio_;
+  std::optional<TConferencia> conferencia_;
+  // The exercise the last check used (made from a model, or the file's).
+  std::shared_ptr<const TExercicio> conferido_;
+  std::shared_ptr<TCompartilhado> compartilhado_;
+  std::thread thread_;
+  QTimer timer_;
+};
+
+}  // namespace vren
