@@ -167,7 +167,8 @@ int Cria(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos, co
     }
     const TListaPalavras lista = LeListaPalavras(texto);
     if (!lista.Ok()) {
-      std::fprintf(stderr, "vren-run: %s: %s\n", o.Extras.c_str(), lista.Erro.c_str());
+      for (const TLinhaRuim& r : lista.Ruins)
+        std::fprintf(stderr, "vren-run: %s: %s\n", o.Extras.c_str(), r.Erro.c_str());
       return SaidaArquivo;
     }
     for (const TExpectativa& e : lista.Palavras) extras.push_back(*cp1252::DeUtf8(e.Palavra));
@@ -332,7 +333,12 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos,
     const TVerificacao v = Verifica(*leitura.Programa);
     if (!v.Ok) {
       r.Erro = "o programa não passou na verificação:";
-      for (const std::string& l : v.Linhas) r.Erro += " " + l.substr(l.find_first_not_of(' '));
+      for (const std::string& l : v.Linhas) {
+        const std::size_t inicio = l.find_first_not_of(' ');
+        if (inicio == std::string::npos) continue;
+        r.Erro += ' ';
+        r.Erro.append(l, inicio, std::string::npos);
+      }
       return true;
     }
     const TProgramaCompilado compilado(*leitura.Programa);
