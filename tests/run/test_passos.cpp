@@ -168,7 +168,7 @@ class TTestePassos : public QObject {
     QCOMPARE(Quadro(a), antes[0]);
     // The trace window shows the trace as it now is.
     a.lista->Sincroniza();
-    QCOMPARE(a.lista->Memo1->toPlainText(), a.Traco().join(QLatin1Char('\n')));
+    QCOMPARE(a.lista->Linhas(), a.Traco());
 
     // Forward again: the same steps, the same trace, the same messages.
     a.roteiro.Limpa();
