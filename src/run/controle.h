@@ -62,7 +62,8 @@ class TControleExecucao : public QObject {
 
   // The animated run: label by label at Velocidade() labels per second,
   // highlighting each, with the run's trace and ending. From a pause (or a
-  // breakpoint) it goes on from there; otherwise it starts like a run.
+  // breakpoint), or after steps, it goes on from there; otherwise it starts
+  // like a run.
   void Anima();
   // A run goes on from the pause or breakpoint it stopped at, at full speed,
   // label by label; the label it stopped before is executed first.
@@ -71,6 +72,9 @@ class TControleExecucao : public QObject {
   // with breakpoints, or a breakpoint reached): the window is in step mode
   // there, and Prossegue or Anima can go on with it.
   bool Suspensa() const { return suspensa_; }
+  // Steps were taken and the computation has not ended: an animation goes on
+  // from the step position.
+  bool EmPassos() const { return emPassos_; }
   bool Animando() const { return rodando_ && modo_ == TModo::Animacao; }
   // Labels per second of the animation, 1 to 50.
   int Velocidade() const { return velocidade_; }
@@ -177,6 +181,7 @@ class TControleExecucao : public QObject {
   std::uint64_t quadros_ = 0;  // animation frames since relogioAnimacao_ started
   int velocidade_ = 5;
   bool suspensa_ = false;
+  bool emPassos_ = false;
   bool saltaPonto_ = false;  // the next label runs even if marked (going on from it)
   // In a run with breakpoints: the label a step would have left yellow (the
   // screen shows it at its own rate).
