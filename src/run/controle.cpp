@@ -4,11 +4,15 @@
 
 #include "display/desenho.h"
 #include "editor/pontos.h"
+#include "engine/lote.h"
 
 namespace vren {
 
 TControleExecucao::TControleExecucao(const TPrograma& programa, TVariavelX& x, QObject* pai)
-    : QObject(pai), programa_(programa), x_(x) {
+    : QObject(pai),
+      programa_(programa),
+      x_(x),
+      limiteMemoria_(std::min(LimiteMemoriaPadrao, MemoriaPadrao())) {
   timer_.setInterval(0);
   connect(&timer_, &QTimer::timeout, this, [this] {
     if (modo_ == TModo::Corrida) {
@@ -57,8 +61,11 @@ void TControleExecucao::Prepara() {
   execucao_.reset();
   compilado_ = std::make_unique<TProgramaCompilado>(programa_);
   // No step bound: a run that never halts is ended by the loop detection when
-  // it provably repeats itself, or by the user's Stop.
-  execucao_ = std::make_unique<TExecucao>(*compilado_, x_, &traco_, TOpcoesExecucao{0, true});
+  // it provably repeats itself, by the memory bound when X outgrows it, or by
+  // the user's Stop.
+  TOpcoesExecucao opcoes;
+  opcoes.LimiteMemoria = limiteMemoria_;
+  execucao_ = std::make_unique<TExecucao>(*compilado_, x_, &traco_, opcoes);
   execucao_->Prepara();
   historico_ = std::make_unique<THistorico>(*compilado_);
   suspensa_ = false;

@@ -109,6 +109,16 @@ class TControleExecucao : public QObject {
   // Duration of one slice of a run, in milliseconds (10 by default), and the
   // least interval between two screen refreshes while it goes.
   void DefineFatia(int ms) { fatiaMs_ = ms; }
+  // Bytes a run may hold for X and the copies loop detection keeps (see
+  // MemoriaParaCrescer); the next preparation takes it. 0: no bound. By
+  // default LimiteMemoriaPadrao, or a quarter of the machine's memory when
+  // that is less: X then holds up to 64 Mi symbols, and no single copy or
+  // growth of X keeps the windows waiting for as long as 100 ms; a run that
+  // would pass it ends with "Computação interrompida: limite de memória
+  // atingido".
+  static constexpr std::uint64_t LimiteMemoriaPadrao = std::uint64_t{256} << 20;
+  void DefineLimiteMemoria(std::uint64_t bytes) { limiteMemoria_ = bytes; }
+  std::uint64_t LimiteMemoria() const { return limiteMemoria_; }
   void DefineIntervaloTela(int ms) { telaMs_ = ms; }
 
  signals:
@@ -170,6 +180,7 @@ class TControleExecucao : public QObject {
   std::uint64_t geracao_ = 0;
   std::uint64_t lote_ = 4096;  // steps per call to Continua, adapted to ~1 ms
   int fatiaMs_ = 10;
+  std::uint64_t limiteMemoria_ = 0;
   int telaMs_ = 16;
   const TRotulo* destacado_ = nullptr;  // the label now drawn yellow
 
