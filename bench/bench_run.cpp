@@ -182,8 +182,8 @@ struct TSonda : QObject {
 // during the run too. Reports the
 // worst wait of an input event posted every 5 ms during the run and after it,
 // Stop's delay, the time "Lista" takes, X's length and the rows shown.
-// `range(2)` is the memory bound in MiB (256 is the application's; 0: none):
-// with it the run ends by itself once X holds 64 Mi symbols, before a Stop
+// `range(2)` is the memory bound in MiB (128 is the application's; 0: none):
+// with it the run ends by itself once X holds 32 Mi symbols, before a Stop
 // that comes after 3 s.
 //
 //   /usr/bin/time -v build/bench/bench_run --benchmark_filter=Desenfreada
@@ -256,8 +256,9 @@ void BM_Desenfreada(benchmark::State& state) {
   state.counters["linhas"] = j.lista.Modelo->rowCount();
 }
 BENCHMARK(BM_Desenfreada)
-    ->Args({500, 0, 256})
-    ->Args({500, 1, 256})
+    ->Args({300, 0, 128})
+    ->Args({300, 1, 128})
+    ->Args({3000, 1, 128})
     ->Args({3000, 1, 256})
     ->Args({3000, 1, 512})
     ->Args({3000, 1, 0})

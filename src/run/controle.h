@@ -112,11 +112,12 @@ class TControleExecucao : public QObject {
   // Bytes a run may hold for X and the copies loop detection keeps (see
   // MemoriaParaCrescer); the next preparation takes it. 0: no bound. By
   // default LimiteMemoriaPadrao, or a quarter of the machine's memory when
-  // that is less: X then holds up to 64 Mi symbols, and no single copy or
-  // growth of X keeps the windows waiting for as long as 100 ms; a run that
+  // that is less: X then holds up to 32 Mi symbols, and no single copy or
+  // growth of X keeps the windows waiting for more than a few tens of
+  // milliseconds; a run that
   // would pass it ends with "Computação interrompida: limite de memória
   // atingido".
-  static constexpr std::uint64_t LimiteMemoriaPadrao = std::uint64_t{256} << 20;
+  static constexpr std::uint64_t LimiteMemoriaPadrao = std::uint64_t{128} << 20;
   void DefineLimiteMemoria(std::uint64_t bytes) { limiteMemoria_ = bytes; }
   std::uint64_t LimiteMemoria() const { return limiteMemoria_; }
   void DefineIntervaloTela(int ms) { telaMs_ = ms; }

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
 #include <QListView>
 #include <QPageLayout>
 #include <QPainter>
@@ -259,6 +260,12 @@ TFormLista::TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, 
                          QAbstractItemView::AnyKeyPressed);
   Memo1->setModel(Modelo);
 
+  Aviso = new QLabel(this);
+  Aviso->setObjectName(QStringLiteral("Aviso"));
+  Aviso->setWordWrap(true);
+  Aviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Aviso->hide();
+
   auto botao = [this](const char* nome, const QString& texto) {
     auto* b = new QPushButton(texto, this);
     b->setObjectName(QLatin1String(nome));
@@ -293,6 +300,7 @@ void TFormLista::resizeEvent(QResizeEvent* e) {
   const int largura = std::max(60, width() - 24 - 117);
   const int altura = std::max(60, height() - 24 - 66);
   Memo1->setGeometry(24, 24, largura, altura);
+  Aviso->setGeometry(24, 24 + altura + 3, width() - 48, height() - 24 - altura - 6);
   const int x = 24 + largura + 15;
   BitBtn1->setGeometry(x, 32, 75, 25);
   BitBtn3->setGeometry(x, 64, 75, 25);
@@ -302,6 +310,23 @@ void TFormLista::resizeEvent(QResizeEvent* e) {
 void TFormLista::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   Sincroniza();
+  // Shown, the window opens on the newest lines: where the run ended.
+  Memo1->scrollToBottom();
+}
+
+void TFormLista::AtualizaAviso() {
+  const int encurtadas = Modelo->Encurtadas();
+  const std::uint64_t omitidas = controle_.Traco().Omitidas();
+  QStringList partes;
+  if (encurtadas > 0)
+    partes.append(Plural(encurtadas, "1 linha longa aparece encurtada", "%1 linhas longas aparecem encurtadas") +
+                  QStringLiteral(": os %1 primeiros e os %1 últimos símbolos, e no meio o que foi omitido.")
+                      .arg(TTraco::Ponta));
+  if (omitidas > 0)
+    partes.append(Plural(static_cast<qsizetype>(omitidas), "1 linha do meio foi omitida.",
+                         "%1 linhas do meio foram omitidas."));
+  Aviso->setText(partes.join(QLatin1Char(' ')));
+  Aviso->setVisible(!partes.isEmpty());
 }
 
 void TFormLista::AoMudarTraco() {
@@ -316,6 +341,7 @@ void TFormLista::Sincroniza() {
   const bool noFim = barra->value() == barra->maximum();
   Modelo->Atualiza();
   if (noFim && isVisible()) Memo1->scrollToBottom();
+  AtualizaAviso();
 }
 
 bool TFormLista::Pendente() const { return Modelo->Pendente(); }

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 
+class QLabel;
 class QListView;
 class QPushButton;
 
@@ -86,6 +87,9 @@ class TFormLista : public QWidget {
 
   QListView* Memo1;
   TModeloTraco* Modelo;
+  // Under the rows, when the trace left something out: how many lines are
+  // shortened and how many omitted.
+  QLabel* Aviso;
   QPushButton* BitBtn1;  // OK
   QPushButton* BitBtn3;  // Salvar
   QPushButton* BitBtn2;  // Imprimir
@@ -115,6 +119,7 @@ class TFormLista : public QWidget {
 
  private:
   void AoMudarTraco();
+  void AtualizaAviso();
 
   TControleExecucao& controle_;
   TServicoDialogos& dialogos_;

@@ -371,7 +371,7 @@ class TTesteExecucao : public QObject {
 
   // A run whose X outgrows the memory bound ends by itself with its message,
   // X whole as it was before the refused append; the application's bound
-  // is 256 MiB (less on a machine with under 1 GiB).
+  // is 128 MiB (less on a machine with under 512 MiB).
   void limiteDeMemoria() {
     TAmbienteRun a;
     QCOMPARE(a.controle->LimiteMemoria(), std::min(TControleExecucao::LimiteMemoriaPadrao, MemoriaPadrao()));

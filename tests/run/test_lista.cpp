@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
@@ -108,6 +109,7 @@ class TTesteLista : public QObject {
     a.Clica(a.lista->BitBtn1);
     QVERIFY(!a.lista->isVisible());
     QCOMPARE(a.efeitos, QStringList{QStringLiteral("AtualizaTela")});
+    QVERIFY(a.lista->Aviso->isHidden());  // nothing left out
   }
 
   // An empty first line stays a line of its own.
@@ -234,6 +236,14 @@ class TTesteLista : public QObject {
     QVERIFY(a.lista->Modelo->data(a.lista->Modelo->index(ultimaLinha), Qt::ToolTipRole)
                 .toString()
                 .contains(QString::number(n)));
+    // Under the rows: what the trace left out.
+    QVERIFY(a.lista->Aviso->isVisible());
+    QVERIFY2(a.lista->Aviso->text().contains(
+                 QStringLiteral("%1 linhas longas aparecem encurtadas").arg(a.lista->Modelo->Encurtadas())),
+             qPrintable(a.lista->Aviso->text()));
+    // Shown, the window opens on the newest line.
+    const QRect ultimaVisivel = a.lista->Memo1->visualRect(a.lista->Modelo->index(ultimaLinha));
+    QVERIFY(a.lista->Memo1->viewport()->rect().intersects(ultimaVisivel));
     // What a screen reader sees of the rows: one item per row, no more.
     QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(a.lista->Memo1);
     QVERIFY(lista);
