@@ -310,8 +310,10 @@ void TFormLista::resizeEvent(QResizeEvent* e) {
 void TFormLista::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   Sincroniza();
-  // Shown, the window opens on the newest lines: where the run ended.
+  // Shown, the window opens on the newest lines, where the run ended: now,
+  // and again once the window system has given the window its size.
   Memo1->scrollToBottom();
+  QMetaObject::invokeMethod(Memo1, &QListView::scrollToBottom, Qt::QueuedConnection);
 }
 
 void TFormLista::AtualizaAviso() {
@@ -319,9 +321,10 @@ void TFormLista::AtualizaAviso() {
   const std::uint64_t omitidas = controle_.Traco().Omitidas();
   QStringList partes;
   if (encurtadas > 0)
-    partes.append(Plural(encurtadas, "1 linha longa aparece encurtada", "%1 linhas longas aparecem encurtadas") +
-                  QStringLiteral(": os %1 primeiros e os %1 últimos símbolos, e no meio o que foi omitido.")
-                      .arg(TTraco::Ponta));
+    partes.append(
+        Plural(encurtadas, "1 linha longa aparece encurtada", "%1 linhas longas aparecem encurtadas") +
+        QStringLiteral(": os %1 primeiros e os %1 últimos símbolos, e no meio o que foi omitido.")
+            .arg(TTraco::Ponta));
   if (omitidas > 0)
     partes.append(Plural(static_cast<qsizetype>(omitidas), "1 linha do meio foi omitida.",
                          "%1 linhas do meio foram omitidas."));
