@@ -28,9 +28,9 @@ std::string LinhaDoX(const TVariavelX& x) {
 
 void TTraco::Limpa() { *this = TTraco(); }
 
-std::string TTraco::MarcaEncurtada(std::uint64_t total) {
+std::string TTraco::MarcaEncurtada(std::uint64_t total, std::uint64_t ponta) {
   // Windows-1252: "s\xEDmbolos" is "símbolos".
-  return "[... s\xEDmbolos " + std::to_string(Ponta + 1) + " a " + std::to_string(total - Ponta) +
+  return "[... s\xEDmbolos " + std::to_string(ponta + 1) + " a " + std::to_string(total - ponta) +
          " omitidos" + std::string(AntesDoTotal) + std::to_string(total) + " s\xEDmbolos ...]";
 }
 

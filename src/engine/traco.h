@@ -82,8 +82,9 @@ class TTraco {
   // A line of `total` symbols shortened: `inicio` (its first Ponta symbols),
   // the note, `fim` (its last Ponta).
   static std::string Encurta(std::string_view inicio, std::string_view fim, std::uint64_t total);
-  // The note that stands for the symbols left out of a line of `total`.
-  static std::string MarcaEncurtada(std::uint64_t total);
+  // The note that stands for the symbols left out of a line of `total`, of
+  // which the first and the last `ponta` are kept.
+  static std::string MarcaEncurtada(std::uint64_t total, std::uint64_t ponta = Ponta);
   // Whether a kept line is a shortened one.
   static bool Encurtada(std::string_view linha) { return linha.size() > MaxSimbolosLinha; }
   // The symbols a kept line stands for: its length, or what its note says.

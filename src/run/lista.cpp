@@ -226,6 +226,26 @@ int TModeloTraco::Encurtadas() const {
   return n;
 }
 
+QString TModeloTraco::Ajustada(int linha, int caracteres) const {
+  const QString texto = data(index(linha), Qt::DisplayRole).toString();
+  if (texto.size() <= caracteres || EhMarca(linha)) return texto;
+  // The symbols the row stands for, and where its kept ends are in its text.
+  std::uint64_t absoluta = 0;
+  const std::string* guardada = Linha(linha, absoluta);
+  const bool encurtada = guardada && TTraco::Encurtada(*guardada) && !editadas_.contains(absoluta);
+  const std::uint64_t total =
+      encurtada ? TTraco::Simbolos(*guardada) : static_cast<std::uint64_t>(texto.size());
+  const qsizetype pontaGuardada = encurtada ? static_cast<qsizetype>(TTraco::Ponta) : texto.size();
+  // The widest ends that fit with their note, whose numbers depend on them.
+  auto marca = [total](qsizetype ponta) {
+    return ParaTela(TTraco::MarcaEncurtada(total, static_cast<std::uint64_t>(ponta)));
+  };
+  qsizetype ponta = std::min<qsizetype>(pontaGuardada, (caracteres - marca(1).size()) / 2);
+  while (ponta >= 1 && 2 * ponta + marca(ponta).size() > caracteres) --ponta;
+  if (ponta >= 1) return texto.left(ponta) + marca(ponta) + texto.right(ponta);
+  return texto.left(caracteres);
+}
+
 // ---------------------------------------------------------------------------
 // The window
 
@@ -420,7 +440,6 @@ void TFormLista::BitBtn2Click() {
                           std::max(dada.right(), MargemMinimaMm), std::max(dada.bottom(), MargemMinimaMm));
   impressora.setPageMargins(margens, QPageLayout::Millimeter);
 
-  const QStringList linhas = Linhas();
   QPainter pintor;
   if (!pintor.begin(&impressora)) {
     dialogos_.Erro(QStringLiteral("Não foi possível imprimir o traço: a impressora não aceitou o trabalho."));
@@ -431,8 +450,13 @@ void TFormLista::BitBtn2Click() {
   pintor.setFont(fonte);
   const QFontMetrics medidas = pintor.fontMetrics();
   const int alturaPagina = pintor.viewport().height();
+  // A line wider than the page prints its ends around the note of what it
+  // leaves out, so that nothing is cut at the page's edge unsaid.
+  const int porLinha =
+      std::max(1, pintor.viewport().width() / std::max(1, medidas.horizontalAdvance(QLatin1Char('M'))));
   int y = medidas.ascent();
-  for (const QString& linha : linhas) {
+  for (int i = 0; i < Modelo->rowCount(); ++i) {
+    const QString linha = Modelo->Ajustada(i, porLinha);
     if (y + medidas.descent() > alturaPagina) {
       if (!impressora.newPage()) {
         pintor.end();

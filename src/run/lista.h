@@ -45,6 +45,10 @@ class TModeloTraco : public QAbstractListModel {
   QStringList Linhas() const;
   // Rows that show a shortened line (and were not edited).
   int Encurtadas() const;
+  // Row `linha` fitted into `caracteres` characters: as it is when it fits,
+  // else its first and last symbols around a note of what is left out and
+  // how many symbols the line has (the same note a shortened line carries).
+  QString Ajustada(int linha, int caracteres) const;
   // Whether `linha` is the row counting the omitted lines.
   bool EhMarca(int linha) const { return marca_ && linha == static_cast<int>(inicio_); }
   // Characters of the longest row shown since the trace was last emptied.

@@ -436,6 +436,32 @@ class TTesteLista : public QObject {
                qPrintable(w.captured(0)));
     }
     QCOMPARE(palavras, linhas);
+
+    // A line wider than the page prints its ends around the note of what is
+    // left out, within the margins: one the trace kept whole, and one it
+    // keeps shortened.
+    for (const int n : {900, 3000}) {
+      // The counter's read label finds no transition for "a": X, twice.
+      std::string x;
+      for (int i = 0; i < n; ++i) x.push_back("abc"[i % 3]);
+      a.x.DefinePalavra(x);
+      a.Roda();
+      a.lista->Sincroniza();
+      QCOMPARE(a.lista->Modelo->rowCount(), 2);
+      a.roteiro.Impressoes.enqueue(true);
+      a.Clica(a.lista->BitBtn2);
+      QProcess q;
+      q.start(pdftotext, {QStringLiteral("-bbox"), a.roteiro.ArquivoPdf, QStringLiteral("-")});
+      QVERIFY(q.waitForFinished(30000));
+      const QString saida = QString::fromUtf8(q.readAllStandardOutput());
+      QVERIFY2(saida.contains(QStringLiteral(">%1<").arg(n)) && saida.contains(QStringLiteral(">símbolos<")),
+               qPrintable(saida));
+      for (auto it = palavra.globalMatch(saida); it.hasNext();) {
+        const QRegularExpressionMatch w = it.next();
+        QVERIFY2(w.captured(1).toDouble() >= margem && w.captured(3).toDouble() <= largura - margem + 2,
+                 qPrintable(w.captured(0)));
+      }
+    }
   }
 };
 
