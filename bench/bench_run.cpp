@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QListView>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <atomic>
@@ -71,8 +72,10 @@ struct TJanelas {
   TFormExecucao execucao{controle, dialogos};
   TFormLista lista{controle, dialogos, &execucao};
 
-  explicit TJanelas(bool ate) {
-    teste::Contador(c, ate);
+  explicit TJanelas(bool ate) : TJanelas([ate](teste::Construtor& k) { teste::Contador(k, ate); }) {}
+  template <typename Monta>
+  explicit TJanelas(Monta monta) {
+    monta(c);
     QObject::connect(&controle, &TControleExecucao::PintaRotulo, [this](const TRotulo* r, QColor cor) {
       display::PintaRotulo(tela, r->Texto, r->Tipo, r->PosX, r->PosY, cor);
     });
@@ -156,6 +159,112 @@ void BM_Para(benchmark::State& state) {
   state.counters["pior_ms"] = pior * 1000;
 }
 BENCHMARK(BM_Para)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// An input event that notes how long it waited for the event loop.
+const QEvent::Type TipoSonda = static_cast<QEvent::Type>(QEvent::registerEventType());
+struct TEventoSonda : QEvent {
+  Relogio::time_point enviado = Relogio::now();
+  TEventoSonda() : QEvent(TipoSonda) {}
+};
+struct TSonda : QObject {
+  double pior = 0;
+  bool event(QEvent* e) override {
+    if (e->type() != TipoSonda) return QObject::event(e);
+    pior = std::max(
+        pior, std::chrono::duration<double>(Relogio::now() - static_cast<TEventoSonda*>(e)->enviado).count());
+    return true;
+  }
+};
+
+// A run that grows X for ever (start, then "X <--- Xa" looping on itself),
+// as a student leaves it running: Stop after `range(0)` ms, then "Lista"
+// with the window shown and painted; with `range(1)` the trace window is open
+// during the run too. Reports the
+// worst wait of an input event posted every 5 ms during the run and after it,
+// Stop's delay, the time "Lista" takes, X's length and the rows shown.
+// `range(2)` is the memory bound in MiB (128 is the application's; 0: none):
+// with it the run ends by itself once X holds 32 Mi symbols, before a Stop
+// that comes after 3 s.
+//
+//   /usr/bin/time -v build/bench/bench_run --benchmark_filter=Desenfreada
+void BM_Desenfreada(benchmark::State& state) {
+  TJanelas j([](teste::Construtor& c) {
+    TRotulo* s = c.Partida();
+    TRotulo* a = c.Atribui("a");
+    c.Simples(s, a);
+    c.Simples(a, a);
+  });
+  j.controle.DefineLimiteMemoria(std::uint64_t(state.range(2)) << 20);
+  j.controle.Prepara();
+  TSonda sonda;
+  double piorPara = 0, piorLista = 0;
+  for (auto _ : state) {
+    j.x.Limpa();
+    std::atomic<bool> parar{false};
+    std::atomic<Relogio::rep> clique{0};
+    Relogio::time_point fim;
+    auto conexao =
+        QObject::connect(&j.controle, &TControleExecucao::Terminada, [&] { fim = Relogio::now(); });
+    QToolButton* para = j.execucao.BotaoPara;
+    std::thread usuario([&] {
+      const auto inicio = Relogio::now();
+      bool clicou = false;
+      while (!parar) {
+        QCoreApplication::postEvent(&sonda, new TEventoSonda);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!clicou && Relogio::now() - inicio >= std::chrono::milliseconds(state.range(0))) {
+          clicou = true;
+          const QPointF centro(para->width() / 2.0, para->height() / 2.0);
+          clique = Relogio::now().time_since_epoch().count();
+          QCoreApplication::postEvent(
+              para, new QMouseEvent(QEvent::MouseButtonPress, centro, para->mapToGlobal(centro),
+                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+          QCoreApplication::postEvent(
+              para, new QMouseEvent(QEvent::MouseButtonRelease, centro, para->mapToGlobal(centro),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        }
+      }
+    });
+    j.lista.setVisible(state.range(1) != 0);
+    j.Roda();
+    QObject::disconnect(conexao);
+    if (j.controle.Resultado() != TResultado::Continua && j.controle.Resultado() != TResultado::Memoria)
+      state.SkipWithError("the run was not stopped");
+    if (clique.load() == 0) clique = fim.time_since_epoch().count();
+    piorPara = std::max(
+        piorPara,
+        std::chrono::duration<double>(fim - Relogio::time_point(Relogio::duration(clique.load()))).count());
+    // "Lista": the window shown, its rows brought up to the trace and painted.
+    const auto antes = Relogio::now();
+    j.execucao.BotaoLista->click();
+    j.lista.repaint();
+    const double lista = std::chrono::duration<double>(Relogio::now() - antes).count();
+    piorLista = std::max(piorLista, lista);
+    state.SetIterationTime(lista);
+    // A while with the window open after the run, the probe still posting.
+    QEventLoop laco;
+    const auto ate = Relogio::now() + std::chrono::milliseconds(200);
+    while (Relogio::now() < ate) laco.processEvents(QEventLoop::AllEvents, 5);
+    parar = true;
+    usuario.join();
+    QCoreApplication::sendPostedEvents(&sonda);
+  }
+  state.counters["pior_entrada_ms"] = sonda.pior * 1000;
+  state.counters["pior_para_ms"] = piorPara * 1000;
+  state.counters["lista_ms"] = piorLista * 1000;
+  state.counters["X"] = static_cast<double>(j.x.TamanhoPalavra());
+  state.counters["linhas"] = j.lista.Modelo->rowCount();
+}
+BENCHMARK(BM_Desenfreada)
+    ->Args({300, 0, 128})
+    ->Args({300, 1, 128})
+    ->Args({3000, 1, 128})
+    ->Args({3000, 1, 256})
+    ->Args({3000, 1, 512})
+    ->Args({3000, 1, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace vren

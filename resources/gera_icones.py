@@ -62,6 +62,15 @@ icons["verifica"] = f'''<rect x="2.5" y="2.5" width="12" height="5" rx="2.5" fil
 <circle cx="17" cy="17" r="6" fill="{YE}" {O}/>
 <path d="M14 17 L16.3 19.3 L20 14.8" {G}/>
 '''
+# the verification that failed: the same flowchart, the badge of an error (a
+# red disc with a white cross) where the success has its yellow tick
+icons["verifica-erro"] = f'''<rect x="2.5" y="2.5" width="12" height="5" rx="2.5" fill="{AQ}" {O}/>
+<path d="M8.5 7.5 V10.5" {L}/>
+<rect x="2.5" y="10.5" width="12" height="6" fill="{RD}" {O}/>
+<path d="M8.5 16.5 V19.5" {L}/>
+<circle cx="17" cy="17" r="6" fill="{RD}" {O}/>
+<path d="M14.8 14.8 L19.2 19.2 M19.2 14.8 L14.8 19.2" fill="none" stroke="{WH}" stroke-width="2" stroke-linecap="round"/>
+'''
 icons["para"] = f'''<rect x="4.5" y="4.5" width="15" height="15" rx="2.5" fill="{RD}" {O}/>
 <rect x="8.5" y="8.5" width="7" height="7" fill="{WH}" {O}/>
 '''

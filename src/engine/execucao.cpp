@@ -365,7 +365,7 @@ TExecucao::TExecucao(const TProgramaCompilado& programa, TVariavelX& x, TTraco* 
 TResultado TExecucao::Inicia() {
   if (traco_) {
     traco_->Limpa();
-    traco_->AdicionaPalavra(x_.Conteudo());
+    traco_->AdicionaX(x_);
   }
   passos_ = 0;
   passosMacro_ = 0;
@@ -642,7 +642,7 @@ bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
   return true;
 }
 
-void TExecucao::AnotaLinha() { traco_->AdicionaPalavra(x_.Conteudo()); }
+void TExecucao::AnotaLinha() { traco_->AdicionaX(x_); }
 
 bool TExecucao::CresceX(bool detectaLaco) {
   if (opcoes_.LimiteMemoria != 0 && MemoriaParaCrescer(x_.capacidade_, detectaLaco) > opcoes_.LimiteMemoria)
@@ -902,26 +902,45 @@ fim:
 void TExecucao::SincronizaTraco() {
   if (!traco_ || pendentes_ == 0) return;
   // Walk back from the present X, undoing one change per line, as far as the
-  // trace keeps last lines.
+  // trace keeps last lines. Every line is a stretch [a, b) of one tape: X as
+  // it is now at positions 0 on, and left of it the symbols the lines took
+  // away, the newest at -1. Undoing an append moves b one to the left, undoing
+  // a removal moves a. Only what the trace keeps of each line is read.
   const std::uint64_t n = pendentes_;
   const std::uint64_t maximo = std::min<std::uint64_t>(n, TTraco::MaxLinhasFim);
-  std::deque<char> atual;
-  for (std::size_t i = 0; i < x_.TamanhoPalavra(); ++i) atual.push_back(x_.Simbolo(i));
+  std::vector<char> retirados;  // the symbol at position -1 - k
+  auto simbolo = [&](std::int64_t p) {
+    return p >= 0 ? x_.Simbolo(static_cast<std::size_t>(p)) : retirados[static_cast<std::size_t>(-1 - p)];
+  };
+  auto trecho = [&](std::int64_t de, std::size_t quantos) {
+    std::string s(quantos, '\0');
+    for (std::size_t i = 0; i < quantos; ++i) s[i] = simbolo(de + static_cast<std::int64_t>(i));
+    return s;
+  };
+  std::int64_t a = 0;
+  auto b = static_cast<std::int64_t>(x_.TamanhoPalavra());
   std::vector<std::string> linhas;  // newest first
   std::size_t bytes = 0;
   for (std::uint64_t k = 0; k < maximo; ++k) {
-    if (k > 0 && bytes + atual.size() > TTraco::MaxBytesFim) break;
-    linhas.emplace_back(atual.begin(), atual.end());
-    bytes += atual.size();
+    const auto tamanho = static_cast<std::size_t>(b - a);
+    std::string linha =
+        tamanho <= TTraco::MaxSimbolosLinha
+            ? trecho(a, tamanho)
+            : TTraco::Encurta(trecho(a, TTraco::Ponta),
+                              trecho(b - static_cast<std::int64_t>(TTraco::Ponta), TTraco::Ponta), tamanho);
+    if (k > 0 && bytes + linha.size() > TTraco::MaxBytesFim) break;
+    bytes += linha.size();
+    linhas.push_back(std::move(linha));
     const std::uint16_t op = registro_[(n - 1 - k) & (TamanhoRegistro - 1)];
     if (op & OpInseriu) {
-      atual.pop_back();
+      --b;
     } else if (op & OpRetirou) {
-      atual.push_front(static_cast<char>(op & 0xFF));
+      retirados.push_back(static_cast<char>(op & 0xFF));
+      --a;
     }
   }
   traco_->Omite(n - linhas.size());
-  for (auto it = linhas.rbegin(); it != linhas.rend(); ++it) traco_->AdicionaPalavra(std::move(*it));
+  for (auto it = linhas.rbegin(); it != linhas.rend(); ++it) traco_->AdicionaGuardada(std::move(*it));
   pendentes_ = 0;
 }
 
@@ -987,7 +1006,7 @@ TExecucao::TPasso TExecucao::Passo() {
       passo.Resultado = TResultado::SemSaida;
     }
   }
-  if (traco_) traco_->AdicionaPalavra(x_.Conteudo());
+  if (traco_) traco_->AdicionaX(x_);
   return passo;
 }
 

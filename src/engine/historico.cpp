@@ -71,7 +71,7 @@ std::optional<THistorico::TVolta> THistorico::Volta(TExecucao& execucao, TVariav
   if (traco && (e.Efeito & LinhaNova) && traco->RemoveUltima() && !traco->UltimaGuardada()) {
     // The line before was not kept (the trace keeps only so many last
     // lines); it held X as it is now.
-    traco->RecuperaUltima(x.Conteudo());
+    traco->RecuperaUltima(x);
   }
   execucao.Reposiciona(e.Atual, e.Anterior);
   return TVolta{programa_.Rotulo(e.Atual), programa_.Rotulo(e.Destaque)};

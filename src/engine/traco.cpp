@@ -1,10 +1,76 @@
 #include "engine/traco.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "model/variavel_x.h"
+
 namespace vren {
+
+namespace {
+
+// "a linha tem N símbolos" in the note, Windows-1252.
+constexpr std::string_view AntesDoTotal = "; a linha tem ";
+
+std::string LinhaDoX(const TVariavelX& x) {
+  const std::size_t n = x.TamanhoPalavra();
+  if (n <= TTraco::MaxSimbolosLinha) return x.Conteudo();
+  std::string inicio(TTraco::Ponta, '\0');
+  std::string fim(TTraco::Ponta, '\0');
+  for (std::size_t i = 0; i < TTraco::Ponta; ++i) {
+    inicio[i] = x.Simbolo(i);
+    fim[i] = x.Simbolo(n - TTraco::Ponta + i);
+  }
+  return TTraco::Encurta(inicio, fim, n);
+}
+
+}  // namespace
 
 void TTraco::Limpa() { *this = TTraco(); }
 
-void TTraco::AdicionaPalavra(std::string linha) {
+std::string TTraco::MarcaEncurtada(std::uint64_t total, std::uint64_t ponta) {
+  // Windows-1252: "s\xEDmbolos" is "símbolos".
+  return "[... s\xEDmbolos " + std::to_string(ponta + 1) + " a " + std::to_string(total - ponta) +
+         " omitidos" + std::string(AntesDoTotal) + std::to_string(total) + " s\xEDmbolos ...]";
+}
+
+std::string TTraco::Encurta(std::string_view inicio, std::string_view fim, std::uint64_t total) {
+  std::string linha;
+  const std::string marca = MarcaEncurtada(total);
+  linha.reserve(inicio.size() + marca.size() + fim.size());
+  linha.append(inicio).append(marca).append(fim);
+  return linha;
+}
+
+std::uint64_t TTraco::Simbolos(std::string_view linha) {
+  if (!Encurtada(linha)) return linha.size();
+  const std::size_t p = linha.find(AntesDoTotal, Ponta);
+  if (p == std::string_view::npos) return linha.size();
+  std::uint64_t total = 0;
+  const char* de = linha.data() + p + AntesDoTotal.size();
+  std::from_chars(de, linha.data() + linha.size(), total);
+  return total;
+}
+
+std::size_t TTraco::Encurtadas() const {
+  auto conta = [](const auto& linhas) {
+    return static_cast<std::size_t>(
+        std::count_if(linhas.begin(), linhas.end(), [](const std::string& l) { return Encurtada(l); }));
+  };
+  return conta(inicio_) + conta(fim_);
+}
+
+void TTraco::AdicionaX(const TVariavelX& x) { AdicionaGuardada(LinhaDoX(x)); }
+
+std::string TTraco::Curta(std::string linha) {
+  if (linha.size() <= MaxSimbolosLinha) return linha;
+  const std::string_view v(linha);
+  return Encurta(v.substr(0, Ponta), v.substr(v.size() - Ponta), v.size());
+}
+
+void TTraco::AdicionaPalavra(std::string linha) { AdicionaGuardada(Curta(std::move(linha))); }
+
+void TTraco::AdicionaGuardada(std::string linha) {
   if (!inicioFechado_) {
     if (inicio_.size() < MaxLinhasInicio && bytesInicio_ + linha.size() <= MaxBytesInicio) {
       bytesInicio_ += linha.size();
@@ -46,8 +112,17 @@ bool TTraco::RemoveUltima() {
   return true;
 }
 
+void TTraco::RecuperaUltima(const TVariavelX& x) {
+  if (!fim_.empty() || omitidas_ == 0) return;
+  RecuperaGuardada(LinhaDoX(x));
+}
+
 void TTraco::RecuperaUltima(std::string linha) {
   if (!fim_.empty() || omitidas_ == 0) return;
+  RecuperaGuardada(Curta(std::move(linha)));
+}
+
+void TTraco::RecuperaGuardada(std::string linha) {
   --omitidas_;
   bytesFim_ += linha.size();
   fim_.push_back(std::move(linha));

@@ -6,27 +6,47 @@
 // lines (at most MaxLinhasInicio lines and MaxBytesInicio bytes) and the last
 // lines (at most MaxLinhasFim lines and MaxBytesFim bytes); the lines between
 // are counted, not kept, and Linhas() shows one marker line in their place. The
-// newest line is always kept, whatever its size.
+// newest line is always kept.
+//
+// A line longer than MaxSimbolosLinha symbols is kept shortened: its first and
+// its last Ponta symbols with a note between them that says which symbols were
+// left out and how many the line has (Encurta). A kept line is therefore never
+// longer than Ponta * 2 plus the note, and a line is a shortened one exactly
+// when it is longer than MaxSimbolosLinha (Encurtada). So the whole trace holds
+// at most 20 000 lines and about 8 MiB, whatever X grows to.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vren {
+
+class TVariavelX;
 
 class TTraco {
  public:
   static constexpr std::size_t MaxLinhasInicio = 10'000;
   static constexpr std::size_t MaxLinhasFim = 10'000;
-  static constexpr std::size_t MaxBytesInicio = std::size_t{16} << 20;
-  static constexpr std::size_t MaxBytesFim = std::size_t{16} << 20;
+  static constexpr std::size_t MaxBytesInicio = std::size_t{4} << 20;
+  static constexpr std::size_t MaxBytesFim = std::size_t{4} << 20;
+  static constexpr std::size_t MaxSimbolosLinha = 1000;
+  static constexpr std::size_t Ponta = 500;  // symbols kept at each end of a longer line
 
   void Limpa();
 
-  // Appends one line at the end.
+  // Appends one line at the end (shortened when longer than MaxSimbolosLinha).
   void AdicionaPalavra(std::string linha);
+  // Appends the content of X, reading no more of it than a shortened line
+  // keeps.
+  void AdicionaX(const TVariavelX& x);
+  // Appends a line as the trace keeps it: as it is when at most
+  // MaxSimbolosLinha long, else made by Encurta.
+  void AdicionaGuardada(std::string linha);
+  // `linha` as the trace keeps it.
+  static std::string Curta(std::string linha);
 
   // Records that `n` lines were executed past the current end without being
   // kept; they precede any line added later. The kept last lines, being older
@@ -43,6 +63,7 @@ class TTraco {
   // Turns the newest omitted line back into a kept one with the text
   // `linha`; does nothing unless the newest line is an omitted one.
   void RecuperaUltima(std::string linha);
+  void RecuperaUltima(const TVariavelX& x);
 
   std::uint64_t TotalLinhas() const { return inicio_.size() + omitidas_ + fim_.size(); }
   std::uint64_t Omitidas() const { return omitidas_; }
@@ -58,7 +79,22 @@ class TTraco {
   // The line that stands for `n` omitted lines.
   static std::string MarcaOmissao(std::uint64_t n);
 
+  // A line of `total` symbols shortened: `inicio` (its first Ponta symbols),
+  // the note, `fim` (its last Ponta).
+  static std::string Encurta(std::string_view inicio, std::string_view fim, std::uint64_t total);
+  // The note that stands for the symbols left out of a line of `total`, of
+  // which the first and the last `ponta` are kept.
+  static std::string MarcaEncurtada(std::uint64_t total, std::uint64_t ponta = Ponta);
+  // Whether a kept line is a shortened one.
+  static bool Encurtada(std::string_view linha) { return linha.size() > MaxSimbolosLinha; }
+  // The symbols a kept line stands for: its length, or what its note says.
+  static std::uint64_t Simbolos(std::string_view linha);
+  // How many kept lines are shortened ones.
+  std::size_t Encurtadas() const;
+
  private:
+  void RecuperaGuardada(std::string linha);
+
   std::vector<std::string> inicio_;
   std::size_t bytesInicio_ = 0;
   bool inicioFechado_ = false;

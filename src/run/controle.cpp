@@ -4,11 +4,15 @@
 
 #include "display/desenho.h"
 #include "editor/pontos.h"
+#include "engine/lote.h"
 
 namespace vren {
 
 TControleExecucao::TControleExecucao(const TPrograma& programa, TVariavelX& x, QObject* pai)
-    : QObject(pai), programa_(programa), x_(x) {
+    : QObject(pai),
+      programa_(programa),
+      x_(x),
+      limiteMemoria_(std::min(LimiteMemoriaPadrao, MemoriaPadrao())) {
   timer_.setInterval(0);
   connect(&timer_, &QTimer::timeout, this, [this] {
     if (modo_ == TModo::Corrida) {
@@ -57,11 +61,15 @@ void TControleExecucao::Prepara() {
   execucao_.reset();
   compilado_ = std::make_unique<TProgramaCompilado>(programa_);
   // No step bound: a run that never halts is ended by the loop detection when
-  // it provably repeats itself, or by the user's Stop.
-  execucao_ = std::make_unique<TExecucao>(*compilado_, x_, &traco_, TOpcoesExecucao{0, true});
+  // it provably repeats itself, by the memory bound when X outgrows it, or by
+  // the user's Stop.
+  TOpcoesExecucao opcoes;
+  opcoes.LimiteMemoria = limiteMemoria_;
+  execucao_ = std::make_unique<TExecucao>(*compilado_, x_, &traco_, opcoes);
   execucao_->Prepara();
   historico_ = std::make_unique<THistorico>(*compilado_);
   suspensa_ = false;
+  emPassos_ = false;
   executados_ = 0;
   emit AtualizaTela();
   destacado_ = programa_.RotuloPartida;
@@ -113,6 +121,7 @@ void TControleExecucao::Executa() {
   modo_ = TModo::Corrida;
   historico_->Limpa();
   suspensa_ = false;
+  emPassos_ = false;
   resultado_ = TResultado::Continua;
   destacado_ = nullptr;
   const TResultado inicio = execucao_->Inicia();
@@ -174,6 +183,7 @@ void TControleExecucao::IniciaPorRotulo(TModo modo, bool doInicio) {
     historico_->Limpa();
     executados_ = 0;
     suspensa_ = false;
+    emPassos_ = false;
     saltaPonto_ = false;
     // As a run begins: the trace cleared with X as its first line, and the
     // walk from the target of the last transition leaving the start label.
@@ -188,10 +198,11 @@ void TControleExecucao::IniciaPorRotulo(TModo modo, bool doInicio) {
     }
     execucao_->Prepara();
   } else {
-    // Going on from a pause: the label it stopped before runs first, even
-    // when it is marked.
+    // Going on from a pause or from steps: the label it stopped before runs
+    // first, even when it is marked.
     saltaPonto_ = true;
     suspensa_ = false;
+    emPassos_ = false;
   }
   sombra_ = destacado_;
   rodando_ = true;
@@ -321,7 +332,7 @@ void TControleExecucao::TerminaPorRotulo(TResultado resultado, const TRotulo* ex
 void TControleExecucao::Anima() {
   if (rodando_) return;
   if (!execucao_) Prepara();
-  IniciaPorRotulo(TModo::Animacao, !suspensa_);
+  IniciaPorRotulo(TModo::Animacao, !suspensa_ && !emPassos_);
 }
 
 void TControleExecucao::Prossegue() {
@@ -391,6 +402,14 @@ TExecucao::TPasso TControleExecucao::Passo() {
   const TExecucao::TPasso passo = PassoVisivel();
   // A step from a pause that ends the computation leaves nothing to go on with.
   if (passo.Resultado != TResultado::Continua && passo.Resultado != TResultado::SemSaida) suspensa_ = false;
+  // A halt ends the computation; a step that executed nothing changes
+  // nothing; after any other step (the undefinedness too, which the next
+  // step meets again) there is a position to go on from.
+  if (passo.Resultado == TResultado::Aceita || passo.Resultado == TResultado::Rejeita) {
+    emPassos_ = false;
+  } else if (passo.Resultado != TResultado::Memoria && passo.Resultado != TResultado::SemPartida) {
+    emPassos_ = !suspensa_;
+  }
   return passo;
 }
 
@@ -416,6 +435,9 @@ bool TControleExecucao::VoltaPasso() {
   const auto volta = historico_->Volta(*execucao_, x_, &traco_);
   if (!volta) return false;
   if (executados_ > 0) --executados_;
+  // Back among the steps, the computation can go on from here; back before
+  // the first one, nothing was stepped.
+  emPassos_ = !suspensa_ && !historico_->Vazio();
   // The canvas as it was before the step: every label in its own colour but
   // the one that was highlighted then.
   emit AtualizaTela();

@@ -62,7 +62,8 @@ class TControleExecucao : public QObject {
 
   // The animated run: label by label at Velocidade() labels per second,
   // highlighting each, with the run's trace and ending. From a pause (or a
-  // breakpoint) it goes on from there; otherwise it starts like a run.
+  // breakpoint), or after steps, it goes on from there; otherwise it starts
+  // like a run.
   void Anima();
   // A run goes on from the pause or breakpoint it stopped at, at full speed,
   // label by label; the label it stopped before is executed first.
@@ -71,6 +72,9 @@ class TControleExecucao : public QObject {
   // with breakpoints, or a breakpoint reached): the window is in step mode
   // there, and Prossegue or Anima can go on with it.
   bool Suspensa() const { return suspensa_; }
+  // Steps were taken and the computation has not ended: an animation goes on
+  // from the step position.
+  bool EmPassos() const { return emPassos_; }
   bool Animando() const { return rodando_ && modo_ == TModo::Animacao; }
   // Labels per second of the animation, 1 to 50.
   int Velocidade() const { return velocidade_; }
@@ -105,6 +109,17 @@ class TControleExecucao : public QObject {
   // Duration of one slice of a run, in milliseconds (10 by default), and the
   // least interval between two screen refreshes while it goes.
   void DefineFatia(int ms) { fatiaMs_ = ms; }
+  // Bytes a run may hold for X and the copies loop detection keeps (see
+  // MemoriaParaCrescer); the next preparation takes it. 0: no bound. By
+  // default LimiteMemoriaPadrao, or a quarter of the machine's memory when
+  // that is less: X then holds up to 32 Mi symbols, and no single copy or
+  // growth of X keeps the windows waiting for more than a few tens of
+  // milliseconds; a run that
+  // would pass it ends with "Computação interrompida: limite de memória
+  // atingido".
+  static constexpr std::uint64_t LimiteMemoriaPadrao = std::uint64_t{128} << 20;
+  void DefineLimiteMemoria(std::uint64_t bytes) { limiteMemoria_ = bytes; }
+  std::uint64_t LimiteMemoria() const { return limiteMemoria_; }
   void DefineIntervaloTela(int ms) { telaMs_ = ms; }
 
  signals:
@@ -166,6 +181,7 @@ class TControleExecucao : public QObject {
   std::uint64_t geracao_ = 0;
   std::uint64_t lote_ = 4096;  // steps per call to Continua, adapted to ~1 ms
   int fatiaMs_ = 10;
+  std::uint64_t limiteMemoria_ = 0;
   int telaMs_ = 16;
   const TRotulo* destacado_ = nullptr;  // the label now drawn yellow
 
@@ -177,6 +193,7 @@ class TControleExecucao : public QObject {
   std::uint64_t quadros_ = 0;  // animation frames since relogioAnimacao_ started
   int velocidade_ = 5;
   bool suspensa_ = false;
+  bool emPassos_ = false;
   bool saltaPonto_ = false;  // the next label runs even if marked (going on from it)
   // In a run with breakpoints: the label a step would have left yellow (the
   // screen shows it at its own rate).

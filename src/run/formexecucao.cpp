@@ -232,7 +232,8 @@ void TFormExecucao::FormShow() {
 
 void TFormExecucao::AtualizaBotoes() {
   const bool rodando = controle_.Rodando();
-  BotaoAnima->setEnabled(!rodando && BotaoExec->isEnabled());
+  BotaoAnima->setEnabled(!rodando &&
+                         (BotaoExec->isEnabled() || controle_.EmPassos() || controle_.Suspensa()));
   BotaoVoltaPasso->setEnabled(!rodando && controle_.PodeVoltar());
 }
 
@@ -274,6 +275,7 @@ void TFormExecucao::BotaoExecClick() {
 }
 
 void TFormExecucao::BotaoAnimaClick() {
+  execTravado_ = !BotaoExec->isEnabled();
   Corre();
   controle_.Anima();
   AtualizaBotoes();
@@ -282,12 +284,16 @@ void TFormExecucao::BotaoAnimaClick() {
 void TFormExecucao::AoTerminar(TResultado resultado) {
   dialogos_.Mensagem(TControleExecucao::MensagemFim(resultado));
   controle_.AposMensagem(resultado);
+  execTravado_ = false;
   HabilitaFim();
 }
 
 void TFormExecucao::AoSuspender() {
-  // Step mode where the computation stopped: step, step back, run on.
+  // Step mode where the computation stopped: step, step back, run on (but
+  // not at full speed while steps hold "Realiza Computação" back).
   HabilitaFim();
+  if (execTravado_) BotaoExec->setEnabled(false);
+  AtualizaBotoes();
 }
 
 void TFormExecucao::HabilitaFim() {
@@ -322,9 +328,12 @@ void TFormExecucao::BotaoPassoClick() {
   }
   BotaoPasso->setEnabled(true);
   if (controle_.PassosLembrados() > antes) execAntes_.push_back(execAntes);
-  if (passo.Resultado == TResultado::Aceita || passo.Resultado == TResultado::Rejeita) HabilitaFim();
+  if (passo.Resultado == TResultado::Aceita || passo.Resultado == TResultado::Rejeita) {
+    execTravado_ = false;
+    HabilitaFim();
+  }
   // From a pause, the run can still go on.
-  if (controle_.Suspensa()) BotaoExec->setEnabled(true);
+  if (controle_.Suspensa() && !execTravado_) BotaoExec->setEnabled(true);
   AtualizaBotoes();
 }
 
@@ -340,7 +349,7 @@ void TFormExecucao::BotaoVoltaPassoClick() {
     BotaoLista->setEnabled(execAntes_.back() & 2);
     execAntes_.pop_back();
   }
-  if (controle_.Suspensa()) BotaoExec->setEnabled(true);
+  if (controle_.Suspensa() && !execTravado_) BotaoExec->setEnabled(true);
   AtualizaBotoes();
 }
 

@@ -83,8 +83,9 @@ class TFormExecucao : public QWidget {
   void AoTerminar(TResultado resultado);
   void AoSuspender();
   void HabilitaFim();
-  // The buttons that follow others: "Animar" goes with "Realiza Computação",
-  // "Voltar um Passo" with what there is to take back.
+  // The buttons that follow others: "Animar" goes with "Realiza Computação"
+  // and with steps that can go on, "Voltar um Passo" with what there is to
+  // take back.
   void AtualizaBotoes();
   void Corre();
 
@@ -95,6 +96,9 @@ class TFormExecucao : public QWidget {
   // newest steps taken here (bits 1 and 2), so that a step back gives them
   // back their state.
   std::deque<unsigned char> execAntes_;
+  // "Realiza Computação" is held disabled by steps (until a halt): an
+  // animation that goes on from them, paused, leaves it so.
+  bool execTravado_ = false;
 };
 
 }  // namespace vren

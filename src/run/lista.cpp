@@ -1,19 +1,19 @@
 #include "run/lista.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
+#include <QListView>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShowEvent>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <algorithm>
 
 #include "editor/dialogos.h"
@@ -24,6 +24,230 @@
 #include "run/formexecucao.h"
 
 namespace vren {
+
+namespace {
+
+QString TituloImpressora;
+
+QString Plural(qsizetype n, const char* um, const char* varios) {
+  return n == 1 ? QString::fromUtf8(um) : QString::fromUtf8(varios).arg(n);
+}
+
+}  // namespace
+
+QString TituloDaImpressora() { return TituloImpressora; }
+
+// ---------------------------------------------------------------------------
+// The rows
+
+TModeloTraco::TModeloTraco(const TControleExecucao& controle, QObject* pai)
+    : QAbstractListModel(pai), controle_(controle) {}
+
+int TModeloTraco::rowCount(const QModelIndex& pai) const {
+  if (pai.isValid()) return 0;
+  return static_cast<int>(inicio_ + (marca_ ? 1 : 0) + fimQuantas_);
+}
+
+const std::string* TModeloTraco::Linha(int linha, std::uint64_t& absoluta) const {
+  const TTraco& t = controle_.Traco();
+  if (linha < 0) return nullptr;
+  const auto l = static_cast<std::size_t>(linha);
+  if (l < inicio_) {
+    absoluta = l;
+    return l < t.Inicio().size() ? &t.Inicio()[l] : nullptr;
+  }
+  if (marca_ && l == inicio_) return nullptr;
+  const std::size_t j = l - inicio_ - (marca_ ? 1 : 0);
+  if (j >= fimQuantas_) return nullptr;
+  absoluta = fimPrimeira_ + j;
+  // Between a change of the trace and the next Atualiza the row may be gone.
+  const std::uint64_t primeira = t.Inicio().size() + t.Omitidas();
+  if (absoluta < primeira || absoluta - primeira >= t.Fim().size()) return nullptr;
+  return &t.Fim()[static_cast<std::size_t>(absoluta - primeira)];
+}
+
+QVariant TModeloTraco::data(const QModelIndex& indice, int papel) const {
+  if (!indice.isValid() || indice.row() >= rowCount()) return {};
+  if (papel == Qt::SizeHintRole) return QSize(static_cast<int>(maisLonga_ + 2) * larguraCaractere_, altura_);
+  if (papel != Qt::DisplayRole && papel != Qt::EditRole && papel != Qt::ToolTipRole &&
+      papel != Qt::AccessibleDescriptionRole)
+    return {};
+  if (EhMarca(indice.row())) {
+    if (papel == Qt::DisplayRole || papel == Qt::EditRole) return ParaTela(TTraco::MarcaOmissao(omitidas_));
+    return QStringLiteral("O traço guarda as primeiras e as últimas linhas; as do meio são contadas aqui.");
+  }
+  std::uint64_t absoluta = 0;
+  const std::string* linha = Linha(indice.row(), absoluta);
+  if (papel == Qt::DisplayRole || papel == Qt::EditRole) {
+    const auto editada = editadas_.constFind(absoluta);
+    if (linha && editada != editadas_.constEnd()) return *editada;
+    return linha ? ParaTela(*linha) : QString();
+  }
+  if (!linha || !TTraco::Encurtada(*linha) || editadas_.contains(absoluta)) return {};
+  return QStringLiteral(
+             "Linha encurtada: X tinha %1 símbolos; o traço guarda os %2 primeiros e os %2 últimos.")
+      .arg(TTraco::Simbolos(*linha))
+      .arg(TTraco::Ponta);
+}
+
+Qt::ItemFlags TModeloTraco::flags(const QModelIndex& indice) const {
+  if (!indice.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+  // A line of X can be edited; the count of omitted lines and a shortened
+  // line, which stand for what the trace does not hold, cannot.
+  std::uint64_t absoluta = 0;
+  const std::string* linha = EhMarca(indice.row()) ? nullptr : Linha(indice.row(), absoluta);
+  if (linha && !TTraco::Encurtada(*linha)) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool TModeloTraco::setData(const QModelIndex& indice, const QVariant& valor, int papel) {
+  if (papel != Qt::EditRole || !(flags(indice) & Qt::ItemIsEditable)) return false;
+  std::uint64_t absoluta = 0;
+  const std::string* linha = Linha(indice.row(), absoluta);
+  if (!linha) return false;
+  const QString texto = valor.toString();
+  if (texto == ParaTela(*linha)) {
+    editadas_.remove(absoluta);
+  } else {
+    editadas_.insert(absoluta, texto);
+  }
+  Mede(static_cast<std::size_t>(texto.size()));
+  emit dataChanged(indice, indice);
+  return true;
+}
+
+void TModeloTraco::DefineTamanhoLinha(int larguraCaractere, int altura) {
+  larguraCaractere_ = std::max(1, larguraCaractere);
+  altura_ = std::max(1, altura);
+}
+
+void TModeloTraco::Mede(std::size_t caracteres) { maisLonga_ = std::max(maisLonga_, caracteres); }
+
+bool TModeloTraco::Pendente() const {
+  const TTraco& t = controle_.Traco();
+  if (geracao_ != controle_.GeracaoTraco()) return true;
+  if (inicio_ != t.Inicio().size() || marca_ != (t.Omitidas() > 0) || omitidas_ != t.Omitidas()) return true;
+  const std::uint64_t primeira = t.Inicio().size() + t.Omitidas();
+  if (fimQuantas_ != t.Fim().size()) return true;
+  return fimQuantas_ > 0 && fimPrimeira_ != primeira;
+}
+
+void TModeloTraco::Reinicia() {
+  const TTraco& t = controle_.Traco();
+  beginResetModel();
+  geracao_ = controle_.GeracaoTraco();
+  editadas_.clear();
+  inicio_ = t.Inicio().size();
+  omitidas_ = t.Omitidas();
+  marca_ = omitidas_ > 0;
+  fimPrimeira_ = t.Inicio().size() + t.Omitidas();
+  fimQuantas_ = t.Fim().size();
+  maisLonga_ = 0;
+  for (const std::string& l : t.Inicio()) Mede(l.size());
+  for (const std::string& l : t.Fim()) Mede(l.size());
+  if (marca_) Mede(TTraco::MarcaOmissao(omitidas_).size());
+  endResetModel();
+}
+
+void TModeloTraco::Atualiza() {
+  const TTraco& t = controle_.Traco();
+  const std::size_t inicio = t.Inicio().size();
+  const std::uint64_t omitidas = t.Omitidas();
+  const std::uint64_t primeira = inicio + omitidas;
+  const std::uint64_t fim = primeira + t.Fim().size();
+  // Within one generation lines are only added: the first lines grow while
+  // nothing follows them, the count of omitted lines grows, and the last
+  // lines lose lines at their front as they gain at their end. Anything else
+  // (a new run, a step taken back) builds the rows anew.
+  if (geracao_ != controle_.GeracaoTraco() || inicio < inicio_ ||
+      (inicio > inicio_ && (marca_ || fimQuantas_ > 0)) || omitidas < omitidas_ ||
+      (fimQuantas_ > 0 && primeira < fimPrimeira_) || fim < fimPrimeira_ + fimQuantas_) {
+    Reinicia();
+    return;
+  }
+  if (inicio > inicio_) {
+    beginInsertRows(QModelIndex(), static_cast<int>(inicio_), static_cast<int>(inicio) - 1);
+    for (std::size_t i = inicio_; i < inicio; ++i) Mede(t.Inicio()[i].size());
+    inicio_ = inicio;
+    endInsertRows();
+  }
+  if (omitidas > 0 && !marca_) {
+    beginInsertRows(QModelIndex(), static_cast<int>(inicio_), static_cast<int>(inicio_));
+    marca_ = true;
+    omitidas_ = omitidas;
+    endInsertRows();
+  } else if (omitidas != omitidas_) {
+    omitidas_ = omitidas;
+    const QModelIndex i = index(static_cast<int>(inicio_));
+    emit dataChanged(i, i);
+  }
+  if (marca_) Mede(TTraco::MarcaOmissao(omitidas_).size());
+
+  // The last lines: those that left the trace, then those that came.
+  const int base = static_cast<int>(inicio_) + (marca_ ? 1 : 0);
+  if (fimQuantas_ == 0) fimPrimeira_ = primeira;
+  const auto saem = static_cast<std::size_t>(std::min<std::uint64_t>(fimQuantas_, primeira - fimPrimeira_));
+  if (saem > 0) {
+    beginRemoveRows(QModelIndex(), base, base + static_cast<int>(saem) - 1);
+    for (std::uint64_t a = fimPrimeira_; a < fimPrimeira_ + saem; ++a) editadas_.remove(a);
+    fimPrimeira_ += saem;
+    fimQuantas_ -= saem;
+    endRemoveRows();
+  }
+  if (fimQuantas_ == 0) fimPrimeira_ = primeira;
+  const std::uint64_t mostradoAte = fimPrimeira_ + fimQuantas_;
+  if (fim > mostradoAte) {
+    const auto novas = static_cast<int>(fim - mostradoAte);
+    const int de = base + static_cast<int>(fimQuantas_);
+    beginInsertRows(QModelIndex(), de, de + novas - 1);
+    for (std::uint64_t a = mostradoAte; a < fim; ++a)
+      Mede(t.Fim()[static_cast<std::size_t>(a - primeira)].size());
+    fimQuantas_ += static_cast<std::size_t>(novas);
+    endInsertRows();
+  }
+}
+
+QStringList TModeloTraco::Linhas() const {
+  QStringList linhas;
+  const int n = rowCount();
+  linhas.reserve(n);
+  for (int i = 0; i < n; ++i) linhas.append(data(index(i), Qt::DisplayRole).toString());
+  return linhas;
+}
+
+int TModeloTraco::Encurtadas() const {
+  int n = 0;
+  for (int i = 0; i < rowCount(); ++i) {
+    std::uint64_t absoluta = 0;
+    const std::string* linha = EhMarca(i) ? nullptr : Linha(i, absoluta);
+    if (linha && TTraco::Encurtada(*linha) && !editadas_.contains(absoluta)) ++n;
+  }
+  return n;
+}
+
+QString TModeloTraco::Ajustada(int linha, int caracteres) const {
+  const QString texto = data(index(linha), Qt::DisplayRole).toString();
+  if (texto.size() <= caracteres || EhMarca(linha)) return texto;
+  // The symbols the row stands for, and where its kept ends are in its text.
+  std::uint64_t absoluta = 0;
+  const std::string* guardada = Linha(linha, absoluta);
+  const bool encurtada = guardada && TTraco::Encurtada(*guardada) && !editadas_.contains(absoluta);
+  const std::uint64_t total =
+      encurtada ? TTraco::Simbolos(*guardada) : static_cast<std::uint64_t>(texto.size());
+  const qsizetype pontaGuardada = encurtada ? static_cast<qsizetype>(TTraco::Ponta) : texto.size();
+  // The widest ends that fit with their note, whose numbers depend on them.
+  auto marca = [total](qsizetype ponta) {
+    return ParaTela(TTraco::MarcaEncurtada(total, static_cast<std::uint64_t>(ponta)));
+  };
+  qsizetype ponta = std::min<qsizetype>(pontaGuardada, (caracteres - marca(1).size()) / 2);
+  while (ponta >= 1 && 2 * ponta + marca(ponta).size() > caracteres) --ponta;
+  if (ponta >= 1) return texto.left(ponta) + marca(ponta) + texto.right(ponta);
+  return texto.left(caracteres);
+}
+
+// ---------------------------------------------------------------------------
+// The window
 
 TFormLista::TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, TFormExecucao* execucao,
                        QWidget* pai)
@@ -36,12 +260,31 @@ TFormLista::TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, 
   move(203, 108);
   resize(406, 299);
 
-  Memo1 = new QPlainTextEdit(this);
+  Modelo = new TModeloTraco(controle_, this);
+  Memo1 = new QListView(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setAccessibleName(QStringLiteral("Traço da execução"));
+  // One fixed font: every symbol is as wide as any other, so a row's width
+  // is known from its length, whatever the trace holds.
+  QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixa.setPointSize(9);
+  Memo1->setFont(fixa);
+  const QFontMetrics medidas(fixa);
+  Modelo->DefineTamanhoLinha(medidas.horizontalAdvance(QLatin1Char('M')), medidas.height() + 2);
+  Memo1->setUniformItemSizes(true);
+  Memo1->setTextElideMode(Qt::ElideNone);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setUndoRedoEnabled(false);  // the trace can be long; edits need no history
+  Memo1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  Memo1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  Memo1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  Memo1->setModel(Modelo);
+
+  Aviso = new QLabel(this);
+  Aviso->setObjectName(QStringLiteral("Aviso"));
+  Aviso->setWordWrap(true);
+  Aviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Aviso->hide();
 
   auto botao = [this](const char* nome, const QString& texto) {
     auto* b = new QPushButton(texto, this);
@@ -58,14 +301,11 @@ TFormLista::TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, 
   connect(BitBtn1, &QPushButton::clicked, this, &TFormLista::BitBtn1Click);
   connect(BitBtn3, &QPushButton::clicked, this, &TFormLista::BitBtn3Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormLista::BitBtn2Click);
-  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-    if (!mudando_) editado_ = true;
-  });
 
-  timer_.setInterval(16);  // screen rate
-  connect(&timer_, &QTimer::timeout, this, &TFormLista::Atualiza);
+  // The controller signals at most at screen rate during a run; an emptied
+  // trace is followed at once, hidden or not, so no row outlives its line.
   connect(&controle_, &TControleExecucao::TracoAlterado, this, &TFormLista::AoMudarTraco);
-  connect(&controle_, &TControleExecucao::TracoLimpo, this, &TFormLista::AoMudarTraco);
+  connect(&controle_, &TControleExecucao::TracoLimpo, this, &TFormLista::Sincroniza);
   if (execucao)
     connect(execucao, &TFormExecucao::ListaPedida, this, [this] {
       show();
@@ -76,10 +316,11 @@ TFormLista::TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, 
 
 void TFormLista::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  // The memo takes what the window gains; the buttons stay on its right.
+  // The rows take what the window gains; the buttons stay on their right.
   const int largura = std::max(60, width() - 24 - 117);
   const int altura = std::max(60, height() - 24 - 66);
   Memo1->setGeometry(24, 24, largura, altura);
+  Aviso->setGeometry(24, 24 + altura + 3, width() - 48, height() - 24 - altura - 6);
   const int x = 24 + largura + 15;
   BitBtn1->setGeometry(x, 32, 75, 25);
   BitBtn3->setGeometry(x, 64, 75, 25);
@@ -88,210 +329,47 @@ void TFormLista::resizeEvent(QResizeEvent* e) {
 
 void TFormLista::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (Pendente()) timer_.start();
+  Sincroniza();
+  // Shown, the window opens on the newest lines, where the run ended: now,
+  // and again once the window system has given the window its size.
+  Memo1->scrollToBottom();
+  QMetaObject::invokeMethod(Memo1, &QListView::scrollToBottom, Qt::QueuedConnection);
+}
+
+void TFormLista::AtualizaAviso() {
+  const int encurtadas = Modelo->Encurtadas();
+  const std::uint64_t omitidas = controle_.Traco().Omitidas();
+  QStringList partes;
+  if (encurtadas > 0)
+    partes.append(
+        Plural(encurtadas, "1 linha longa aparece encurtada", "%1 linhas longas aparecem encurtadas") +
+        QStringLiteral(": os %1 primeiros e os %1 últimos símbolos, e no meio o que foi omitido.")
+            .arg(TTraco::Ponta));
+  if (omitidas > 0)
+    partes.append(Plural(static_cast<qsizetype>(omitidas), "1 linha do meio foi omitida.",
+                         "%1 linhas do meio foram omitidas."));
+  Aviso->setText(partes.join(QLatin1Char(' ')));
+  Aviso->setVisible(!partes.isEmpty());
 }
 
 void TFormLista::AoMudarTraco() {
   // A hidden window catches up when it is shown.
-  if (isVisible() && !timer_.isActive()) timer_.start();
-}
-
-void TFormLista::Atualiza() {
-  QElapsedTimer tempo;
-  tempo.start();
-  while (Lote()) {
-    if (tempo.elapsed() >= OrcamentoMs) return;
-  }
-  timer_.stop();
+  if (isVisible()) Sincroniza();
 }
 
 void TFormLista::Sincroniza() {
-  while (Lote()) {
-  }
-  timer_.stop();
+  if (!Modelo->Pendente()) return;
+  // At the end, the rows follow the end, as a log does.
+  const QScrollBar* barra = Memo1->verticalScrollBar();
+  const bool noFim = barra->value() == barra->maximum();
+  Modelo->Atualiza();
+  if (noFim && isVisible()) Memo1->scrollToBottom();
+  AtualizaAviso();
 }
 
-bool TFormLista::Pendente() const {
-  const TTraco& t = controle_.Traco();
-  if (geracao_ != controle_.GeracaoTraco()) return true;
-  if (inicio_ < t.Inicio().size()) return true;
-  const std::uint64_t primeira = t.Inicio().size() + t.Omitidas();
-  if (editado_) return primeira + t.Fim().size() > fimMostrado_;
-  if (t.Omitidas() != omitidas_) return true;
-  if (fimQuantas_ > 0 && fimPrimeira_ != primeira) return true;
-  return fimQuantas_ < t.Fim().size();
-}
+bool TFormLista::Pendente() const { return Modelo->Pendente(); }
 
-void TFormLista::Reinicia() {
-  mudando_ = true;
-  Memo1->clear();
-  mudando_ = false;
-  inicio_ = 0;
-  omitidas_ = 0;
-  fimPrimeira_ = 0;
-  fimQuantas_ = 0;
-  fimMostrado_ = 0;
-  mostradas_ = 0;
-  editado_ = false;
-}
-
-void TFormLista::Acrescenta(const QString& linhas, int quantas) {
-  mudando_ = true;
-  // appendPlainText puts the text into the only block of an empty memo; when
-  // that block already stands for one empty line, the new lines follow it.
-  if (mostradas_ > 0 && Memo1->document()->isEmpty()) {
-    Memo1->appendPlainText(QLatin1Char('\n') + linhas);
-  } else {
-    Memo1->appendPlainText(linhas);
-  }
-  mudando_ = false;
-  mostradas_ += static_cast<std::size_t>(quantas);
-}
-
-void TFormLista::RemoveBlocos(int primeiro, int quantos) {
-  if (quantos <= 0) return;
-  QTextDocument* doc = Memo1->document();
-  QTextCursor cursor(doc);
-  const int ultimo = primeiro + quantos;
-  mudando_ = true;
-  if (static_cast<std::size_t>(ultimo) < mostradas_) {
-    cursor.setPosition(doc->findBlockByNumber(primeiro).position());
-    cursor.setPosition(doc->findBlockByNumber(ultimo).position(), QTextCursor::KeepAnchor);
-  } else if (primeiro == 0) {
-    cursor.select(QTextCursor::Document);
-  } else {
-    // Up to the end: the line break before the first removed line goes too.
-    const QTextBlock antes = doc->findBlockByNumber(primeiro - 1);
-    cursor.setPosition(antes.position() + antes.length() - 1);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  }
-  cursor.removeSelectedText();
-  mudando_ = false;
-  mostradas_ -= static_cast<std::size_t>(quantos);
-}
-
-bool TFormLista::Lote() {
-  const TTraco& t = controle_.Traco();
-  if (geracao_ != controle_.GeracaoTraco()) {
-    Reinicia();
-    geracao_ = controle_.GeracaoTraco();
-  }
-  // Lines for one update: up to LinhasPorLote of them and BytesPorLote bytes
-  // (at least one line, whatever its size).
-  // While a run goes, a line longer than that waits for its end: laying it
-  // out takes long enough to delay the run and its Stop button.
-  const bool rodando = controle_.Rodando();
-  auto quantas = [rodando](auto de, std::uint64_t disponiveis) -> std::size_t {
-    if (rodando && disponiveis > 0 && de->size() > BytesPorLote) return 0;
-    std::size_t n = 0, bytes = 0;
-    while (n < disponiveis && n < static_cast<std::size_t>(LinhasPorLote)) {
-      bytes += (de + static_cast<std::ptrdiff_t>(n))->size();
-      ++n;
-      if (bytes >= BytesPorLote) break;
-    }
-    return n;
-  };
-  auto junta = [](auto inicio, auto fim) {
-    QStringList linhas;
-    for (auto it = inicio; it != fim; ++it) linhas.append(ParaTela(*it));
-    return linhas.join(QLatin1Char('\n'));
-  };
-
-  // The first lines.
-  const std::vector<std::string>& inicio = t.Inicio();
-  if (inicio_ < inicio.size()) {
-    if (omitidas_ > 0 || fimQuantas_ > 0) {
-      Reinicia();
-      return true;
-    }
-    const auto de = inicio.begin() + static_cast<std::ptrdiff_t>(inicio_);
-    const std::size_t n = quantas(de, inicio.size() - inicio_);
-    if (n == 0) return false;
-    Acrescenta(junta(de, de + static_cast<std::ptrdiff_t>(n)), static_cast<int>(n));
-    inicio_ += n;
-    fimMostrado_ = inicio_;
-    return true;
-  }
-
-  // The omitted count and the last lines. Lines never change once added, so
-  // the shown run of last lines only loses lines at its front.
-  const std::uint64_t omitidas = t.Omitidas();
-  const std::deque<std::string>& fim = t.Fim();
-  const std::uint64_t primeira = inicio.size() + omitidas;
-  if (editado_) {
-    // The user's edits stay: the memo only gets the newer lines, at its end.
-    if (primeira + fim.size() <= fimMostrado_) return false;
-    const std::uint64_t novas = std::min<std::uint64_t>(fim.size(), primeira + fim.size() - fimMostrado_);
-    const auto de = fim.end() - static_cast<std::ptrdiff_t>(novas);
-    const std::size_t n = quantas(de, novas);
-    if (n == 0) return false;
-    Acrescenta(junta(de, de + static_cast<std::ptrdiff_t>(n)), static_cast<int>(n));
-    fimMostrado_ = primeira + fim.size() - (novas - n);
-    return true;
-  }
-  if (fimQuantas_ == 0) fimPrimeira_ = primeira;
-  if (omitidas != omitidas_ || primeira != fimPrimeira_) {
-    const int base = static_cast<int>(inicio_);
-    const int primeiroBloco = base + (omitidas_ > 0 ? 1 : 0);
-    const std::uint64_t saem = primeira - fimPrimeira_;
-    if (primeira < fimPrimeira_ || saem > fimQuantas_) {
-      RemoveBlocos(primeiroBloco, static_cast<int>(fimQuantas_));
-      fimQuantas_ = 0;
-    } else if (saem > 0) {
-      RemoveBlocos(primeiroBloco, static_cast<int>(saem));
-      fimQuantas_ -= static_cast<std::size_t>(saem);
-    }
-    fimPrimeira_ = primeira;
-    fimMostrado_ = fimPrimeira_ + fimQuantas_;
-    if (omitidas != omitidas_) {
-      const QString marca = ParaTela(TTraco::MarcaOmissao(omitidas));
-      QTextDocument* doc = Memo1->document();
-      mudando_ = true;
-      if (omitidas_ > 0 && omitidas > 0) {
-        QTextCursor cursor(doc->findBlockByNumber(base));
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cursor.insertText(marca);
-      } else if (omitidas > 0) {
-        if (static_cast<std::size_t>(base) >= mostradas_) {
-          mudando_ = false;
-          Acrescenta(marca, 1);
-        } else {
-          QTextCursor cursor(doc->findBlockByNumber(base));
-          cursor.insertText(marca + QLatin1Char('\n'));
-          ++mostradas_;
-        }
-      } else {
-        mudando_ = false;
-        RemoveBlocos(base, 1);
-      }
-      mudando_ = false;
-      omitidas_ = omitidas;
-    }
-    return true;
-  }
-  if (fimQuantas_ < fim.size()) {
-    const auto de = fim.begin() + static_cast<std::ptrdiff_t>(fimQuantas_);
-    const std::size_t n = quantas(de, fim.size() - fimQuantas_);
-    if (n == 0) return false;
-    Acrescenta(junta(de, de + static_cast<std::ptrdiff_t>(n)), static_cast<int>(n));
-    fimQuantas_ += n;
-    fimMostrado_ = fimPrimeira_ + fimQuantas_;
-    return true;
-  }
-  return false;
-}
-
-QStringList TFormLista::LinhasDoMemo() const {
-  QString texto = Memo1->document()->toRawText();
-  if (texto.isEmpty()) {
-    // One empty block: no line, or the one empty line the trace put there.
-    if (!editado_ && mostradas_ == 1) return {QString()};
-    return {};
-  }
-  texto.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  texto.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  return texto.split(QLatin1Char('\n'));
-}
+QStringList TFormLista::Linhas() const { return Modelo->Linhas(); }
 
 void TFormLista::BitBtn1Click() {
   hide();
@@ -305,7 +383,7 @@ void TFormLista::BitBtn3Click() {
                              QStringLiteral("semnome"), QStringLiteral("txt"));
   if (nome.isEmpty()) return;
 
-  const QStringList linhas = LinhasDoMemo();
+  const QStringList linhas = Linhas();
   QByteArray bytes;
   for (qsizetype i = 0; i < linhas.size(); ++i) {
     const std::optional<std::string> linha = ParaModelo(linhas[i]);
@@ -328,7 +406,25 @@ void TFormLista::BitBtn3Click() {
                         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                         motivo)) {
     dialogos_.Erro(QStringLiteral("\"%1\": %2").arg(nome, QString::fromStdString(motivo)));
+    return;
   }
+
+  // The file holds what the trace keeps; say what that leaves out.
+  const int encurtadas = Modelo->Encurtadas();
+  const std::uint64_t omitidas = controle_.Traco().Omitidas();
+  if (encurtadas == 0 && omitidas == 0) return;
+  QStringList partes;
+  if (encurtadas > 0)
+    partes.append(Plural(encurtadas, "1 linha longa está encurtada", "%1 linhas longas estão encurtadas") +
+                  QStringLiteral(" (cada uma guarda os %1 primeiros e os %1 últimos símbolos de X e diz "
+                                 "quantos símbolos tinha)")
+                      .arg(TTraco::Ponta));
+  if (omitidas > 0)
+    partes.append(Plural(static_cast<qsizetype>(omitidas), "1 linha do meio está omitida",
+                         "%1 linhas do meio estão omitidas") +
+                  QStringLiteral(" (uma linha as conta)"));
+  dialogos_.Informacao(QStringLiteral("O traço foi gravado como a janela o mostra: %1.")
+                           .arg(partes.join(QStringLiteral(", e "))));
 }
 
 void TFormLista::BitBtn2Click() {
@@ -336,9 +432,14 @@ void TFormLista::BitBtn2Click() {
   QPrinter impressora(QPrinter::HighResolution);
   impressora.setDocName(QStringLiteral("Arquivo VREN"));
   if (!dialogos_.Imprime(impressora)) return;
-  impressora.setDocName(QStringLiteral("Arquivo VREN"));
+  TituloImpressora = QStringLiteral("Arquivo VREN");
+  impressora.setDocName(TituloImpressora);
+  // The printer's margins, and never less than a page needs to be read.
+  const QMarginsF dada = impressora.pageLayout().margins(QPageLayout::Millimeter);
+  const QMarginsF margens(std::max(dada.left(), MargemMinimaMm), std::max(dada.top(), MargemMinimaMm),
+                          std::max(dada.right(), MargemMinimaMm), std::max(dada.bottom(), MargemMinimaMm));
+  impressora.setPageMargins(margens, QPageLayout::Millimeter);
 
-  const QStringList linhas = LinhasDoMemo();
   QPainter pintor;
   if (!pintor.begin(&impressora)) {
     dialogos_.Erro(QStringLiteral("Não foi possível imprimir o traço: a impressora não aceitou o trabalho."));
@@ -349,8 +450,13 @@ void TFormLista::BitBtn2Click() {
   pintor.setFont(fonte);
   const QFontMetrics medidas = pintor.fontMetrics();
   const int alturaPagina = pintor.viewport().height();
+  // A line wider than the page prints its ends around the note of what it
+  // leaves out, so that nothing is cut at the page's edge unsaid.
+  const int porLinha =
+      std::max(1, pintor.viewport().width() / std::max(1, medidas.horizontalAdvance(QLatin1Char('M'))));
   int y = medidas.ascent();
-  for (const QString& linha : linhas) {
+  for (int i = 0; i < Modelo->rowCount(); ++i) {
+    const QString linha = Modelo->Ajustada(i, porLinha);
     if (y + medidas.descent() > alturaPagina) {
       if (!impressora.newPage()) {
         pintor.end();

@@ -1,15 +1,19 @@
 #pragma once
-// The trace window: the successive contents of X in an editable memo, with
-// OK, "Salvar" and "Imprimir". The memo follows the controller's trace in
-// batches at screen rate (never the whole trace per frame) and shows it as the
-// trace keeps it: the first lines, one line counting the omitted ones, and
-// the last lines.
+// The trace window: the successive contents of X, one row each, with OK,
+// "Salvar" and "Imprimir". The rows are a view of the controller's trace as
+// it keeps it (the first lines, one row counting the omitted ones, the last
+// lines; a long line shortened to its ends with a note), read in place and
+// never copied, so the window holds no more than the trace does: at most
+// 20 001 rows of about a thousand characters. A row that stands for a line
+// of X can be edited; what is saved and printed is what the rows show.
 
-#include <QTimer>
+#include <QAbstractListModel>
+#include <QHash>
 #include <QWidget>
 #include <cstdint>
 
-class QPlainTextEdit;
+class QLabel;
+class QListView;
 class QPushButton;
 
 namespace vren {
@@ -17,6 +21,65 @@ namespace vren {
 class TControleExecucao;
 class TFormExecucao;
 class TServicoDialogos;
+
+// The trace as rows. The model follows the trace when Atualiza is called
+// (the window does it as the controller signals), telling the view exactly
+// which rows came and went.
+class TModeloTraco : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  explicit TModeloTraco(const TControleExecucao& controle, QObject* pai = nullptr);
+
+  int rowCount(const QModelIndex& pai = QModelIndex()) const override;
+  QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& indice, const QVariant& valor, int papel = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& indice) const override;
+
+  // Brings the rows up to the trace.
+  void Atualiza();
+  // True while the rows are behind the trace.
+  bool Pendente() const;
+
+  // Every row's text, the user's edits included.
+  QStringList Linhas() const;
+  // Rows that show a shortened line (and were not edited).
+  int Encurtadas() const;
+  // Row `linha` fitted into `caracteres` characters: as it is when it fits,
+  // else its first and last symbols around a note of what is left out and
+  // how many symbols the line has (the same note a shortened line carries).
+  QString Ajustada(int linha, int caracteres) const;
+  // Whether `linha` is the row counting the omitted lines.
+  bool EhMarca(int linha) const { return marca_ && linha == static_cast<int>(inicio_); }
+  // Characters of the longest row shown since the trace was last emptied.
+  int MaisLonga() const { return static_cast<int>(maisLonga_); }
+  // The size every row takes (all rows are one line of one fixed font).
+  void DefineTamanhoLinha(int larguraCaractere, int altura);
+
+ private:
+  // The trace line behind a row that stands for one (null for the marker row
+  // or a row the trace no longer has), and its index among all the trace's
+  // lines.
+  const std::string* Linha(int linha, std::uint64_t& absoluta) const;
+  void Reinicia();
+  void Mede(std::size_t caracteres);
+
+  const TControleExecucao& controle_;
+  // What the rows show: the trace's generation, its first lines, the marker
+  // row (with the count it shows), and a run of its last lines (the index of
+  // the first among all lines, and how many).
+  std::uint64_t geracao_ = 0;
+  std::size_t inicio_ = 0;
+  bool marca_ = false;
+  std::uint64_t omitidas_ = 0;
+  std::uint64_t fimPrimeira_ = 0;
+  std::size_t fimQuantas_ = 0;
+  // The user's text for the lines they edited, by index among all lines.
+  QHash<quint64, QString> editadas_;
+  std::size_t maisLonga_ = 0;
+  int larguraCaractere_ = 8;
+  int altura_ = 16;
+};
 
 class TFormLista : public QWidget {
   Q_OBJECT
@@ -26,7 +89,11 @@ class TFormLista : public QWidget {
   TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, TFormExecucao* execucao = nullptr,
              QWidget* pai = nullptr);
 
-  QPlainTextEdit* Memo1;
+  QListView* Memo1;
+  TModeloTraco* Modelo;
+  // Under the rows, when the trace left something out: how many lines are
+  // shortened and how many omitted.
+  QLabel* Aviso;
   QPushButton* BitBtn1;  // OK
   QPushButton* BitBtn3;  // Salvar
   QPushButton* BitBtn2;  // Imprimir
@@ -35,15 +102,16 @@ class TFormLista : public QWidget {
   void BitBtn3Click();
   void BitBtn2Click();
 
-  // Brings the memo up to the trace now, whatever is still to be shown.
+  // Brings the rows up to the trace now.
   void Sincroniza();
-  // True while the memo is behind the trace.
+  // True while the rows are behind the trace.
   bool Pendente() const;
+  // The rows as they are saved and printed.
+  QStringList Linhas() const;
 
-  // Lines per memo update, and the time one refresh may spend on them.
-  static constexpr int LinhasPorLote = 1000;
-  static constexpr std::size_t BytesPorLote = 64 * 1024;
-  static constexpr int OrcamentoMs = 8;
+  // Margin kept on each side of a printed page, in millimetres, when the
+  // printer's own is smaller.
+  static constexpr double MargemMinimaMm = 20.0;
 
  signals:
   // Redraw the whole flowchart.
@@ -55,34 +123,15 @@ class TFormLista : public QWidget {
 
  private:
   void AoMudarTraco();
-  void Atualiza();
-  // One update of the memo (at most LinhasPorLote lines and BytesPorLote
-  // bytes, or a single longer line); false when the
-  // memo is up to date.
-  bool Lote();
-  void Reinicia();
-  void Acrescenta(const QString& linhas, int quantas);
-  void RemoveBlocos(int primeiro, int quantos);
-  QStringList LinhasDoMemo() const;
+  void AtualizaAviso();
 
   TControleExecucao& controle_;
   TServicoDialogos& dialogos_;
-  QTimer timer_;
-
-  // What the memo shows of the trace: its generation, the first lines, the
-  // omitted count of the marker line (0: none) and a run of the last lines
-  // (absolute index of the first one, and how many).
-  std::uint64_t geracao_ = 0;
-  std::size_t inicio_ = 0;
-  std::uint64_t omitidas_ = 0;
-  std::uint64_t fimPrimeira_ = 0;
-  std::size_t fimQuantas_ = 0;
-  std::uint64_t fimMostrado_ = 0;  // absolute index past the last trace line shown
-  std::size_t mostradas_ = 0;      // lines put in the memo
-  // The user changed the memo since it was built: from then on until the
-  // trace is emptied, newer lines are only added at its end.
-  bool editado_ = false;
-  bool mudando_ = false;  // the memo is being changed from here
 };
+
+// The title last given to the printer the application shares: empty until
+// the trace is printed, "Arquivo VREN" from then on. A print job that sets no
+// title of its own carries it.
+QString TituloDaImpressora();
 
 }  // namespace vren

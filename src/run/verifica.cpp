@@ -14,6 +14,13 @@
 
 namespace vren {
 
+QIcon TFormVerifica::Icone(bool ok) {
+  // The tick when every check passed, the cross when one failed.
+  const QString icone =
+      ok ? QStringLiteral(":/icones/verifica.svg") : QStringLiteral(":/icones/verifica-erro.svg");
+  return QFile::exists(icone) ? QIcon(icone) : QIcon();
+}
+
 TFormVerifica::TFormVerifica(const TPrograma& programa, QWidget* pai)
     : QWidget(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       programa_(programa) {
@@ -36,8 +43,7 @@ TFormVerifica::TFormVerifica(const TPrograma& programa, QWidget* pai)
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(88 + margem, 152, 75, 25);
-  const QString icone = QStringLiteral(":/icones/verifica.svg");
-  if (QFile::exists(icone)) BitBtn1->setIcon(QIcon(icone));
+  BitBtn1->setIcon(Icone(true));
   BitBtn1->setEnabled(false);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormVerifica::BitBtn1Click);
 }
@@ -59,6 +65,7 @@ void TFormVerifica::FormShow() {
   const QString texto = QString::fromUtf8(v.Ok ? TextoBotaoOk : TextoBotaoErro);
   BitBtn1->setText(texto);
   BitBtn1->setAccessibleName(texto);
+  BitBtn1->setIcon(Icone(v.Ok));
   BitBtn1->setEnabled(true);
 }
 

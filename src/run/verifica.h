@@ -4,6 +4,7 @@
 // execution window or highlights the label that failed.
 
 #include <QColor>
+#include <QIcon>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -27,6 +28,10 @@ class TFormVerifica : public QWidget {
   const TRotulo* RotuloComErro = nullptr;
 
   void BitBtn1Click();
+
+  // The button's picture for a verification that passed (a tick) or failed
+  // (a cross).
+  static QIcon Icone(bool ok);
 
  signals:
   // The checks passed and the user goes on: the execution window opens.

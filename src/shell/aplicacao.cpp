@@ -365,6 +365,8 @@ bool TAplicacao::PerguntaSalvar() {
 void TAplicacao::BotaoPrintClick() {
   if (!trabalho_) return;
   QPrinter impressora(QPrinter::HighResolution);
+  // No title of its own: the job carries the one the printer was last given.
+  impressora.setDocName(TituloDaImpressora());
   if (!dialogos_->Imprime(impressora)) return;
   HabilitaCanvas(false);
   principal_->DefineTextoStatus(QStringLiteral("PREPARANDO FIGURA PARA IMPRESSÃO - AGUARDE..."));

@@ -249,13 +249,14 @@ TEST(Traco, RemoveUltimaLeavesWhatAddingTheRestWouldHave) {
   EXPECT_TRUE(t.RemoveUltima());
   EXPECT_EQ(t.Linhas(), (std::vector<std::string>{"0", "1"}));
   // A first part that a long line closed opens again once the line is gone.
-  const std::string grande(TTraco::MaxBytesInicio, 'x');
-  t.AdicionaPalavra(grande);
-  EXPECT_TRUE(t.InicioCompleto());
+  const std::string grande(TTraco::MaxSimbolosLinha, 'x');
+  while (!t.InicioCompleto()) t.AdicionaPalavra(grande);
+  const std::size_t primeiras = t.Inicio().size();
   EXPECT_TRUE(t.RemoveUltima());
   EXPECT_FALSE(t.InicioCompleto());
   t.AdicionaPalavra("2");
-  EXPECT_EQ(t.Inicio().size(), 3u);
+  EXPECT_EQ(t.Inicio().size(), primeiras + 1);
+  EXPECT_EQ(t.Inicio().back(), "2");
 
   // Past the first lines, and down into the omitted ones.
   TTraco u;

@@ -82,7 +82,7 @@ TEST(Memoria, TheBoundStopsTheRunBeforeTheAssignmentThatWouldPassIt) {
     EXPECT_GT(MemoriaParaCrescer(c.passos, c.laco), c.limite) << caso << ": the refused growth";
     if (c.traco) {
       EXPECT_EQ(traco.TotalLinhas(), c.passos + 1) << caso;
-      EXPECT_EQ(traco.Linhas().back(), x.Conteudo()) << caso;
+      EXPECT_TRUE(traco.Linhas().back() == TTraco::Curta(x.Conteudo())) << caso;
     }
   }
 }

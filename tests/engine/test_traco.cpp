@@ -29,16 +29,38 @@ TEST(Traco, KeepsTheFirstAndLastLinesAndCountsTheRest) {
 
 TEST(Traco, ByteBudgetsBoundLongLines) {
   TTraco t;
-  const std::string grande(TTraco::MaxBytesInicio / 3 + 1, 'x');
-  for (int i = 0; i < 20; ++i) t.AdicionaPalavra(grande);
-  EXPECT_EQ(t.Inicio().size(), 2u);
-  EXPECT_EQ(t.Fim().size(), 2u);
-  EXPECT_EQ(t.Omitidas(), 16u);
-  const std::string enorme(TTraco::MaxBytesFim + 10, 'y');  // the newest line is always kept
-  t.AdicionaPalavra(enorme);
-  EXPECT_EQ(t.Fim().size(), 1u);
-  EXPECT_EQ(t.Fim().back(), enorme);
-  EXPECT_EQ(t.Linhas()[2], "[... 18 linhas omitidas ...]");
+  const std::string grande(TTraco::MaxSimbolosLinha, 'x');
+  const std::size_t porPonta = TTraco::MaxBytesInicio / grande.size();
+  for (std::size_t i = 0; i < 3 * porPonta; ++i) t.AdicionaPalavra(grande);
+  EXPECT_EQ(t.Inicio().size(), porPonta);
+  EXPECT_EQ(t.Fim().size(), TTraco::MaxBytesFim / grande.size());
+  EXPECT_EQ(t.Omitidas(), 3 * porPonta - t.Inicio().size() - t.Fim().size());
+  EXPECT_EQ(t.Encurtadas(), 0u);
+}
+
+// A line longer than MaxSimbolosLinha keeps its ends and says what it left
+// out; one of MaxSimbolosLinha symbols is kept whole.
+TEST(Traco, LongLinesAreKeptShortened) {
+  std::string longa;
+  for (std::size_t i = 0; i < 100'000; ++i) longa.push_back(static_cast<char>('a' + i % 26));
+  TTraco t;
+  t.AdicionaPalavra(std::string(TTraco::MaxSimbolosLinha, 'x'));
+  t.AdicionaPalavra(longa);
+  ASSERT_EQ(t.Inicio().size(), 2u);
+  EXPECT_EQ(t.Inicio()[0], std::string(TTraco::MaxSimbolosLinha, 'x'));
+  const std::string& curta = t.Inicio()[1];
+  EXPECT_EQ(curta, longa.substr(0, TTraco::Ponta) +
+                       "[... s\xEDmbolos 501 a 99500 omitidos; a linha tem 100000 s\xEDmbolos ...]" +
+                       longa.substr(longa.size() - TTraco::Ponta));
+  EXPECT_TRUE(TTraco::Encurtada(curta));
+  EXPECT_FALSE(TTraco::Encurtada(t.Inicio()[0]));
+  EXPECT_EQ(TTraco::Simbolos(curta), 100'000u);
+  EXPECT_EQ(TTraco::Simbolos(t.Inicio()[0]), TTraco::MaxSimbolosLinha);
+  EXPECT_EQ(t.Encurtadas(), 1u);
+  // X itself gives the same line, reading only its ends.
+  TTraco dex;
+  dex.AdicionaX(TVariavelX(longa));
+  EXPECT_EQ(dex.Inicio()[0], curta);
 }
 
 // The trace of a run is checked against X as seen after each single step.
@@ -94,6 +116,44 @@ TEST(Traco, SyncingDuringARunGivesTheSameTrace) {
   }
 }
 
+// X grows past the line length, and a long word rotates: the last lines,
+// rebuilt from the run's log at its end, are the shortened lines single
+// steps give.
+TEST(Traco, ALongXGivesShortenedLinesAtBothEnds) {
+  {
+    Construtor c;
+    auto* s = c.Partida();
+    auto* at = c.Atribui("a");
+    c.Simples(s, at);
+    c.Simples(at, at);
+    TProgramaCompilado compilado(c.p);
+    const std::size_t passos = TTraco::MaxLinhasInicio + TTraco::MaxLinhasFim + 500;
+    TVariavelX x("b");
+    TTraco traco;
+    TExecucao e(compilado, x, &traco, {.LimitePassos = passos, .DetectaLaco = false});
+    EXPECT_EQ(e.Executa(), TResultado::Limite);
+    EXPECT_EQ(traco.Linhas(), Esperado(Referencia(compilado, "b", passos)));
+    EXPECT_GT(traco.Encurtadas(), 0u);
+    EXPECT_EQ(TTraco::Simbolos(traco.Fim().back()), passos + 1);
+  }
+  {
+    Construtor c;
+    teste::Rotacao(c, "abc");
+    TProgramaCompilado compilado(c.p);
+    std::string palavra;
+    for (int i = 0; i < 1500; ++i) palavra.push_back("abc"[(i * 7 + i / 5) % 3]);
+    const std::size_t passos = 3 * (TTraco::MaxLinhasInicio + TTraco::MaxLinhasFim) + 17;
+    TVariavelX x(palavra);
+    TTraco traco;
+    TExecucao e(compilado, x, &traco, {.LimitePassos = passos, .DetectaLaco = false});
+    EXPECT_EQ(e.Executa(), TResultado::Limite);
+    const Linhas l = traco.Linhas();
+    EXPECT_EQ(l, Esperado(Referencia(compilado, palavra, passos)));
+    EXPECT_TRUE(TTraco::Encurtada(l.front()));
+    EXPECT_TRUE(TTraco::Encurtada(l.back()));
+  }
+}
+
 TEST(Traco, AGrowingXIsBoundedByBytes) {
   Construtor c;
   auto* s = c.Partida();
@@ -110,11 +170,11 @@ TEST(Traco, AGrowingXIsBoundedByBytes) {
   std::size_t bytes = 0;
   for (const auto& l : traco.Fim()) bytes += l.size();
   EXPECT_LE(bytes, TTraco::MaxBytesFim);
-  EXPECT_EQ(traco.Fim().back(), std::string(passos, 'a'));
+  EXPECT_EQ(traco.Fim().back(), TTraco::Curta(std::string(passos, 'a')));
   EXPECT_EQ(traco.Inicio()[7], std::string(7, 'a'));
   // Consecutive last lines grow by one symbol each.
   for (std::size_t i = 1; i < traco.Fim().size(); ++i)
-    EXPECT_EQ(traco.Fim()[i].size(), traco.Fim()[i - 1].size() + 1);
+    EXPECT_EQ(TTraco::Simbolos(traco.Fim()[i]), TTraco::Simbolos(traco.Fim()[i - 1]) + 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "engine/lote.h"
 #include "tests/run/ambiente_run.h"
 #include "tests/support/teste_qt.h"
 
@@ -366,6 +367,26 @@ class TTesteExecucao : public QObject {
     QCOMPARE(a.roteiro.Mensagens(), QStringList{QStringLiteral("Computação interrompida")});
     QVERIFY(a.efeitos.contains(QStringLiteral("EdicaoFechada(0)")));
     QVERIFY(a.efeitos.contains(QStringLiteral("BotaoMontaHabilitado(1)")));
+  }
+
+  // A run whose X outgrows the memory bound ends by itself with its message,
+  // X whole as it was before the refused append; the application's bound
+  // is 128 MiB (less on a machine with under 512 MiB).
+  void limiteDeMemoria() {
+    TAmbienteRun a;
+    QCOMPARE(a.controle->LimiteMemoria(), std::min(TControleExecucao::LimiteMemoriaPadrao, MemoriaPadrao()));
+    TRotulo* s = a.c.Partida();
+    TRotulo* at = a.c.Atribui("a");
+    a.c.Simples(s, at);
+    a.c.Simples(at, at);
+    a.controle->DefineLimiteMemoria(std::uint64_t{3} << 20);
+    a.execucao->show();
+    a.Roda();
+    QCOMPARE(a.roteiro.Mensagens(),
+             QStringList{QStringLiteral("Computação interrompida: limite de memória atingido")});
+    QCOMPARE(a.x.TamanhoPalavra(), std::size_t{1} << 20);
+    QCOMPARE(a.controle->Passos(), std::uint64_t{1} << 20);
+    QCOMPARE(a.Botoes(), QStringLiteral("EPSVL"));
   }
 
   // A long run that halts: the trace keeps its first and last lines around

@@ -1,17 +1,22 @@
-// The trace window: the memo follows the trace in batches (also a long,
-// bounded one, and steps after it), OK, saving (bytes, replacement, a failed
-// save keeping the old file, a character Windows-1252 cannot hold) and
-// printing to a PDF file.
+// The trace window: the rows follow the trace (also a long, bounded one, and
+// steps after it; a runaway run whose X outgrows any line), the user's edits,
+// OK, saving (bytes, replacement, a failed save keeping the old file, a
+// character Windows-1252 cannot hold, the notice of what the trace left out)
+// and printing to a PDF file within the page's margins.
 
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextCursor>
 
 #include "tests/run/ambiente_run.h"
 #include "tests/support/teste_qt.h"
@@ -33,9 +38,32 @@ void Grava(const QString& caminho, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-QStringList Memo(const TFormLista& lista) {
-  const QString t = lista.Memo1->toPlainText();
-  return t.isEmpty() ? QStringList{} : t.split(QLatin1Char('\n'));
+QStringList Memo(const TFormLista& lista) { return lista.Linhas(); }
+
+// Edits row `linha` as a user does: the row's editor, the text put over the
+// old one, Enter.
+void Edita(TFormLista& lista, int linha, const QString& texto) {
+  const QModelIndex i = lista.Modelo->index(linha);
+  lista.Memo1->setCurrentIndex(i);
+  lista.Memo1->edit(i);
+  auto* campo = lista.Memo1->viewport()->findChild<QLineEdit*>();
+  QVERIFY(campo);
+  campo->selectAll();
+  campo->insert(texto);
+  QTest::keyClick(campo, Qt::Key_Return);
+  // The view takes the text once the editor has had the key.
+  QTRY_VERIFY(!lista.Memo1->viewport()->findChild<QLineEdit*>() ||
+              !lista.Memo1->viewport()->findChild<QLineEdit*>()->isVisible());
+}
+
+// The trace of one line: a start label without an exit runs nothing, and the
+// run's trace is X alone.
+void UmaLinha(TAmbienteRun& a, const char* palavra) {
+  if (a.c.p.ListaRotulos.empty()) a.c.Partida();
+  a.x.DefinePalavra(palavra);
+  a.execucao->show();
+  a.Roda();
+  a.lista->Sincroniza();
 }
 
 int Paginas(const QByteArray& pdf) { return static_cast<int>(pdf.count("/Type /Page\n")); }
@@ -57,7 +85,7 @@ class TTesteLista : public QObject {
     QCOMPARE(a.lista->BitBtn2->geometry(), QRect(304, 96, 75, 25));
     QCOMPARE(a.lista->BitBtn3->text(), QStringLiteral("Salvar"));
     QCOMPARE(a.lista->BitBtn2->text(), QStringLiteral("Imprimir"));
-    QVERIFY(!a.lista->Memo1->isReadOnly());
+    QVERIFY(a.lista->Memo1->editTriggers() & QAbstractItemView::EditKeyPressed);
     QVERIFY(!a.lista->Memo1->accessibleName().isEmpty());
   }
 
@@ -81,6 +109,7 @@ class TTesteLista : public QObject {
     a.Clica(a.lista->BitBtn1);
     QVERIFY(!a.lista->isVisible());
     QCOMPARE(a.efeitos, QStringList{QStringLiteral("AtualizaTela")});
+    QVERIFY(a.lista->Aviso->isHidden());  // nothing left out
   }
 
   // An empty first line stays a line of its own.
@@ -91,8 +120,7 @@ class TTesteLista : public QObject {
     a.lista->show();
     a.Roda();
     QTRY_VERIFY(!a.lista->Pendente());
-    QCOMPARE(a.lista->Memo1->document()->blockCount(), 3);
-    QCOMPARE(a.lista->Memo1->toPlainText(), QStringLiteral("\n\n"));
+    QCOMPARE(Memo(*a.lista), (QStringList{QString(), QString(), QString()}));
   }
 
   // A long run while the window is open, then steps: the memo is the trace
@@ -130,8 +158,9 @@ class TTesteLista : public QObject {
     QVERIFY(Memo(*a.lista).size() < 100);
   }
 
-  // A line the user typed stays when later steps add to a long trace; they
-  // come at the memo's end. A new run starts the memo afresh.
+  // A line the user edited stays when later steps add to a long trace; they
+  // come at the end. The marker row cannot be edited. A new run starts the
+  // rows afresh.
   void edicaoDoUsuarioFica() {
     TAmbienteRun a;
     Contador(a.c, true);
@@ -141,20 +170,101 @@ class TTesteLista : public QObject {
     a.Roda();
     a.lista->Sincroniza();
     QVERIFY(a.controle->Traco().Omitidas() > 0);
-    QTextCursor inicio(a.lista->Memo1->document());
-    inicio.insertText(QStringLiteral("minha nota\n"));
+    Edita(*a.lista, 0, QStringLiteral("minha nota"));
+    const int marca = int(TTraco::MaxLinhasInicio);
+    QVERIFY(a.lista->Modelo->EhMarca(marca));
+    QVERIFY(!(a.lista->Modelo->flags(a.lista->Modelo->index(marca)) & Qt::ItemIsEditable));
     const QStringList antes = Memo(*a.lista);
+    QCOMPARE(antes.first(), QStringLiteral("minha nota"));
     for (int i = 0; i < 3; ++i) a.Passo();
     a.lista->Sincroniza();
-    const QStringList traco = a.Traco();
-    QCOMPARE(Memo(*a.lista), antes + traco.mid(traco.size() - 3));
-    QCOMPARE(Memo(*a.lista).first(), QStringLiteral("minha nota"));
+    QStringList esperado = a.Traco();
+    esperado[0] = QStringLiteral("minha nota");
+    QCOMPARE(Memo(*a.lista), esperado);
+    QCOMPARE(Memo(*a.lista).mid(0, 5), antes.mid(0, 5));
 
     a.x.DefinePalavra("1#");
     a.controle->Executa();
     QTRY_VERIFY(!a.controle->Rodando());
     a.lista->Sincroniza();
     QCOMPARE(Memo(*a.lista), a.Traco());
+  }
+
+  // A run that grows X for ever, stopped by "Pára a Computação" once it has
+  // gone far enough, with the window open during the run and "Lista" after
+  // it: the rows stay within what the trace keeps, a long line shows its
+  // ends and says what it left out, and saving writes those rows and says
+  // so.
+  void corridaSemFim() {
+    TAmbienteRun a;
+    TRotulo* s = a.c.Partida();
+    TRotulo* at = a.c.Atribui("a");
+    a.c.Simples(s, at);
+    a.c.Simples(at, at);
+    a.execucao->show();
+    a.lista->show();
+    a.Clica(a.execucao->BotaoExec);
+    const std::uint64_t passos = 300'000;
+    const int maximo = int(TTraco::MaxLinhasInicio + 1 + TTraco::MaxLinhasFim);
+    const int larga = int(TTraco::MaxSimbolosLinha + TTraco::MarcaEncurtada(passos * 100).size());
+    QTRY_VERIFY_WITH_TIMEOUT(a.controle->Passos() >= passos || !a.controle->Rodando(), 60000);
+    QVERIFY(a.controle->Rodando());
+    QVERIFY(a.lista->Modelo->rowCount() <= maximo);
+    a.Clica(a.execucao->BotaoPara);
+    QVERIFY(!a.controle->Rodando());
+    QCOMPARE(a.roteiro.Mensagens(), QStringList{QStringLiteral("Computação interrompida")});
+    a.lista->hide();
+    a.Clica(a.execucao->BotaoLista);
+    QVERIFY(a.lista->isVisible());
+    QVERIFY(!a.lista->Pendente());
+
+    const QStringList linhas = Memo(*a.lista);
+    QCOMPARE(linhas, a.Traco());
+    QVERIFY(linhas.size() <= maximo);
+    for (const QString& l : linhas) QVERIFY2(l.size() <= larga, qPrintable(QString::number(l.size())));
+    // The last line: X as it is, shortened.
+    const QString ultima = linhas.last();
+    const std::size_t n = a.x.TamanhoPalavra();
+    QVERIFY(n > TTraco::MaxSimbolosLinha);
+    QCOMPARE(ultima, QString(TTraco::Ponta, QLatin1Char('a')) +
+                         QStringLiteral("[... símbolos 501 a %1 omitidos; a linha tem %2 símbolos ...]")
+                             .arg(n - TTraco::Ponta)
+                             .arg(n) +
+                         QString(TTraco::Ponta, QLatin1Char('a')));
+    const int ultimaLinha = a.lista->Modelo->rowCount() - 1;
+    QVERIFY(!(a.lista->Modelo->flags(a.lista->Modelo->index(ultimaLinha)) & Qt::ItemIsEditable));
+    QVERIFY(a.lista->Modelo->data(a.lista->Modelo->index(ultimaLinha), Qt::ToolTipRole)
+                .toString()
+                .contains(QString::number(n)));
+    // Under the rows: what the trace left out.
+    QVERIFY(a.lista->Aviso->isVisible());
+    QVERIFY2(a.lista->Aviso->text().contains(
+                 QStringLiteral("%1 linhas longas aparecem encurtadas").arg(a.lista->Modelo->Encurtadas())),
+             qPrintable(a.lista->Aviso->text()));
+    // Shown, the window opens on the newest line.
+    const QRect ultimaVisivel = a.lista->Memo1->visualRect(a.lista->Modelo->index(ultimaLinha));
+    QVERIFY(a.lista->Memo1->viewport()->rect().intersects(ultimaVisivel));
+    // What a screen reader sees of the rows: one item per row, no more.
+    QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(a.lista->Memo1);
+    QVERIFY(lista);
+    QVERIFY(lista->childCount() <= maximo + 2);
+
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("traco.txt"));
+    a.roteiro.Arquivos.enqueue(caminho);
+    a.roteiro.Limpa();
+    a.Clica(a.lista->BitBtn3);
+    QByteArray esperado;
+    for (const std::string& l : a.controle->Traco().Linhas())
+      esperado.append(l.data(), qsizetype(l.size())).append("\r\n");
+    QCOMPARE(Le(caminho), esperado);
+    const QStringList avisos = a.roteiro.Textos(TDialogosRoteiro::Tipo::Informacao);
+    QCOMPARE(avisos.size(), 1);
+    const int encurtadas = a.lista->Modelo->Encurtadas();
+    QVERIFY(encurtadas > 0);
+    QVERIFY2(avisos.first().contains(QStringLiteral("%1 linhas longas estão encurtadas").arg(encurtadas)) &&
+                 avisos.first().contains(QStringLiteral("linhas do meio estão omitidas")),
+             qPrintable(avisos.first()));
   }
 
   // A hidden window does not follow the trace; it catches up when shown.
@@ -164,7 +274,6 @@ class TTesteLista : public QObject {
     a.x.DefinePalavra("a");
     a.execucao->show();
     a.Roda();
-    QVERIFY(a.lista->Memo1->toPlainText().isEmpty());
     QVERIFY(a.lista->Pendente());
     a.lista->show();
     QTRY_VERIFY(!a.lista->Pendente());
@@ -185,7 +294,7 @@ class TTesteLista : public QObject {
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("traco.txt"));
     Grava(caminho, "conteúdo antigo, mais longo que o novo\r\n");
-    a.lista->Memo1->appendPlainText(QStringLiteral("minha nota é"));
+    Edita(*a.lista, 2, QStringLiteral("minha nota é"));
     a.roteiro.Arquivos.enqueue(caminho);
     a.roteiro.Limpa();
     a.Clica(a.lista->BitBtn3);
@@ -195,7 +304,9 @@ class TTesteLista : public QObject {
     QCOMPARE(c.filtros, QStringList{QStringLiteral("Arquivo Texto (*.txt)")});
     QCOMPARE(c.nomeInicial, QStringLiteral("semnome"));
     QCOMPARE(c.extensao, QStringLiteral("txt"));
-    QCOMPARE(Le(caminho), QByteArray("\xE7\xE7\r\n\xE7\r\n\xE7\r\nminha nota \xE9\r\n"));
+    QCOMPARE(Le(caminho), QByteArray("\xE7\xE7\r\n\xE7\r\nminha nota \xE9\r\n"));
+    // Nothing was left out: no notice.
+    QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Informacao).isEmpty());
 
     // Cancelled: nothing written.
     Grava(caminho, "antigo");
@@ -208,7 +319,8 @@ class TTesteLista : public QObject {
   void salvaRecusaCaractere() {
     TAmbienteRun a;
     a.lista->show();
-    a.lista->Memo1->setPlainText(QStringLiteral("abc\nx\u03A9y"));
+    UmaLinha(a, "abc");
+    Edita(*a.lista, 0, QStringLiteral("x\u03A9y"));
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("t.txt"));
     Grava(caminho, "antigo");
@@ -216,7 +328,7 @@ class TTesteLista : public QObject {
     a.Clica(a.lista->BitBtn3);
     QCOMPARE(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).size(), 1);
     const QString erro = a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).first();
-    QVERIFY2(erro.contains(QStringLiteral("linha 2")) && erro.contains(QStringLiteral("\u03A9")),
+    QVERIFY2(erro.contains(QStringLiteral("linha 1")) && erro.contains(QStringLiteral("\u03A9")),
              qPrintable(erro));
     QCOMPARE(Le(caminho), QByteArray("antigo"));
   }
@@ -226,7 +338,7 @@ class TTesteLista : public QObject {
   void salvaEmPastaSomenteLeitura() {
     TAmbienteRun a;
     a.lista->show();
-    a.lista->Memo1->setPlainText(QStringLiteral("novo"));
+    UmaLinha(a, "novo");
     QTemporaryDir raiz;
     const QString pasta = raiz.filePath(QStringLiteral("somente_leitura"));
     QVERIFY(QDir().mkdir(pasta));
@@ -250,7 +362,7 @@ class TTesteLista : public QObject {
 
     trava(pasta, false);
     QVERIFY(trava(caminho, true));
-    a.lista->Memo1->setPlainText(QStringLiteral("outro"));
+    Edita(*a.lista, 0, QStringLiteral("outro"));
     a.roteiro.Arquivos.enqueue(caminho);
     a.Clica(a.lista->BitBtn3);
     const QByteArray depois = Le(caminho);
@@ -262,7 +374,8 @@ class TTesteLista : public QObject {
   }
 
   // "Imprimir" to a PDF file: a cancelled dialog prints nothing; an empty
-  // trace still makes a job; a long trace takes several pages.
+  // trace still makes a job; a long trace takes several pages, each line
+  // within the page's margins; the printer keeps the job's title.
   void imprime() {
     TAmbienteRun a;
     a.lista->show();
@@ -271,6 +384,7 @@ class TTesteLista : public QObject {
 
     a.Clica(a.lista->BitBtn2);  // cancelled
     QVERIFY(!QFile::exists(a.roteiro.ArquivoPdf));
+    QCOMPARE(a.roteiro.Chamadas.last().texto, QStringLiteral("Arquivo VREN"));
 
     a.roteiro.Impressoes.enqueue(true);
     a.Clica(a.lista->BitBtn2);
@@ -281,16 +395,73 @@ class TTesteLista : public QObject {
     QByteArray titulo("\xFE\xFF", 2);
     for (char ch : QByteArray("Arquivo VREN")) titulo.append('\0').append(ch);
     QVERIFY(vazio.contains("/Title (" + titulo + ")"));
+    QCOMPARE(TituloDaImpressora(), QStringLiteral("Arquivo VREN"));
 
-    QStringList linhas;
-    for (int i = 0; i < 200; ++i) linhas.append(QStringLiteral("linha %1").arg(i));
-    a.lista->Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
+    Contador(a.c, true);
+    a.x.DefinePalavra("00000#");
+    a.execucao->show();
+    a.Roda();
+    a.lista->Sincroniza();
+    const int linhas = a.lista->Modelo->rowCount();
+    QVERIFY(linhas > 150);
     a.roteiro.Impressoes.enqueue(true);
     a.Clica(a.lista->BitBtn2);
     const QByteArray longo = Le(a.roteiro.ArquivoPdf);
-    // 12-point lines on an A4 or Letter page: about 50 a page.
-    QVERIFY2(Paginas(longo) >= 3 && Paginas(longo) <= 6, QByteArray::number(Paginas(longo)).constData());
+    // 12-point lines on an A4 or Letter page within 2 cm margins: about 45
+    // a page.
+    QVERIFY2(Paginas(longo) >= linhas / 60 && Paginas(longo) <= linhas / 35 + 1,
+             QByteArray::number(Paginas(longo)).constData());
     QVERIFY(a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).isEmpty());
+
+    // Where the words landed on the pages, in points.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: margins not checked");
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-bbox"), a.roteiro.ArquivoPdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(30000));
+    const QString caixas = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression pagina(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    static const QRegularExpression palavra(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+    const QRegularExpressionMatch m = pagina.match(caixas);
+    QVERIFY(m.hasMatch());
+    const double largura = m.captured(1).toDouble(), altura = m.captured(2).toDouble();
+    const double margem = TFormLista::MargemMinimaMm / 25.4 * 72 - 1;
+    int palavras = 0;
+    for (auto it = palavra.globalMatch(caixas); it.hasNext();) {
+      const QRegularExpressionMatch w = it.next();
+      ++palavras;
+      QVERIFY2(w.captured(1).toDouble() >= margem && w.captured(2).toDouble() >= margem &&
+                   w.captured(4).toDouble() <= altura - margem && w.captured(3).toDouble() <= largura,
+               qPrintable(w.captured(0)));
+    }
+    QCOMPARE(palavras, linhas);
+
+    // A line wider than the page prints its ends around the note of what is
+    // left out, within the margins: one the trace kept whole, and one it
+    // keeps shortened.
+    for (const int n : {900, 3000}) {
+      // The counter's read label finds no transition for "a": X, twice.
+      std::string x;
+      for (int i = 0; i < n; ++i) x.push_back("abc"[i % 3]);
+      a.x.DefinePalavra(x);
+      a.Roda();
+      a.lista->Sincroniza();
+      QCOMPARE(a.lista->Modelo->rowCount(), 2);
+      a.roteiro.Impressoes.enqueue(true);
+      a.Clica(a.lista->BitBtn2);
+      QProcess q;
+      q.start(pdftotext, {QStringLiteral("-bbox"), a.roteiro.ArquivoPdf, QStringLiteral("-")});
+      QVERIFY(q.waitForFinished(30000));
+      const QString saida = QString::fromUtf8(q.readAllStandardOutput());
+      QVERIFY2(saida.contains(QStringLiteral(">%1<").arg(n)) && saida.contains(QStringLiteral(">símbolos<")),
+               qPrintable(saida));
+      for (auto it = palavra.globalMatch(saida); it.hasNext();) {
+        const QRegularExpressionMatch w = it.next();
+        QVERIFY2(w.captured(1).toDouble() >= margem && w.captured(3).toDouble() <= largura - margem + 2,
+                 qPrintable(w.captured(0)));
+      }
+    }
   }
 };
 

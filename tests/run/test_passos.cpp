@@ -168,7 +168,7 @@ class TTestePassos : public QObject {
     QCOMPARE(Quadro(a), antes[0]);
     // The trace window shows the trace as it now is.
     a.lista->Sincroniza();
-    QCOMPARE(a.lista->Memo1->toPlainText(), a.Traco().join(QLatin1Char('\n')));
+    QCOMPARE(a.lista->Linhas(), a.Traco());
 
     // Forward again: the same steps, the same trace, the same messages.
     a.roteiro.Limpa();
@@ -298,6 +298,48 @@ class TTestePassos : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!a.controle->Rodando(), 10000);
     QCOMPARE(a.roteiro.Mensagens(), QStringList{QStringLiteral("Palavra Aceita")});
     QCOMPARE(a.Traco(), traco);
+  }
+
+  // After steps, "Animar Computação" goes on from the step position: the
+  // trace and the counter go on, "Realiza Computação" stays disabled through
+  // a pause and until the halt, and the end is a plain run's.
+  void animacaoDepoisDePassos() {
+    TAmbienteRun a;
+    LeAnexa(a.c);
+    a.execucao->Velocidade->setValue(50);
+    a.x.DefinePalavra("aaaab");
+    a.AbreExecucao();
+    a.Roda();
+    const QStringList traco = a.Traco();
+    const QStringList mensagens = a.roteiro.Mensagens();
+    const QString contador = a.execucao->Contador->text();
+    a.x.DefinePalavra("aaaab");
+    a.execucao->hide();
+    a.AbreExecucao();
+    a.roteiro.Limpa();
+    for (int i = 0; i < 3; ++i) a.Passo();
+    const QStringList antes = a.Traco();
+    QVERIFY(!a.execucao->BotaoExec->isEnabled());
+    QVERIFY(a.execucao->BotaoAnima->isEnabled());
+    TAmbienteRun::Clica(a.execucao->BotaoAnima);
+    QVERIFY(a.controle->Animando());
+    QTRY_VERIFY(a.controle->Executados() >= 5);
+    TAmbienteRun::Clica(a.execucao->BotaoPara);
+    QVERIFY(a.controle->Suspensa());
+    // Paused: step and animate on, but not run at full speed.
+    QVERIFY(!a.execucao->BotaoExec->isEnabled());
+    QVERIFY(a.execucao->BotaoAnima->isEnabled());
+    QCOMPARE(a.Traco().mid(0, antes.size()), antes);
+    a.Passo();
+    QVERIFY(!a.execucao->BotaoExec->isEnabled());
+    TAmbienteRun::Clica(a.execucao->BotaoAnima);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.controle->Rodando(), 10000);
+    QCOMPARE(a.roteiro.Mensagens(), mensagens);
+    // The steps, the animation and its continuation are one computation,
+    // after the run's trace (steps never clear it).
+    QCOMPARE(a.Traco(), traco + traco.mid(1));
+    QCOMPARE(a.execucao->Contador->text(), contador);
+    QVERIFY(a.execucao->BotaoExec->isEnabled());
   }
 
   // A breakpoint stops a run before its label, in step mode; the run goes

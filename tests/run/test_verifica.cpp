@@ -31,6 +31,14 @@ using Monta = std::function<const TRotulo*(Construtor&)>;
 
 Q_DECLARE_METATYPE(Monta)
 
+namespace {
+
+QImage Figura(const QIcon& icone) {
+  return icone.pixmap(48, 48).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
 class TTesteVerifica : public QObject {
   Q_OBJECT
 
@@ -114,6 +122,9 @@ class TTesteVerifica : public QObject {
     QCOMPARE(a.verifica->BitBtn1->text(), botao);
     QVERIFY(a.verifica->BitBtn1->isEnabled());
     QCOMPARE(a.verifica->RotuloComErro, destacado);
+    // The picture says the same as the caption.
+    QCOMPARE(Figura(a.verifica->BitBtn1->icon()),
+             Figura(TFormVerifica::Icone(botao == QStringLiteral("OK!"))));
 
     if (botao == QStringLiteral("Erro!")) {
       a.Clica(a.verifica->BitBtn1);
@@ -158,7 +169,21 @@ class TTesteVerifica : public QObject {
     a.verifica->show();
     QCOMPARE(a.verifica->Memo1->toPlainText().split(QLatin1Char('\n')), Linhas(kOk, kOk, kErro));
     QCOMPARE(a.verifica->BitBtn1->text(), QStringLiteral("Erro!"));
+    QCOMPARE(Figura(a.verifica->BitBtn1->icon()), Figura(TFormVerifica::Icone(false)));
     QCOMPARE(a.verifica->RotuloComErro, aceita);
+  }
+
+  // The two pictures differ, and the failure's badge is red where the
+  // success's is yellow.
+  void figuras() {
+    const QImage ok = Figura(TFormVerifica::Icone(true));
+    const QImage erro = Figura(TFormVerifica::Icone(false));
+    QVERIFY(!ok.isNull() && !erro.isNull());
+    QVERIFY(ok != erro);
+    // Inside the badge (centre (17, 17), radius 6 of 24), off its glyph.
+    const QPoint dentro(16 * 2, 21 * 2);
+    QCOMPARE(QColor(ok.pixel(dentro)), QColor(Qt::yellow));
+    QCOMPARE(QColor(erro.pixel(dentro)), QColor(Qt::red));
   }
 
   // The title bar's close hides the window and acts on nothing.

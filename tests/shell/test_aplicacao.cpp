@@ -306,6 +306,29 @@ class TTesteAplicacao : public QObject {
     QCOMPARE(app->Principal()->TextoStatus(), QString());
   }
 
+  // Once the trace has been printed, a print of the figure offers the job
+  // "Arquivo VREN" and the PDF carries it as its title; before, the job has
+  // no title of its own.
+  void FiguraDepoisDoTraco() {
+    QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
+    roteiro.ArquivoPdf = pasta.filePath(QStringLiteral("f.pdf"));
+    if (TituloDaImpressora().isEmpty()) {
+      roteiro.Impressoes.enqueue(false);
+      app->BotaoPrintClick();
+      QCOMPARE(roteiro.Chamadas.last().tipo, Tipo::Imprime);
+      QCOMPARE(roteiro.Chamadas.last().texto, QString());
+    }
+    roteiro.Impressoes.enqueue(true);
+    app->Lista()->BitBtn2Click();
+    roteiro.Impressoes.enqueue(true);
+    app->BotaoPrintClick();
+    QCOMPARE(roteiro.Chamadas.last().texto, QStringLiteral("Arquivo VREN"));
+    QByteArray titulo("\xFE\xFF", 2);
+    for (char ch : QByteArray("Arquivo VREN")) titulo.append('\0').append(ch);
+    QVERIFY(Le(roteiro.ArquivoPdf).contains("/Title (" + titulo + ")"));
+    QVERIFY(roteiro.Textos(Tipo::Erro).isEmpty());
+  }
+
   // From a defined program to a run and back: verification, the execution
   // window, editing closed meanwhile, the message, "Voltar".
   void DaEdicaoAExecucaoEVolta() {

@@ -25,7 +25,7 @@ class TDialogosRoteiro : public TServicoDialogos {
   };
 
   // One call as it was made. `texto` is the message, or the dialog's title for
-  // the file dialogs (and empty for the print dialog).
+  // the file dialogs, or the title of the job the print dialog offers.
   struct Chamada {
     Tipo tipo;
     QString texto;
