@@ -147,8 +147,10 @@ class TTesteExercicios : public QObject {
     QTimer relogio;
     connect(&relogio, &QTimer::timeout, [&ticks] { ++ticks; });
     relogio.start(5);
-    QTest::qWait(150);
-    QVERIFY(ticks >= 10);
+    // The event loop turns while the check runs (no figure of time here: a
+    // loaded machine may give this thread less of a core).
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 10000);
+    QVERIFY(Form()->Ocupado());
     Clica(Form()->BotaoCancelar);
     QTRY_VERIFY_WITH_TIMEOUT(!Form()->Ocupado(), 10000);
     QCOMPARE(Form()->Resposta->text(), QStringLiteral("Conferência cancelada."));
