@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "display/desenho.h"
 #include "display/exporta.h"
 #include "editor/atribuicao.h"
 #include "editor/dialogos.h"
@@ -170,13 +171,17 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
     if (execucao_->isVisible()) controle_->Prepara();
   });
 
-  // Leaving with unsaved changes asks first.
+  // Leaving with unsaved changes asks first; once the main window goes, every
+  // other window goes with it and the application ends.
   principal_->installEventFilter(new TGuardaFechamento(this, [this] {
-    if (saindo_) return true;
-    if (!documento_.Modificado()) return true;
-    saindo_ = PerguntaSalvar();
+    if (!saindo_) saindo_ = PodeDescartar();
+    if (saindo_) FechaJanelas();
     return saindo_;
   }));
+  // "Sai&r" and Alt+F4 from any window of the application, and the window
+  // manager's close of the palette, which cannot be closed by itself.
+  principal_->Sair1->setShortcutContext(Qt::ApplicationShortcut);
+  connect(janelas_.Opcoes, &TFormOpcoes::FechamentoPedido, p, &QWidget::close);
 
   abertura.reset();
 }
@@ -260,7 +265,29 @@ void TAplicacao::HabilitaCanvas(bool habilitado) {
 // ---------------------------------------------------------------------------
 // New and the program file
 
+void TAplicacao::FechaJanelas() {
+  // Hidden, not closed: the palette refuses a close, and a window still on
+  // the screen would keep the application from ending.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != principal_.get() && w->isVisible()) w->hide();
+}
+
+bool TAplicacao::PodeDescartar() {
+  if (!documento_.Modificado()) return true;
+  switch (dialogos_->PerguntaSimNaoCancela(QStringLiteral("Deseja Salvar o Fluxograma VREN?"))) {
+    case TServicoDialogos::Resposta::Sim:
+      return Salvar();  // a cancelled or failed save cancels the command
+    case TServicoDialogos::Resposta::Nao:
+      return true;
+    case TServicoDialogos::Resposta::Fechou:
+    case TServicoDialogos::Resposta::Cancela:
+      break;
+  }
+  return false;
+}
+
 void TAplicacao::BotaoNovoClick() {
+  if (!PodeDescartar()) return;
   if (!trabalho_) {
     CriaTrabalho();
     ConectaTrabalho();
@@ -272,6 +299,7 @@ void TAplicacao::BotaoNovoClick() {
 }
 
 void TAplicacao::BotaoAbrirClick() {
+  if (!PodeDescartar()) return;
   const QString nome = dialogos_->AbreArquivo(QStringLiteral("Abrir Máquina de VREN..."), FiltrosAbrir);
   if (nome.isEmpty()) return;
   AbreFluxograma(nome);
@@ -281,8 +309,7 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
   // The whole file is read before anything changes: a bad file costs nothing.
   TLeitura leitura = LeArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString());
   if (!leitura.Ok()) {
-    dialogos_->Erro(QDir::toNativeSeparators(nomeArquivo) + QStringLiteral(": ") +
-                    QString::fromStdString(leitura.Erro));
+    dialogos_->Erro(CaminhoCurto(nomeArquivo) + QStringLiteral(":\n") + QString::fromStdString(leitura.Erro));
     return false;
   }
   if (!trabalho_) {
@@ -304,8 +331,7 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
 bool TAplicacao::Grava(const QString& nomeArquivo) {
   std::string erro;
   if (!GravaArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString(), documento_.Programa(), erro)) {
-    dialogos_->Erro(QDir::toNativeSeparators(nomeArquivo) + QStringLiteral(": ") +
-                    QString::fromStdString(erro));
+    dialogos_->Erro(CaminhoCurto(nomeArquivo) + QStringLiteral(":\n") + QString::fromStdString(erro));
     return false;
   }
   documento_.MarcaSalvo();
@@ -345,6 +371,7 @@ bool TAplicacao::PerguntaSalvar() {
     case TServicoDialogos::Resposta::Nao:
       return true;
     case TServicoDialogos::Resposta::Fechou:
+    case TServicoDialogos::Resposta::Cancela:
       break;
   }
   return false;
@@ -353,13 +380,28 @@ bool TAplicacao::PerguntaSalvar() {
 // ---------------------------------------------------------------------------
 // The figure
 
+QImage TAplicacao::ImagemDaFigura() const {
+  // The canvas is at least the figure's size (it also fills its window); the
+  // figure is its top-left part, as the canvas shows it.
+  const QSize tamanho = display::TamanhoFigura(documento_.Programa());
+  return trabalho_->PaintBox1->Imagem.copy(QRect(QPoint(0, 0), tamanho));
+}
+
+figura::TFigura TAplicacao::FiguraVetorial() const {
+  figura::TFigura f = trabalho_->PaintBox1->Figura;
+  const QSize tamanho = display::TamanhoFigura(documento_.Programa());
+  f.Largura = tamanho.width();
+  f.Altura = tamanho.height();
+  return f;
+}
+
 void TAplicacao::BotaoPrintClick() {
   if (!trabalho_) return;
   QPrinter impressora(QPrinter::HighResolution);
   if (!dialogos_->Imprime(impressora)) return;
   HabilitaCanvas(false);
   principal_->DefineTextoStatus(QStringLiteral("PREPARANDO FIGURA PARA IMPRESSÃO - AGUARDE..."));
-  const QImage figura = FiguraImpressao(trabalho_->PaintBox1->Imagem, ParaTela(documento_.Programa().Nome));
+  const QImage figura = FiguraImpressao(ImagemDaFigura(), ParaTela(documento_.Programa().Nome));
   principal_->DefineTextoStatus(QStringLiteral("IMPRIMINDO FIGURA - AGUARDE..."));
   trabalho_->AtualizaTela();
   const int dpiTela = principal_->logicalDpiX();
@@ -376,9 +418,9 @@ void TAplicacao::BotaoCopiaClick() {
   // The canvas picture as a bitmap, and the same figure as SVG for the
   // programs that take vectors.
   auto* dados = new QMimeData;
-  dados->setImageData(trabalho_->PaintBox1->Imagem);
+  dados->setImageData(ImagemDaFigura());
   dados->setData(QStringLiteral("image/svg+xml"),
-                 display::SvgDaFigura(trabalho_->PaintBox1->Figura, ParaTela(documento_.Programa().Nome)));
+                 display::SvgDaFigura(FiguraVetorial(), ParaTela(documento_.Programa().Nome)));
   QApplication::clipboard()->setMimeData(dados);
 }
 
@@ -395,8 +437,7 @@ void TAplicacao::BotaoSalvaFigClick() {
   QString erro;
   display::TOpcoesFigura opcoes;
   opcoes.Titulo = ParaTela(documento_.Programa().Nome);
-  const bool ok =
-      display::SalvaFigura(nome, trabalho_->PaintBox1->Imagem, trabalho_->PaintBox1->Figura, opcoes, erro);
+  const bool ok = display::SalvaFigura(nome, ImagemDaFigura(), FiguraVetorial(), opcoes, erro);
   principal_->DefineTextoStatus(QString());
   HabilitaCanvas(true);
   if (!ok) dialogos_->Erro(erro);

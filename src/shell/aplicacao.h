@@ -4,6 +4,7 @@
 // connects them; and it carries out the main window's commands (New, Open,
 // Save, the figure, the work area, About, leaving).
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include "editor/conexoes.h"
 #include "editor/documento.h"
+#include "figure/geometria.h"
 #include "model/variavel_x.h"
 
 class QAction;
@@ -96,9 +98,12 @@ class TAplicacao : public QObject {
   void Sobre1Click();
   void TestaPalavras1Click();
 
-  // The save prompt of the flowchart window, and the one on leaving with
-  // unsaved changes: true when the window may close.
+  // The save prompt of the flowchart window (Yes, No): true when the window
+  // may close.
   bool PerguntaSalvar();
+  // Before New, Open and leaving: with unsaved changes, asks whether to save
+  // them (Sim, Não, Cancelar); true when the command may go on.
+  bool PodeDescartar();
 
  private:
   void CriaTrabalho();
@@ -111,6 +116,12 @@ class TAplicacao : public QObject {
   bool SalvarComo();
   bool Salvar();
   void HabilitaCanvas(bool habilitado);
+  // What the figure commands export: the canvas picture and drawing at the
+  // figure's size (the stored work area, grown to hold every label).
+  QImage ImagemDaFigura() const;
+  figura::TFigura FiguraVetorial() const;
+  // Leaving: every window but the main one goes from the screen.
+  void FechaJanelas();
 
   TOpcoes opcoes_;
   TDocumento documento_;

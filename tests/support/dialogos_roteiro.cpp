@@ -26,13 +26,18 @@ QStringList TDialogosRoteiro::Textos(Tipo tipo) const {
 QStringList TDialogosRoteiro::Mensagens() const {
   QStringList textos;
   for (const Chamada& c : Chamadas)
-    if (c.tipo == Tipo::Mensagem || c.tipo == Tipo::Informacao || c.tipo == Tipo::Erro) textos.append(c.texto);
+    if (c.tipo == Tipo::Mensagem || c.tipo == Tipo::Informacao || c.tipo == Tipo::Erro)
+      textos.append(c.texto);
   return textos;
 }
 
-void TDialogosRoteiro::Mensagem(const QString& texto) { Chamadas.append({Tipo::Mensagem, texto, {}, {}, {}}); }
+void TDialogosRoteiro::Mensagem(const QString& texto) {
+  Chamadas.append({Tipo::Mensagem, texto, {}, {}, {}});
+}
 
-void TDialogosRoteiro::Informacao(const QString& texto) { Chamadas.append({Tipo::Informacao, texto, {}, {}, {}}); }
+void TDialogosRoteiro::Informacao(const QString& texto) {
+  Chamadas.append({Tipo::Informacao, texto, {}, {}, {}});
+}
 
 void TDialogosRoteiro::Erro(const QString& texto) { Chamadas.append({Tipo::Erro, texto, {}, {}, {}}); }
 
@@ -46,13 +51,18 @@ TServicoDialogos::Resposta TDialogosRoteiro::PerguntaSimNao(const QString& texto
   return Proxima(Respostas, RespostaPadrao);
 }
 
+TServicoDialogos::Resposta TDialogosRoteiro::PerguntaSimNaoCancela(const QString& texto) {
+  Chamadas.append({Tipo::PerguntaSimNaoCancela, texto, {}, {}, {}});
+  return Proxima(Respostas, RespostaPadrao);
+}
+
 QString TDialogosRoteiro::AbreArquivo(const QString& titulo, const QStringList& filtros) {
   Chamadas.append({Tipo::AbreArquivo, titulo, filtros, {}, {}});
   return Proxima(Arquivos, QString());
 }
 
-QString TDialogosRoteiro::SalvaArquivo(const QString& titulo, const QStringList& filtros, const QString& nomeInicial,
-                                       const QString& extensao) {
+QString TDialogosRoteiro::SalvaArquivo(const QString& titulo, const QStringList& filtros,
+                                       const QString& nomeInicial, const QString& extensao) {
   Chamadas.append({Tipo::SalvaArquivo, titulo, filtros, nomeInicial, extensao});
   // Like the real dialog, a name typed without a suffix gets the default one.
   QString nome = Proxima(Arquivos, QString());
