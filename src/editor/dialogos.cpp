@@ -25,18 +25,41 @@ namespace {
 // Makes the box at least as wide as its title drawn by a window manager
 // (bold, beside an icon and its buttons). The box itself then wraps a long
 // text at about 500 pixels and grows as tall as the text needs; nothing here
-// caps its width or its height.
-void AlargaParaOTitulo(QMessageBox& caixa) {
-  auto* rotulo = caixa.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  QLayout* grade = caixa.layout();
-  if (!rotulo || !grade) return;
-  // What the box measures before it decides on wrapping: its layout's least
-  // width with the text on one line.
-  rotulo->setWordWrap(false);
-  grade->activate();
-  const int falta = LarguraDoTitulo(caixa) - grade->totalMinimumSize().width();
-  if (falta > 0) rotulo->setMinimumWidth(rotulo->minimumSizeHint().width() + falta);
-}
+// caps its width or its height. Measured as the box shows, once polished,
+// just before it sizes itself.
+class TLarguraDoTitulo : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto* caixa = qobject_cast<QMessageBox*>(objeto);
+    if (caixa && evento->type() == QEvent::Show) {
+      auto* rotulo = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QLayout* grade = caixa->layout();
+      if (rotulo && grade) {
+        // What the box measures before it decides on wrapping: its layout's
+        // least width with the text on one line. The text's row is widened
+        // until the box is as wide as the title (the buttons' row may have
+        // been the wider one).
+        rotulo->setMinimumWidth(0);
+        rotulo->setWordWrap(false);
+        const int titulo = LarguraDoTitulo(*caixa);
+        for (int vez = 0; vez < 4; ++vez) {
+          grade->invalidate();
+          grade->activate();
+          const int falta = titulo - grade->totalMinimumSize().width();
+          if (falta <= 0) break;
+          rotulo->setMinimumWidth(std::max(rotulo->minimumWidth(), rotulo->minimumSizeHint().width()) +
+                                  falta);
+        }
+      }
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+};
+
+void AlargaParaOTitulo(QMessageBox& caixa) { caixa.installEventFilter(new TLarguraDoTitulo(&caixa)); }
 
 // Notes a close request that reaches the box itself. Pressing a button or Esc
 // ends the box without one; only the title bar's close (or close()) sends it.
