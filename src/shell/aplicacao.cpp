@@ -12,8 +12,10 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "display/desenho.h"
 #include "display/exporta.h"
@@ -74,6 +76,31 @@ class TGuardaFechamento : public QObject {
   std::function<bool()> pode_;
 };
 
+// Calls `ao` just before the watched window shows from hidden (it is then
+// placed before the window system maps it).
+class TAoMostrar : public QObject {
+ public:
+  TAoMostrar(QObject* pai, std::function<void(QWidget*)> ao) : QObject(pai), ao_(std::move(ao)) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() == QEvent::Show && !e->spontaneous() && objeto->isWidgetType())
+      ao_(static_cast<QWidget*>(objeto));
+    return QObject::eventFilter(objeto, e);
+  }
+
+ private:
+  std::function<void(QWidget*)> ao_;
+};
+
+// A window's place on the screen with its frame; before its first showing
+// the frame is not known, and a window manager's is assumed.
+QRect ComMoldura(const QWidget* w) {
+  if (w->testAttribute(Qt::WA_WState_Created) && w->frameGeometry() != w->geometry())
+    return w->frameGeometry();
+  return w->geometry().adjusted(-4, -28, 4, 4);
+}
+
 }  // namespace
 
 TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
@@ -112,6 +139,17 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
 
   ConectaFerramentas(janelas_);
   ConectaTrabalho();
+
+  // The trace and the test window are windows of their own that stay above
+  // the main window (a window manager keeps a dialog over its owner) and
+  // can still be maximized.
+  for (QWidget* w : {static_cast<QWidget*>(lista_), static_cast<QWidget*>(testaPalavras_)})
+    w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowMinMaxButtonsHint |
+                      Qt::WindowCloseButtonHint);
+  // Each tool window, as it shows, takes a place where it covers neither
+  // another window of the application nor the flowchart's labels.
+  auto* coloca = new TAoMostrar(this, [this](QWidget* w) { ColocaJanela(w); });
+  for (QWidget* w : JanelasDeFerramenta()) w->installEventFilter(coloca);
 
   // Undo and redo in "Editar", from any of the application's windows.
   desfazer_ = documento_.CriaAcaoDesfazer(principal_.get());
@@ -256,6 +294,69 @@ void TAplicacao::PosicionaJanelas() {
   poe(janelas_.TransLer, x, y + 200);
   poe(areaTrab_, x, y + 40);
   poe(inserePalavra_, x, y + 340);
+  poe(transicao_, x, y + 200);
+  // The palette in its strip at the frame's left, beside the canvas.
+  janelas_.Opcoes->move(principal_->FaixaPaleta->mapToGlobal(QPoint(6, 8)));
+}
+
+QList<QWidget*> TAplicacao::JanelasDeFerramenta() const {
+  return {execucao_,           verifica_,           lista_,
+          transicao_,          areaTrab_,           inserePalavra_,
+          janelas_.Fluxograma, janelas_.Atribuicao, janelas_.Parada,
+          janelas_.TransLer,   testaPalavras_};
+}
+
+QRect TAplicacao::AreaDosRotulos() const {
+  // The labels as the flowchart window shows them, on the screen.
+  if (!trabalho_ || !trabalho_->isVisible()) return {};
+  QRect area;
+  for (const TRotulo* r : documento_.Programa().ListaRotulos) {
+    const QPoint canto = trabalho_->PaintBox1->DeCanvas(r->PosX, r->PosY);
+    const QPoint fim =
+        trabalho_->PaintBox1->DeCanvas(r->PosX + LarguraRotulo + 1, r->PosY + AlturaRotulo + 1);
+    area |= QRect(trabalho_->PaintBox1->mapToGlobal(canto), trabalho_->PaintBox1->mapToGlobal(fim));
+  }
+  const QRect vista(trabalho_->Rolagem->viewport()->mapToGlobal(QPoint(0, 0)),
+                    trabalho_->Rolagem->viewport()->size());
+  return area.intersected(vista);
+}
+
+void TAplicacao::ColocaJanela(QWidget* janela) {
+  const QRect tela =
+      principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+  QList<QRect> ocupado;
+  for (QWidget* w : JanelasDeFerramenta())
+    if (w != janela && w->isVisible()) ocupado.append(ComMoldura(w).adjusted(-4, -4, 4, 4));
+  if (janelas_.Opcoes->isVisible()) ocupado.append(ComMoldura(janelas_.Opcoes).adjusted(-4, -4, 4, 4));
+  const QRect rotulos = AreaDosRotulos();
+  if (!rotulos.isEmpty()) ocupado.append(rotulos.adjusted(-8, -8, 8, 8));
+  auto livre = [&](const QRect& r) {
+    if (!tela.contains(r)) return false;
+    for (const QRect& o : ocupado)
+      if (o.intersects(r)) return false;
+    return true;
+  };
+  const QRect agora = ComMoldura(janela);
+  // Where it is, when that is free (the user may have put it there).
+  if (livre(agora)) return;
+  // Otherwise the first free place in columns from the flowchart window's
+  // right edge to the screen's, then leftwards, each from the top down.
+  QWidget* sub = trabalho_ ? trabalho_->parentWidget() : nullptr;
+  const int inicioX = sub ? sub->mapToGlobal(QPoint(sub->width() + 8, 0)).x() : tela.left();
+  const int topo = principal_->AreaMdi->mapToGlobal(QPoint(0, 0)).y();
+  QList<int> colunas;
+  for (int x = inicioX; x + agora.width() <= tela.right(); x += 24) colunas.append(x);
+  colunas.append(tela.right() - agora.width());
+  for (int x = inicioX - 24; x >= tela.left(); x -= 24) colunas.append(x);
+  for (const int x : colunas) {
+    for (int y = std::max(tela.top(), topo); y + agora.height() <= tela.bottom(); y += 16) {
+      const QRect r(QPoint(x, y), agora.size());
+      if (livre(r)) {
+        janela->move(r.topLeft());  // a window's position is its frame's
+        return;
+      }
+    }
+  }
 }
 
 void TAplicacao::HabilitaCanvas(bool habilitado) {

@@ -5,8 +5,10 @@
 // Save, the figure, the work area, About, leaving).
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <memory>
 
@@ -120,6 +122,14 @@ class TAplicacao : public QObject {
   // figure's size (the stored work area, grown to hold every label).
   QImage ImagemDaFigura() const;
   figura::TFigura FiguraVetorial() const;
+  // The tool windows and dialogs placed as they show (the palette apart).
+  QList<QWidget*> JanelasDeFerramenta() const;
+  // The flowchart's labels on the screen, as far as the window shows them.
+  QRect AreaDosRotulos() const;
+  // Puts a window that is about to show where it covers neither another
+  // window of the application nor the labels; one already in such a place
+  // stays.
+  void ColocaJanela(QWidget* janela);
   // Leaving: every window but the main one goes from the screen.
   void FechaJanelas();
 
