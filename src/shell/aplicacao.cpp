@@ -93,12 +93,26 @@ class TAoMostrar : public QObject {
   std::function<void(QWidget*)> ao_;
 };
 
-// A window's place on the screen with its frame; before its first showing
-// the frame is not known, and a window manager's is assumed.
+// Calls `ao` whenever the watched widget moves or changes size.
+class TAoMudar : public QObject {
+ public:
+  TAoMudar(QObject* pai, std::function<void()> ao) : QObject(pai), ao_(std::move(ao)) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) ao_();
+    return QObject::eventFilter(objeto, e);
+  }
+
+ private:
+  std::function<void()> ao_;
+};
+
+// A window's place on the screen with its frame: from its position (which is
+// its frame's), at least as large as a window manager's usual frame (a title
+// bar and thin borders), whose size is not known before the first showing.
 QRect ComMoldura(const QWidget* w) {
-  if (w->testAttribute(Qt::WA_WState_Created) && w->frameGeometry() != w->geometry())
-    return w->frameGeometry();
-  return w->geometry().adjusted(-4, -28, 4, 4);
+  return {w->pos(), w->frameGeometry().size().expandedTo(w->size() + QSize(8, 32))};
 }
 
 }  // namespace
@@ -146,9 +160,21 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   for (QWidget* w : {static_cast<QWidget*>(lista_), static_cast<QWidget*>(testaPalavras_)})
     w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowMinMaxButtonsHint |
                       Qt::WindowCloseButtonHint);
+  // The palette keeps to its strip as the main window is laid out, moved or
+  // resized.
+  auto* segue = new TAoMudar(this, [this] { PoePaleta(); });
+  principal_->installEventFilter(segue);
+  principal_->FaixaPaleta->installEventFilter(segue);
   // Each tool window, as it shows, takes a place where it covers neither
   // another window of the application nor the flowchart's labels.
-  auto* coloca = new TAoMostrar(this, [this](QWidget* w) { ColocaJanela(w); });
+  auto* coloca = new TAoMostrar(this, [this](QWidget* w) {
+    ColocaJanela(w);
+    // Again once the window has shown: some fit their size to what they
+    // show as they do.
+    QTimer::singleShot(0, w, [this, w] {
+      if (w->isVisible()) ColocaJanela(w);
+    });
+  });
   for (QWidget* w : JanelasDeFerramenta()) w->installEventFilter(coloca);
 
   // Undo and redo in "Editar", from any of the application's windows.
@@ -295,8 +321,13 @@ void TAplicacao::PosicionaJanelas() {
   poe(areaTrab_, x, y + 40);
   poe(inserePalavra_, x, y + 340);
   poe(transicao_, x, y + 200);
+  PoePaleta();
+}
+
+void TAplicacao::PoePaleta() {
   // The palette in its strip at the frame's left, beside the canvas.
-  janelas_.Opcoes->move(principal_->FaixaPaleta->mapToGlobal(QPoint(6, 8)));
+  if (janelas_.Opcoes && principal_->FaixaPaleta->isVisible())
+    janelas_.Opcoes->move(principal_->FaixaPaleta->mapToGlobal(QPoint(6, 8)));
 }
 
 QList<QWidget*> TAplicacao::JanelasDeFerramenta() const {

@@ -122,6 +122,8 @@ class TAplicacao : public QObject {
   // figure's size (the stored work area, grown to hold every label).
   QImage ImagemDaFigura() const;
   figura::TFigura FiguraVetorial() const;
+  // The palette at the top of its strip.
+  void PoePaleta();
   // The tool windows and dialogs placed as they show (the palette apart).
   QList<QWidget*> JanelasDeFerramenta() const;
   // The flowchart's labels on the screen, as far as the window shows them.
