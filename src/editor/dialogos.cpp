@@ -208,9 +208,9 @@ int Executa(QDialog& dialogo, const QPointer<QWidget>& dono) {
       if (!rotulo->wordWrap() && !rotulo->text().isEmpty())
         rotulo->setMinimumWidth(std::max(rotulo->minimumWidth(), rotulo->sizeHint().width()));
   });
-  const int largura = LarguraDoTitulo(dialogo);
-  if (dialogo.sizeHint().width() < largura) dialogo.resize(largura, dialogo.sizeHint().height());
-  dialogo.setMinimumWidth(std::max(dialogo.minimumWidth(), largura));
+  // (A minimum, not a size: the dialog still opens at the size its layout
+  // asks for, which is never less.)
+  dialogo.setMinimumWidth(std::max(dialogo.minimumWidth(), LarguraDoTitulo(dialogo)));
   const int resultado = dialogo.exec();
   DevolveAoDono(dono);
   return resultado;

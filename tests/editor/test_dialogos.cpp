@@ -1,15 +1,18 @@
 // The dialog service: the real Qt boxes and dialogs (driven from inside their
 // own event loop), and the scripted service the other widget tests use.
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest/QtTest>
 #include <functional>
 
@@ -120,6 +123,7 @@ class TTesteDialogos : public QObject {
   void caixaMostraOTextoInteiro();
   void caixaPertenceAJanelaQueAAbriu();
   void caminhoLongoEncurtadoNoMeio();
+  void verificaDeTextosCortados();
   void salvaArquivoAcrescentaAExtensao();
   void abreArquivoCanceladoDevolveVazio();
   void impressaoCancelada();
@@ -308,6 +312,44 @@ void TTesteDialogos::caminhoLongoEncurtadoNoMeio() {
   QVERIFY(encurtado.startsWith(QStringLiteral("/home/")));
   QVERIFY(encurtado.endsWith(QStringLiteral("exercicio.vrn")));
   QVERIFY(encurtado.contains(QChar(0x2026)));
+}
+
+// The check the widget tests run over every window they show: each way a
+// text is cut is found, and a window laid out whole gives nothing. (Never
+// shown, so the watch over the test's own windows leaves it alone.)
+void TTesteDialogos::verificaDeTextosCortados() {
+  QWidget janela;
+  janela.setWindowTitle(QStringLiteral("Cortes"));
+  janela.resize(400, 300);
+  auto* estreito = new QLabel(QStringLiteral("Altura da Área de Trabalho:"), &janela);
+  estreito->setGeometry(10, 10, 60, 20);
+  auto* baixo =
+      new QLabel(QStringLiteral("Palavra Rejeitada por Indefinição: o rótulo não tem transição"), &janela);
+  baixo->setWordWrap(true);
+  baixo->setGeometry(10, 40, 120, 16);
+  auto* botao = new QPushButton(QStringLiteral("Comparar com..."), &janela);
+  botao->setGeometry(10, 80, 40, 25);
+  auto* coberto = new QLabel(QStringLiteral("Arquivo de saída:"), &janela);
+  coberto->setGeometry(10, 120, coberto->sizeHint().width(), coberto->sizeHint().height());
+  auto* campo = new QLineEdit(&janela);
+  campo->setGeometry(coberto->sizeHint().width() - 8, 118, 100, 22);
+  const QStringList achados = teste::TextosCortados(&janela);
+  QCOMPARE(achados.size(), 4);
+  QVERIFY(achados[0].contains(QStringLiteral("Altura da Área")));
+  QVERIFY(achados[1].contains(QStringLiteral("Palavra Rejeitada")));
+  QVERIFY(achados[2].contains(QStringLiteral("Comparar com")));
+  QVERIFY(achados[3].contains(QStringLiteral("coberto por QLineEdit")));
+
+  QWidget inteira;
+  auto* coluna = new QVBoxLayout(&inteira);
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           new QLabel(QStringLiteral("Altura da Área de Trabalho:")),
+           new QPushButton(QStringLiteral("Cancelar")),
+           new QCheckBox(QStringLiteral("Parar nos pontos de parada")), new QLineEdit})
+    coluna->addWidget(w);
+  inteira.adjustSize();
+  QVERIFY2(teste::TextosCortados(&inteira).isEmpty(),
+           qPrintable(teste::TextosCortados(&inteira).join(QLatin1Char('\n'))));
 }
 
 void TTesteDialogos::salvaArquivoAcrescentaAExtensao() {

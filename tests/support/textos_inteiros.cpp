@@ -3,10 +3,14 @@
 #include "tests/support/textos_inteiros.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,6 +111,19 @@ bool DeTexto(const QObject* o) {
          qobject_cast<const QGroupBox*>(o);
 }
 
+// The controls that, laid over a text, hide it.
+bool Controle(const QWidget* w) {
+  return DeTexto(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+QString Texto(const QWidget* w) {
+  if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return Visivel(b->text());
+  if (const auto* g = qobject_cast<const QGroupBox*>(w)) return Visivel(g->title());
+  return {};
+}
+
 bool Observada(const QWidget* janela) {
   const Qt::WindowType tipo = janela->windowType();
   return tipo != Qt::ToolTip && tipo != Qt::Popup && tipo != Qt::Desktop;
@@ -131,6 +148,19 @@ QStringList TextosCortados(const QWidget* janela) {
   for (const QWidget* w : todos) {
     const QString achado = TextoCortado(w);
     if (!achado.isEmpty()) achados.append(achado);
+    // A text covered by a control beside it is cut as well.
+    if (!DeTexto(w) || w == janela || Texto(w).isEmpty()) continue;
+    for (const QObject* o : w->parentWidget()->children()) {
+      const auto* irmao = qobject_cast<const QWidget*>(o);
+      if (!irmao || irmao == w || !irmao->isVisibleTo(janela) || !Controle(irmao)) continue;
+      const QRect comum = irmao->geometry().intersected(w->geometry());
+      if (!comum.isEmpty())
+        achados.append(Descreve(w, Texto(w), w->size(), w->size()) +
+                       QStringLiteral(", coberto por %1 em %2 x %3")
+                           .arg(QString::fromLatin1(irmao->metaObject()->className()))
+                           .arg(comum.width())
+                           .arg(comum.height()));
+    }
   }
   return achados;
 }
