@@ -572,7 +572,7 @@ void TAplicacao::BotaoSalvaFigClick() {
   const bool ok = display::SalvaFigura(nome, ImagemDaFigura(), FiguraVetorial(), opcoes, erro);
   principal_->DefineTextoStatus(QString());
   HabilitaCanvas(true);
-  if (!ok) dialogos_->Erro(erro);
+  if (!ok) dialogos_->Erro(CaminhoCurto(nome) + QStringLiteral(":\n") + erro);
 }
 
 // ---------------------------------------------------------------------------

@@ -429,6 +429,9 @@ class TTesteAplicacao : public QObject {
     roteiro.Arquivos.enqueue(pasta.filePath(QStringLiteral("nao/ha/f.bmp")));
     app->BotaoSalvaFigClick();
     QCOMPARE(roteiro.Textos(Tipo::Erro).size(), 1);
+    QVERIFY(roteiro.Textos(Tipo::Erro)
+                .first()
+                .startsWith(CaminhoCurto(pasta.filePath(QStringLiteral("nao/ha/f.bmp")))));
     QVERIFY(app->Trabalho()->CanvasHabilitado());
     QCOMPARE(app->Principal()->TextoStatus(), QString());
   }
