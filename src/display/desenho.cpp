@@ -29,6 +29,18 @@
 
 namespace vren::display {
 
+QSize TamanhoFigura(const TPrograma& programa) {
+  std::int64_t largura = programa.Largura;
+  std::int64_t altura = programa.Altura;
+  for (const TRotulo* r : programa.ListaRotulos) {
+    // The box's outline takes its right and bottom columns too.
+    largura = std::max<std::int64_t>(largura, std::int64_t{r->PosX} + LarguraRotulo + 1);
+    altura = std::max<std::int64_t>(altura, std::int64_t{r->PosY} + AlturaRotulo + 1);
+  }
+  return {static_cast<int>(std::clamp<std::int64_t>(largura, 1, MaiorLadoCanvas)),
+          static_cast<int>(std::clamp<std::int64_t>(altura, 1, MaiorLadoCanvas))};
+}
+
 namespace {
 
 using i64 = long long;

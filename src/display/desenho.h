@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,12 @@ namespace vren::display {
 // The largest side of a canvas picture, in pixels: a file may ask for any
 // size, but the picture is made at most this large.
 inline constexpr int MaiorLadoCanvas = 10000;
+
+// The size of the program's figure: the work area the program stores, grown
+// only as far as it takes to hold every label whole, and at most
+// MaiorLadoCanvas a side. The window's size plays no part: the application's
+// figure and the command line's are the same.
+QSize TamanhoFigura(const TPrograma& programa);
 
 // Normal fill colours by kind, and the highlight.
 inline QColor Cor(figura::TCor c) { return QColor(c.r, c.g, c.b); }

@@ -3,6 +3,7 @@
 // confirmations, file and print dialogs. The application installs the Qt
 // implementation; tests install a scripted one that records what was shown.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,9 @@ inline const QString TituloAplicacao = QStringLiteral("VREN!!!");
 
 class TServicoDialogos {
  public:
-  enum class Resposta { Sim, Nao, Fechou };
+  // Fechou: the box was closed from its title bar; Cancela: its "Cancelar",
+  // Esc or its title bar, where the box offers a Cancel.
+  enum class Resposta { Sim, Nao, Fechou, Cancela };
 
   virtual ~TServicoDialogos() = default;
 
@@ -30,6 +33,9 @@ class TServicoDialogos {
   // Question with Yes and No (Enter: Yes, Esc: No); Fechou when the box was
   // closed from its title bar.
   virtual Resposta PerguntaSimNao(const QString& texto) = 0;
+  // Question with Sim, Não and Cancelar (Enter: Sim; Esc and the title bar:
+  // Cancela), for a command that would otherwise throw work away.
+  virtual Resposta PerguntaSimNaoCancela(const QString& texto) = 0;
   // File dialogs; an empty result means the user cancelled. `filtros` are Qt
   // name filters ("Fluxogramas VREN (*.vrn)"); `extensao` ("vrn") is added to
   // a name typed without one.
@@ -40,22 +46,36 @@ class TServicoDialogos {
   virtual bool Imprime(QPrinter& impressora) = 0;
 };
 
-// The application's implementation, with the real Qt dialogs over `pai`.
+// A file path for a message: whole when short, otherwise shortened in the
+// middle, so that the file's name and the reason after it stay in view.
+QString CaminhoCurto(const QString& caminho);
+
+// The application's implementation, with the real Qt dialogs. Each box and
+// dialog belongs to the window the user was working in (the active window, or
+// the one that last took a click or a key; `pai` when there is none), stays
+// above it, and gives it back the activation when it closes.
 class TDialogosQt : public TServicoDialogos {
  public:
-  explicit TDialogosQt(QWidget* pai = nullptr) : pai_(pai) {}
+  explicit TDialogosQt(QWidget* pai = nullptr);
+  ~TDialogosQt() override;
   void Mensagem(const QString& texto) override;
   void Informacao(const QString& texto) override;
   void Erro(const QString& texto) override;
   bool ConfirmaOkCancela(const QString& texto) override;
   Resposta PerguntaSimNao(const QString& texto) override;
+  Resposta PerguntaSimNaoCancela(const QString& texto) override;
   QString AbreArquivo(const QString& titulo, const QStringList& filtros) override;
   QString SalvaArquivo(const QString& titulo, const QStringList& filtros, const QString& nomeInicial,
                        const QString& extensao) override;
   bool Imprime(QPrinter& impressora) override;
 
+  // The window a box opened now would belong to.
+  QWidget* Dono() const;
+
  private:
-  QWidget* pai_;
+  class TUltimaJanela;
+  QPointer<QWidget> pai_;
+  TUltimaJanela* ultima_;
 };
 
 }  // namespace vren

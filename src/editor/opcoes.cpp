@@ -214,8 +214,11 @@ void TFormOpcoes::FormCreate() {
 
 void TFormOpcoes::closeEvent(QCloseEvent* e) {
   // The palette has no close box; a window manager's close (Alt+F4) must not
-  // take it out of reach, since nothing else shows it while editing.
+  // take it out of reach, since nothing else shows it while editing. It is
+  // taken as the wish to leave the application (the application itself only
+  // ever hides the palette).
   e->ignore();
+  emit FechamentoPedido();
 }
 
 QToolButton* TFormOpcoes::Botao(TFerramenta f) const {

@@ -58,6 +58,9 @@ class TFormOpcoes : public QWidget {
   // A tool was armed: the canvas takes the cross cursor, or the tool's dialog
   // shows.
   void FerramentaArmada(TFerramenta f);
+  // The window manager asked the palette to close (its close box, Alt+F4):
+  // the palette stays, and the application decides (it leaves).
+  void FechamentoPedido();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -44,7 +44,9 @@ void MarcaComoJanela(QWidget& janela) {
 int LarguraDoTitulo(const QWidget& janela) {
   QFont negrito = janela.font();
   negrito.setBold(true);
-  return QFontMetrics(negrito).horizontalAdvance(janela.windowTitle()) * 5 / 4 + 90;
+  // Measured under openbox: its bold title face runs about 1/8 wider than
+  // ours, and its icon, three buttons and paddings take some 120 pixels.
+  return QFontMetrics(negrito).horizontalAdvance(janela.windowTitle()) * 9 / 8 + 126;
 }
 
 QString MensagemCaractereInvalido(const QString& caractere) {

@@ -285,10 +285,10 @@ QSize TFormTrabalho::VisivelReal() {
 void TFormTrabalho::AjustaCanvas() {
   // The canvas is the program's size, and at least what the window shows, so
   // that every visible point takes clicks.
-  const TPrograma& p = documento_.Programa();
+  const QSize figura = display::TamanhoFigura(documento_.Programa());
   const QSize visivel = VisivelReal();
-  const QSize tamanho(std::min(display::MaiorLadoCanvas, std::max({1, p.Largura, visivel.width()})),
-                      std::min(display::MaiorLadoCanvas, std::max({1, p.Altura, visivel.height()})));
+  const QSize tamanho(std::min(display::MaiorLadoCanvas, std::max(figura.width(), visivel.width())),
+                      std::min(display::MaiorLadoCanvas, std::max(figura.height(), visivel.height())));
   if (PaintBox1->Imagem.size() != tamanho) {
     PaintBox1->Imagem = QImage(tamanho, QImage::Format_RGB32);
     PaintBox1->Imagem.fill(Qt::white);

@@ -12,9 +12,12 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
+#include "display/desenho.h"
 #include "display/exporta.h"
 #include "editor/atribuicao.h"
 #include "editor/dialogos.h"
@@ -75,6 +78,45 @@ class TGuardaFechamento : public QObject {
   std::function<bool()> pode_;
 };
 
+// Calls `ao` just before the watched window shows from hidden (it is then
+// placed before the window system maps it).
+class TAoMostrar : public QObject {
+ public:
+  TAoMostrar(QObject* pai, std::function<void(QWidget*)> ao) : QObject(pai), ao_(std::move(ao)) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() == QEvent::Show && !e->spontaneous() && objeto->isWidgetType())
+      ao_(static_cast<QWidget*>(objeto));
+    return QObject::eventFilter(objeto, e);
+  }
+
+ private:
+  std::function<void(QWidget*)> ao_;
+};
+
+// Calls `ao` whenever the watched widget moves or changes size.
+class TAoMudar : public QObject {
+ public:
+  TAoMudar(QObject* pai, std::function<void()> ao) : QObject(pai), ao_(std::move(ao)) {}
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) ao_();
+    return QObject::eventFilter(objeto, e);
+  }
+
+ private:
+  std::function<void()> ao_;
+};
+
+// A window's place on the screen with its frame: from its position (which is
+// its frame's), at least as large as a window manager's usual frame (a title
+// bar and thin borders), whose size is not known before the first showing.
+QRect ComMoldura(const QWidget* w) {
+  return {w->pos(), w->frameGeometry().size().expandedTo(w->size() + QSize(8, 32))};
+}
+
 }  // namespace
 
 TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
@@ -113,6 +155,29 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
 
   ConectaFerramentas(janelas_);
   ConectaTrabalho();
+
+  // The trace and the test window are windows of their own that stay above
+  // the main window (a window manager keeps a dialog over its owner) and
+  // can still be maximized.
+  for (QWidget* w : {static_cast<QWidget*>(lista_), static_cast<QWidget*>(testaPalavras_)})
+    w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowMinMaxButtonsHint |
+                      Qt::WindowCloseButtonHint);
+  // The palette keeps to its strip as the main window is laid out, moved or
+  // resized.
+  auto* segue = new TAoMudar(this, [this] { PoePaleta(); });
+  principal_->installEventFilter(segue);
+  principal_->FaixaPaleta->installEventFilter(segue);
+  // Each tool window, as it shows, takes a place where it covers neither
+  // another window of the application nor the flowchart's labels.
+  auto* coloca = new TAoMostrar(this, [this](QWidget* w) {
+    ColocaJanela(w);
+    // Again once the window has shown: some fit their size to what they
+    // show as they do.
+    QTimer::singleShot(0, w, [this, w] {
+      if (w->isVisible()) ColocaJanela(w);
+    });
+  });
+  for (QWidget* w : JanelasDeFerramenta()) w->installEventFilter(coloca);
 
   // Undo and redo in "Editar", from any of the application's windows.
   desfazer_ = documento_.CriaAcaoDesfazer(principal_.get());
@@ -169,13 +234,17 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   testaPalavras_->XOcupado = [this] { return controle_->Rodando(); };
   connect(testaPalavras_, &TFormTestaPalavras::XAlterado, this, &TAplicacao::SeguePalavraTestada);
 
-  // Leaving with unsaved changes asks first.
+  // Leaving with unsaved changes asks first; once the main window goes, every
+  // other window goes with it and the application ends.
   principal_->installEventFilter(new TGuardaFechamento(this, [this] {
-    if (saindo_) return true;
-    if (!documento_.Modificado()) return true;
-    saindo_ = PerguntaSalvar();
+    if (!saindo_) saindo_ = PodeDescartar();
+    if (saindo_) FechaJanelas();
     return saindo_;
   }));
+  // "Sai&r" and Alt+F4 from any window of the application, and the window
+  // manager's close of the palette, which cannot be closed by itself.
+  principal_->Sair1->setShortcutContext(Qt::ApplicationShortcut);
+  connect(janelas_.Opcoes, &TFormOpcoes::FechamentoPedido, p, &QWidget::close);
 
   exercicios_ = new TExercicios(*this, opcoes_.PastaExercicios, opcoes_.PastaExemplos);
 
@@ -252,6 +321,74 @@ void TAplicacao::PosicionaJanelas() {
   poe(janelas_.TransLer, x, y + 200);
   poe(areaTrab_, x, y + 40);
   poe(inserePalavra_, x, y + 340);
+  poe(transicao_, x, y + 200);
+  PoePaleta();
+}
+
+void TAplicacao::PoePaleta() {
+  // The palette in its strip at the frame's left, beside the canvas.
+  if (janelas_.Opcoes && principal_->FaixaPaleta->isVisible())
+    janelas_.Opcoes->move(principal_->FaixaPaleta->mapToGlobal(QPoint(6, 8)));
+}
+
+QList<QWidget*> TAplicacao::JanelasDeFerramenta() const {
+  return {execucao_,           verifica_,           lista_,
+          transicao_,          areaTrab_,           inserePalavra_,
+          janelas_.Fluxograma, janelas_.Atribuicao, janelas_.Parada,
+          janelas_.TransLer,   testaPalavras_};
+}
+
+QRect TAplicacao::AreaDosRotulos() const {
+  // The labels as the flowchart window shows them, on the screen.
+  if (!trabalho_ || !trabalho_->isVisible()) return {};
+  QRect area;
+  for (const TRotulo* r : documento_.Programa().ListaRotulos) {
+    const QPoint canto = trabalho_->PaintBox1->DeCanvas(r->PosX, r->PosY);
+    const QPoint fim =
+        trabalho_->PaintBox1->DeCanvas(r->PosX + LarguraRotulo + 1, r->PosY + AlturaRotulo + 1);
+    area |= QRect(trabalho_->PaintBox1->mapToGlobal(canto), trabalho_->PaintBox1->mapToGlobal(fim));
+  }
+  const QRect vista(trabalho_->Rolagem->viewport()->mapToGlobal(QPoint(0, 0)),
+                    trabalho_->Rolagem->viewport()->size());
+  return area.intersected(vista);
+}
+
+void TAplicacao::ColocaJanela(QWidget* janela) {
+  const QRect tela =
+      principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+  QList<QRect> ocupado;
+  for (QWidget* w : JanelasDeFerramenta())
+    if (w != janela && w->isVisible()) ocupado.append(ComMoldura(w).adjusted(-4, -4, 4, 4));
+  if (janelas_.Opcoes->isVisible()) ocupado.append(ComMoldura(janelas_.Opcoes).adjusted(-4, -4, 4, 4));
+  const QRect rotulos = AreaDosRotulos();
+  if (!rotulos.isEmpty()) ocupado.append(rotulos.adjusted(-8, -8, 8, 8));
+  auto livre = [&](const QRect& r) {
+    if (!tela.contains(r)) return false;
+    for (const QRect& o : ocupado)
+      if (o.intersects(r)) return false;
+    return true;
+  };
+  const QRect agora = ComMoldura(janela);
+  // Where it is, when that is free (the user may have put it there).
+  if (livre(agora)) return;
+  // Otherwise the first free place in columns from the flowchart window's
+  // right edge to the screen's, then leftwards, each from the top down.
+  QWidget* sub = trabalho_ ? trabalho_->parentWidget() : nullptr;
+  const int inicioX = sub ? sub->mapToGlobal(QPoint(sub->width() + 8, 0)).x() : tela.left();
+  const int topo = principal_->AreaMdi->mapToGlobal(QPoint(0, 0)).y();
+  QList<int> colunas;
+  for (int x = inicioX; x + agora.width() <= tela.right(); x += 24) colunas.append(x);
+  colunas.append(tela.right() - agora.width());
+  for (int x = inicioX - 24; x >= tela.left(); x -= 24) colunas.append(x);
+  for (const int x : colunas) {
+    for (int y = std::max(tela.top(), topo); y + agora.height() <= tela.bottom(); y += 16) {
+      const QRect r(QPoint(x, y), agora.size());
+      if (livre(r)) {
+        janela->move(r.topLeft());  // a window's position is its frame's
+        return;
+      }
+    }
+  }
 }
 
 void TAplicacao::HabilitaCanvas(bool habilitado) {
@@ -261,7 +398,29 @@ void TAplicacao::HabilitaCanvas(bool habilitado) {
 // ---------------------------------------------------------------------------
 // New and the program file
 
+void TAplicacao::FechaJanelas() {
+  // Hidden, not closed: the palette refuses a close, and a window still on
+  // the screen would keep the application from ending.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != principal_.get() && w->isVisible()) w->hide();
+}
+
+bool TAplicacao::PodeDescartar() {
+  if (!documento_.Modificado()) return true;
+  switch (dialogos_->PerguntaSimNaoCancela(QStringLiteral("Deseja Salvar o Fluxograma VREN?"))) {
+    case TServicoDialogos::Resposta::Sim:
+      return Salvar();  // a cancelled or failed save cancels the command
+    case TServicoDialogos::Resposta::Nao:
+      return true;
+    case TServicoDialogos::Resposta::Fechou:
+    case TServicoDialogos::Resposta::Cancela:
+      break;
+  }
+  return false;
+}
+
 void TAplicacao::BotaoNovoClick() {
+  if (!PodeDescartar()) return;
   if (!trabalho_) {
     CriaTrabalho();
     ConectaTrabalho();
@@ -273,6 +432,7 @@ void TAplicacao::BotaoNovoClick() {
 }
 
 void TAplicacao::BotaoAbrirClick() {
+  if (!PodeDescartar()) return;
   const QString nome = dialogos_->AbreArquivo(QStringLiteral("Abrir Máquina de VREN..."), FiltrosAbrir);
   if (nome.isEmpty()) return;
   AbreFluxograma(nome);
@@ -282,8 +442,7 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
   // The whole file is read before anything changes: a bad file costs nothing.
   TLeitura leitura = LeArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString());
   if (!leitura.Ok()) {
-    dialogos_->Erro(QDir::toNativeSeparators(nomeArquivo) + QStringLiteral(": ") +
-                    QString::fromStdString(leitura.Erro));
+    dialogos_->Erro(CaminhoCurto(nomeArquivo) + QStringLiteral(":\n") + QString::fromStdString(leitura.Erro));
     return false;
   }
   if (!trabalho_) {
@@ -313,8 +472,7 @@ bool TAplicacao::AbreComoNovo(const QString& nomeArquivo) {
 bool TAplicacao::Grava(const QString& nomeArquivo) {
   std::string erro;
   if (!GravaArquivoFluxograma(QFile::encodeName(nomeArquivo).toStdString(), documento_.Programa(), erro)) {
-    dialogos_->Erro(QDir::toNativeSeparators(nomeArquivo) + QStringLiteral(": ") +
-                    QString::fromStdString(erro));
+    dialogos_->Erro(CaminhoCurto(nomeArquivo) + QStringLiteral(":\n") + QString::fromStdString(erro));
     return false;
   }
   documento_.MarcaSalvo();
@@ -354,6 +512,7 @@ bool TAplicacao::PerguntaSalvar() {
     case TServicoDialogos::Resposta::Nao:
       return true;
     case TServicoDialogos::Resposta::Fechou:
+    case TServicoDialogos::Resposta::Cancela:
       break;
   }
   return false;
@@ -361,6 +520,21 @@ bool TAplicacao::PerguntaSalvar() {
 
 // ---------------------------------------------------------------------------
 // The figure
+
+QImage TAplicacao::ImagemDaFigura() const {
+  // The canvas is at least the figure's size (it also fills its window); the
+  // figure is its top-left part, as the canvas shows it.
+  const QSize tamanho = display::TamanhoFigura(documento_.Programa());
+  return trabalho_->PaintBox1->Imagem.copy(QRect(QPoint(0, 0), tamanho));
+}
+
+figura::TFigura TAplicacao::FiguraVetorial() const {
+  figura::TFigura f = trabalho_->PaintBox1->Figura;
+  const QSize tamanho = display::TamanhoFigura(documento_.Programa());
+  f.Largura = tamanho.width();
+  f.Altura = tamanho.height();
+  return f;
+}
 
 void TAplicacao::BotaoPrintClick() {
   if (!trabalho_) return;
@@ -370,7 +544,7 @@ void TAplicacao::BotaoPrintClick() {
   if (!dialogos_->Imprime(impressora)) return;
   HabilitaCanvas(false);
   principal_->DefineTextoStatus(QStringLiteral("PREPARANDO FIGURA PARA IMPRESSÃO - AGUARDE..."));
-  const QImage figura = FiguraImpressao(trabalho_->PaintBox1->Imagem, ParaTela(documento_.Programa().Nome));
+  const QImage figura = FiguraImpressao(ImagemDaFigura(), ParaTela(documento_.Programa().Nome));
   principal_->DefineTextoStatus(QStringLiteral("IMPRIMINDO FIGURA - AGUARDE..."));
   trabalho_->AtualizaTela();
   const int dpiTela = principal_->logicalDpiX();
@@ -387,9 +561,9 @@ void TAplicacao::BotaoCopiaClick() {
   // The canvas picture as a bitmap, and the same figure as SVG for the
   // programs that take vectors.
   auto* dados = new QMimeData;
-  dados->setImageData(trabalho_->PaintBox1->Imagem);
+  dados->setImageData(ImagemDaFigura());
   dados->setData(QStringLiteral("image/svg+xml"),
-                 display::SvgDaFigura(trabalho_->PaintBox1->Figura, ParaTela(documento_.Programa().Nome)));
+                 display::SvgDaFigura(FiguraVetorial(), ParaTela(documento_.Programa().Nome)));
   QApplication::clipboard()->setMimeData(dados);
 }
 
@@ -406,11 +580,10 @@ void TAplicacao::BotaoSalvaFigClick() {
   QString erro;
   display::TOpcoesFigura opcoes;
   opcoes.Titulo = ParaTela(documento_.Programa().Nome);
-  const bool ok =
-      display::SalvaFigura(nome, trabalho_->PaintBox1->Imagem, trabalho_->PaintBox1->Figura, opcoes, erro);
+  const bool ok = display::SalvaFigura(nome, ImagemDaFigura(), FiguraVetorial(), opcoes, erro);
   principal_->DefineTextoStatus(QString());
   HabilitaCanvas(true);
-  if (!ok) dialogos_->Erro(erro);
+  if (!ok) dialogos_->Erro(CaminhoCurto(nome) + QStringLiteral(":\n") + erro);
 }
 
 // ---------------------------------------------------------------------------

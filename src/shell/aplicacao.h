@@ -4,13 +4,17 @@
 // connects them; and it carries out the main window's commands (New, Open,
 // Save, the figure, the work area, About, leaving).
 
+#include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <memory>
 
 #include "editor/conexoes.h"
 #include "editor/documento.h"
+#include "figure/geometria.h"
 #include "model/variavel_x.h"
 
 class QAction;
@@ -109,9 +113,12 @@ class TAplicacao : public QObject {
   // when the program does not pass), and the flowchart in front.
   void SeguePalavraTestada();
 
-  // The save prompt of the flowchart window, and the one on leaving with
-  // unsaved changes: true when the window may close.
+  // The save prompt of the flowchart window (Yes, No): true when the window
+  // may close.
   bool PerguntaSalvar();
+  // Before New, Open and leaving: with unsaved changes, asks whether to save
+  // them (Sim, Não, Cancelar); true when the command may go on.
+  bool PodeDescartar();
 
  private:
   void CriaTrabalho();
@@ -124,6 +131,22 @@ class TAplicacao : public QObject {
   bool SalvarComo();
   bool Salvar();
   void HabilitaCanvas(bool habilitado);
+  // What the figure commands export: the canvas picture and drawing at the
+  // figure's size (the stored work area, grown to hold every label).
+  QImage ImagemDaFigura() const;
+  figura::TFigura FiguraVetorial() const;
+  // The palette at the top of its strip.
+  void PoePaleta();
+  // The tool windows and dialogs placed as they show (the palette apart).
+  QList<QWidget*> JanelasDeFerramenta() const;
+  // The flowchart's labels on the screen, as far as the window shows them.
+  QRect AreaDosRotulos() const;
+  // Puts a window that is about to show where it covers neither another
+  // window of the application nor the labels; one already in such a place
+  // stays.
+  void ColocaJanela(QWidget* janela);
+  // Leaving: every window but the main one goes from the screen.
+  void FechaJanelas();
 
   TOpcoes opcoes_;
   TDocumento documento_;

@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "editor/dialogos.h"
 #include "editor/documento.h"
+#include "editor/texto.h"
 
 namespace vren {
 
@@ -55,10 +57,14 @@ TFormAreaTrab::TFormAreaTrab(TDocumento& documento, TServicoDialogos& dialogos, 
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(40, 104, 75, 25);
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+  // The platform's Cancel button, in the platform's language.
+  BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(144, 104, 75, 25);
-  setFixedSize(std::max(270, Edit1->geometry().right() + 24), 150);
+  const int largura = std::max({270, Edit1->geometry().right() + 24, LarguraDoTitulo(*this)});
+  setFixedSize(largura, 150);
+  // A window widened for its title keeps its buttons in the middle.
+  for (QPushButton* b : {BitBtn1, BitBtn2}) b->move(b->x() + (largura - 270) / 2, b->y());
 
   connect(BitBtn1, &QPushButton::clicked, this, &TFormAreaTrab::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormAreaTrab::BitBtn2Click);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -59,7 +60,40 @@ void AplicaEstilo(QApplication& aplicacao) {
   aplicacao.setWindowIcon(IconeAplicacao());
 }
 
+namespace {
+
+// The few texts of the toolkit its Brazilian Portuguese catalogue leaves in
+// English: the kinds of file in the file dialog's list.
+class TTraducoesQueFaltam : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* contexto, const char* texto, const char* desambiguacao,
+                    int n) const override {
+    Q_UNUSED(desambiguacao);
+    Q_UNUSED(n);
+    if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0) return {};
+    static const struct {
+      const char* ingles;
+      const char* portugues;
+    } tabela[] = {{"Folder", "Pasta"},
+                  {"Drive", "Unidade"},
+                  {"File", "Arquivo"},
+                  {"%1 File", "Arquivo %1"},
+                  {"Shortcut", "Atalho"}};
+    for (const auto& t : tabela)
+      if (qstrcmp(texto, t.ingles) == 0) return QString::fromUtf8(t.portugues);
+    return {};
+  }
+};
+
+}  // namespace
+
 bool CarregaTraducoes(QApplication& aplicacao) {
+  // Dates, numbers and month names in Portuguese, whatever the session's
+  // language (the file dialog reads the session's own, see DefineLocalidade).
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  aplicacao.installTranslator(new TTraducoesQueFaltam(&aplicacao));
   auto* traducao = new QTranslator(&aplicacao);
   if (!traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete traducao;
@@ -67,6 +101,15 @@ bool CarregaTraducoes(QApplication& aplicacao) {
   }
   aplicacao.installTranslator(traducao);
   return true;
+}
+
+void DefineLocalidade() {
+  // The file dialog writes its dates in the session's locale, which the
+  // toolkit reads from these variables; a session in another language gets
+  // Portuguese dates, and nothing else changes.
+  if (!qEnvironmentVariableIsEmpty("LC_ALL")) return;
+  const QByteArray datas = qEnvironmentVariableIsEmpty("LC_TIME") ? qgetenv("LANG") : qgetenv("LC_TIME");
+  if (!datas.startsWith("pt")) qputenv("LC_TIME", "pt_BR.UTF-8");
 }
 
 QIcon IconeProprio(const QString& nome) { return QIcon(QStringLiteral(":/icones/%1.svg").arg(nome)); }

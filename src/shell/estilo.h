@@ -18,6 +18,11 @@ void AplicaEstilo(QApplication& aplicacao);
 // the application then runs with the toolkit's English texts.
 bool CarregaTraducoes(QApplication& aplicacao);
 
+// Before the application object exists: dates in the toolkit's own dialogs in
+// Portuguese (the session's locale for dates becomes Brazilian Portuguese
+// unless the session is in Portuguese already or sets LC_ALL).
+void DefineLocalidade();
+
 // One of our icons, `:/icones/<nome>.svg`.
 QIcon IconeProprio(const QString& nome);
 

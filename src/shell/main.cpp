@@ -30,7 +30,6 @@
 
 namespace {
 
-
 void DefineNomes() {
   QCoreApplication::setApplicationName(vren::TituloAplicacao);
   QCoreApplication::setApplicationVersion(QStringLiteral(VREN_VERSAO));
@@ -59,10 +58,11 @@ struct TOpcoesVren {
   QCommandLineParser Argumentos;
   QCommandLineOption SemAbertura{QStringLiteral("sem-abertura"),
                                  QStringLiteral("Começa sem a janela de abertura e sem a espera.")};
-  QCommandLineOption Exportar{QStringLiteral("exportar"),
-                              QStringLiteral("Grava a figura do programa em FIGURA (.bmp, .png, .svg, .pdf ou .tex, "
-                                             "pela extensão) e sai, sem abrir janelas."),
-                              QStringLiteral("FIGURA")};
+  QCommandLineOption Exportar{
+      QStringLiteral("exportar"),
+      QStringLiteral("Grava a figura do programa em FIGURA (.bmp, .png, .svg, .pdf ou .tex, "
+                     "pela extensão) e sai, sem abrir janelas."),
+      QStringLiteral("FIGURA")};
   QCommandLineOption TikzCompleto{
       QStringLiteral("tikz-standalone"),
       QStringLiteral("Com --exportar para .tex: um documento LaTeX completo, não só o tikzpicture.")};
@@ -103,7 +103,6 @@ void AtendeSemJanela(int argc, char** argv) {
   }
 }
 
-
 bool PedeExportacao(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--") == 0) break;
@@ -125,8 +124,9 @@ int Exporta(const QString& figura, const QString& programa, bool tikzCompleto) {
     return 2;
   }
   const vren::TPrograma& p = *leitura.Programa;
-  const int largura = std::clamp(p.Largura, 1, vren::display::MaiorLadoCanvas);
-  const int altura = std::clamp(p.Altura, 1, vren::display::MaiorLadoCanvas);
+  const QSize tamanho = vren::display::TamanhoFigura(p);
+  const int largura = tamanho.width();
+  const int altura = tamanho.height();
   const vren::figura::TFigura desenho = vren::figura::FiguraDoPrograma(p, largura, altura);
   QImage imagem(largura, altura, QImage::Format_RGB32);
   vren::display::Desenha(imagem, desenho);
@@ -144,6 +144,7 @@ int Exporta(const QString& figura, const QString& programa, bool tikzCompleto) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vren::DefineLocalidade();
   AtendeSemJanela(argc, argv);
   // Exporting needs no display: the offscreen platform draws the figure.
   const bool exportando = PedeExportacao(argc, argv);

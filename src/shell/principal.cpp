@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,9 +27,11 @@ constexpr int AlturaBarra = 40;
 constexpr int LadoBotao = 27;
 constexpr int TopoBotao = 4;
 constexpr int AlturaLinhaX = 51;
-// The flowchart window starts right of the palette, which sits at the
-// screen's left edge.
-constexpr int EsquerdaTrabalho = 120;  // clear of the palette at the left
+// The palette sits in a strip of its own at the frame's left, so that it
+// never covers the canvas, not even a maximized flowchart window's; the
+// flowchart window starts a little right of that strip.
+constexpr int LarguraFaixaPaleta = 132;
+constexpr int EsquerdaTrabalho = 8;
 
 QFont Fonte(const QFont& base, int pontos, bool negrito) {
   QFont f = base;
@@ -66,7 +69,19 @@ TFormPrincipal::TFormPrincipal(TVariavelX& x, QWidget* pai) : QMainWindow(pai), 
   coluna->setContentsMargins(0, 0, 0, 0);
   coluna->setSpacing(0);
   coluna->addWidget(Panel1);
-  coluna->addWidget(AreaMdi, 1);
+  auto* linha = new QHBoxLayout;
+  linha->setContentsMargins(0, 0, 0, 0);
+  linha->setSpacing(0);
+  FaixaPaleta = new QWidget;
+  FaixaPaleta->setObjectName(QStringLiteral("FaixaPaleta"));
+  FaixaPaleta->setFixedWidth(LarguraFaixaPaleta);
+  FaixaPaleta->setAutoFillBackground(true);
+  QPalette fundo = FaixaPaleta->palette();
+  fundo.setColor(QPalette::Window, CorFundoMdi().darker(104));
+  FaixaPaleta->setPalette(fundo);
+  linha->addWidget(FaixaPaleta);
+  linha->addWidget(AreaMdi, 1);
+  coluna->addLayout(linha, 1);
   setCentralWidget(centro);
 
   StatusBar1 = new QStatusBar;

@@ -50,7 +50,9 @@ class TFormPrincipal : public QMainWindow {
   QLabel* Label2;  // "X"
   TGradePalavra* Palavra;
 
-  // Frame area and status bar.
+  // Frame area and status bar. The palette's place is the strip at the
+  // frame area's left.
+  QWidget* FaixaPaleta;
   QMdiArea* AreaMdi;
   QStatusBar* StatusBar1;
 

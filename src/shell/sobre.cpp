@@ -20,7 +20,6 @@ TAboutBox::TAboutBox(QWidget* pai)
   QFont oito = font();
   oito.setPointSize(8);
   setFont(oito);
-  setFixedSize(363, 318);
 
   auto* painel = new QFrame(this);
   painel->setObjectName(QStringLiteral("Panel1"));
@@ -45,13 +44,13 @@ TAboutBox::TAboutBox(QWidget* pai)
     f.setBold(negrito);
     l->setFont(f);
     l->setWordWrap(true);
-    l->setGeometry(88, y, 241, 200);
-    l->adjustSize();
-    l->resize(241, l->height());
+    // As tall as the text wrapped at the panel's width.
+    l->setGeometry(88, y, 241, l->heightForWidth(241));
     return l;
   };
   ProductName = texto(QStringLiteral("Simulador de Máquina de VREN"), "ProductName", 16, true);
-  Version = texto(QStringLiteral("Versão %1").arg(QApplication::applicationVersion()), "Version", 40);
+  Version = texto(QStringLiteral("Versão %1").arg(QApplication::applicationVersion()), "Version",
+                  ProductName->geometry().bottom() + 9);
   Comments =
       texto(QStringLiteral("Um simulador da máquina de fila VREN para o ensino da teoria da computação: "
                            "desenhe o fluxograma, escreva a palavra em X, verifique o programa e "
@@ -59,11 +58,19 @@ TAboutBox::TAboutBox(QWidget* pai)
                            "Os alunos desenham e executam programas; os professores avaliam muitas "
                            "palavras de uma vez com vren-run.\n\n"
                            "Programa livre, feito com C++ e Qt."),
-            "Comments", 72);
+            "Comments", Version->geometry().bottom() + 17);
+  // A face larger than the one the box was drawn for makes the panel, and the
+  // box, as much taller: the credits show whole.
+  const int falta = Comments->geometry().bottom() + 16 - painel->height();
+  if (falta > 0) {
+    painel->resize(painel->width(), painel->height() + falta);
+    dentro->resize(dentro->width(), dentro->height() + falta);
+  }
 
   OKButton = new QPushButton(QStringLiteral("OK"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setGeometry(143, 276, 75, 25);
+  OKButton->setGeometry(143, painel->geometry().bottom() + 12, 75, 25);
+  setFixedSize(363, OKButton->geometry().bottom() + 18);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 

@@ -1,19 +1,26 @@
 // The dialog service: the real Qt boxes and dialogs (driven from inside their
 // own event loop), and the scripted service the other widget tests use.
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest/QtTest>
 #include <functional>
 
 #include "editor/dialogos.h"
+#include "editor/texto.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
+#include "tests/support/textos_inteiros.h"
 
 using namespace vren;
 using Resposta = TServicoDialogos::Resposta;
@@ -40,7 +47,7 @@ void AoAbrir(std::function<void(QWidget*)> acao) {
   espera->start();
 }
 
-enum class Gesto { Enter, Esc, FechaPelaBarra, ClicaNao };
+enum class Gesto { Enter, Esc, FechaPelaBarra, ClicaNao, Nada };
 
 void Faz(QWidget* janela, Gesto gesto) {
   auto* caixa = qobject_cast<QMessageBox*>(janela);
@@ -58,6 +65,8 @@ void Faz(QWidget* janela, Gesto gesto) {
     case Gesto::ClicaNao:
       caixa->button(QMessageBox::No)->click();
       break;
+    case Gesto::Nada:
+      break;
   }
 }
 
@@ -66,6 +75,9 @@ struct TCaixaVista {
   QMessageBox::Icon icone = QMessageBox::NoIcon;
   QMessageBox::StandardButtons botoes;
   QMessageBox::StandardButton padrao = QMessageBox::NoButton;
+  QWidget* dono = nullptr;
+  QStringList cortados;  // texts shown cut
+  int largura = 0, larguraTitulo = 0, alturaRotulo = 0, alturaLinha = 0;
 };
 
 // Notes what the box showed, then answers with `gesto`.
@@ -78,7 +90,15 @@ void VeEResponde(TCaixaVista& vista, Gesto gesto) {
     vista.icone = caixa->icon();
     vista.botoes = caixa->standardButtons();
     vista.padrao = caixa->standardButton(caixa->defaultButton());
-    Faz(caixa, gesto);
+    vista.dono = caixa->parentWidget();
+    vista.cortados = teste::TextosCortados(caixa);
+    vista.largura = caixa->width();
+    vista.larguraTitulo = LarguraDoTitulo(*caixa);
+    auto* rotulo = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(rotulo);
+    vista.alturaRotulo = rotulo->height();
+    vista.alturaLinha = rotulo->fontMetrics().height();
+    Faz(caixa, gesto == Gesto::Nada ? Gesto::Enter : gesto);
   });
 }
 
@@ -97,6 +117,13 @@ class TTesteDialogos : public QObject {
   void confirmacaoOkCancela();
   void perguntaSimNao_data();
   void perguntaSimNao();
+  void perguntaSimNaoCancela_data();
+  void perguntaSimNaoCancela();
+  void caixaMostraOTextoInteiro_data();
+  void caixaMostraOTextoInteiro();
+  void caixaPertenceAJanelaQueAAbriu();
+  void caminhoLongoEncurtadoNoMeio();
+  void verificaDeTextosCortados();
   void salvaArquivoAcrescentaAExtensao();
   void abreArquivoCanceladoDevolveVazio();
   void impressaoCancelada();
@@ -173,6 +200,156 @@ void TTesteDialogos::perguntaSimNao() {
   QCOMPARE(vista.titulo, QStringLiteral("VREN!!!"));
   QCOMPARE(vista.texto, texto);
   QCOMPARE(vista.botoes, QMessageBox::Yes | QMessageBox::No);
+}
+
+void TTesteDialogos::perguntaSimNaoCancela_data() {
+  QTest::addColumn<Gesto>("gesto");
+  QTest::addColumn<Resposta>("esperada");
+  QTest::newRow("Enter") << Gesto::Enter << Resposta::Sim;
+  QTest::newRow("Esc") << Gesto::Esc << Resposta::Cancela;
+  QTest::newRow("No") << Gesto::ClicaNao << Resposta::Nao;
+  QTest::newRow("title bar") << Gesto::FechaPelaBarra << Resposta::Cancela;
+}
+
+void TTesteDialogos::perguntaSimNaoCancela() {
+  QFETCH(Gesto, gesto);
+  QFETCH(Resposta, esperada);
+  TDialogosQt dialogos;
+  TCaixaVista vista;
+  VeEResponde(vista, gesto);
+  const QString texto = QStringLiteral("Deseja Salvar o Fluxograma VREN?");
+  QCOMPARE(dialogos.PerguntaSimNaoCancela(texto), esperada);
+  QCOMPARE(vista.titulo, QStringLiteral("VREN!!!"));
+  QCOMPARE(vista.texto, texto);
+  QCOMPARE(vista.botoes, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  QCOMPARE(vista.padrao, QMessageBox::Yes);
+}
+
+// Short or long, a box shows its whole text and its whole title: no text
+// cut, at least as wide as its title in a window manager's face, a long text
+// wrapped on more lines.
+void TTesteDialogos::caixaMostraOTextoInteiro_data() {
+  QTest::addColumn<QString>("texto");
+  QTest::addColumn<bool>("longo");
+  QTest::newRow("short") << QStringLiteral("OK") << false;
+  QTest::newRow("question") << QStringLiteral("Deseja Salvar o Fluxograma VREN?") << false;
+  QTest::newRow("undefined")
+      << QStringLiteral(
+             "Palavra Rejeitada por Indefinição: o rótulo de leitura 3 não tem transição "
+             "para o símbolo \"b\" nem para a palavra vazia.")
+      << true;
+  QTest::newRow("loop")
+      << QStringLiteral(
+             "Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X depois "
+             "de 12 passos, e continuaria assim para sempre.")
+      << true;
+  QTest::newRow("failed open")
+      << (CaminhoCurto(QStringLiteral("/home/aluno/Documentos/disciplinas/teoria-da-computacao/2026/listas/"
+                                      "lista-03/exercicio-07-versao-final-corrigida.vrn")) +
+          QStringLiteral(
+              ":\nLinha 12: \"x\" não é um número inteiro válido; esperava-se o número de rótulos"))
+      << true;
+}
+
+void TTesteDialogos::caixaMostraOTextoInteiro() {
+  QFETCH(QString, texto);
+  QFETCH(bool, longo);
+  for (int qual = 0; qual < 3; ++qual) {
+    TDialogosQt dialogos;
+    TCaixaVista vista;
+    VeEResponde(vista, Gesto::Nada);
+    if (qual == 0) dialogos.Mensagem(texto);
+    if (qual == 1) dialogos.Erro(texto);
+    if (qual == 2) dialogos.PerguntaSimNaoCancela(texto);
+    QVERIFY2(vista.cortados.isEmpty(), qPrintable(vista.cortados.join(QLatin1Char('\n'))));
+    QVERIFY2(vista.largura >= vista.larguraTitulo,
+             qPrintable(QStringLiteral("%1 < %2").arg(vista.largura).arg(vista.larguraTitulo)));
+    if (longo) QVERIFY(vista.alturaRotulo >= 2 * vista.alturaLinha);
+    QVERIFY(vista.largura <= 1000);
+  }
+}
+
+// A box opened from a tool window belongs to it, and gives it back the
+// activation once answered.
+void TTesteDialogos::caixaPertenceAJanelaQueAAbriu() {
+  QWidget principal;
+  principal.setWindowTitle(QStringLiteral("principal"));
+  principal.show();
+  QWidget ferramenta(&principal, Qt::Tool);
+  ferramenta.setWindowTitle(QStringLiteral("ferramenta"));
+  ferramenta.show();
+  ferramenta.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&ferramenta));
+  TDialogosQt dialogos(&principal);
+  QCOMPARE(dialogos.Dono(), &ferramenta);
+  TCaixaVista vista;
+  VeEResponde(vista, Gesto::Esc);
+  dialogos.Mensagem(QStringLiteral("Palavra Aceita"));
+  QCOMPARE(vista.dono, &ferramenta);
+  QTRY_COMPARE(QApplication::activeWindow(), &ferramenta);
+  // A cancelled file dialog too.
+  QWidget* donoDoDialogo = nullptr;
+  AoAbrir([&](QWidget* janela) {
+    donoDoDialogo = janela->parentWidget();
+    qobject_cast<QDialog*>(janela)->reject();
+  });
+  QCOMPARE(dialogos.AbreArquivo(QStringLiteral("Abrir"), {QStringLiteral("*.vrn")}), QString());
+  QCOMPARE(donoDoDialogo, &ferramenta);
+  QTRY_COMPARE(QApplication::activeWindow(), &ferramenta);
+  // With no window of the application shown, the given one.
+  ferramenta.hide();
+  principal.hide();
+  QCOMPARE(dialogos.Dono(), &principal);
+}
+
+void TTesteDialogos::caminhoLongoEncurtadoNoMeio() {
+  const QString curto = QStringLiteral("/tmp/par.vrn");
+  QCOMPARE(CaminhoCurto(curto), curto);
+  const QString longo = QStringLiteral("/home/aluno/") + QStringLiteral("pasta-de-trabalho/").repeated(12) +
+                        QStringLiteral("exercicio.vrn");
+  const QString encurtado = CaminhoCurto(longo);
+  QVERIFY(encurtado.size() < longo.size());
+  QVERIFY(encurtado.startsWith(QStringLiteral("/home/")));
+  QVERIFY(encurtado.endsWith(QStringLiteral("exercicio.vrn")));
+  QVERIFY(encurtado.contains(QChar(0x2026)));
+}
+
+// The check the widget tests run over every window they show: each way a
+// text is cut is found, and a window laid out whole gives nothing. (Never
+// shown, so the watch over the test's own windows leaves it alone.)
+void TTesteDialogos::verificaDeTextosCortados() {
+  QWidget janela;
+  janela.setWindowTitle(QStringLiteral("Cortes"));
+  janela.resize(400, 300);
+  auto* estreito = new QLabel(QStringLiteral("Altura da Área de Trabalho:"), &janela);
+  estreito->setGeometry(10, 10, 60, 20);
+  auto* baixo =
+      new QLabel(QStringLiteral("Palavra Rejeitada por Indefinição: o rótulo não tem transição"), &janela);
+  baixo->setWordWrap(true);
+  baixo->setGeometry(10, 40, 120, 16);
+  auto* botao = new QPushButton(QStringLiteral("Comparar com..."), &janela);
+  botao->setGeometry(10, 80, 40, 25);
+  auto* coberto = new QLabel(QStringLiteral("Arquivo de saída:"), &janela);
+  coberto->setGeometry(10, 120, coberto->sizeHint().width(), coberto->sizeHint().height());
+  auto* campo = new QLineEdit(&janela);
+  campo->setGeometry(coberto->sizeHint().width() - 8, 118, 100, 22);
+  const QStringList achados = teste::TextosCortados(&janela);
+  QCOMPARE(achados.size(), 4);
+  QVERIFY(achados[0].contains(QStringLiteral("Altura da Área")));
+  QVERIFY(achados[1].contains(QStringLiteral("Palavra Rejeitada")));
+  QVERIFY(achados[2].contains(QStringLiteral("Comparar com")));
+  QVERIFY(achados[3].contains(QStringLiteral("coberto por QLineEdit")));
+
+  QWidget inteira;
+  auto* coluna = new QVBoxLayout(&inteira);
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           new QLabel(QStringLiteral("Altura da Área de Trabalho:")),
+           new QPushButton(QStringLiteral("Cancelar")),
+           new QCheckBox(QStringLiteral("Parar nos pontos de parada")), new QLineEdit})
+    coluna->addWidget(w);
+  inteira.adjustSize();
+  QVERIFY2(teste::TextosCortados(&inteira).isEmpty(),
+           qPrintable(teste::TextosCortados(&inteira).join(QLatin1Char('\n'))));
 }
 
 void TTesteDialogos::salvaArquivoAcrescentaAExtensao() {

@@ -410,5 +410,5 @@ class TTestePassos : public QObject {
   }
 };
 
-QTEST_MAIN(TTestePassos)
+VREN_QTEST_MAIN(TTestePassos)
 #include "test_passos.moc"

@@ -124,5 +124,5 @@ class TTestePontos : public QObject {
   }
 };
 
-QTEST_MAIN(TTestePontos)
+VREN_QTEST_MAIN(TTestePontos)
 #include "test_pontos.moc"

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 
+#include "display/desenho.h"
 #include "editor/atribuicao.h"
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
@@ -18,6 +20,7 @@
 #include "editor/trabalho.h"
 #include "editor/transicao.h"
 #include "editor/transler.h"
+#include "figure/geometria.h"
 #include "files/vrn.h"
 #include "run/formexecucao.h"
 #include "run/lista.h"
@@ -34,6 +37,7 @@
 using namespace vren;
 using Resposta = TServicoDialogos::Resposta;
 using Tipo = TDialogosRoteiro::Tipo;
+Q_DECLARE_METATYPE(Resposta)
 
 namespace {
 
@@ -254,27 +258,135 @@ class TTesteAplicacao : public QObject {
     QCOMPARE(Titulo(app->Trabalho()), QStringLiteral("Fluxograma - par"));
   }
 
-  // Leaving asks only when there are unsaved changes.
+  // Leaving asks only when there are unsaved changes, with Sim, Não and
+  // Cancelar; Cancelar (and Esc, the title bar) keeps everything.
   void PerguntaAoSairSoComMudancas() {
     QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
     QVERIFY(app->Principal()->close());
-    QVERIFY(roteiro.Textos(Tipo::PerguntaSimNao).isEmpty());
+    QVERIFY(roteiro.Chamadas.isEmpty());
     init();
     QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
     app->Documento().DefineNome("mudou");
-    roteiro.Respostas.enqueue(Resposta::Fechou);
+    const std::string mudado = Bytes();
+    roteiro.Respostas.enqueue(Resposta::Cancela);
     QVERIFY(!app->Principal()->close());
-    QCOMPARE(roteiro.Textos(Tipo::PerguntaSimNao),
+    QCOMPARE(roteiro.Textos(Tipo::PerguntaSimNaoCancela),
              QStringList{QStringLiteral("Deseja Salvar o Fluxograma VREN?")});
+    QVERIFY(app->Principal()->isVisible());
+    QVERIFY(app->Janelas().Opcoes->isVisible());
+    QCOMPARE(Bytes(), mudado);
+    QVERIFY(app->Desfazer()->isEnabled());
     roteiro.Respostas.enqueue(Resposta::Nao);
     QVERIFY(app->Principal()->close());
+    QVERIFY(roteiro.Textos(Tipo::PerguntaSimNao).isEmpty());  // never the flowchart's own
+    // Sim without a file: the save dialog; cancelled, nothing is left; with a
+    // name, saved, then gone.
+    init();
+    app->Documento().DefineNome("novo");
+    roteiro.Respostas << Resposta::Sim << Resposta::Sim;
+    QVERIFY(!app->Principal()->close());
+    QCOMPARE(roteiro.Chamadas.last().tipo, Tipo::SalvaArquivo);
+    QVERIFY(app->Janelas().Opcoes->isVisible());
+    const QString caminho = pasta.filePath(QStringLiteral("salvo.vrn"));
+    roteiro.Arquivos.enqueue(caminho);
+    QVERIFY(app->Principal()->close());
+    QCOMPARE(Le(caminho).toStdString(), Bytes());
     // Undoing back to the saved state leaves nothing to ask about.
     init();
     QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
     app->Documento().DefineNome("mudou");
     app->Desfazer()->trigger();
     QVERIFY(app->Principal()->close());
-    QVERIFY(roteiro.Textos(Tipo::PerguntaSimNao).isEmpty());
+    QVERIFY(roteiro.Chamadas.isEmpty());
+  }
+
+  // Leaving takes every window off the screen, whatever is open, so that the
+  // application ends; the palette's own close (a window manager's close box
+  // or Alt+F4) is the same as "Sair".
+  void SairFechaTodasAsJanelas_data() {
+    QTest::addColumn<bool>("pelaPaleta");
+    QTest::newRow("Sair") << false;
+    QTest::newRow("palette closed by the window manager") << true;
+  }
+  void SairFechaTodasAsJanelas() {
+    QFETCH(bool, pelaPaleta);
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    app->Principal()->readeTrabalho1Click();
+    app->TestaPalavras1Click();
+    app->Lista()->show();
+    app->Sobre1Click();
+    app->BotaoProgClick();
+    QVERIFY(QTest::qWaitForWindowExposed(app->Janelas().Opcoes));
+    if (pelaPaleta) {
+      app->Janelas().Opcoes->windowHandle()->close();  // as the window system asks
+    } else {
+      app->Principal()->Sair1->trigger();
+    }
+    QVERIFY(!app->Principal()->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
+    QVERIFY(roteiro.Chamadas.isEmpty());
+  }
+
+  // New and Open with unsaved changes ask first: Sim saves (a cancelled save
+  // cancels the command), Não goes on, Cancelar keeps everything and the
+  // history. With nothing unsaved they ask nothing.
+  void NovoEAbrirPerguntamAntes_data() {
+    QTest::addColumn<bool>("abrir");
+    QTest::addColumn<Resposta>("resposta");
+    QTest::addColumn<bool>("gravavel");  // the program's file can be written
+    QTest::addColumn<bool>("segue");
+    for (const bool abrir : {false, true}) {
+      const char* c = abrir ? "Open" : "New";
+      QTest::addRow("%s, Cancelar", c) << abrir << Resposta::Cancela << true << false;
+      QTest::addRow("%s, title bar", c) << abrir << Resposta::Fechou << true << false;
+      QTest::addRow("%s, Nao", c) << abrir << Resposta::Nao << true << true;
+      QTest::addRow("%s, Sim, save failed", c) << abrir << Resposta::Sim << false << false;
+      QTest::addRow("%s, Sim, saved", c) << abrir << Resposta::Sim << true << true;
+    }
+  }
+  void NovoEAbrirPerguntamAntes() {
+    QFETCH(bool, abrir);
+    QFETCH(Resposta, resposta);
+    QFETCH(bool, gravavel);
+    QFETCH(bool, segue);
+    // Nothing unsaved: no question.
+    roteiro.Arquivos.enqueue(Dados("par.vrn"));
+    app->BotaoAbrirClick();
+    app->BotaoNovoClick();
+    QCOMPARE(roteiro.Chamadas.size(), 1);  // the open dialog only
+    roteiro.Limpa();
+
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    app->Documento().DefineNome("trabalho");
+    app->Documento().MoveRotulo(app->Documento().Programa().ListaRotulos[0], 5, 5);
+    const QString salvo =
+        pasta.filePath(gravavel ? QStringLiteral("trabalho.vrn") : QStringLiteral("nao/ha/t.vrn"));
+    app->Documento().DefineNomeArquivo(salvo);
+    const std::string antes = Bytes();
+    roteiro.Respostas.enqueue(resposta);
+    roteiro.Arquivos.enqueue(Dados("par.vrn"));  // for Open's dialog
+    if (abrir) {
+      app->BotaoAbrirClick();
+    } else {
+      app->BotaoNovoClick();
+    }
+    QCOMPARE(roteiro.Textos(Tipo::PerguntaSimNaoCancela),
+             QStringList{QStringLiteral("Deseja Salvar o Fluxograma VREN?")});
+    QCOMPARE(roteiro.Chamadas.first().tipo, Tipo::PerguntaSimNaoCancela);  // before any dialog
+    if (resposta == Resposta::Sim && gravavel) QCOMPARE(Le(salvo).toStdString(), antes);
+    if (resposta == Resposta::Sim && !gravavel) QCOMPARE(roteiro.Textos(Tipo::Erro).size(), 1);
+    if (!segue) {
+      QCOMPARE(Bytes(), antes);
+      QVERIFY(app->Desfazer()->isEnabled());  // the history stays
+      QCOMPARE(roteiro.Textos(Tipo::AbreArquivo).size(), 0);
+      return;
+    }
+    if (abrir) {
+      QCOMPARE(app->Documento().Programa().Nome, std::string("par"));
+    } else {
+      QVERIFY(app->Documento().Programa().ListaRotulos.empty());
+    }
   }
 
   // The bitmap holds the canvas picture; printing gives a PDF page and leaves
@@ -286,7 +398,15 @@ class TTesteAplicacao : public QObject {
     app->BotaoSalvaFigClick();
     QCOMPARE(roteiro.Chamadas.last().texto, QStringLiteral("Salvar Figura do Fluxograma VREN..."));
     const QImage lida = QImage(bmp).convertToFormat(QImage::Format_RGB32);
-    QVERIFY(lida == app->Trabalho()->PaintBox1->Imagem.convertToFormat(QImage::Format_RGB32));
+    // The work area the file stores, as the command line writes it, whatever
+    // the window's size; the canvas's top-left part.
+    QCOMPARE(lida.size(), QSize(534, 346));
+    QVERIFY(app->Trabalho()->PaintBox1->Imagem.width() > 534);
+    QVERIFY(lida ==
+            app->Trabalho()->PaintBox1->Imagem.copy(0, 0, 534, 346).convertToFormat(QImage::Format_RGB32));
+    QImage linhaDeComando(534, 346, QImage::Format_RGB32);
+    display::Desenha(linhaDeComando, figura::FiguraDoPrograma(app->Documento().Programa(), 534, 346));
+    QVERIFY(lida == linhaDeComando);
     QVERIFY(app->Trabalho()->CanvasHabilitado());
     QCOMPARE(app->Principal()->TextoStatus(), QString());
 
@@ -298,10 +418,20 @@ class TTesteAplicacao : public QObject {
     QCOMPARE(app->Principal()->TextoStatus(), QString());
     QVERIFY(roteiro.Textos(Tipo::Erro).isEmpty());
 
+    // A label placed beyond the work area grows the figure to hold it.
+    app->Documento().MoveRotulo(app->Documento().Programa().ListaRotulos[1], 500, 330);
+    const QString maior = pasta.filePath(QStringLiteral("maior.png"));
+    roteiro.Arquivos.enqueue(maior);
+    app->BotaoSalvaFigClick();
+    QCOMPARE(QImage(maior).size(), QSize(561, 371));
+
     // A failed save reports it with the canvas already usable again.
     roteiro.Arquivos.enqueue(pasta.filePath(QStringLiteral("nao/ha/f.bmp")));
     app->BotaoSalvaFigClick();
     QCOMPARE(roteiro.Textos(Tipo::Erro).size(), 1);
+    QVERIFY(roteiro.Textos(Tipo::Erro)
+                .first()
+                .startsWith(CaminhoCurto(pasta.filePath(QStringLiteral("nao/ha/f.bmp")))));
     QVERIFY(app->Trabalho()->CanvasHabilitado());
     QCOMPARE(app->Principal()->TextoStatus(), QString());
   }

@@ -1,6 +1,9 @@
 // The look set at start-up: style, palette, face, Qt's Portuguese texts, and
 // the icon set (every icon there, drawn, and still readable when greyed).
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest/QtTest>
@@ -67,6 +70,50 @@ class TTesteEstilo : public QObject {
     QCOMPARE(caixa.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
     QCOMPARE(caixa.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Sim"));
     QCOMPARE(caixa.button(QDialogButtonBox::No)->text(), QStringLiteral("&Não"));
+    // What the file dialog lists, which Qt's catalogue leaves in English.
+    QFileIconProvider icones;
+    QCOMPARE(icones.type(QFileInfo(QDir::tempPath())), QStringLiteral("Pasta"));
+    // Month names and dates.
+    QCOMPARE(QLocale().monthName(3), QStringLiteral("março"));
+    QCOMPARE(QLocale().toString(QDate(2026, 12, 25), QLocale::ShortFormat), QStringLiteral("25/12/2026"));
+  }
+
+  // The file dialog's dates follow the session's locale for dates: Brazilian
+  // Portuguese unless the session is in Portuguese already or says LC_ALL.
+  void LocalidadeDasDatas_data() {
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcTime");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("esperado");  // LC_TIME afterwards
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray("pt_BR.UTF-8");
+    QTest::newRow("English") << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8")
+                             << QByteArray("pt_BR.UTF-8");
+    QTest::newRow("Portugal") << QByteArray() << QByteArray() << QByteArray("pt_PT.UTF-8") << QByteArray();
+    QTest::newRow("dates in Portuguese")
+        << QByteArray() << QByteArray("pt_BR.UTF-8") << QByteArray("C") << QByteArray("pt_BR.UTF-8");
+    QTest::newRow("LC_ALL wins") << QByteArray("C") << QByteArray() << QByteArray() << QByteArray();
+  }
+  void LocalidadeDasDatas() {
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcTime);
+    QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, esperado);
+    const QByteArray nomes[] = {"LC_ALL", "LC_TIME", "LANG"};
+    QByteArray antes[3];
+    for (int i = 0; i < 3; ++i) antes[i] = qgetenv(nomes[i].constData());
+    auto poe = [](const char* nome, const QByteArray& valor) {
+      if (valor.isEmpty())
+        qunsetenv(nome);
+      else
+        qputenv(nome, valor);
+    };
+    poe("LC_ALL", lcAll);
+    poe("LC_TIME", lcTime);
+    poe("LANG", lang);
+    DefineLocalidade();
+    const QByteArray depois = qgetenv("LC_TIME");
+    for (int i = 0; i < 3; ++i) poe(nomes[i].constData(), antes[i]);
+    QCOMPARE(depois, esperado);
   }
 
   // Every icon the windows ask for is there, drawn at any size, and keeps its

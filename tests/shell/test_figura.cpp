@@ -12,6 +12,7 @@
 
 #include "display/exporta.h"
 #include "editor/documento.h"
+#include "editor/texto.h"
 #include "shell/areatrab.h"
 #include "shell/figura.h"
 #include "shell/sobre.h"
@@ -151,6 +152,10 @@ class TTesteFigura : public QObject {
     TFormAreaTrab dialogo(documento, roteiro);
     dialogo.show();
     QCOMPARE(dialogo.windowTitle(), QStringLiteral("Definições da Área de Trabalho"));
+    // The platform's Cancel in Portuguese; wide enough for the title in a
+    // window manager's face.
+    QCOMPARE(dialogo.BitBtn2->text(), QStringLiteral("Cancelar"));
+    QVERIFY(dialogo.width() >= LarguraDoTitulo(dialogo));
     QCOMPARE(dialogo.Edit1->text(), QStringLiteral("346"));
     QCOMPARE(dialogo.Edit2->text(), QStringLiteral("534"));
     dialogo.Edit1->clear();

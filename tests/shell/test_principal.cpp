@@ -387,7 +387,13 @@ class TTestePrincipal : public QObject {
     QVERIFY(sub->isVisible());
     QCOMPARE(trabalho->size(), QSize(544, 375));
     QCOMPARE(sub->y(), 0);
-    QVERIFY(sub->x() >= 72);
+    // Right of the palette's strip, also maximized.
+    const int faixa =
+        a.principal->FaixaPaleta->mapTo(a.principal.get(), QPoint(a.principal->FaixaPaleta->width(), 0)).x();
+    QVERIFY(a.principal->AreaMdi->mapTo(a.principal.get(), sub->pos()).x() >= faixa);
+    sub->showMaximized();
+    QVERIFY(a.principal->AreaMdi->mapTo(a.principal.get(), sub->pos()).x() >= faixa);
+    QVERIFY(a.principal->FaixaPaleta->width() >= 112);  // the palette's width
     QVERIFY(!sub->windowIcon().isNull());
     QCOMPARE(sub->windowTitle(), QStringLiteral("Fluxograma"));
   }

@@ -51,6 +51,11 @@ TServicoDialogos::Resposta TDialogosRoteiro::PerguntaSimNao(const QString& texto
   return Proxima(Respostas, RespostaPadrao);
 }
 
+TServicoDialogos::Resposta TDialogosRoteiro::PerguntaSimNaoCancela(const QString& texto) {
+  Chamadas.append({Tipo::PerguntaSimNaoCancela, texto, {}, {}, {}});
+  return Proxima(Respostas, RespostaPadrao);
+}
+
 QString TDialogosRoteiro::AbreArquivo(const QString& titulo, const QStringList& filtros) {
   Chamadas.append({Tipo::AbreArquivo, titulo, filtros, {}, {}});
   return Proxima(Arquivos, QString());

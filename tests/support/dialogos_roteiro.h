@@ -19,6 +19,7 @@ class TDialogosRoteiro : public TServicoDialogos {
     Erro,
     ConfirmaOkCancela,
     PerguntaSimNao,
+    PerguntaSimNaoCancela,
     AbreArquivo,
     SalvaArquivo,
     Imprime
@@ -41,6 +42,7 @@ class TDialogosRoteiro : public TServicoDialogos {
   // below answers: the button Enter would press in the real box (OK, Yes), a
   // cancelled file dialog (empty name) and a cancelled print dialog.
   QQueue<bool> Confirmacoes;
+  // For both questions, Yes/No and Yes/No/Cancel.
   QQueue<Resposta> Respostas;
   // Names for both AbreArquivo and SalvaArquivo; SalvaArquivo adds its
   // `extensao` to a name without a suffix, as the real dialog does.
@@ -67,6 +69,7 @@ class TDialogosRoteiro : public TServicoDialogos {
   void Erro(const QString& texto) override;
   bool ConfirmaOkCancela(const QString& texto) override;
   Resposta PerguntaSimNao(const QString& texto) override;
+  Resposta PerguntaSimNaoCancela(const QString& texto) override;
   QString AbreArquivo(const QString& titulo, const QStringList& filtros) override;
   QString SalvaArquivo(const QString& titulo, const QStringList& filtros, const QString& nomeInicial,
                        const QString& extensao) override;

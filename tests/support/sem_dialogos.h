@@ -21,6 +21,7 @@ class TSemDialogos : public TServicoDialogos {
   void Erro(const QString& texto) override { UltimaMensagem = texto; }
   bool ConfirmaOkCancela(const QString&) override { return Confirma; }
   Resposta PerguntaSimNao(const QString&) override { return Pergunta; }
+  Resposta PerguntaSimNaoCancela(const QString&) override { return Pergunta; }
   QString AbreArquivo(const QString&, const QStringList&) override { return {}; }
   QString SalvaArquivo(const QString&, const QStringList&, const QString&, const QString&) override {
     return {};

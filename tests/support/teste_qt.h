@@ -5,7 +5,7 @@
 //
 //   #include "tests/support/teste_qt.h"
 //   class TTesteAlgo : public QObject { Q_OBJECT ... };
-//   VREN_QTEST_MAIN(TTesteAlgo)
+//   VREN_QTEST_MAIN(TTesteAlgo)   // also fails the program on a text shown cut
 //   #include "teste_algo.moc"
 
 #include <QApplication>
@@ -14,6 +14,9 @@
 #include <QImage>
 #include <QString>
 #include <QtTest/QtTest>
+#include <algorithm>
+
+#include "tests/support/textos_inteiros.h"
 
 namespace vren::teste {
 
@@ -52,16 +55,31 @@ inline void IgnoraAvisoDeRaise() {
 // The colour of one pixel, as RGB (alpha ignored).
 inline QRgb Pixel(const QImage& imagem, int x, int y) { return imagem.pixel(x, y) & 0x00FFFFFFu; }
 
+// After the tests: what the watch over the windows' texts found fails the
+// program, with one line per text shown cut.
+inline int ConfereTextos(const TVigiaTextos& vigia, int resultado) {
+  for (const QString& achado : vigia.Achados()) qCritical("Texto cortado: %s", qPrintable(achado));
+  return vigia.Achados().isEmpty() ? resultado : std::max(resultado, 1);
+}
+
 }  // namespace vren::teste
 
-// main() for a Qt test class, with the fixed environment above.
-#define VREN_QTEST_MAIN(Classe)              \
-  int main(int argc, char** argv) {          \
-    vren::teste::PreparaAmbiente();          \
-    QApplication aplicacao(argc, argv);      \
-    vren::teste::PreparaAplicacao();         \
-    QTEST_DISABLE_KEYPAD_NAVIGATION          \
-    Classe teste;                            \
-    QTEST_SET_MAIN_SOURCE_PATH               \
-    return QTest::qExec(&teste, argc, argv); \
+// main() for a Qt test class, with the fixed environment above, and every
+// window the tests show watched for texts shown cut.
+#define VREN_QTEST_MAIN(Classe)                          \
+  int main(int argc, char** argv) {                      \
+    vren::teste::PreparaAmbiente();                      \
+    QApplication aplicacao(argc, argv);                  \
+    vren::teste::PreparaAplicacao();                     \
+    vren::teste::TVigiaTextos vigia;                     \
+    aplicacao.installEventFilter(&vigia);                \
+    QTEST_DISABLE_KEYPAD_NAVIGATION                      \
+    int resultado = 0;                                   \
+    {                                                    \
+      Classe teste;                                      \
+      QTEST_SET_MAIN_SOURCE_PATH                         \
+      resultado = QTest::qExec(&teste, argc, argv);      \
+    }                                                    \
+    aplicacao.removeEventFilter(&vigia);                 \
+    return vren::teste::ConfereTextos(vigia, resultado); \
   }

@@ -1,0 +1,108 @@
+// Where the windows go on a lab screen (1366 x 768): the palette beside the
+// canvas, never on it, and each tool window, as it shows, where it covers
+// neither another window of the application nor the flowchart's labels.
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "editor/fluxograma.h"
+#include "editor/opcoes.h"
+#include "editor/trabalho.h"
+#include "editor/transicao.h"
+#include "run/lista.h"
+#include "run/verifica.h"
+#include "shell/aplicacao.h"
+#include "shell/areatrab.h"
+#include "shell/palavra.h"
+#include "shell/principal.h"
+#include "tests/support/aplicacao_teste.h"
+#include "tests/support/dialogos_roteiro.h"
+#include "tests/support/teste_qt.h"
+
+using namespace vren;
+
+namespace {
+
+QString Dados(const char* nome) { return QStringLiteral(VREN_TEST_DATA "/vrn/") + QString::fromLatin1(nome); }
+
+// The labels of the flowchart on the screen.
+QRect Rotulos(TAplicacao& app) {
+  QRect area;
+  TPaintBox* canvas = app.Trabalho()->PaintBox1;
+  for (const TRotulo* r : app.Documento().Programa().ListaRotulos)
+    area |= QRect(canvas->mapToGlobal(QPoint(r->PosX, r->PosY)), QSize(LarguraRotulo, AlturaRotulo));
+  return area;
+}
+
+// A window with the frame a window manager gives it (title bar above,
+// borders around), from its position, which is its frame's.
+QRect ComMoldura(const QWidget* w) {
+  return {w->pos(), w->frameGeometry().size().expandedTo(w->size() + QSize(8, 32))};
+}
+
+}  // namespace
+
+class TTesteJanelas : public QObject {
+  Q_OBJECT
+
+  TDialogosRoteiro roteiro;
+  std::unique_ptr<TAplicacao> app;
+
+ private slots:
+  void init() {
+    roteiro = TDialogosRoteiro();
+    app = std::make_unique<TAplicacao>(vren::teste::OpcoesDeTeste(roteiro));
+    app->Mostra();
+    QVERIFY(QTest::qWaitForWindowExposed(app->Principal()));
+  }
+  void cleanup() { app.reset(); }
+
+  void TelaDoLaboratorio() { QCOMPARE(app->Principal()->screen()->geometry(), QRect(0, 0, 1366, 768)); }
+
+  // The palette sits in its strip: a maximized flowchart window starts right
+  // of it.
+  void PaletaAoLadoDoCanvas() {
+    QTest::qWait(700);  // the second placing, once the window system is done
+    QWidget* paleta = app->Janelas().Opcoes;
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(app->Trabalho()->parentWidget());
+    sub->showMaximized();
+    const QRect canvas(app->Trabalho()->Rolagem->viewport()->mapToGlobal(QPoint(0, 0)),
+                       app->Trabalho()->Rolagem->viewport()->size());
+    QVERIFY2(!paleta->geometry().intersects(canvas), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(paleta->x())
+                                                                    .arg(paleta->y())
+                                                                    .arg(paleta->width())
+                                                                    .arg(paleta->height())));
+    sub->showNormal();
+  }
+
+  // Opened one after another, the tool windows cover neither one another,
+  // nor the palette, nor the labels.
+  void FerramentasNaoSeCobrem() {
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    app->Transicao()->Transies1Click(app->Documento().Programa().ListaRotulos[1]->PosX + 30,
+                                     app->Documento().Programa().ListaRotulos[1]->PosY + 20);
+    app->BotaoProgClick();
+    app->Principal()->readeTrabalho1Click();
+    app->Principal()->BotaoVarXClick();
+    app->Lista()->show();
+    QList<QWidget*> janelas{app->Janelas().Opcoes, app->Transicao(),     app->Janelas().Fluxograma,
+                            app->AreaTrab(),       app->InserePalavra(), app->Lista()};
+    const QRect rotulos = Rotulos(*app);
+    for (QWidget* a : janelas) {
+      QVERIFY2(a->isVisible(), qPrintable(a->windowTitle()));
+      QVERIFY2(!ComMoldura(a).intersects(rotulos), qPrintable(a->windowTitle()));
+      QVERIFY2(app->Principal()->screen()->availableGeometry().contains(a->geometry()),
+               qPrintable(a->windowTitle()));
+      for (QWidget* b : janelas)
+        if (a != b)
+          QVERIFY2(!ComMoldura(a).intersects(ComMoldura(b)),
+                   qPrintable(a->windowTitle() + QStringLiteral(" / ") + b->windowTitle()));
+    }
+  }
+};
+
+VREN_QTEST_MAIN(TTesteJanelas)
+#include "test_janelas.moc"
