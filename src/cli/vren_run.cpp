@@ -201,7 +201,7 @@ void AnexaX(TSaida& saida, const TVariavelX& x, TFormato formato) {
   for (std::size_t i = 0; i < x.TamanhoPalavra(); i += BytesPorPedaco) {
     const std::size_t fim = std::min(x.TamanhoPalavra(), i + BytesPorPedaco);
     pedaco.clear();
-    for (std::size_t j = i; j < fim; ++j) pedaco += x.Simbolo(j);
+    x.Copia(i, fim - i, pedaco);
     const std::string utf8 = cp1252::ParaUtf8(pedaco);
     if (formato == TFormato::Json) {
       AnexaJson(saida.Buffer(), utf8, false);
