@@ -73,6 +73,9 @@ void AnexaTsv(std::string& s, std::string_view utf8) {
       case '\n':
         s += "\\n";
         break;
+      case '\0':
+        s += "\\0";
+        break;
       default:
         s += c;
     }
