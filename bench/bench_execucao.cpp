@@ -120,6 +120,32 @@ void BM_PassoSimples(benchmark::State& state) {
 }
 BENCHMARK(BM_PassoSimples)->ArgNames({"modo"})->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// Reading an X held as many runs, (a^100 b)^k: the whole of it in order (as
+// printing X does) and cells at random places (as the grid does). Both grow
+// with k as the length of X, and as log k per cell.
+void BM_LeituraX(benchmark::State& state) {
+  const auto k = static_cast<std::size_t>(state.range(0));
+  TVariavelX x;
+  for (std::size_t i = 0; i < k; ++i) {
+    x.InsereCorrida('a', 100);
+    x.InsereSimbolo('b');
+  }
+  std::string s;
+  std::uint64_t semente = 1;
+  for (auto _ : state) {
+    s.clear();
+    x.Copia(0, x.TamanhoPalavra(), s);
+    benchmark::DoNotOptimize(s.data());
+    for (int i = 0; i < 1000; ++i) {
+      semente = semente * 6364136223846793005ull + 1442695040888963407ull;
+      benchmark::DoNotOptimize(x.Simbolo((semente >> 11) % x.TamanhoPalavra()));
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * x.TamanhoPalavra()));
+  state.counters["pecas"] = static_cast<double>(2 * k);
+}
+BENCHMARK(BM_LeituraX)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
 // Read a symbol, append it again: |X| stays as it is, forever. The word has
 // no run of three equal symbols, so macro steps find nothing to do.
 void BM_Rotacao(benchmark::State& state) {
