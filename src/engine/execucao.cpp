@@ -471,7 +471,7 @@ TResultado TExecucao::RodaMacro(std::uint64_t maxPassos) {
     if (passos_ >= fimFatia) return TResultado::Continua;
     TResultado r;
     const bool plana = x_.Plana();
-    if (plana || (x_.trechos_.front().simbolo < 0 && x_.trechos_.front().n > 0)) {
+    if (x_.InicioNoAnel()) {
       // Single steps in the fast loop, over X all in its ring or over the ring
       // bytes at its front.
       std::uint64_t fim = fimFatia;
@@ -653,10 +653,10 @@ bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
 void TExecucao::AnotaLinha() { traco_->AdicionaPalavra(x_.Conteudo()); }
 
 bool TExecucao::CresceX(bool detectaLaco) {
-  if (opcoes_.LimiteMemoria != 0 && MemoriaParaCrescer(x_.capacidade_, detectaLaco) > opcoes_.LimiteMemoria)
+  if (opcoes_.LimiteMemoria != 0 && MemoriaParaCrescer(x_.Capacidade(), detectaLaco) > opcoes_.LimiteMemoria)
     return false;
   try {
-    x_.Cresce(x_.tamanho_ + 1);
+    x_.CresceAnel();
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -674,13 +674,6 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
   bool cabecaAberta = kTraco && !traco_->InicioCompleto();
   if constexpr (kTraco) {
     if (!cabecaAberta && registro_.empty()) registro_.assign(TamanhoRegistro, 0);
-  }
-  // X with runs (kTrechos): the loop reads the ring bytes of the front piece
-  // and appends to a piece of ring bytes at the back; the runs between stay
-  // as they are.
-  if constexpr (kTrechos) {
-    if (x_.trechos_.back().simbolo >= 0)
-      x_.trechos_.push_back({0, -1, x_.base_ + x_.TamanhoPalavra(), x_.anelBase_ + x_.tamanho_});
   }
 
   // Why the steps in registers stopped.
@@ -717,11 +710,15 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
     // (X's buffer is char, which may alias anything: state read through
     // `this` would be reloaded after every store into X).
     const std::uint64_t n = kLaco ? std::min(fim - passos_, potencia_ - lambda_) : fim - passos_;
-    char* const buf = x_.buf_.get();
-    const std::size_t mascara = x_.mascara_;
-    const std::size_t cap = x_.capacidade_;
-    std::size_t ini = x_.inicio_;
-    std::size_t tam = x_.tamanho_;
+    // X with runs (kTrechos): the loop reads the ring bytes of the front piece
+    // and appends to a piece of ring bytes at the back; the runs between stay
+    // as they are.
+    TVariavelX::TAnel anel = x_.AbreAnel();
+    char* const buf = anel.buf;
+    const std::size_t mascara = anel.mascara;
+    const std::size_t cap = anel.capacidade;
+    std::size_t ini = anel.inicio;
+    std::size_t tam = anel.tamanho;
     std::int32_t L = corrente_;
     std::uint64_t cont = n;
     std::uint64_t hash = hash_, potIni = potInicio_, potFim = potFim_;
@@ -730,12 +727,12 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
     const std::uint64_t salvoHash = salvoHash_, salvoPot = salvoPot_;
     std::uint16_t* const registro = registro_.data();
     std::uint64_t pendentes = pendentes_;
-    // kTrechos: `frente` ring bytes of the front piece left to read, symbols
-    // appended to the back piece, and the symbols held in runs between.
-    std::uint64_t frente = 0, frente0 = 0, anexados = 0, corrida = 0, limiteX = 0;
+    // kTrechos: `frente` ring bytes of the front piece left to read, and the
+    // symbols held in runs between.
+    std::uint64_t frente = 0, corrida = 0, limiteX = 0;
     if constexpr (kTrechos) {
-      frente = frente0 = x_.trechos_.front().n;
-      corrida = x_.emCorridas_;
+      frente = anel.frente;
+      corrida = anel.corrida;
       limiteX = limiteX_;
     }
 
@@ -812,7 +809,6 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
             const auto b = static_cast<unsigned char>(no.simbolo);
             buf[(ini + tam) & mascara] = static_cast<char>(b);
             ++tam;
-            if constexpr (kTrechos) ++anexados;
             if constexpr (kLaco) {
               hash += (b + 1ull) * potFim;
               potFim *= BaseHash;
@@ -860,15 +856,10 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
     }
   sai:
     const std::uint64_t feitos = n - cont;
-    x_.inicio_ = ini;
-    x_.tamanho_ = tam;
-    if constexpr (kTrechos) {
-      const std::uint64_t lidos = frente0 - frente;
-      x_.trechos_.front().n = frente;
-      x_.base_ += lidos;
-      x_.anelBase_ += lidos;
-      x_.trechos_.back().n += anexados;
-    }
+    anel.inicio = ini;
+    anel.tamanho = tam;
+    anel.frente = frente;
+    x_.DevolveAnel(anel);
     corrente_ = L;
     passos_ += feitos;
     hash_ = hash;
@@ -895,17 +886,13 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
     if (ev == evCresce) {
       // The memory bound counts the length of X however X is held; the ring
       // grows as single steps would grow it.
-      if (x_.TamanhoPalavra() >= limiteX_ || (x_.tamanho_ == x_.capacidade_ && !CresceX(kLaco))) {
+      if (x_.TamanhoPalavra() >= limiteX_ || (x_.AnelCheio() && !CresceX(kLaco))) {
         // The assignment does not execute: X and the trace stay as they are.
         resultado = TResultado::Memoria;
         break;
       }
       verificado = true;
     }
-  }
-  if constexpr (kTrechos) {
-    if (x_.trechos_.front().n == 0) x_.trechos_.pop_front();
-    if (!x_.trechos_.empty() && x_.trechos_.back().n == 0) x_.trechos_.pop_back();
   }
   return resultado;
 }
@@ -974,7 +961,7 @@ TExecucao::TPasso TExecucao::Passo() {
           passo.Resultado = TResultado::Memoria;
           return passo;
         }
-        if (x_.tamanho_ == x_.capacidade_ && !CresceX(false)) {
+        if (x_.AnelCheio() && !CresceX(false)) {
           passo.Resultado = TResultado::Memoria;
           return passo;
         }

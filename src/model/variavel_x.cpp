@@ -261,6 +261,30 @@ std::vector<TVariavelX::TCorrida> TVariavelX::Corridas() const {
   return lista;
 }
 
+TVariavelX::TAnel TVariavelX::AbreAnel() {
+  if (!trechos_.empty() && trechos_.back().simbolo >= 0) NovaPeca(0, -1);
+  return {buf_.get(),  mascara_,
+          capacidade_, inicio_,
+          tamanho_,    trechos_.empty() ? tamanho_ : trechos_.front().simbolo < 0 ? trechos_.front().n : 0,
+          emCorridas_};
+}
+
+void TVariavelX::DevolveAnel(const TAnel& anel) {
+  if (!trechos_.empty()) {
+    // Bytes read come from the front piece, bytes appended go to the back one.
+    const std::uint64_t lidos = trechos_.front().simbolo < 0 ? trechos_.front().n - anel.frente : 0;
+    const std::uint64_t anexados = anel.tamanho + lidos - tamanho_;
+    if (trechos_.front().simbolo < 0) trechos_.front().n = anel.frente;
+    trechos_.back().n += anexados;
+    base_ += lidos;
+    anelBase_ += lidos;
+    if (trechos_.front().n == 0) trechos_.pop_front();
+    if (!trechos_.empty() && trechos_.back().n == 0) trechos_.pop_back();
+  }
+  inicio_ = anel.inicio;
+  tamanho_ = anel.tamanho;
+}
+
 void TVariavelX::Achata() {
   if (trechos_.empty()) return;
   DefinePalavra(Conteudo());

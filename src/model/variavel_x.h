@@ -21,8 +21,6 @@
 
 namespace vren {
 
-class TExecucao;
-
 class TVariavelX {
  public:
   TVariavelX() = default;
@@ -100,6 +98,32 @@ class TVariavelX {
   // Writes every run out into the ring.
   void Achata();
 
+  // --- For an interpreter's inner loop ----------------------------------
+  // The ring as plain values, so that a loop may keep them in registers: it
+  // reads bytes at `inicio` (at most `frente` of them while X is held in
+  // pieces: the ring bytes of the front piece) and appends bytes at
+  // `inicio + tamanho` (at most `capacidade - tamanho`), `mascara` wrapping
+  // both; `corrida` symbols are held as runs between. While the view is out X
+  // changes only through it, and DevolveAnel puts it back.
+  struct TAnel {
+    char* buf;
+    std::size_t mascara, capacidade, inicio, tamanho;
+    std::uint64_t frente, corrida;
+  };
+  // (When X is held in pieces and ends in a run, a piece of ring bytes is
+  // opened after it for the appends.)
+  TAnel AbreAnel();
+  void DevolveAnel(const TAnel& anel);
+  // True when the leftmost symbol, if any, is a byte of the ring.
+  bool InicioNoAnel() const {
+    return trechos_.empty() || (trechos_.front().simbolo < 0 && trechos_.front().n > 0);
+  }
+  // True when appending a byte to the ring needs a larger buffer.
+  bool AnelCheio() const { return tamanho_ == capacidade_; }
+  // Makes room in the ring for one more byte (the buffer doubles); may throw
+  // std::bad_alloc, and then X is as it was.
+  void CresceAnel() { Cresce(tamanho_ + 1); }
+
   // Word entry: X becomes exactly `palavra`, one byte per cell.
   void DefinePalavra(std::string_view palavra);
   void Limpa();
@@ -110,7 +134,6 @@ class TVariavelX {
   static constexpr std::uint64_t CorridaMinima = 64;
 
  private:
-  friend class TExecucao;
   void Cresce(std::size_t minimo);
   void EmpurraByte(char c) {
     if (tamanho_ == capacidade_) Cresce(tamanho_ + 1);
