@@ -18,7 +18,6 @@
 // single steps do (and, close to the step bound, the run then ends Limite).
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
