@@ -2,9 +2,14 @@
 //
 //   build/bench/bench_execucao
 //
-// items_per_second is executed labels per second.
+// items_per_second is executed labels per second. BM_PassoSimples compares
+// single steps, with and without loop detection, against the plain table
+// loop; bench/compara_passos.sh runs it and checks the ratios.
 
 #include <benchmark/benchmark.h>
+
+#include <bit>
+#include <memory>
 
 #include "engine/execucao.h"
 #include "tests/support/construtor.h"
@@ -39,6 +44,107 @@ void Roda(benchmark::State& state, const TPrograma& p, const std::string& palavr
       static_cast<double>(passos) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(static_cast<std::int64_t>(passos));
 }
+
+// The plain loop the interpreter's single steps are measured against: the
+// compiled read tables (by byte) and a ring of bytes, with no loop detection,
+// no trace, no step history and no macro steps. Only for the small programs
+// whose read labels index by byte.
+std::uint64_t LacoSimples(const TProgramaCompilado& p, std::string_view palavra, std::uint64_t maximo) {
+  const TProgramaCompilado::TNo* nos = p.Nos().data();
+  const std::int32_t* tabela = p.Tabela().data();
+  std::size_t cap = std::bit_ceil(palavra.size() + 16);
+  auto buf = std::make_unique<char[]>(cap);
+  std::size_t mascara = cap - 1, ini = 0, tam = palavra.size();
+  std::copy(palavra.begin(), palavra.end(), buf.get());
+  std::int32_t L = p.Inicio();
+  std::uint64_t passos = 0;
+  while (passos < maximo && L >= 0) {
+    const TProgramaCompilado::TNo& no = nos[L];
+    ++passos;
+    if (no.tipo == TProgramaCompilado::tnLerByte) {
+      if (tam == 0) {
+        L = tabela[no.tabela + 256];
+        continue;
+      }
+      L = tabela[no.tabela + static_cast<unsigned char>(buf[ini])];
+      ini = (ini + 1) & mascara;
+      --tam;
+    } else if (no.tipo == TProgramaCompilado::tnAtribui) {
+      if (tam == cap) {
+        auto novo = std::make_unique<char[]>(2 * cap);
+        for (std::size_t i = 0; i < tam; ++i) novo[i] = buf[(ini + i) & mascara];
+        buf = std::move(novo);
+        cap *= 2;
+        mascara = cap - 1;
+        ini = 0;
+      }
+      buf[(ini + tam) & mascara] = static_cast<char>(no.simbolo);
+      ++tam;
+      L = no.prox;
+    } else if (no.tipo == TProgramaCompilado::tnPara) {
+      break;
+    } else {
+      L = no.prox;
+    }
+  }
+  benchmark::DoNotOptimize(tam);
+  return passos;
+}
+
+// Single steps over a program macro steps find nothing in: each symbol moved
+// to the end changed (a to b, b to c, c to a), over 10^6 symbols with no run
+// of three, so that X comes back only after 6 * 10^6 labels and loop
+// detection checks every one of the 10^7 labels without proving a loop.
+// modo 0: the plain loop above; 1: the interpreter without loop detection;
+// 2: with it. The default path (macro steps on) is measured as 3 and 4.
+void BM_PassoSimples(benchmark::State& state) {
+  Construtor c;
+  TRotulo* l = c.PartidaLer();
+  const std::string de = "abc", para = "bca";
+  for (std::size_t i = 0; i < de.size(); ++i) {
+    TRotulo* at = c.Atribui(std::string(1, para[i]));
+    c.Le(l, std::string(1, de[i]), at);
+    c.Simples(at, l);
+  }
+  const std::string palavra = Palavra(1'000'000, "abc");
+  const auto modo = state.range(0);
+  if (modo == 0) {
+    TProgramaCompilado compilado(c.p);
+    std::uint64_t passos = 0;
+    for (auto _ : state) passos += LacoSimples(compilado, palavra, kPassos);
+    state.SetItemsProcessed(static_cast<std::int64_t>(passos));
+    return;
+  }
+  Roda(state, c.p, palavra, {.LimitePassos = kPassos, .DetectaLaco = modo % 2 == 0, .Macro = modo >= 3},
+       TResultado::Limite);
+}
+BENCHMARK(BM_PassoSimples)->ArgNames({"modo"})->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// Reading an X held as many runs, (a^100 b)^k: the whole of it in order (as
+// printing X does) and cells at random places (as the grid does). Both grow
+// with k as the length of X, and as log k per cell.
+void BM_LeituraX(benchmark::State& state) {
+  const auto k = static_cast<std::size_t>(state.range(0));
+  TVariavelX x;
+  for (std::size_t i = 0; i < k; ++i) {
+    x.InsereCorrida('a', 100);
+    x.InsereSimbolo('b');
+  }
+  std::string s;
+  std::uint64_t semente = 1;
+  for (auto _ : state) {
+    s.clear();
+    x.Copia(0, x.TamanhoPalavra(), s);
+    benchmark::DoNotOptimize(s.data());
+    for (int i = 0; i < 1000; ++i) {
+      semente = semente * 6364136223846793005ull + 1442695040888963407ull;
+      benchmark::DoNotOptimize(x.Simbolo((semente >> 11) % x.TamanhoPalavra()));
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * x.TamanhoPalavra()));
+  state.counters["pecas"] = static_cast<double>(2 * k);
+}
+BENCHMARK(BM_LeituraX)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 // Read a symbol, append it again: |X| stays as it is, forever. The word has
 // no run of three equal symbols, so macro steps find nothing to do.

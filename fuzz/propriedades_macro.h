@@ -98,6 +98,7 @@ struct TCasoMacro {
   std::string palavra;
   std::uint64_t limite = 0;
   std::uint64_t maximoX = 0;
+  std::uint64_t memoria = 0;  // LimiteMemoria, or 0
 };
 
 inline void Monta(std::string_view bytes, TCasoMacro& caso) {
@@ -194,6 +195,12 @@ inline void Monta(std::string_view bytes, TCasoMacro& caso) {
       break;
   }
   if (r.Byte() < 64) caso.maximoX = 1 + 4 * r.Byte();
+  // A memory bound, from none of X's buffer to more than the case needs (a
+  // description that ends before this byte has none).
+  if (const unsigned v = r.Byte(); v >= 128) {
+    constexpr std::uint64_t memorias[] = {47, 48, 100, 500, 2000, 4096, 16384, 65536};
+    caso.memoria = memorias[v % 8];
+  }
 }
 
 struct TFimExecucao {
@@ -207,7 +214,15 @@ inline TFimExecucao Roda(const TProgramaCompilado& p, std::string_view palavra, 
   TVariavelX x(palavra);
   TExecucao e(p, x, traco, o);
   const TResultado r = e.Executa();
-  return {r, e.Passos(), x.Conteudo()};
+  // X read in order and cell by cell, however the run left it held, is its
+  // content.
+  std::string x1 = x.Conteudo(), x2, x3;
+  x.Copia(0, x.TamanhoPalavra(), x2);
+  for (std::size_t i = 0; i < x.TamanhoPalavra(); i += 1 + i / 7) x3 += x.Simbolo(i);
+  std::string x4;
+  for (std::size_t i = 0; i < x1.size(); i += 1 + i / 7) x4 += x1[i];
+  if (x2 != x1 || x3 != x4) x1 = "(a leitura de X difere do seu conteúdo)";
+  return {r, e.Passos(), x1};
 }
 
 inline std::string Descreve(const char* nome, TResultado r, std::uint64_t passos, const std::string& x) {
@@ -277,6 +292,25 @@ inline std::string VerificaMacro(std::string_view bytes) {
     if (auto d = Difere("passo simples", simples, "macro com limite de X", {r, e.Passos(), x.Conteudo()});
         !d.empty())
       return d;
+  }
+
+  // A memory bound: macro steps end the run where single steps end it, with
+  // the same count and X; with loop detection too, unless a loop is proven.
+  if (caso.memoria != 0) {
+    const TFimExecucao a =
+        Roda(compilado, caso.palavra,
+             {.LimitePassos = limite, .DetectaLaco = false, .LimiteMemoria = caso.memoria, .Macro = false});
+    const TFimExecucao b =
+        Roda(compilado, caso.palavra,
+             {.LimitePassos = limite, .DetectaLaco = false, .LimiteMemoria = caso.memoria});
+    if (auto d = Difere("passo simples com limite de memória", a, "macro", b); !d.empty()) return d;
+    const TFimExecucao c = Roda(compilado, caso.palavra,
+                                {.LimitePassos = limite, .LimiteMemoria = caso.memoria, .Macro = false});
+    const TFimExecucao d =
+        Roda(compilado, caso.palavra, {.LimitePassos = limite, .LimiteMemoria = caso.memoria});
+    if (c.Resultado != TResultado::Laco && d.Resultado != TResultado::Laco) {
+      if (auto e = Difere("passo simples com limite de memória e laço", c, "macro", d); !e.empty()) return e;
+    }
   }
 
   // Slices: each ends by at most one macro step past its bound, and the run

@@ -56,9 +56,10 @@ e precisam caber em Windows-1252.
 Saída (uma linha por palavra, separada por TAB, escrita assim que a palavra
 termina):
   palavra  mensagem  rótulos executados  conteúdo final de X
-Na palavra e em X, TAB, CR, LF e a barra invertida aparecem como \t, \r, \n e
-\\, para que cada linha tenha sempre quatro campos (o mesmo vale para as linhas
-do traço). Com --json, as cadeias seguem as regras de JSON.
+Na palavra e em X, TAB, CR, LF, o byte nulo e a barra invertida aparecem como
+\t, \r, \n, \0 e \\, para que cada linha tenha sempre quatro campos (o mesmo
+vale para as linhas do traço). Com --json, as cadeias seguem as regras de JSON
+(o byte nulo é \u0000).
 
 Opções:
   --json               uma linha JSON por palavra, com as chaves "palavra",
@@ -110,13 +111,16 @@ Código de saída:
   0   todas as palavras foram executadas (e, com --expect, todas conferiram)
   1   alguma palavra não conferiu com --expect, ou não pôde ser executada
       (caractere fora de Windows-1252, texto que não é UTF-8, linha maior que
-      o limite de memória), ou a saída não pôde ser escrita
+      o limite de memória), ou a saída não pôde ser escrita (disco cheio,
+      erro de entrada e saída)
   2   o programa não pôde ser lido (a mensagem diz o arquivo e a linha; um
       arquivo que não é um arquivo comum ou passa de 256 MiB é recusado)
   3   o programa não passou na verificação (as linhas da verificação e o
       rótulo sem transição vão para a saída de erro)
   64  erro de uso (opção desconhecida, arquivo de correção inválido, ...)
   130 interrompido por SIGINT
+  141 quem lia a saída a fechou antes do fim (vren-run ... | head -1): vren-run
+      termina em silêncio, pelo sinal SIGPIPE, como os filtros comuns
   143 interrompido por SIGTERM
 )";
 
@@ -202,7 +206,7 @@ void AnexaX(TSaida& saida, const TVariavelX& x, TFormato formato) {
   for (std::size_t i = 0; i < x.TamanhoPalavra(); i += BytesPorPedaco) {
     const std::size_t fim = std::min(x.TamanhoPalavra(), i + BytesPorPedaco);
     pedaco.clear();
-    for (std::size_t j = i; j < fim; ++j) pedaco += x.Simbolo(j);
+    x.Copia(i, fim - i, pedaco);
     const std::string utf8 = cp1252::ParaUtf8(pedaco);
     if (formato == TFormato::Json) {
       AnexaJson(saida.Buffer(), utf8, false);
@@ -812,6 +816,9 @@ int Principal(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that closes the output ends vren-run quietly, as it ends any
+  // filter, also when the parent process ignored SIGPIPE.
+  std::signal(SIGPIPE, SIG_DFL);
   try {
     return Principal(argc, argv);
   } catch (const std::bad_alloc&) {

@@ -59,13 +59,6 @@ TSomaPotencia Geometrica(std::uint64_t q, std::uint64_t n) {
   return r;
 }
 
-// The fast loop's lookup for read labels by class or list, kept out of it so
-// that it does not take registers from the loop.
-[[gnu::noinline]] std::int32_t AlvoForaDoLaco(const TProgramaCompilado& p, const TProgramaCompilado::TNo& no,
-                                              int b) {
-  return p.Alvo(no, b);
-}
-
 // A read label that finds no target: undefined when it has transitions to
 // choose from, without a way out (as any other label) when it has none.
 TResultado SemAlvo(const TProgramaCompilado::TNo& no) {
@@ -350,17 +343,22 @@ std::uint64_t MemoriaParaCrescer(std::size_t capacidade, bool detectaLaco) {
   return detectaLaco ? 3 * nova : capacidade + nova;
 }
 
+std::uint64_t MaiorXNoLimite(std::size_t capacidade, std::uint64_t tamanho, std::uint64_t limite,
+                             bool detectaLaco) {
+  // TVariavelX::Cresce: from 16 bytes (or the buffer there is), doubling.
+  std::uint64_t c = capacidade;
+  if (c < tamanho) {
+    if (c == 0) c = 16;
+    while (c < tamanho) c *= 2;
+  }
+  while (c < MaiorX && MemoriaParaCrescer(c, detectaLaco) <= limite) c = c == 0 ? 16 : 2 * c;
+  return c;
+}
+
 // ---------------------------------------------------------------------------
 
 TExecucao::TExecucao(const TProgramaCompilado& programa, TVariavelX& x, TTraco* traco, TOpcoesExecucao opcoes)
-    : programa_(programa), x_(x), traco_(traco), opcoes_(opcoes) {
-  // Macro steps hold long runs as counts, but X is laid out in full to be
-  // shown, compared or continued one label at a time: they never take X past
-  // what the memory bound leaves room for (a byte per symbol, and the copies
-  // loop detection keeps).
-  if (opcoes_.MaximoX == 0 && opcoes_.LimiteMemoria != 0)
-    opcoes_.MaximoX = opcoes_.LimiteMemoria / (opcoes_.DetectaLaco ? 3 : 2);
-}
+    : programa_(programa), x_(x), traco_(traco), opcoes_(opcoes) {}
 
 TResultado TExecucao::Inicia() {
   if (traco_) {
@@ -370,6 +368,11 @@ TResultado TExecucao::Inicia() {
   passos_ = 0;
   passosMacro_ = 0;
   pendentes_ = 0;
+  // Macro steps hold long runs as counts, but the bound is on the length of
+  // X: the run ends where single steps, which hold a byte per symbol, end.
+  limiteX_ = opcoes_.LimiteMemoria == 0 ? UINT64_MAX
+                                        : MaiorXNoLimite(x_.Capacidade(), x_.TamanhoPalavra(),
+                                                         opcoes_.LimiteMemoria, opcoes_.DetectaLaco);
   desvio_ = false;
   negNo_ = -1;
   corrente_ = programa_.Inicio();
@@ -468,7 +471,7 @@ TResultado TExecucao::RodaMacro(std::uint64_t maxPassos) {
     if (passos_ >= fimFatia) return TResultado::Continua;
     TResultado r;
     const bool plana = x_.Plana();
-    if (plana || (x_.trechos_.front().simbolo < 0 && x_.trechos_.front().n > 0)) {
+    if (x_.InicioNoAnel()) {
       // Single steps in the fast loop, over X all in its ring or over the ring
       // bytes at its front.
       std::uint64_t fim = fimFatia;
@@ -569,6 +572,8 @@ TResultado TExecucao::PassoGeral(bool verifica) {
     }
     case TProgramaCompilado::tnAtribui:
       if (no.simbolo >= 0) {
+        // Not executed: X stays as it is, and the label is not counted.
+        if (x_.TamanhoPalavra() >= limiteX_) return TResultado::Memoria;
         x_.InsereSimbolo(static_cast<char>(no.simbolo));
         if (laco) {
           hash_ += (static_cast<std::uint64_t>(no.simbolo) + 1) * potFim_;
@@ -592,15 +597,18 @@ TResultado TExecucao::PassoGeral(bool verifica) {
 
 bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
   // Turns of the cycle that fit under the step bound and, when it appends more
-  // than it reads, under the bound on X: turn j takes X at most to
-  // |X| + j (|s| - 1) symbols, just after its last append.
+  // than it reads, under the bounds on X: turn j takes X at most to
+  // |X| + j (|s| - 1) symbols, just after its last append, which single steps
+  // execute on X one shorter. Turns past the memory bound are left to single
+  // steps, which end the run with Memoria at the assignment that meets it.
   const std::uint64_t comprimento = ciclo.passos;
   const std::uint64_t limite = opcoes_.LimitePassos != 0 ? opcoes_.LimitePassos : UINT64_MAX;
   if (passos_ >= limite) return false;
   std::uint64_t voltas = (limite - passos_) / comprimento;
   const std::uint64_t m = ciclo.tamanho;
   if (m > 1) {
-    const std::uint64_t maximo = opcoes_.MaximoX != 0 ? std::min(opcoes_.MaximoX, MaiorX) : MaiorX;
+    const std::uint64_t maximo =
+        std::min({opcoes_.MaximoX != 0 ? opcoes_.MaximoX : MaiorX, limiteX_, MaiorX});
     const std::uint64_t tamanho = x_.TamanhoPalavra();
     if (tamanho >= maximo) return false;
     voltas = std::min(voltas, (maximo - tamanho) / (m - 1));
@@ -645,10 +653,10 @@ bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
 void TExecucao::AnotaLinha() { traco_->AdicionaX(x_); }
 
 bool TExecucao::CresceX(bool detectaLaco) {
-  if (opcoes_.LimiteMemoria != 0 && MemoriaParaCrescer(x_.capacidade_, detectaLaco) > opcoes_.LimiteMemoria)
+  if (opcoes_.LimiteMemoria != 0 && MemoriaParaCrescer(x_.Capacidade(), detectaLaco) > opcoes_.LimiteMemoria)
     return false;
   try {
-    x_.Cresce(x_.tamanho_ + 1);
+    x_.CresceAnel();
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -659,242 +667,232 @@ template <bool kTraco, bool kLaco, bool kMacro, bool kTrechos>
 TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
   const TProgramaCompilado::TNo* const nos = programa_.Nos().data();
   const std::int32_t* const tabela = programa_.Tabela().data();
-
-  // The whole state lives in locals for the length of the slice: X's buffer is
-  // char, which may alias anything, so state read through `this` would be
-  // reloaded after every store into X.
-  char* buf = x_.buf_.get();
-  std::size_t mascara = x_.mascara_;
-  std::size_t ini = x_.inicio_;
-  std::size_t tam = x_.tamanho_;
-  std::int32_t L = corrente_;
-  // Labels left before `fim` (one register fewer than a count and its end).
-  std::uint64_t restantes = fim - passos_;
-
-  std::uint64_t hash = hash_, potIni = potInicio_, potFim = potFim_;
-  std::int32_t salvoNo = salvoNo_;
-  std::size_t salvoTamanho = salvoTamanho_;
-  std::uint64_t salvoHash = salvoHash_, salvoPot = salvoPot_;
-  std::uint64_t potencia = potencia_, lambda = lambda_;
+  const std::int32_t* const lista = programa_.Lista().data();
+  const std::uint16_t* const classes = programa_.Classes();
+  const std::size_t vazio = programa_.Vazio();
 
   bool cabecaAberta = kTraco && !traco_->InicioCompleto();
   if constexpr (kTraco) {
     if (!cabecaAberta && registro_.empty()) registro_.assign(TamanhoRegistro, 0);
   }
-  std::uint16_t* registro = registro_.data();
-  std::uint64_t pendentes = pendentes_;
 
-  // X with runs (kTrechos): the loop reads the ring bytes of the front piece,
-  // `frente` of them, and appends to a piece of ring bytes at the back; the
-  // runs between stay as they are, `corrida` symbols in all.
-  std::uint64_t frente = 0, anexados = 0, corrida = 0;
-  if constexpr (kTrechos) {
-    if (x_.trechos_.back().simbolo >= 0) x_.trechos_.push_back({0, -1});
-    frente = x_.trechos_.front().n;
-    corrida = x_.emCorridas_;
-  }
-
-  auto guarda = [&] {
-    x_.inicio_ = ini;
-    x_.tamanho_ = tam;
-    if constexpr (kTrechos) {
-      x_.trechos_.front().n = frente;
-      x_.trechos_.back().n += anexados;
-      anexados = 0;
-    }
-    corrente_ = L;
-    passos_ = fim - restantes;
-    hash_ = hash;
-    potInicio_ = potIni;
-    potFim_ = potFim;
-    salvoNo_ = salvoNo;
-    salvoTamanho_ = salvoTamanho;
-    salvoHash_ = salvoHash;
-    salvoPot_ = salvoPot;
-    potencia_ = potencia;
-    lambda_ = lambda;
-    pendentes_ = pendentes;
+  // Why the steps in registers stopped.
+  enum TEvento : std::uint8_t {
+    evProximo,  // the next state needs the checks before a step in full
+    evCresce,   // an assignment needs room in X: not executed yet
+    evDesvio,   // a read the general step takes: not executed yet
+    evTermina,  // the run is over
   };
 
   TResultado resultado = TResultado::Continua;
+  bool verificado = false;  // the checks before the current state's step are done
   for (;;) {
-    if (restantes == 0) {
-      resultado = aoFim;
-      break;
-    }
-    if constexpr (kLaco) {
-      // The state is (label about to run, X); the machine is deterministic, so
-      // meeting a saved state again proves an endless loop. The hash only
-      // filters: the saved copy of X confirms.
-      if (L == salvoNo && tam + corrida == salvoTamanho && hash * salvoPot == salvoHash * potIni) {
-        guarda();
-        if (kMacro ? IgualSalvo() : x_.Conteudo() == salvoConteudo_) {
+    // Before a step: the bound, then the loop check and the checkpoint. The
+    // state is (label about to run, X); the machine is deterministic, so
+    // meeting a saved state again proves an endless loop.
+    if (!verificado) {
+      if (passos_ >= fim) {
+        resultado = aoFim;
+        break;
+      }
+      if constexpr (kLaco) {
+        if (Laco()) {
           resultado = TResultado::Laco;
           break;
         }
       }
-      // (A macro step may carry lambda past potencia.)
-      if (kMacro ? ++lambda >= potencia : ++lambda == potencia) {
-        guarda();
-        if constexpr (kMacro) {
-          Salva();
-        } else {
-          salvoConteudo_ = x_.Conteudo();
-        }
-        salvoNo = L;
-        salvoTamanho = tam + corrida;
-        salvoHash = hash;
-        salvoPot = potIni;
-        potencia <<= 1;
-        if constexpr (kMacro) potencia = std::min(potencia, std::uint64_t{1} << 62);
-        lambda = 0;
-      }
+    }
+    verificado = false;
+
+    // Then steps with the whole state in locals, as many as may go before the
+    // bound or the next checkpoint, until one needs more than the quick loop
+    // check. Nothing here calls out, so that the state stays in registers
+    // (X's buffer is char, which may alias anything: state read through
+    // `this` would be reloaded after every store into X).
+    const std::uint64_t n = kLaco ? std::min(fim - passos_, potencia_ - lambda_) : fim - passos_;
+    // X with runs (kTrechos): the loop reads the ring bytes of the front piece
+    // and appends to a piece of ring bytes at the back; the runs between stay
+    // as they are.
+    TVariavelX::TAnel anel = x_.AbreAnel();
+    char* const buf = anel.buf;
+    const std::size_t mascara = anel.mascara;
+    const std::size_t cap = anel.capacidade;
+    std::size_t ini = anel.inicio;
+    std::size_t tam = anel.tamanho;
+    std::int32_t L = corrente_;
+    std::uint64_t cont = n;
+    std::uint64_t hash = hash_, potIni = potInicio_, potFim = potFim_;
+    const std::int32_t salvoNo = salvoNo_;
+    const std::uint64_t salvoTamanho = salvoTamanho_;
+    const std::uint64_t salvoHash = salvoHash_, salvoPot = salvoPot_;
+    std::uint16_t* const registro = registro_.data();
+    std::uint64_t pendentes = pendentes_;
+    // kTrechos: `frente` ring bytes of the front piece left to read, and the
+    // symbols held in runs between.
+    std::uint64_t frente = 0, corrida = 0, limiteX = 0;
+    if constexpr (kTrechos) {
+      frente = anel.frente;
+      corrida = anel.corrida;
+      limiteX = limiteX_;
     }
 
-    const TProgramaCompilado::TNo& no = nos[L];
-    --restantes;
-    std::uint16_t op = 0;
-    std::int32_t proximo;
-    bool parou = false;
-    // After the lookup of a read label's target on the front byte `b`.
-    auto retira = [&](unsigned char b) {
-      if (proximo >= 0) {
-        if constexpr (kMacro) {
-          // A run at the front that this label may cycle over: the general
-          // step decides. The next byte first: it is in the ring even past
-          // the end of X, and it rules out most steps at once.
-          if (buf[(ini + 1) & mascara] == static_cast<char>(b) && no.ciclos >= 0 &&
-              (no.simbolo == b || no.simbolo == -2) && (kTrechos ? frente : tam) >= 4 &&
-              buf[(ini + 2) & mascara] == static_cast<char>(b) &&
-              buf[(ini + 3) & mascara] == static_cast<char>(b) &&
-              !(L == negNo_ && b == negByte_ && fim - restantes < negAte_)) {
-            ++restantes;
-            desvio_ = true;
-            parou = true;
-            return;
+    TEvento ev;
+    for (;;) {
+      const TProgramaCompilado::TNo& no = nos[L];
+      --cont;
+      std::uint16_t op = 0;
+      std::int32_t proximo;
+      // Few cases, so that the switch stays a short chain of tests: the read
+      // labels of large programs (by class or list) go with the start label.
+      switch (no.tipo) {
+        case TProgramaCompilado::tnLerByte:
+        case TProgramaCompilado::tnLer:
+        case TProgramaCompilado::tnLerLista:
+          if (kTrechos && frente == 0) {  // a run at the front: the general step reads it
+            ++cont;
+            ev = evDesvio;
+            goto sai;
           }
-        }
-        ini = (ini + 1) & mascara;
-        --tam;
-        if constexpr (kTrechos) --frente;
-        if constexpr (kLaco) {
-          hash -= (b + 1ull) * potIni;
-          potIni *= BaseHash;
-        }
-        op = static_cast<std::uint16_t>(OpRetirou | b);
-      } else {
-        resultado = SemAlvo(no);
-        parou = true;
-      }
-    };
-    // Few cases, so that the switch stays a short chain of tests: the read
-    // labels of large programs (by class or list) go with the start label.
-    switch (no.tipo) {
-      case TProgramaCompilado::tnLerByte: {
-        if constexpr (kTrechos) {
-          if (frente == 0) {  // a run at the front: the general step reads it
-            ++restantes;
-            desvio_ = true;
-            parou = true;
-            break;
-          }
-        }
-        if (tam != 0) {
-          const auto b = static_cast<unsigned char>(buf[ini]);
-          proximo = tabela[no.tabela + b];
-          retira(b);
-        } else {
-          proximo = tabela[no.tabela + 256];
-          if (proximo < 0) {
-            resultado = SemAlvo(no);
-            parou = true;
-          }
-        }
-        break;
-      }
-      case TProgramaCompilado::tnAtribui: {
-        if (no.simbolo >= 0) {
-          if (tam == x_.capacidade_) {  // (read from X: one register fewer)
-            guarda();
-            if (!CresceX(kLaco)) {
-              // The assignment does not execute: X and the trace stay as they
-              // are. (Leaving by the loop's own exit keeps the loop as fast as
-              // it was; an early return here cost 5-8% per step.)
-              ++restantes;  // not executed: not counted
-              resultado = TResultado::Memoria;
-              goto fim;
-            }
-            buf = x_.buf_.get();
-            mascara = x_.mascara_;
-            ini = x_.inicio_;
-          }
-          const auto b = static_cast<unsigned char>(no.simbolo);
-          buf[(ini + tam) & mascara] = static_cast<char>(b);
-          ++tam;
-          if constexpr (kTrechos) ++anexados;
-          if constexpr (kLaco) {
-            hash += (b + 1ull) * potFim;
-            potFim *= BaseHash;
-          }
-          op = static_cast<std::uint16_t>(OpInseriu | b);
-        }
-        proximo = no.prox;
-        break;
-      }
-      case TProgramaCompilado::tnPara:
-        proximo = L;
-        resultado = no.aceita ? TResultado::Aceita : TResultado::Rejeita;
-        parou = true;
-        break;
-      default:
-        if (no.tipo == TProgramaCompilado::tnLer || no.tipo == TProgramaCompilado::tnLerLista) {
-          if (kTrechos && frente == 0) {
-            ++restantes;
-            desvio_ = true;
-            parou = true;
-          } else if (tam != 0) {
+          if (tam != 0) {
             const auto b = static_cast<unsigned char>(buf[ini]);
-            proximo = AlvoForaDoLaco(programa_, no, b);
-            retira(b);
-          } else {
-            proximo = AlvoForaDoLaco(programa_, no, -1);
-            if (proximo < 0) {
-              resultado = SemAlvo(no);
-              parou = true;
+            if (no.tipo == TProgramaCompilado::tnLerByte) {
+              proximo = tabela[no.tabela + b];
+            } else if (no.tipo == TProgramaCompilado::tnLer) {
+              proximo = tabela[static_cast<std::size_t>(no.tabela) + classes[b]];
+            } else {
+              const std::int32_t* l = lista + no.tabela;
+              proximo = -1;
+              for (std::int32_t j = 0; j < l[0]; ++j) {
+                if (l[2 + 2 * j] == b) {
+                  proximo = l[3 + 2 * j];
+                  break;
+                }
+              }
             }
+            if (proximo < 0) break;  // no target: the run ends here
+            if constexpr (kMacro) {
+              // A run at the front that this label may cycle over: the general
+              // step decides. The next byte first: it is in the ring even past
+              // the end of X, and it rules out most steps at once.
+              if (buf[(ini + 1) & mascara] == static_cast<char>(b) && no.ciclos >= 0 &&
+                  (no.simbolo == b || no.simbolo == -2) && (kTrechos ? frente : tam) >= 4 &&
+                  buf[(ini + 2) & mascara] == static_cast<char>(b) &&
+                  buf[(ini + 3) & mascara] == static_cast<char>(b) &&
+                  !(L == negNo_ && b == negByte_ && passos_ + (n - cont) - 1 < negAte_)) {
+                ++cont;
+                ev = evDesvio;
+                goto sai;
+              }
+            }
+            ini = (ini + 1) & mascara;
+            --tam;
+            if constexpr (kTrechos) --frente;
+            if constexpr (kLaco) {
+              hash -= (b + 1ull) * potIni;
+              potIni *= BaseHash;
+            }
+            op = static_cast<std::uint16_t>(OpRetirou | b);
+          } else {
+            proximo = no.tipo == TProgramaCompilado::tnLerByte ? tabela[no.tabela + 256]
+                      : no.tipo == TProgramaCompilado::tnLer
+                          ? tabela[static_cast<std::size_t>(no.tabela) + vazio]
+                          : lista[no.tabela + 1];
           }
-        } else {  // start label (or a kind that executes nothing)
+          break;
+        case TProgramaCompilado::tnAtribui:
+          if (no.simbolo >= 0) {
+            if (tam == cap || (kTrechos && tam + corrida >= limiteX)) {
+              ++cont;  // not executed yet
+              ev = evCresce;
+              goto sai;
+            }
+            const auto b = static_cast<unsigned char>(no.simbolo);
+            buf[(ini + tam) & mascara] = static_cast<char>(b);
+            ++tam;
+            if constexpr (kLaco) {
+              hash += (b + 1ull) * potFim;
+              potFim *= BaseHash;
+            }
+            op = static_cast<std::uint16_t>(OpInseriu | b);
+          }
           proximo = no.prox;
+          break;
+        case TProgramaCompilado::tnPara:
+          proximo = -1;
+          break;
+        default:  // start label (or a kind that executes nothing)
+          proximo = no.prox;
+          break;
+      }
+      if constexpr (kTraco) {
+        if (!cabecaAberta) {
+          registro[pendentes & (TamanhoRegistro - 1)] = op;
+          ++pendentes;
         }
-        break;
+      }
+      if (proximo < 0) {
+        // The run ends at this label, which stays current: a halt, a read
+        // without a target, or a label without a way out.
+        if (no.tipo == TProgramaCompilado::tnPara) {
+          resultado = no.aceita ? TResultado::Aceita : TResultado::Rejeita;
+        } else if (no.tipo == TProgramaCompilado::tnAtribui || no.tipo == TProgramaCompilado::tnNada) {
+          resultado = TResultado::SemSaida;
+        } else {
+          resultado = SemAlvo(no);
+        }
+        ev = evTermina;
+        goto sai;
+      }
+      L = proximo;
+      ev = evProximo;
+      if (cont == 0) break;
+      if constexpr (kTraco) {
+        if (cabecaAberta) break;  // the line of each of the first steps is written whole
+      }
+      if constexpr (kLaco) {
+        // The hash only filters: the general check compares the saved copy.
+        if (L == salvoNo && tam + corrida == salvoTamanho && hash * salvoPot == salvoHash * potIni) break;
+      }
     }
+  sai:
+    const std::uint64_t feitos = n - cont;
+    anel.inicio = ini;
+    anel.tamanho = tam;
+    anel.frente = frente;
+    x_.DevolveAnel(anel);
+    corrente_ = L;
+    passos_ += feitos;
+    hash_ = hash;
+    potInicio_ = potIni;
+    potFim_ = potFim;
+    pendentes_ = pendentes;
+    // The states after the first that passed the quick check count for the
+    // checkpoint; one that stopped the loop gets the full check next.
+    if constexpr (kLaco) lambda_ += ev == evCresce || ev == evDesvio ? feitos : feitos - 1;
 
     if constexpr (kTraco) {
-      if (cabecaAberta) {
-        guarda();
+      // The first steps' lines are written whole, one by one.
+      if (cabecaAberta && feitos > 0) {
         AnotaLinha();
         cabecaAberta = !traco_->InicioCompleto();
-        if (!cabecaAberta && registro_.empty()) {
-          registro_.assign(TamanhoRegistro, 0);
-          registro = registro_.data();
-        }
-      } else {
-        registro[pendentes & (TamanhoRegistro - 1)] = op;
-        ++pendentes;
+        if (!cabecaAberta && registro_.empty()) registro_.assign(TamanhoRegistro, 0);
       }
     }
-    if (parou) break;
-    if (proximo < 0) {
-      resultado = TResultado::SemSaida;
+    if (ev == evTermina) break;
+    if (ev == evDesvio) {
+      desvio_ = true;
       break;
     }
-    L = proximo;
-  }
-fim:
-  guarda();
-  if constexpr (kTrechos) {
-    if (x_.trechos_.front().n == 0) x_.trechos_.pop_front();
-    if (x_.trechos_.back().n == 0) x_.trechos_.pop_back();
+    if (ev == evCresce) {
+      // The memory bound counts the length of X however X is held; the ring
+      // grows as single steps would grow it.
+      if (x_.TamanhoPalavra() >= limiteX_ || (x_.AnelCheio() && !CresceX(kLaco))) {
+        // The assignment does not execute: X and the trace stay as they are.
+        resultado = TResultado::Memoria;
+        break;
+      }
+      verificado = true;
+    }
   }
   return resultado;
 }
@@ -975,7 +973,13 @@ TExecucao::TPasso TExecucao::Passo() {
     }
     case TProgramaCompilado::tnAtribui:
       if (no.simbolo >= 0) {
-        if (x_.tamanho_ == x_.capacidade_ && !CresceX(false)) {
+        if (opcoes_.LimiteMemoria != 0 &&
+            x_.TamanhoPalavra() >=
+                MaiorXNoLimite(x_.Capacidade(), x_.TamanhoPalavra(), opcoes_.LimiteMemoria, false)) {
+          passo.Resultado = TResultado::Memoria;
+          return passo;
+        }
+        if (x_.AnelCheio() && !CresceX(false)) {
           passo.Resultado = TResultado::Memoria;
           return passo;
         }

@@ -136,9 +136,8 @@ struct TOpcoesExecucao {
   // or rewrites are executed as one step each, with the exact count and X
   // single steps give. Not with a trace, which is always single steps.
   bool Macro = true;
-  // A step of many labels never takes X past this many symbols (0: no bound,
-  // or what LimiteMemoria leaves room for); past it, the run goes on one
-  // label at a time, and the memory bound ends it where single steps would.
+  // A step of many labels never takes X past this many symbols (0: no bound
+  // but the memory bound's); past it, the run goes on one label at a time.
   std::uint64_t MaximoX = 0;
 };
 
@@ -147,6 +146,15 @@ struct TOpcoesExecucao {
 // alive; with loop detection, the saved copy of X and the copy compared with it
 // can each be as long as the new buffer.
 std::uint64_t MemoriaParaCrescer(std::size_t capacidade, bool detectaLaco);
+
+// The longest X a run one label at a time reaches under the memory bound
+// `limite` (not 0), from X of `tamanho` symbols whose buffer holds
+// `capacidade` bytes (or, when it holds runs, the buffer laying it out would
+// take): that buffer doubled while MemoriaParaCrescer allows. An assignment
+// on an X this long ends the run with Memoria, however X is held, so that
+// macro steps end exactly where single steps do.
+std::uint64_t MaiorXNoLimite(std::size_t capacidade, std::uint64_t tamanho, std::uint64_t limite,
+                             bool detectaLaco);
 
 class TExecucao {
  public:
@@ -234,6 +242,9 @@ class TExecucao {
   std::int32_t corrente_ = -1;
   std::uint64_t passos_ = 0;
   std::uint64_t passosMacro_ = 0;
+  // An assignment on X of this many symbols ends the run with Memoria
+  // (MaiorXNoLimite; no bound: the largest count).
+  std::uint64_t limiteX_ = UINT64_MAX;
   bool terminada_ = true;
   TResultado resultado_ = TResultado::Continua;
 

@@ -73,6 +73,9 @@ void AnexaTsv(std::string& s, std::string_view utf8) {
       case '\n':
         s += "\\n";
         break;
+      case '\0':
+        s += "\\0";
+        break;
       default:
         s += c;
     }
@@ -428,8 +431,8 @@ TRegistroPalavra Registro(const TRodada& r) {
   g.Passos = r.Passos;
   g.TamanhoX = r.X.TamanhoPalavra();
   const std::size_t n = std::min<std::size_t>(r.X.TamanhoPalavra(), MaxXGuardado);
-  g.X.resize(n);
-  for (std::size_t i = 0; i < n; ++i) g.X[i] = r.X.Simbolo(i);
+  g.X.reserve(n);
+  r.X.Copia(0, n, g.X);
   return g;
 }
 

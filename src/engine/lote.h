@@ -29,8 +29,9 @@ inline constexpr const char* CodigosResultado[] = {"ACEITA", "REJEITADA", "INDEF
 // the empty word show in a message.
 void AnexaJson(std::string& s, std::string_view utf8, bool aspas = true);
 std::string Aspas(std::string_view utf8);
-// A field of tab-separated output: TAB, CR, LF and the backslash written as
-// \t, \r, \n and \\, so that a field never splits.
+// A field of tab-separated output: TAB, CR, LF, NUL and the backslash
+// written as \t, \r, \n, \0 and \\, so that a field never splits and the
+// output stays text.
 void AnexaTsv(std::string& s, std::string_view utf8);
 
 // The word (UTF-8) in Windows-1252, or nullopt with the reason in `erro`:

@@ -1,10 +1,12 @@
 #include "files/substitui.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -51,22 +53,103 @@ std::string Pasta(const std::string& caminho) {
   return barra == std::string::npos ? "." : (barra == 0 ? "/" : caminho.substr(0, barra));
 }
 
+// Reads the whole file from its start; false on a failure.
+bool LeTudo(int fd, std::string& bytes) {
+  char bloco[65536];
+  for (off_t pos = 0;;) {
+    const ssize_t n = ::pread(fd, bloco, sizeof bloco, pos);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return true;
+    bytes.append(bloco, static_cast<std::size_t>(n));
+    pos += n;
+  }
+}
+
+bool EscreveDoInicio(int fd, std::string_view bytes) {
+  std::size_t feito = 0;
+  while (feito < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + feito, bytes.size() - feito, static_cast<off_t>(feito));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    feito += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Over the old content of the same file. The room for the new content is
+// taken first, so that a full disk refuses the save before a byte of the old
+// content is touched; and the old content is kept in memory until the new one
+// is whole, to be put back when a write still fails.
 bool NoLugar(const std::string& alvo, std::string_view bytes, std::string& erro) {
-  const int fd = ::open(alvo.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  int fd = ::open(alvo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const bool legivel = fd >= 0;
+  if (fd < 0 && (errno == EACCES || errno == EPERM)) fd = ::open(alvo.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) {
     erro = "Não foi possível gravar o arquivo: " + MotivoSistema(errno);
     return false;
   }
-  bool ok = EscreveTudo(fd, bytes);
+  auto falha = [&](int e, const char* depois) {
+    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(e) + depois;
+    ::close(fd);
+    return false;
+  };
+  struct stat antes {};
+  if (::fstat(fd, &antes) != 0) return falha(errno, "");
+  std::string antigo;
+  if (legivel && !LeTudo(fd, antigo)) return falha(errno, "");
+
+  const off_t tamanho = std::max<off_t>(antes.st_size, static_cast<off_t>(bytes.size()));
+  if (const int r = ::posix_fallocate(fd, 0, tamanho); r != 0) {
+    // A file system that cannot reserve room is written without it; one
+    // that has no room refuses the save, the old content whole (and its
+    // length as it was).
+    if (r != EOPNOTSUPP && r != ENOSYS && r != EINVAL) {
+      (void)::ftruncate(fd, antes.st_size);
+      return falha(r, "; o arquivo não foi alterado");
+    }
+  }
+
+  bool ok = EscreveDoInicio(fd, bytes);
   if (ok) ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   if (ok) ok = ::fsync(fd) == 0;
-  int e = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    e = errno;
+  if (!ok) {
+    const int e = errno;
+    // The old content back over the room it had.
+    const bool devolvido = legivel && EscreveDoInicio(fd, antigo) &&
+                           ::ftruncate(fd, static_cast<off_t>(antigo.size())) == 0 && ::fsync(fd) == 0;
+    return falha(e, devolvido ? "; o conteúdo anterior foi mantido" : "");
   }
-  if (!ok) erro = "Não foi possível gravar o arquivo: " + MotivoSistema(e);
-  return ok;
+  if (::close(fd) != 0) {
+    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(errno);
+    return false;
+  }
+  return true;
+}
+
+// The temporary files of `alvo`'s saves: ".NAME.vren-tmp-" and six characters.
+std::string PrefixoTemporario(const std::string& alvo) {
+  const std::size_t barra = alvo.rfind('/');
+  return "." + (barra == std::string::npos ? alvo : alvo.substr(barra + 1)) + ".vren-tmp-";
+}
+
+// Removes what saves of `alvo` killed midway left in its folder.
+void RemoveSobras(const std::string& pasta, const std::string& alvo) {
+  DIR* d = ::opendir(pasta.c_str());
+  if (!d) return;
+  const std::string prefixo = PrefixoTemporario(alvo);
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view nome = e->d_name;
+    if (nome.size() != prefixo.size() + 6 || nome.substr(0, prefixo.size()) != prefixo) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      ::unlinkat(::dirfd(d), e->d_name, 0);
+  }
+  ::closedir(d);
 }
 
 }  // namespace
@@ -115,22 +198,24 @@ bool SubstituiArquivo(const std::string& caminho, std::string_view bytes, std::s
 
   // Another hard link would keep the old content under its name: write in
   // place, so that every name sees the new content.
+  const std::string pasta = Pasta(alvo);
   if (existia && antigo.st_nlink > 1) {
     if (modo) *modo = TModoGravacao::NoLugar;
-    return NoLugar(alvo, bytes, erro);
+    if (!NoLugar(alvo, bytes, erro)) return false;
+    RemoveSobras(pasta, alvo);
+    return true;
   }
 
-  const std::string pasta = Pasta(alvo);
-  const std::size_t barra = alvo.rfind('/');
-  std::string modelo =
-      pasta + "/." + (barra == std::string::npos ? alvo : alvo.substr(barra + 1)) + ".XXXXXX";
+  std::string modelo = pasta + "/" + PrefixoTemporario(alvo) + "XXXXXX";
   const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
   if (fd < 0) {
     const int e = errno;
     // A folder that takes no new file may still hold a writable file.
     if (existia && (e == EACCES || e == EPERM || e == EROFS)) {
       if (modo) *modo = TModoGravacao::NoLugar;
-      return NoLugar(alvo, bytes, erro);
+      if (!NoLugar(alvo, bytes, erro)) return false;
+      RemoveSobras(pasta, alvo);
+      return true;
     }
     erro = "Não foi possível gravar o arquivo: " + MotivoSistema(e);
     return false;
@@ -172,6 +257,7 @@ bool SubstituiArquivo(const std::string& caminho, std::string_view bytes, std::s
     ::fsync(dfd);
     ::close(dfd);
   }
+  RemoveSobras(pasta, alvo);
   if (modo) *modo = TModoGravacao::Atomica;
   return true;
 }

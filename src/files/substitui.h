@@ -20,11 +20,16 @@ enum class TModoGravacao {
 // it names is written). The file is replaced atomically (a temporary file in
 // its folder, flushed to disk, given the old file's mode, owner and extended
 // attributes, then renamed over it) when the folder takes a new file and the
-// file has no other hard link; otherwise it is written in place (from the
-// start, then cut to the new length, then flushed), which keeps its links,
-// owner and attributes but is not atomic. On failure returns false with the
-// message (Portuguese, UTF-8) in `erro`; a failed atomic replacement leaves
-// the old file untouched. `modo` receives the way the file was written.
+// file has no other hard link; otherwise it is written in place (room for
+// the new length reserved first, then from the start, then cut to the new
+// length, then flushed), which keeps its links, owner and attributes but is
+// not atomic: a disk without room refuses it before the old content is
+// touched, and a write that fails midway puts the old content back. The
+// temporary file is named ".NAME.vren-tmp-XXXXXX"; a successful save removes
+// those that earlier saves of the same file, killed midway, left behind. On
+// failure returns false with the message (Portuguese, UTF-8) in `erro`; a
+// failed atomic replacement leaves the old file untouched. `modo` receives
+// the way the file was written.
 bool SubstituiArquivo(const std::string& caminho, std::string_view bytes, std::string& erro,
                       TModoGravacao* modo = nullptr);
 

@@ -45,12 +45,23 @@ void TVariavelX::InsereSimbolo(char simbolo) {
     ++emCorridas_;
     return;
   }
-  EmpurraByte(simbolo);
   if (ultimo.simbolo < 0) {
+    EmpurraByte(simbolo);
     ++ultimo.n;
   } else {
-    trechos_.push_back({1, -1});
+    NovaPeca(1, -1);
+    EmpurraByte(simbolo);
   }
+}
+
+void TVariavelX::NovaPeca(std::uint64_t n, std::int16_t simbolo) {
+  if (trechos_.empty()) {
+    // The first piece: positions are counted from here.
+    base_ = 0;
+    anelBase_ = 0;
+    if (tamanho_ > 0) trechos_.push_back({tamanho_, -1, 0, 0});
+  }
+  trechos_.push_back({n, simbolo, base_ + TamanhoPalavra(), anelBase_ + tamanho_});
 }
 
 void TVariavelX::InsereSimbolo(std::string_view simbolos) {
@@ -81,13 +92,12 @@ void TVariavelX::InsereCorrida(char simbolo, std::uint64_t n) {
       if (trechos_.back().simbolo < 0) {
         trechos_.back().n += n;
       } else {
-        trechos_.push_back({n, -1});
+        trechos_.push_back({n, -1, base_ + TamanhoPalavra() - n, anelBase_ + tamanho_ - n});
       }
     }
     return;
   }
-  if (trechos_.empty() && tamanho_ > 0) trechos_.push_back({tamanho_, -1});
-  trechos_.push_back({n, s});
+  NovaPeca(n, s);
   emCorridas_ += n;
   ++corridas_;
 }
@@ -127,11 +137,13 @@ void TVariavelX::RetiraInicio(std::uint64_t n) {
     if (t.simbolo < 0) {
       inicio_ = (inicio_ + k) & mascara_;
       tamanho_ -= k;
+      anelBase_ += k;
     } else {
       emCorridas_ -= k;
     }
     t.n -= k;
     n -= k;
+    base_ += k;
     if (t.n == 0) {
       if (t.simbolo >= 0) --corridas_;
       trechos_.pop_front();
@@ -170,14 +182,24 @@ std::uint64_t TVariavelX::CorridaInicial(std::uint64_t maximo) const {
   return k;
 }
 
+std::size_t TVariavelX::PecaDe(std::size_t i) const {
+  // The last piece that starts at or before position i (the front piece
+  // started at or before the head).
+  const std::uint64_t pos = base_ + i;
+  auto it = std::upper_bound(trechos_.begin() + 1, trechos_.end(), pos,
+                             [](std::uint64_t p, const TTrecho& t) { return p < t.pos; });
+  return static_cast<std::size_t>(it - trechos_.begin()) - 1;
+}
+
 char TVariavelX::SimboloEmTrechos(std::size_t i) const {
-  std::size_t anel = 0;
-  for (const TTrecho& t : trechos_) {
-    if (i < t.n) return t.simbolo < 0 ? buf_[(inicio_ + anel + i) & mascara_] : static_cast<char>(t.simbolo);
-    i -= t.n;
-    if (t.simbolo < 0) anel += t.n;
-  }
-  return '\0';
+  if (i >= TamanhoPalavra()) return '\0';
+  const TTrecho& t = trechos_[PecaDe(i)];
+  if (t.simbolo >= 0) return static_cast<char>(t.simbolo);
+  return buf_[(inicio_ + (t.anel + (base_ + i - t.pos) - anelBase_)) & mascara_];
+}
+
+void TVariavelX::Copia(std::size_t de, std::size_t n, std::string& destino) const {
+  ParaCada(de, n, [&](const char* p, std::size_t k) { destino.append(p, k); });
 }
 
 std::string TVariavelX::Celula(std::size_t i) const {
@@ -237,6 +259,30 @@ std::vector<TVariavelX::TCorrida> TVariavelX::Corridas() const {
     }
   }
   return lista;
+}
+
+TVariavelX::TAnel TVariavelX::AbreAnel() {
+  if (!trechos_.empty() && trechos_.back().simbolo >= 0) NovaPeca(0, -1);
+  return {buf_.get(),  mascara_,
+          capacidade_, inicio_,
+          tamanho_,    trechos_.empty() ? tamanho_ : trechos_.front().simbolo < 0 ? trechos_.front().n : 0,
+          emCorridas_};
+}
+
+void TVariavelX::DevolveAnel(const TAnel& anel) {
+  if (!trechos_.empty()) {
+    // Bytes read come from the front piece, bytes appended go to the back one.
+    const std::uint64_t lidos = trechos_.front().simbolo < 0 ? trechos_.front().n - anel.frente : 0;
+    const std::uint64_t anexados = anel.tamanho + lidos - tamanho_;
+    if (trechos_.front().simbolo < 0) trechos_.front().n = anel.frente;
+    trechos_.back().n += anexados;
+    base_ += lidos;
+    anelBase_ += lidos;
+    if (trechos_.front().n == 0) trechos_.pop_front();
+    if (!trechos_.empty() && trechos_.back().n == 0) trechos_.pop_back();
+  }
+  inicio_ = anel.inicio;
+  tamanho_ = anel.tamanho;
 }
 
 void TVariavelX::Achata() {

@@ -436,10 +436,10 @@ TEST_F(VrenRun, UsageErrors) {
 TEST_F(VrenRun, HelpDocumentsOptionsAndExitCodes) {
   const TSaida r = Roda({"--help"});
   EXPECT_EQ(r.Status, 0);
-  for (const char* s :
-       {"--json", "--trace", "--max-steps", "--no-loop-detection", "--expect", "10000000",
-        "N passed, M failed", "ACEITA", "SEM_SAIDA", "64", "--max-memory", "MEMORIA", "padrão: um quarto da",
-        "\\t, \\r, \\n e\n\\\\", "130", "143", "seja ele de leitura ou de atribuição"}) {
+  for (const char* s : {"--json", "--trace", "--max-steps", "--no-loop-detection", "--expect", "10000000",
+                        "N passed, M failed", "ACEITA", "SEM_SAIDA", "64", "--max-memory", "MEMORIA",
+                        "padrão: um quarto da", "\\t, \\r, \\n, \\0 e \\\\", "130", "141", "head -1", "143",
+                        "seja ele de leitura ou de atribuição"}) {
     EXPECT_NE(r.Saida.find(s), std::string::npos) << s;
   }
 }
@@ -580,6 +580,55 @@ TEST_F(VrenRun, TabSeparatedFieldsEscapeTabCrLfAndBackslash) {
             "aa\tPalavra Aceita\t4\t\n");
   const TSaida traco = Roda({"--trace", kDados + "paridade.vrn", "a\tb"});
   EXPECT_EQ(traco.Saida, "\ta\\tb\n\t\\tb\n\t\\tb\na\\tb\tPalavra Rejeitada por Indefinição\t2\t\\tb\n");
+}
+
+// A NUL byte in a word is written \0 in the tab-separated line and in the
+// trace, \u0000 in JSON: the output stays text.
+TEST_F(VrenRun, ANulByteIsEscapedInEveryForm) {
+  const std::string palavra("a\0b", 3);
+  const TSaida r = Roda({kDados + "paridade.vrn"}, palavra + "\n");
+  EXPECT_EQ(r.Status, 0) << r.Erro;
+  EXPECT_EQ(r.Saida, "a\\0b\tPalavra Rejeitada por Indefinição\t2\t\\0b\n");
+  const TSaida traco = Roda({"--trace", kDados + "paridade.vrn"}, palavra + "\n");
+  EXPECT_EQ(traco.Saida.find('\0'), std::string::npos);
+  EXPECT_NE(traco.Saida.find("\t\\0b\n"), std::string::npos) << traco.Saida;
+  const TSaida json = Roda({"--json", kDados + "paridade.vrn"}, palavra + "\n");
+  EXPECT_NE(json.Saida.find("\"palavra\":\"a\\u0000b\""), std::string::npos) << json.Saida;
+}
+
+// A reader that closes the output early ends vren-run quietly with 141, as
+// --help says, whatever the parent did with SIGPIPE.
+TEST_F(VrenRun, AClosedOutputEndsQuietlyAsAFilter) {
+  for (const bool ignorado : {false, true}) {
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    std::string palavras;
+    for (int i = 0; i < 200000; ++i) palavras += "aa\n";
+    const fs::path in = Arquivo("muitas", palavras);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      if (ignorado) ::signal(SIGPIPE, SIG_IGN);
+      const int fd0 = ::open(in.c_str(), O_RDONLY);
+      const int fd2 = ::open(Err().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(fd0, 0);
+      ::dup2(tubo[1], 1);
+      ::dup2(fd2, 2);
+      ::close(tubo[0]);
+      const std::string programa = kDados + "paridade.vrn";
+      ::execl(VREN_RUN, VREN_RUN, programa.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(tubo[1]);
+    char linha[64];
+    ASSERT_GT(::read(tubo[0], linha, sizeof linha), 0);  // as head -1 reads its line
+    ::close(tubo[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    const int codigo = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    EXPECT_EQ(codigo, 141) << (ignorado ? "SIGPIPE ignorado pelo pai" : "");
+    EXPECT_EQ(Le(Err()), "");
+  }
 }
 
 TEST_F(VrenRun, StandardInputMayStartWithAByteOrderMark) {

@@ -243,6 +243,88 @@ TEST(Macro, TheBoundOnXStopsMacroSteps) {
   EXPECT_EQ(x.Conteudo(), a.x);
 }
 
+// The memory bound ends a run with macro steps exactly where single steps end
+// it: the same result, step count and X, for programs that grow X by one, by
+// two or not at all per symbol read, over words of runs, under bounds from
+// "not even the first buffer" to far more than the run needs, with and
+// without a step bound.
+TEST(Macro, TheMemoryBoundEndsTheRunWhereSingleStepsEndIt) {
+  using TMonta = std::function<void(Construtor&)>;
+  const struct {
+    const char* nome;
+    TMonta monta;
+    bool cresce;  // X grows without end: no state comes back, no loop to prove
+  } programas[] = {
+      {"aa por a", teste::Crescimento, true},
+      {"aaa por a", Ciclo("a", {"a", "a", "a"}), true},
+      {"ab por a, b por b", Ciclo("a", {"a", "b"}), true},
+      {"rotação", [](Construtor& c) { teste::Rotacao(c, "ab"); }, false},
+      {"a vira b", teste::LeAnexa, false},
+  };
+  const std::string palavras[] = {
+      "",
+      "a",
+      std::string(100, 'a'),
+      std::string(300, 'a') + "b" + std::string(70, 'a'),
+      [] {
+        std::string s;
+        for (int i = 0; i < 5; ++i) s += std::string(100, 'a') + "b";
+        return s;
+      }(),
+  };
+  const std::uint64_t memorias[] = {47, 48, 100, 1000, 4096, 65536, 1 << 20};
+  int comMacro = 0, memoria = 0;
+  for (const auto& prog : programas) {
+    Construtor c;
+    prog.monta(c);
+    for (const std::string& palavra : palavras) {
+      for (const std::uint64_t m : memorias) {
+        for (const bool laco : {false, true}) {
+          if (laco && !prog.cresce) continue;  // macro steps may prove a loop later
+          for (const std::uint64_t passos : {std::uint64_t{100'000}, std::uint64_t{0}}) {
+            if (passos == 0 && !prog.cresce) continue;  // would run forever
+            const TOpcoesExecucao o{.LimitePassos = passos, .DetectaLaco = laco, .LimiteMemoria = m};
+            TOpcoesExecucao simples = o;
+            simples.Macro = false;
+            const TFim a = Roda(c.p, palavra, simples);
+            const TFim b = Roda(c.p, palavra, o);
+            const std::string caso = std::string(prog.nome) + ", |palavra| " +
+                                     std::to_string(palavra.size()) + ", memória " + std::to_string(m) +
+                                     (laco ? ", laço" : "") + ", passos " + std::to_string(passos);
+            EXPECT_EQ(Codigo(b.resultado), Codigo(a.resultado)) << caso;
+            EXPECT_EQ(b.passos, a.passos) << caso;
+            EXPECT_TRUE(b.x == a.x) << caso << ": |X| " << b.x.size() << " / " << a.x.size();
+            comMacro += b.macro > 0;
+            memoria += a.resultado == TResultado::Memoria;
+          }
+        }
+      }
+    }
+  }
+  // The table takes macro steps, and most growing runs meet the bound.
+  EXPECT_GT(comMacro, 50);
+  EXPECT_GT(memoria, 50);
+}
+
+// A run of a^100 doubling under 64K ends as single steps do, with X of the
+// length the bound allows, not 50 times more.
+TEST(Macro, AGrowingRunStopsAtTheMemoryBound) {
+  Construtor c;
+  teste::Crescimento(c);
+  const std::string palavra(100, 'a');
+  const TFim a = Roda(c.p, palavra, {.LimitePassos = 0, .LimiteMemoria = 65536, .Macro = false});
+  const TFim b = Roda(c.p, palavra, {.LimitePassos = 0, .LimiteMemoria = 65536});
+  EXPECT_EQ(a.resultado, TResultado::Memoria);
+  EXPECT_EQ(b.resultado, TResultado::Memoria);
+  EXPECT_EQ(b.passos, a.passos);
+  // Growing from 16384 would count 3 x 32768 > 65536 bytes (from 8192,
+  // 3 x 16384 fit): X stops at 16384 symbols.
+  EXPECT_EQ(b.x.size(), 16384u);
+  EXPECT_EQ(b.x, a.x);
+  EXPECT_GT(b.macro, 0u);
+  EXPECT_LT(b.macro, 50u);
+}
+
 // The GUI's slices: each may pass its bound by one macro step, never the
 // step bound, and X can be read between them.
 TEST(Macro, SlicesPassTheirBoundByOneMacroStepAtMost) {

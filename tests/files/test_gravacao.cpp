@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -220,6 +225,90 @@ TEST_F(GravacaoArquivo, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
   ASSERT_TRUE(WIFEXITED(estado));
   EXPECT_EQ(WEXITSTATUS(estado), 0);
   EXPECT_EQ(Conteudo(alvo), esperado);
+}
+
+// A save in place that finds no room on the disk refuses before it touches
+// the old content: both names keep it whole. On a small tmpfs the test mounts
+// (only root may mount one).
+TEST_F(GravacaoArquivo, ASaveInPlaceOnAFullDiskKeepsTheOldContentWhole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "só o root monta o tmpfs pequeno de que este teste precisa";
+  const fs::path disco = pasta_ / "disco";
+  fs::create_directory(disco);
+  if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "não foi possível montar um tmpfs: " << std::strerror(errno);
+  struct Desmonta {
+    fs::path p;
+    ~Desmonta() { ::umount(p.c_str()); }
+  } desmonta{disco};
+
+  const fs::path alvo = disco / "prog.vrn";
+  const fs::path outro = disco / "copia.vrn";
+  std::string velho;
+  for (int i = 0; i < 2000; ++i) velho += "linha " + std::to_string(i) + "\r\n";
+  velho.resize(20000);
+  Escreve(alvo, velho);
+  fs::create_hard_link(alvo, outro);
+  Escreve(disco / "enche", std::string(32768, 'z'));  // 12 KiB of the 64 left
+  const std::string novo(40000, 'n');
+
+  std::string erro;
+  TModoGravacao modo = TModoGravacao::Atomica;
+  EXPECT_FALSE(SubstituiArquivo(alvo.string(), novo, erro, &modo));
+  EXPECT_EQ(modo, TModoGravacao::NoLugar);
+  EXPECT_NE(erro.find("não há espaço livre no disco"), std::string::npos) << erro;
+  EXPECT_TRUE(Conteudo(alvo) == velho);
+  EXPECT_TRUE(Conteudo(outro) == velho);
+
+  // With room again, the same save goes through for both names.
+  fs::remove(disco / "enche");
+  ASSERT_TRUE(SubstituiArquivo(alvo.string(), novo, erro)) << erro;
+  EXPECT_TRUE(Conteudo(outro) == novo);
+}
+
+// The same through a bound on the size of the files the process may write,
+// which needs no rights: the save that would pass it fails before the old
+// content is touched. In a child process, which takes the bound.
+TEST_F(GravacaoArquivo, ASaveInPlaceThatCannotGrowTheFileKeepsTheOldContentWhole) {
+  const fs::path alvo = pasta_ / "prog.vrn";
+  const fs::path outro = pasta_ / "copia.vrn";
+  const std::string velho(20000, 'v');
+  Escreve(alvo, velho);
+  fs::create_hard_link(alvo, outro);
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{30000, 30000};
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(10);
+    std::string erro;
+    ::_exit(SubstituiArquivo(alvo.string(), std::string(40000, 'n'), erro) ? 11 : 0);
+  }
+  int estado = 0;
+  ::waitpid(filho, &estado, 0);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
+  EXPECT_TRUE(Conteudo(alvo) == velho);
+  EXPECT_TRUE(Conteudo(outro) == velho);
+}
+
+// Temporary files are recognisably a save's, and the next successful save of
+// the same file removes those that saves killed midway left; other names stay.
+TEST_F(GravacaoArquivo, ASuccessfulSaveRemovesTheTemporariesOfEarlierSaves) {
+  const fs::path alvo = pasta_ / "prog.vrn";
+  Escreve(alvo, "antigo");
+  const std::vector<std::string> sobras = {".prog.vrn.vren-tmp-a1B2c3", ".prog.vrn.vren-tmp-zzzzzz"};
+  const std::vector<std::string> alheios = {".outro.vrn.vren-tmp-a1B2c3", ".prog.vrn.vren-tmp-maislongo",
+                                            ".prog.vrn.a1B2c3", "prog.vrn.vren-tmp-a1B2c3"};
+  for (const auto& n : sobras) Escreve(pasta_ / n, "meio salvo");
+  for (const auto& n : alheios) Escreve(pasta_ / n, "de outro");
+  std::string erro;
+  ASSERT_TRUE(SubstituiArquivo(alvo.string(), "novo", erro)) << erro;
+  EXPECT_EQ(Conteudo(alvo), "novo");
+  std::vector<std::string> resto = Sobras("prog.vrn");
+  std::sort(resto.begin(), resto.end());
+  std::vector<std::string> esperado = alheios;
+  std::sort(esperado.begin(), esperado.end());
+  EXPECT_EQ(resto, esperado);
 }
 
 }  // namespace

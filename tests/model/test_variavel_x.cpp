@@ -115,6 +115,13 @@ TEST(VariavelX, RunsBehaveAsTheSymbolsTheyStandFor) {
     if (!ref.empty()) {
       const std::size_t p = gen() % ref.size();
       ASSERT_EQ(x.Simbolo(p), ref[p]) << i;
+      // A stretch read in order, from anywhere, past the end too.
+      const std::size_t n = gen() % 600;
+      std::string lido;
+      x.Copia(p, n, lido);
+      ASSERT_EQ(lido, std::string(ref.begin() + static_cast<std::ptrdiff_t>(p),
+                                  ref.begin() + static_cast<std::ptrdiff_t>(std::min(ref.size(), p + n))))
+          << i;
       std::uint64_t k = 0;
       while (k < ref.size() && ref[k] == ref[0]) ++k;
       ASSERT_EQ(x.CorridaInicial(UINT64_MAX), k);
