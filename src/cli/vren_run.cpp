@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "cli/comparacao.h"
+#include "cli/licenca.h"
 #include "engine/execucao.h"
 #include "engine/lote.h"
 #include "engine/traco.h"
@@ -87,6 +88,7 @@ Opções:
                        por palavra; mostra cada divergência e o resumo
                        "N passed, M failed" (não se usa com PALAVRA nem --json)
   --help               mostra este texto
+  --version            mostra a versão e a licença
   --                   o que vem depois são palavras, mesmo começando por "-"
 
 Resultados (para --json e --expect):
@@ -301,6 +303,10 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
       } else if (a == "--help" || a == "-h") {
         std::fputs(TextoAjuda, stdout);
         std::fputs(cli::AjudaComparacao, stdout);
+        return SaidaOk;
+      } else if (a == "--version") {
+        std::fputs("vren-run " VREN_VERSAO "\n", stdout);
+        std::fputs(TextoLicenca, stdout);
         return SaidaOk;
       } else if (a == "--json") {
         o.Json = true;

@@ -46,8 +46,7 @@ TAboutBox::TAboutBox(QWidget* pai)
     l->setFont(f);
     l->setWordWrap(true);
     l->setGeometry(88, y, 241, 200);
-    l->adjustSize();
-    l->resize(241, l->height());
+    l->resize(241, l->heightForWidth(241));
     return l;
   };
   ProductName = texto(QStringLiteral("Simulador de Máquina de VREN"), "ProductName", 16, true);
@@ -58,7 +57,8 @@ TAboutBox::TAboutBox(QWidget* pai)
                            "execute-o de uma vez ou passo a passo, acompanhando o traço de X.\n\n"
                            "Os alunos desenham e executam programas; os professores avaliam muitas "
                            "palavras de uma vez com vren-run.\n\n"
-                           "Programa livre, feito com C++ e Qt."),
+                           "Programa livre, feito com C++ e Qt.\n"
+                           "Licença: GPL-3.0-or-later."),
             "Comments", 72);
 
   OKButton = new QPushButton(QStringLiteral("OK"), this);
