@@ -7,7 +7,12 @@
 # happens. A developer's check, not part of CI:
 #
 #   sudo bash scripts/confere-maquina-nova.sh
+#   sudo bash scripts/confere-maquina-nova.sh COMMAND [ARG...]
 #
+# With a COMMAND, that runs in the copied tree instead of scripts/test.sh (a
+# shell for a look around: bash -i). /proc, /sys, /dev, /dev/pts, /dev/shm, /tmp
+# and /run are mounted in the root, so that Xvfb, D-Bus and the accessibility
+# bus run there as on a desktop machine.
 # The Debian mirror is the one this machine's apt uses. VREN_CPUS=N (default
 # 6) limits the chroot to N processors, so its builds take no more than that.
 # VREN_RAIZ=DIR makes the root under DIR (default /var/tmp).
@@ -18,6 +23,9 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "confere-maquina-nova: run it as root: su -c 'bash $0' (or sudo bash $0)" >&2
   exit 1
 fi
+
+comando=(bash scripts/test.sh)
+[ $# -eq 0 ] || comando=("$@")
 
 inicio=$(date +%s)
 raiz=""
@@ -95,5 +103,5 @@ ultimo=$(($(nproc --all) - 1))
 taskset -c "0-$((cpus - 1))" chroot "$raiz" /usr/bin/env -i \
   HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM=dumb \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  /bin/bash -c 'cd /root/vren && bash scripts/test.sh'
-echo "confere-maquina-nova: bash scripts/test.sh passed on a fresh machine"
+  /bin/bash -c 'cd /root/vren && exec "$@"' comando "${comando[@]}"
+echo "confere-maquina-nova: ${comando[*]} passed on a fresh machine"

@@ -4,7 +4,7 @@
 #   desktop.sh CASO FONTES COMPILACAO VERSAO
 #
 # CASO is one of: lancador, metainfo, tipo, manuais, linha_de_comando,
-# instalacao, exemplo. FONTES is the source tree, COMPILACAO the build tree (built),
+# instalacao, pacote, exemplo. FONTES is the source tree, COMPILACAO the build tree (built),
 # VERSAO the project's version.
 set -euo pipefail
 
@@ -244,6 +244,43 @@ instalacao)
   for f in "${caches[@]}"; do
     [ ! -e "$temporario/pacote/usr/$f" ] || falha "a package would ship the cache $f"
   done
+  ;;
+
+pacote)
+  # The Debian package, as cpack makes it from this build: refused without a
+  # maintainer, saying how to give one; with one, the licence in Debian's
+  # copyright format and no address that was not configured.
+  configurado() { sed -n "s/^$1:STRING=//p" "$compilacao/CMakeCache.txt"; }
+  mantenedor="$(configurado VREN_MAINTAINER)"
+  pagina="$(configurado VREN_HOMEPAGE)"
+  if [ -z "$mantenedor" ]; then
+    status=0
+    saida="$(cpack --config "$compilacao/CPackConfig.cmake" -G DEB -B "$temporario/recusa" 2>&1)" || status=$?
+    [ "$status" != 0 ] || falha "cpack made a package with no maintainer"
+    grep -q -- "-DVREN_MAINTAINER=" <<<"$saida" || falha "cpack without a maintainer: $saida"
+    [ -z "$(find "$temporario/recusa" -name '*.deb' 2>/dev/null)" ] || falha "a package with no maintainer"
+    mantenedor="Teste <teste@vren.invalid>"
+  fi
+  cpack --config "$compilacao/CPackConfig.cmake" -G DEB -B "$temporario/pacote" \
+    -D CPACK_PACKAGE_CONTACT="$mantenedor" >"$temporario/cpack.log" 2>&1 || {
+    cat "$temporario/cpack.log" >&2
+    falha "cpack -G DEB"
+  }
+  deb="$temporario/pacote/vren_${versao}_$(dpkg --print-architecture).deb"
+  if [ -f "$deb" ]; then
+    [ "$(dpkg-deb -f "$deb" Maintainer)" = "$mantenedor" ] || falha "Maintainer: $(dpkg-deb -f "$deb" Maintainer)"
+    [ "$(dpkg-deb -f "$deb" Homepage)" = "$pagina" ] || falha "Homepage: '$(dpkg-deb -f "$deb" Homepage)', configured '$pagina'"
+    dpkg-deb -x "$deb" "$temporario/arvore"
+    copyright="$temporario/arvore/usr/share/doc/vren/copyright"
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+      falha "copyright is not in Debian's format"
+    grep -qx 'License: GPL-3+' "$copyright" || falha "copyright names no GPL-3+"
+    grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || falha "copyright does not point to GPL-3"
+    [ -n "$pagina" ] || ! grep -q '^Source:' "$copyright" || falha "copyright has a Source nobody configured"
+    ! grep -rIl -e '\.example\b' -e 'github\.com/vren' "$temporario/arvore" || falha "a placeholder address in the package"
+  else
+    falha "no $deb"
+  fi
   ;;
 
 exemplo)
