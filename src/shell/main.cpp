@@ -161,8 +161,9 @@ void TratadorDaPartida(QtMsgType tipo, const QMessageLogContext& contexto, const
     if (!qEnvironmentVariableIsEmpty(v))
       tela += QStringLiteral(", %1=%2").arg(QLatin1String(v), qEnvironmentVariable(v));
   }
-  Erro(QStringLiteral("o simulador precisa de uma tela gráfica, e a desta sessão não pôde ser usada (%1). ")
-           .arg(tela.mid(2)) +
+  if (!tela.isEmpty()) tela = QStringLiteral(" (") + tela.mid(2) + QLatin1Char(')');
+  Erro(QStringLiteral("o simulador precisa de uma tela gráfica, e a desta sessão não pôde ser usada%1. ")
+           .arg(tela) +
        SemTelaFunciona);
   std::_Exit(1);
 }
@@ -170,7 +171,12 @@ void TratadorDaPartida(QtMsgType tipo, const QMessageLogContext& contexto, const
 // The toolkit's own messages are not the exporter's: standard error carries
 // only ours (Qt's complaint of an unset XDG_RUNTIME_DIR, say, is dropped).
 void TratadorDaExportacao(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-  if (tipo == QtFatalMsg) TratadorPadrao_(tipo, contexto, texto);
+  if (tipo != QtFatalMsg) return;
+  if (TratadorPadrao_) {
+    TratadorPadrao_(tipo, contexto, texto);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
+  }
 }
 
 // The five forms of --exportar, by the figure name's extension.
