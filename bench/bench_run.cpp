@@ -136,16 +136,19 @@ void BM_Para(benchmark::State& state) {
     auto conexao =
         QObject::connect(&j.controle, &TControleExecucao::Terminada, [&] { fim = Relogio::now(); });
     QToolButton* para = j.execucao.BotaoPara;
-    std::thread usuario([&] {
+    // The events are made here, in the widgets' thread (a mouse event takes
+    // the pointing device, a QObject of this thread); the other thread only
+    // posts them, as the window system's input arrives.
+    const QPointF centro(para->width() / 2.0, para->height() / 2.0);
+    auto* aperta = new QMouseEvent(QEvent::MouseButtonPress, centro, para->mapToGlobal(centro),
+                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    auto* solta = new QMouseEvent(QEvent::MouseButtonRelease, centro, para->mapToGlobal(centro),
+                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    std::thread usuario([&, aperta, solta] {
       std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
-      const QPointF centro(para->width() / 2.0, para->height() / 2.0);
       clique = Relogio::now().time_since_epoch().count();
-      QCoreApplication::postEvent(
-          para, new QMouseEvent(QEvent::MouseButtonPress, centro, para->mapToGlobal(centro), Qt::LeftButton,
-                                Qt::LeftButton, Qt::NoModifier));
-      QCoreApplication::postEvent(
-          para, new QMouseEvent(QEvent::MouseButtonRelease, centro, para->mapToGlobal(centro), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier));
+      QCoreApplication::postEvent(para, aperta);
+      QCoreApplication::postEvent(para, solta);
     });
     j.Roda();
     usuario.join();

@@ -6,9 +6,16 @@
 set(CPACK_PACKAGE_NAME vren)
 set(CPACK_PACKAGE_VENDOR "VREN")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "VREN maintainers <maintainers@users.noreply.c-seed-75fa5148.example>")
+# The maintainer and the homepage are the cache variables VREN_MAINTAINER and
+# VREN_HOMEPAGE (data/CMakeLists.txt): without a homepage the control file has
+# no Homepage field; without a maintainer cpack refuses to make the package
+# (a Debian package must name one), saying how to give it.
+set(CPACK_PACKAGE_CONTACT "${VREN_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "simulator of the VREN queue machine, for teaching computation")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/vren/Simulador")
+if(NOT VREN_HOMEPAGE STREQUAL "")
+  set(CPACK_PACKAGE_HOMEPAGE_URL "${VREN_HOMEPAGE}")
+endif()
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/EmpacotaConfere.cmake)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY vren)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

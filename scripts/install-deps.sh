@@ -1,31 +1,58 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages this project needs to build, test and run.
-# Only what is missing is installed; run as root or through sudo.
+# Installs the Debian 12 packages that building, testing and running this
+# project need (scripts/run.sh and scripts/test.sh call it); only what is
+# missing is installed. As root, or as a user through sudo:
+#
+#   bash scripts/install-deps.sh          # what run.sh and test.sh need
+#   bash scripts/install-deps.sh --fuzz   # also the clang toolchain of fuzz/
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  # The build, the core's tests and the benchmarks.
+  cmake g++ make
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # The application: Qt 6 Widgets, SVG, and Qt's own texts in Portuguese.
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-svg-dev qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  # The application under a virtual display, with a window manager, as the
+  # end-to-end tests and scripts/retratos.sh run it.
   xvfb xauth
   imagemagick xdotool openbox x11-utils
-  # What a screen reader sees of the running program (../shared/tools/a11y-tree).
+  # What a screen reader sees of the running program: the accessibility bus
+  # and its Python client.
   dbus-x11 at-spi2-core python3-pyatspi
+  # The PDF figures, read back by the tests.
   poppler-utils
   # The exercise files (.vrnx) are compressed with zlib.
   zlib1g-dev
   fonts-dejavu-core
   # Checking the desktop integration: the validators, the MIME database and
-  # the lookups a desktop makes (gio, xdg-mime).
+  # the lookups a desktop makes (gio, xdg-mime), and the manual pages (man).
   desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
+  man-db
   # cpack -G DEB: dpkg-shlibdeps, and file to find the programs it reads.
   dpkg-dev file
   # pdflatex with TikZ (and latex-base's geometry and fix-cm): the tests compile
   # every TikZ figure the program writes; without it they skip with a message.
   texlive-pictures
 )
+
+# The libFuzzer targets in fuzz/ are built with clang.
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+
+for arg in "$@"; do
+  case "$arg" in
+  --fuzz) packages+=("${fuzz_packages[@]}") ;;
+  -h | --help)
+    sed -n '2,7s/^# \{0,1\}//p' "$0"
+    exit 0
+    ;;
+  *)
+    echo "install-deps: unknown option $arg (use --fuzz, or nothing)" >&2
+    exit 64
+    ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -39,11 +66,17 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-SUDO=""
+as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  SUDO="sudo"
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: these Debian packages are missing: ${missing[*]}" >&2
+    echo "install-deps: installing them needs root, and sudo is not installed. Either run this as root:" >&2
+    echo "    su -c 'bash $0${*:+ $*}'" >&2
+    echo "or install sudo (as root: apt-get install sudo; adduser $(id -un) sudo; then log in again)." >&2
+    exit 1
+  fi
+  as_root=(sudo)
 fi
 echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

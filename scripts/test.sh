@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then runs the core's
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer. The
+# second stage runs even when a test of the first fails; the exit status is
+# then that failure's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="$(nproc)"
+status=0
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs" || status=$?
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVREN_SANITIZE=ON -DVREN_GUI=OFF -DVREN_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=$?
+
+if [ "$status" -ne 0 ]; then
+  echo "test.sh: some tests failed (see above)" >&2
+fi
+exit "$status"

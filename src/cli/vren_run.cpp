@@ -25,6 +25,7 @@
 
 #include "cli/comparacao.h"
 #include "cli/exercicio_cli.h"
+#include "cli/licenca.h"
 #include "engine/execucao.h"
 #include "engine/lote.h"
 #include "engine/traco.h"
@@ -89,6 +90,7 @@ Opções:
                        por palavra; mostra cada divergência e o resumo
                        "N passed, M failed" (não se usa com PALAVRA nem --json)
   --help               mostra este texto
+  --version            mostra a versão e a licença
   --                   o que vem depois são palavras, mesmo começando por "-"
 
 Resultados (para --json e --expect):
@@ -312,6 +314,10 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
         std::fputs(TextoAjuda, stdout);
         std::fputs(cli::AjudaComparacao, stdout);
         std::fputs(cli::AjudaExercicio, stdout);
+        return SaidaOk;
+      } else if (a == "--version") {
+        std::fputs("vren-run " VREN_VERSAO "\n", stdout);
+        std::fputs(TextoLicenca, stdout);
         return SaidaOk;
       } else if (a == "--json") {
         o.Json = true;

@@ -48,7 +48,7 @@ TSomaPotencia GeometricaBase(std::uint64_t n) {
 
 TSomaPotencia Geometrica(std::uint64_t q, std::uint64_t n) {
   TSomaPotencia r;  // over the bits of n read so far, from the top
-  for (int bit = std::bit_width(n) - 1; bit >= 0; --bit) {
+  for (int bit = static_cast<int>(std::bit_width(n)) - 1; bit >= 0; --bit) {
     r.soma *= 1 + r.potencia;  // len -> 2 len
     r.potencia *= r.potencia;
     if ((n >> bit) & 1) {  // len -> len + 1

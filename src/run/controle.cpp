@@ -222,7 +222,7 @@ void TControleExecucao::IniciaPorRotulo(TModo modo, bool doInicio) {
 void TControleExecucao::ProgramaQuadro() {
   // Label k is due k intervals after the start: a late frame does not delay
   // the next ones, and the rate is the chosen one whatever the rounding.
-  const double devido = (quadros_ + 1) * 1000.0 / velocidade_;
+  const double devido = static_cast<double>(quadros_ + 1) * 1000.0 / velocidade_;
   const double falta = devido - static_cast<double>(relogioAnimacao_.nsecsElapsed()) / 1e6;
   animacao_.start(std::max(0, static_cast<int>(falta + 0.5)));
 }

@@ -5,20 +5,29 @@
 //
 // With --exportar no window opens: the program's figure is written and vren
 // exits, with status 0, 2 for a program file that cannot be read (the reader's
-// message on stderr) or bad arguments, and 1 when the figure cannot be written.
+// message on stderr) or a missing program, 64 for a figure name whose extension
+// is none of the five forms, and 1 when the figure cannot be written.
+//
+// Without a graphical display (and not exporting) vren says so and exits with
+// status 1, before the toolkit would abort.
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "cli/licenca.h"
 #include "display/desenho.h"
 #include "display/exporta.h"
 #include "editor/dialogos.h"
@@ -94,7 +103,11 @@ void AtendeSemJanela(int argc, char** argv) {
   TOpcoesVren opcoes;
   QCommandLineParser& argumentos = opcoes.Argumentos;
   const bool lida = argumentos.parse(QCoreApplication::arguments());
-  if (argumentos.isSet(QStringLiteral("version"))) argumentos.showVersion();
+  if (argumentos.isSet(QStringLiteral("version"))) {
+    std::fputs(qPrintable(vren::TituloAplicacao + QStringLiteral(" " VREN_VERSAO "\n")), stdout);
+    std::fputs(vren::TextoLicenca, stdout);
+    std::exit(0);
+  }
   if (argumentos.isSet(QStringLiteral("help"))) argumentos.showHelp(0);
   if (!lida) {
     bool soDoQt = true;
@@ -113,6 +126,65 @@ bool PedeExportacao(int argc, char** argv) {
 
 void Erro(const QString& texto) {
   std::fputs(qPrintable(QStringLiteral("vren: ") + texto + QLatin1Char('\n')), stderr);
+}
+
+// A platform asked for by name (QT_QPA_PLATFORM, -platform) is left to Qt.
+bool PlataformaPedida(int argc, char** argv) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) break;
+    for (const char* nome : {"-platform", "--platform"}) {
+      const std::size_t n = std::strlen(nome);
+      if (std::strncmp(argv[i], nome, n) == 0 && (argv[i][n] == '\0' || argv[i][n] == '=')) return true;
+    }
+  }
+  return false;
+}
+
+const QString SemTelaFunciona = QStringLiteral(
+    "Sem tela funcionam vren --exportar FIGURA PROGRAMA.vrn, que grava a figura de um programa, "
+    "e vren-run, que executa um programa sobre palavras.");
+
+// What Qt says while it connects to the display is held back: when it cannot
+// (a DISPLAY that answers nothing, no platform plugin that loads), its abort
+// becomes our message and status 1; when it can, its warnings go out as usual.
+std::vector<std::string> AvisosDaPartida_;
+QtMessageHandler TratadorPadrao_ = nullptr;
+
+void TratadorDaPartida(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+  if (tipo != QtFatalMsg) {
+    AvisosDaPartida_.push_back(qFormatLogMessage(tipo, contexto, texto).toStdString());
+    return;
+  }
+  QString tela;
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    if (!qEnvironmentVariableIsEmpty(v))
+      tela += QStringLiteral(", %1=%2").arg(QLatin1String(v), qEnvironmentVariable(v));
+  }
+  if (!tela.isEmpty()) tela = QStringLiteral(" (") + tela.mid(2) + QLatin1Char(')');
+  Erro(QStringLiteral("o simulador precisa de uma tela gráfica, e a desta sessão não pôde ser usada%1. ")
+           .arg(tela) +
+       SemTelaFunciona);
+  std::_Exit(1);
+}
+
+// The toolkit's own messages are not the exporter's: standard error carries
+// only ours (Qt's complaint of an unset XDG_RUNTIME_DIR, say, is dropped).
+void TratadorDaExportacao(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+  if (tipo != QtFatalMsg) return;
+  if (TratadorPadrao_) {
+    TratadorPadrao_(tipo, contexto, texto);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
+  }
+}
+
+// The five forms of --exportar, by the figure name's extension.
+bool FormaConhecida(const QString& figura) {
+  const QString ext = QFileInfo(figura).suffix().toLower();
+  for (const char* forma : {"bmp", "png", "svg", "pdf", "tex"})
+    if (ext == QLatin1String(forma)) return true;
+  return false;
 }
 
 // The figure a full redraw of the program shows on a canvas of the program's
@@ -148,9 +220,25 @@ int main(int argc, char** argv) {
   AtendeSemJanela(argc, argv);
   // Exporting needs no display: the offscreen platform draws the figure.
   const bool exportando = PedeExportacao(argc, argv);
-  if (exportando) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (exportando) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TratadorPadrao_ = qInstallMessageHandler(TratadorDaExportacao);
+  } else if (!PlataformaPedida(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
+             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    Erro(QStringLiteral("o simulador precisa de uma tela gráfica (X11 ou Wayland), e esta sessão não tem "
+                        "nenhuma (DISPLAY e WAYLAND_DISPLAY estão vazias). ") +
+         SemTelaFunciona);
+    return 1;
+  } else {
+    TratadorPadrao_ = qInstallMessageHandler(TratadorDaPartida);
+  }
 
   QApplication aplicacao(argc, argv);
+  if (!exportando) {
+    qInstallMessageHandler(TratadorPadrao_);
+    for (const std::string& aviso : AvisosDaPartida_) std::fprintf(stderr, "%s\n", aviso.c_str());
+    AvisosDaPartida_.clear();
+  }
   DefineNomes();
   // No display name: on X11 Qt would append it to every window's caption
   // ("Simulador Máquina de VREN — VREN!!!"). The message boxes carry the
@@ -162,12 +250,17 @@ int main(int argc, char** argv) {
 
   const QStringList arquivos = opcoes.Argumentos.positionalArguments();
   if (exportando) {
+    const QString figura = opcoes.Argumentos.value(opcoes.Exportar);
+    if (!FormaConhecida(figura)) {
+      Erro(figura + QStringLiteral(": a figura não tem uma extensão conhecida; as formas são .bmp (bitmap), "
+                                   ".png, .svg, .pdf e .tex (TikZ)"));
+      return 64;
+    }
     if (arquivos.size() != 1) {
       Erro(QStringLiteral("--exportar pede um programa (.vrn): vren --exportar FIGURA PROGRAMA.vrn"));
       return 2;
     }
-    return Exporta(opcoes.Argumentos.value(opcoes.Exportar), arquivos.first(),
-                   opcoes.Argumentos.isSet(opcoes.TikzCompleto));
+    return Exporta(figura, arquivos.first(), opcoes.Argumentos.isSet(opcoes.TikzCompleto));
   }
 
   vren::AplicaEstilo(aplicacao);

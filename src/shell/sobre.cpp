@@ -57,7 +57,8 @@ TAboutBox::TAboutBox(QWidget* pai)
                            "execute-o de uma vez ou passo a passo, acompanhando o traço de X.\n\n"
                            "Os alunos desenham e executam programas; os professores avaliam muitas "
                            "palavras de uma vez com vren-run.\n\n"
-                           "Programa livre, feito com C++ e Qt."),
+                           "Programa livre, feito com C++ e Qt.\n"
+                           "Licença: GPL-3.0-or-later."),
             "Comments", Version->geometry().bottom() + 17);
   // A face larger than the one the box was drawn for makes the panel, and the
   // box, as much taller: the credits show whole.

@@ -4,7 +4,7 @@
 #   desktop.sh CASO FONTES COMPILACAO VERSAO
 #
 # CASO is one of: lancador, metainfo, tipo, manuais, linha_de_comando,
-# instalacao, exemplo. FONTES is the source tree, COMPILACAO the build tree (built),
+# instalacao, pacote, exemplo. FONTES is the source tree, COMPILACAO the build tree (built),
 # VERSAO the project's version.
 set -euo pipefail
 
@@ -21,6 +21,12 @@ falhas=0
 falha() {
   echo "FALHA: $*" >&2
   falhas=$((falhas + 1))
+}
+
+# A --version's text: the program's name and version, then the licence.
+# VERSAO_OK NAME TEXT
+versao_ok() {
+  [ "$(head -n 1 <<<"$2")" = "$1 $versao" ] && grep -q '^Licença GPL-3.0-or-later: ' <<<"$2"
 }
 
 # The value of KEY in the [Desktop Entry] group of a desktop file.
@@ -53,21 +59,43 @@ lancador)
   ;;
 
 metainfo)
-  metainfo="$dados/$id.metainfo.xml"
-  if ! saida="$(appstreamcli validate --no-net --strict "$metainfo" 2>&1)"; then
-    falha "appstreamcli validate: $saida"
+  # As this build wrote it (no homepage, no screenshots unless configured),
+  # and filled with a homepage and screenshots as a published build has them.
+  cheio="$temporario/$id.metainfo.xml"
+  cmake -DENTRADA="$dados/$id.metainfo.xml.in" -DSAIDA="$cheio" -DVREN_HOMEPAGE="https://vren.invalid/a?b&c" \
+    -DVREN_SCREENSHOTS_URL="https://vren.invalid/docs/" -P "$dados/preenche.cmake" || falha "preenche.cmake"
+  for metainfo in "$compilacao/data/$id.metainfo.xml" "$cheio"; do
+    if ! saida="$(appstreamcli validate --no-net --strict "$metainfo" 2>&1)"; then
+      falha "appstreamcli validate $metainfo: $saida"
+    fi
+    xmllint --noout "$metainfo" || falha "xmllint $metainfo"
+    texto() { xmllint --xpath "string($1)" "$metainfo"; }
+    [ "$(texto '/component/id')" = "$id" ] || falha "id: $(texto '/component/id')"
+    [ "$(texto '/component/launchable[@type="desktop-id"]')" = "$id.desktop" ] || falha "launchable"
+    [ "$(texto '/component/provides/mediatype')" = "$tipo" ] || falha "mediatype"
+    [ "$(texto '/component/project_license')" = "GPL-3.0-or-later" ] || falha "project_license"
+    [ "$(texto '/component/metadata_license')" = "CC0-1.0" ] || falha "metadata_license"
+    # The newest release is this version.
+    [ "$(texto '/component/releases/release[1]/@version')" = "$versao" ] ||
+      falha "newest release $(texto '/component/releases/release[1]/@version'), project version $versao"
+    # Nothing left unfilled.
+    ! grep -n '@' "$metainfo" || falha "$metainfo: a placeholder left"
+  done
+  # Not configured: no address at all.
+  metainfo="$compilacao/data/$id.metainfo.xml"
+  if [ -z "$(sed -n 's/^VREN_HOMEPAGE:STRING=//p' "$compilacao/CMakeCache.txt")" ]; then
+    [ -z "$(texto '/component/url')" ] || falha "a homepage nobody configured: $(texto '/component/url')"
   fi
-  xmllint --noout "$metainfo" || falha "xmllint $metainfo"
-  texto() { xmllint --xpath "string($1)" "$metainfo"; }
-  [ "$(texto '/component/id')" = "$id" ] || falha "id: $(texto '/component/id')"
-  [ "$(texto '/component/launchable[@type="desktop-id"]')" = "$id.desktop" ] || falha "launchable"
-  [ "$(texto '/component/provides/mediatype')" = "$tipo" ] || falha "mediatype"
-  # The newest release is this version.
-  [ "$(texto '/component/releases/release[1]/@version')" = "$versao" ] ||
-    falha "newest release $(texto '/component/releases/release[1]/@version'), project version $versao"
+  if [ -z "$(sed -n 's/^VREN_SCREENSHOTS_URL:STRING=//p' "$compilacao/CMakeCache.txt")" ]; then
+    [ -z "$(texto '/component/screenshots')" ] || falha "screenshots nobody configured"
+  fi
+  # Filled: the homepage as given, and every screenshot one the guide's script makes.
+  metainfo="$cheio"
+  [ "$(texto '/component/url[@type="homepage"]')" = "https://vren.invalid/a?b&c" ] ||
+    falha "homepage: $(texto '/component/url[@type="homepage"]')"
   [ -n "$(texto '/component/screenshots/screenshot[@type="default"]/image')" ] || falha "no default screenshot"
-  # Every screenshot it names is one the guide's script makes.
   for imagem in $(xmllint --xpath '/component/screenshots/screenshot/image/text()' "$metainfo"); do
+    [[ "$imagem" == https://vren.invalid/docs/* ]] || falha "screenshot $imagem"
     [ -f "$fontes/docs/$(basename "$imagem")" ] || falha "screenshot $imagem is not in docs/"
   done
   ;;
@@ -121,9 +149,9 @@ linha_de_comando)
   # --help, --version and a bad option answer in a terminal with no display.
   vren=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$compilacao/vren")
   saida="$("${vren[@]}" --version 2>&1)" || falha "vren --version: status $?"
-  [ "$saida" = "VREN!!! $versao" ] || falha "vren --version: $saida"
+  versao_ok "VREN!!!" "$saida" || falha "vren --version: $saida"
   saida="$("${vren[@]}" -v 2>&1)" || falha "vren -v: status $?"
-  [ "$saida" = "VREN!!! $versao" ] || falha "vren -v: $saida"
+  versao_ok "VREN!!!" "$saida" || falha "vren -v: $saida"
   saida="$("${vren[@]}" --help 2>&1)" || falha "vren --help: status $?"
   grep -q -- '--sem-abertura' <<<"$saida" || falha "vren --help: $saida"
   grep -q 'programa.vrn' <<<"$saida" || falha "vren --help names no program file: $saida"
@@ -132,7 +160,9 @@ linha_de_comando)
   grep -q -- '--sem-abertura' <<<"$saida" || falha "vren ... --help: $saida"
   # Qt's own options before --version are left to Qt, not refused.
   saida="$("${vren[@]}" -platform offscreen --version 2>&1)" || falha "vren -platform offscreen --version: status $?"
-  [ "$saida" = "VREN!!! $versao" ] || falha "vren -platform offscreen --version: $saida"
+  versao_ok "VREN!!!" "$saida" || falha "vren -platform offscreen --version: $saida"
+  saida="$("$compilacao/vren-run" --version 2>&1)" || falha "vren-run --version: status $?"
+  versao_ok vren-run "$saida" || falha "vren-run --version: $saida"
   status=0
   saida="$("${vren[@]}" --nada 2>&1)" || status=$?
   [ "$status" = 1 ] || falha "vren --nada: status $status"
@@ -211,7 +241,7 @@ instalacao)
   [ "$(cut -f2 <<<"$saida" | paste -sd,)" = "Palavra Aceita,Palavra Rejeitada,Palavra Aceita" ] ||
     falha "installed vren-run: $saida"
   saida="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefixo/bin/vren" --version 2>&1)" || falha "installed vren --version"
-  [ "$saida" = "VREN!!! $versao" ] || falha "installed vren --version: $saida"
+  versao_ok "VREN!!!" "$saida" || falha "installed vren --version: $saida"
 
   # Staged for a package (DESTDIR), the same files and no caches: dpkg's
   # triggers make them on the target machine.
@@ -222,6 +252,43 @@ instalacao)
   for f in "${caches[@]}"; do
     [ ! -e "$temporario/pacote/usr/$f" ] || falha "a package would ship the cache $f"
   done
+  ;;
+
+pacote)
+  # The Debian package, as cpack makes it from this build: refused without a
+  # maintainer, saying how to give one; with one, the licence in Debian's
+  # copyright format and no address that was not configured.
+  configurado() { sed -n "s/^$1:STRING=//p" "$compilacao/CMakeCache.txt"; }
+  mantenedor="$(configurado VREN_MAINTAINER)"
+  pagina="$(configurado VREN_HOMEPAGE)"
+  if [ -z "$mantenedor" ]; then
+    status=0
+    saida="$(cpack --config "$compilacao/CPackConfig.cmake" -G DEB -B "$temporario/recusa" 2>&1)" || status=$?
+    [ "$status" != 0 ] || falha "cpack made a package with no maintainer"
+    grep -q -- "-DVREN_MAINTAINER=" <<<"$saida" || falha "cpack without a maintainer: $saida"
+    [ -z "$(find "$temporario/recusa" -name '*.deb' 2>/dev/null)" ] || falha "a package with no maintainer"
+    mantenedor="Teste <teste@vren.invalid>"
+  fi
+  cpack --config "$compilacao/CPackConfig.cmake" -G DEB -B "$temporario/pacote" \
+    -D CPACK_PACKAGE_CONTACT="$mantenedor" >"$temporario/cpack.log" 2>&1 || {
+    cat "$temporario/cpack.log" >&2
+    falha "cpack -G DEB"
+  }
+  deb="$temporario/pacote/vren_${versao}_$(dpkg --print-architecture).deb"
+  if [ -f "$deb" ]; then
+    [ "$(dpkg-deb -f "$deb" Maintainer)" = "$mantenedor" ] || falha "Maintainer: $(dpkg-deb -f "$deb" Maintainer)"
+    [ "$(dpkg-deb -f "$deb" Homepage)" = "$pagina" ] || falha "Homepage: '$(dpkg-deb -f "$deb" Homepage)', configured '$pagina'"
+    dpkg-deb -x "$deb" "$temporario/arvore"
+    copyright="$temporario/arvore/usr/share/doc/vren/copyright"
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+      falha "copyright is not in Debian's format"
+    grep -qx 'License: GPL-3+' "$copyright" || falha "copyright names no GPL-3+"
+    grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || falha "copyright does not point to GPL-3"
+    [ -n "$pagina" ] || ! grep -q '^Source:' "$copyright" || falha "copyright has a Source nobody configured"
+    ! grep -rIl -e '\.example\b' -e 'github\.com/vren' "$temporario/arvore" || falha "a placeholder address in the package"
+  else
+    falha "no $deb"
+  fi
   ;;
 
 exemplo)

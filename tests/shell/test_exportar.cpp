@@ -2,6 +2,7 @@
 // the main window's commands: "Salva Figura" in every form and the clipboard.
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
@@ -28,12 +29,15 @@ struct TSaida {
   QString erro;
 };
 
-// vren with no display at all: no X server, no Wayland, no platform asked for.
-TSaida Vren(const QStringList& argumentos) {
+// vren with no display at all: no X server, no Wayland, no platform asked for,
+// and no runtime folder (as in a bare SSH session); `ambiente` adds to that.
+TSaida Vren(const QStringList& argumentos, const QStringList& extras = {}) {
   QProcess p;
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
     ambiente.remove(QString::fromLatin1(v));
+  for (const QString& e : extras)
+    ambiente.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
   p.setProcessEnvironment(ambiente);
   p.start(QStringLiteral(VREN_BIN), argumentos);
   if (!p.waitForFinished(60000)) return {};
@@ -87,6 +91,7 @@ class TTesteExportar : public QObject {
     const TSaida s = Vren(QStringList{QStringLiteral("--exportar"), figura} + opcoes +
                           QStringList{Dados + QStringLiteral("/vrn/par.vrn")});
     QCOMPARE(s.status, 0);
+    QCOMPARE(s.erro, QString());  // nothing of the toolkit's own on standard error
     const QByteArray bytes = Le(figura);
     QVERIFY2(bytes.startsWith(inicio), bytes.left(40).constData());
     if (!tem.isEmpty()) QVERIFY(bytes.contains(tem));
@@ -136,6 +141,48 @@ class TTesteExportar : public QObject {
               Dados + QStringLiteral("/vrn/par.vrn")});
     QCOMPARE(s.status, 1);
     QVERIFY2(s.erro.contains(QStringLiteral("f.png: ")), qPrintable(s.erro));
+  }
+
+  // A figure name of no known form: status 64, the forms listed, nothing
+  // written, before the program is even read.
+  void formaDesconhecidaSaiCom64_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("programa");
+    QTest::newRow(".xyz") << QStringLiteral("fig.xyz") << QStringLiteral("/vrn/par.vrn");
+    QTest::newRow("no extension") << QStringLiteral("fig") << QStringLiteral("/vrn/par.vrn");
+    QTest::newRow(".wmf") << QStringLiteral("fig.wmf") << QStringLiteral("/vrn/par.vrn");
+    QTest::newRow("unreadable program too")
+        << QStringLiteral("fig.jpg") << QStringLiteral("/vrn/nao_existe.vrn");
+  }
+  void formaDesconhecidaSaiCom64() {
+    QFETCH(QString, nome);
+    QFETCH(QString, programa);
+    QTemporaryDir pasta;
+    const TSaida s = Vren({QStringLiteral("--exportar"), pasta.filePath(nome), Dados + programa});
+    QCOMPARE(s.status, 64);
+    for (const char* forma : {".bmp", ".png", ".svg", ".pdf", ".tex"})
+      QVERIFY2(s.erro.contains(QLatin1String(forma)), qPrintable(s.erro));
+    QVERIFY2(s.erro.startsWith(QStringLiteral("vren: ") + pasta.filePath(nome)), qPrintable(s.erro));
+    QVERIFY(QDir(pasta.path()).isEmpty());
+  }
+
+  // Without a display the application says so in one message, status 1, as
+  // does a display that cannot be reached; no abort of the toolkit.
+  void semTelaSaiComUm_data() {
+    QTest::addColumn<QStringList>("ambiente");
+    QTest::newRow("no DISPLAY nor WAYLAND_DISPLAY") << QStringList();
+    QTest::newRow("a DISPLAY that is not there") << QStringList{QStringLiteral("DISPLAY=:7391")};
+  }
+  void semTelaSaiComUm() {
+    QFETCH(QStringList, ambiente);
+    const TSaida s =
+        Vren({QStringLiteral("--sem-abertura"), Dados + QStringLiteral("/vrn/par.vrn")}, ambiente);
+    QCOMPARE(s.status, 1);
+    QVERIFY2(s.erro.startsWith(QStringLiteral("vren: o simulador precisa de uma tela gráfica")),
+             qPrintable(s.erro));
+    QVERIFY2(s.erro.contains(QStringLiteral("vren --exportar")), qPrintable(s.erro));
+    QVERIFY2(s.erro.contains(QStringLiteral("vren-run")), qPrintable(s.erro));
+    QCOMPARE(s.erro.count(QLatin1Char('\n')), 1);
   }
 
   // "Salva Figura": the bitmap filters first and the bitmap the default, then

@@ -2,6 +2,7 @@
 // About box, through their real widgets and files.
 
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include "cli/licenca.h"
 #include "display/exporta.h"
 #include "editor/documento.h"
 #include "editor/texto.h"
@@ -196,6 +198,10 @@ class TTesteFigura : public QObject {
     QCOMPARE(a->windowTitle(), QStringLiteral("Sobre o Simulador Vren..."));
     QCOMPARE(a->ProductName->text(), QStringLiteral("Simulador de Máquina de VREN"));
     QVERIFY(a->ProductName->font().bold());
+    // The licence, within the panel.
+    QVERIFY(a->Comments->text().contains(QLatin1String(LicencaSpdx)));
+    QVERIFY(a->Comments->heightForWidth(a->Comments->width()) <= a->Comments->height());
+    QVERIFY(a->Comments->geometry().bottom() < a->findChild<QFrame*>(QStringLiteral("Panel1"))->height() - 8);
     QTest::mouseClick(a->OKButton, Qt::LeftButton);
     QTRY_VERIFY(pa.isNull());  // closed and gone
     QVERIFY(!pb.isNull() && pb->isVisible());
