@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""The journeys of a student through the real application, one per
+behaviour; each is one CTest test (tests/e2e/CMakeLists.txt):
+
+    jornadas.py NAME --vren build/vren --saida DIR [--sem-gerenciador]
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from vren_e2e import Falha, corre, espera  # noqa: E402
+
+TITULO = "Simulador Máquina de VREN"
+PERGUNTA_SALVAR = "Deseja Salvar o Fluxograma VREN?"
+
+
+def janelas_na_tela(s):
+    nomes = []
+    for w in s.janelas():
+        try:
+            if s.mostrando(w):
+                nomes.append(f"{w.getRoleName()} {w.name!r}")
+        except Exception:  # noqa: BLE001
+            pass
+    return ", ".join(nomes) or "nenhuma"
+
+
+def espera_terminar(s, como, segundos=5):
+    try:
+        s.app.wait(segundos)
+    except Exception:  # noqa: BLE001  TimeoutExpired
+        na_tela = janelas_na_tela(s)
+        s.retrato("vivo")
+        raise Falha(f"{como} não encerrou o processo ({segundos} s depois, ainda vivo); "
+                    f"janelas ainda na tela: {na_tela}") from None
+
+
+def menu(s, barra, item):
+    """Opens a menu of the main window's menu bar by the pointer and clicks
+    one of its items."""
+    m = s.elemento(s.principal, "menu item", barra)
+    s.clica(m)
+    alvo = s.elemento(m, "menu item", item)
+    s.clica(alvo)
+
+
+# ---- leaving ----
+
+def _sair(s, como):
+    s.inicia_vren()
+    s.janela("frame", "Instruções")  # the palette is on the screen
+    if como == "menu":
+        menu(s, "Arquivo", "Sair")
+        espera_terminar(s, '"Arquivo > Sair"')
+    elif como == "alt_f4":
+        s.foca(TITULO)
+        s.tecla("alt+F4")
+        espera_terminar(s, "Alt+F4 na janela principal")
+    else:
+        if s.gerenciador:
+            s.caixa_fechar(TITULO)
+        else:
+            s.pede_fechar(TITULO)
+        espera_terminar(s, "O botão de fechar da janela principal")
+
+
+def sair_menu(s):
+    _sair(s, "menu")
+
+
+def sair_alt_f4(s):
+    _sair(s, "alt_f4")
+
+
+def sair_caixa(s):
+    _sair(s, "caixa")
+
+
+# ---- unsaved work ----
+
+def define_alfabeto(s, simbolos, nome=None):
+    """"Cria Programa": each symbol typed into "Alfabeto de Entrada" and
+    "Inserir"; the program's name; OK."""
+    s.clica(s.elemento(s.principal, "push button", "Cria Programa"))
+    d = s.janela("dialog", "Criar Programa")
+    campo = s.elemento(d, "text", "Alfabeto de Entrada")
+    for c in simbolos:
+        s.clica(campo)
+        s.digita(c)
+        s.clica(s.elemento(d, "push button", "Inserir"))
+    espera(lambda: alfabeto_na_tabela(s, d) == list(simbolos), 5, f"o alfabeto {list(simbolos)} na tabela")
+    if nome is not None:
+        s.clica(s.elemento(d, "text", "Nome do programa:"))
+        s.tecla("ctrl+a")
+        s.digita(nome)
+    s.clica(s.elemento(d, "push button", "OK"))
+    s.espera_fechar(d)
+
+
+def alfabeto_na_tabela(s, dialogo):
+    t = s.elemento(dialogo, "table", "Alfabeto").queryTable()
+    return [t.getAccessibleAt(r, c).name for r in range(t.nRows) for c in range(t.nColumns)
+            if t.getAccessibleAt(r, c).name]
+
+
+def alfabeto(s):
+    """The program's input alphabet as "Criar Programa" shows it (closed
+    again by Cancelar)."""
+    s.clica(s.elemento(s.principal, "push button", "Cria Programa"))
+    d = s.janela("dialog", "Criar Programa")
+    simbolos = alfabeto_na_tabela(s, d)
+    s.clica(s.elemento(d, "push button", "Cancelar"))
+    s.espera_fechar(d)
+    return simbolos
+
+
+def desfazer(s):
+    return s.acha(s.principal, "menu item", prefixo="Desfazer", visiveis=False)
+
+
+def botoes(s, janela):
+    return [b.name for b in s.objetos(janela) if b.getRoleName() == "push button"]
+
+
+def pergunta_salvar(s, depois_de):
+    """The question about unsaved work, which must come before anything is
+    thrown away."""
+    try:
+        return s.janela("alert", contem=PERGUNTA_SALVAR, segundos=3)
+    except Falha:
+        if not s.vivo():
+            o_que = "o processo terminou"
+        elif s.acha_janela("dialog") is not None:
+            o_que = f"foi direto para o diálogo {s.acha_janela('dialog').name!r}"
+        elif not s.habilitado(desfazer(s)):
+            o_que = "o trabalho foi descartado e o histórico de Desfazer apagado"
+        else:
+            o_que = "nada apareceu"
+        raise Falha(f'{depois_de} com alterações não salvas não perguntou "{PERGUNTA_SALVAR}": {o_que}') from None
+
+
+def responde(s, caixa, botao):
+    b = s.acha(caixa, "push button", botao)
+    if b is None:
+        raise Falha(f'a pergunta "{PERGUNTA_SALVAR}" não tem o botão {botao!r} (botões: {", ".join(botoes(s, caixa))})')
+    s.clica(b)
+    s.espera_fechar(caixa)
+
+
+def esc_mantem(s, caixa, depois_de):
+    """Esc on the question: the box goes, and the work with its history is
+    still there; the box has Cancelar."""
+    nomes = botoes(s, caixa)
+    sem_cancelar = "" if "Cancelar" in nomes else f' (e a pergunta não tem Cancelar: botões {", ".join(nomes)})'
+    s.foca("VREN!!!")
+    s.tecla("Escape")
+    s.espera_fechar(caixa)
+    s.ms_resposta()  # what Esc set off has run by the time the bus answers
+    if not s.vivo() or not s.mostrando(s.principal):
+        raise Falha(f'Esc na pergunta "{PERGUNTA_SALVAR}" depois de {depois_de} descartou o trabalho: '
+                    f'{"a janela principal fechou" if s.vivo() else "o processo terminou"}{sem_cancelar}')
+    seguiu = s.acha_janela("dialog")
+    if seguiu is not None:
+        raise Falha(f"Esc na pergunta depois de {depois_de} seguiu adiante: abriu {seguiu.name!r}{sem_cancelar}")
+    if not s.habilitado(desfazer(s)):
+        raise Falha(f"Esc na pergunta depois de {depois_de} apagou o histórico de Desfazer{sem_cancelar}")
+    if alfabeto(s) != ["a"]:
+        raise Falha(f"Esc na pergunta depois de {depois_de} não manteve o programa (alfabeto {alfabeto(s)})")
+    if sem_cancelar:
+        raise Falha(f'a pergunta "{PERGUNTA_SALVAR}" depois de {depois_de} não tem Cancelar '
+                    f'(botões: {", ".join(nomes)})')
+
+
+def novo_sem_salvar(s):
+    s.inicia_vren()
+    define_alfabeto(s, "a")
+    s.clica(s.elemento(s.principal, "push button", "Novo Programa"))
+    esc_mantem(s, pergunta_salvar(s, '"Novo Programa"'), '"Novo Programa"')
+    s.clica(s.elemento(s.principal, "push button", "Novo Programa"))
+    responde(s, pergunta_salvar(s, '"Novo Programa"'), "Não")
+    espera(lambda: not s.habilitado(desfazer(s)), 5, "Não: o programa novo, sem histórico")
+    if alfabeto(s):
+        raise Falha(f'"Não" na pergunta de "Novo Programa" não começou um programa vazio (alfabeto {alfabeto(s)})')
+
+
+def dialogo_arquivo(s, caminho):
+    """A file dialog of the toolkit, answered by typing the path into its
+    name field and Enter."""
+    d = s.janela("dialog", contem=None, segundos=10)
+    campo = espera(lambda: next((o for o in s.objetos(d) if o.getRoleName() == "text"), None), 5,
+                   f"o campo do nome do arquivo em {d.name!r}")
+    s.clica(campo)
+    s.tecla("ctrl+a")
+    s.digita(caminho)
+    s.tecla("Return")
+    s.espera_fechar(d)
+    return d.name
+
+
+def abrir_sem_salvar(s):
+    s.inicia_vren()
+    define_alfabeto(s, "a")
+    s.clica(s.elemento(s.principal, "push button", "Abre Arquivo"))
+    esc_mantem(s, pergunta_salvar(s, '"Abre Arquivo"'), '"Abre Arquivo"')
+    s.clica(s.elemento(s.principal, "push button", "Abre Arquivo"))
+    responde(s, pergunta_salvar(s, '"Abre Arquivo"'), "Não")
+    dialogo_arquivo(s, os.path.join(s.fonte, "tests/data/vrn/paridade.vrn"))
+    espera(lambda: alfabeto(s) == ["a", "b"], 10, 'Não: o arquivo aberto (alfabeto {a, b})')
+
+
+def sair_sem_salvar(s):
+    s.inicia_vren()
+    define_alfabeto(s, "a")
+    menu(s, "Arquivo", "Sair")
+    esc_mantem(s, pergunta_salvar(s, '"Arquivo > Sair"'), '"Arquivo > Sair"')
+    menu(s, "Arquivo", "Sair")
+    responde(s, pergunta_salvar(s, '"Arquivo > Sair"'), "Não")
+    espera_terminar(s, '"Não" na pergunta ao sair')
+
+
+JORNADAS = {f.__name__: f for f in (sair_menu, sair_alt_f4, sair_caixa, novo_sem_salvar, abrir_sem_salvar,
+                                    sair_sem_salvar)}
+
+if __name__ == "__main__":
+    sys.exit(corre(JORNADAS))
