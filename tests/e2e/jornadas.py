@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from vren_e2e import Falha, corre, espera  # noqa: E402
+from vren_e2e import Falha, corre, espera, texto_cortado  # noqa: E402
 
 TITULO = "Simulador Máquina de VREN"
 PERGUNTA_SALVAR = "Deseja Salvar o Fluxograma VREN?"
@@ -220,8 +220,68 @@ def sair_sem_salvar(s):
     espera_terminar(s, '"Não" na pergunta ao sair')
 
 
+# ---- messages shown whole ----
+
+def escreve_palavra(s, palavra):
+    """"Edita Variável X": the word typed into "Inserir Palavra", OK."""
+    s.clica(s.elemento(s.principal, "push button", "Edita Variável X"))
+    d = s.janela("dialog", "Inserir Palavra")
+    s.clica(s.elemento(d, "text"))
+    s.tecla("ctrl+a")
+    if palavra:
+        s.digita(palavra)
+    s.clica(s.elemento(d, "push button", "OK"))
+    s.espera_fechar(d)
+
+
+def verifica(s):
+    """"Verifica Programa", then its "OK!": the bar "Executar Programa"."""
+    s.clica(s.elemento(s.principal, "push button", "Verifica Programa"))
+    v = s.janela("frame", "Verificando Integridade dos Dados...")
+    ok = s.elemento(v, "push button", "OK!")
+    s.espera_habilitado(ok)
+    s.clica(ok)
+    s.espera_fechar(v)
+    return s.janela("frame", "Executar Programa")
+
+
+def mensagem_inteira(s, caixa, texto):
+    """The box's label that holds `texto` shows all of it."""
+    rotulo = s.elemento(caixa, "label", contem=texto)
+    motivo = texto_cortado(s.extents(rotulo), s.extents(caixa), rotulo.name)
+    if motivo:
+        s.retrato("cortada")
+        raise Falha(f"a mensagem {rotulo.name!r} aparece cortada: {motivo}")
+
+
+def _mensagem_execucao(s, palavra, texto):
+    s.inicia_vren(os.path.join(s.fonte, "tests/data/vrn/laco.vrn"))
+    escreve_palavra(s, palavra)
+    barra = verifica(s)
+    s.clica(s.elemento(barra, "push button", "Realiza Computação"))
+    caixa = s.janela("alert", contem=texto, segundos=20)
+    mensagem_inteira(s, caixa, texto)
+    s.clica(s.elemento(caixa, "push button", "OK"))
+    s.espera_fechar(caixa)
+
+
+def mensagem_indefinicao(s):
+    _mensagem_execucao(s, "b", "Palavra Rejeitada por Indefinição")
+
+
+def mensagem_laco(s):
+    _mensagem_execucao(s, "a", "Laço infinito: ")
+
+
+def mensagem_salvar(s):
+    s.inicia_vren()
+    define_alfabeto(s, "a")
+    menu(s, "Arquivo", "Sair")
+    mensagem_inteira(s, pergunta_salvar(s, '"Arquivo > Sair"'), PERGUNTA_SALVAR)
+
+
 JORNADAS = {f.__name__: f for f in (sair_menu, sair_alt_f4, sair_caixa, novo_sem_salvar, abrir_sem_salvar,
-                                    sair_sem_salvar)}
+                                    sair_sem_salvar, mensagem_indefinicao, mensagem_laco, mensagem_salvar)}
 
 if __name__ == "__main__":
     sys.exit(corre(JORNADAS))

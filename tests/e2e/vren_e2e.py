@@ -529,25 +529,31 @@ def medidas_texto(pedacos):
     return [(int(linhas[2 * i]), int(linhas[2 * i + 1])) for i in range(len(pedacos))]
 
 
+# Qt draws DejaVu Sans 9 pt hinted, at whole pixels: its words are 0.91 to
+# 0.93 of the width ImageMagick gives them (measured on this application's
+# own labels, e.g. "Alfabeto de Entrada" 110 px against 121, "Símbolo para a
+# Palavra Vazia" 160 against 173), and its line 14 px against 16. The
+# factors err towards the application: a text is called cut only when even
+# the narrowest estimate does not fit.
+LARGURA_QT = 0.90
+ALTURA_QT = 0.80
+
+
 def linhas_quebradas(texto, largura):
-    """How many lines `texto` takes when wrapped at word boundaries to
-    `largura` pixels (a word wider than the line takes a line of its own,
-    and counts as not fitting)."""
-    paragrafos = texto.split("\n")
-    palavras = [p.split(" ") for p in paragrafos]
-    unicas = sorted({w for ps in palavras for w in ps if w})
-    unicas_espaco = ["x x", "xx"]
-    medidas = dict(zip(unicas + unicas_espaco, medidas_texto(unicas + unicas_espaco)))
-    espaco = medidas["x x"][0] - medidas["xx"][0]
-    altura_linha = medidas["xx"][1]
+    """(lines, line height, words wider than a line) of `texto` wrapped at
+    word boundaries to `largura` pixels, as Qt's word wrap breaks it."""
+    palavras = [p.split() for p in texto.split("\n")]
+    unicas = sorted({w for ps in palavras for w in ps})
+    amostras = ["x x", "xx"]
+    medidas = dict(zip(unicas + amostras, medidas_texto(unicas + amostras)))
+    largura_de = {w: medidas[w][0] * LARGURA_QT for w in unicas}
+    espaco = (medidas["x x"][0] - medidas["xx"][0]) * LARGURA_QT
+    altura = medidas["xx"][1] * ALTURA_QT
     total, largas = 0, []
     for ps in palavras:
-        linha = None
-        n = 1
+        linha, n = None, 1
         for w in ps:
-            if not w:
-                continue
-            lw = medidas[w][0]
+            lw = largura_de[w]
             if lw > largura:
                 largas.append(w)
             if linha is None:
@@ -558,7 +564,25 @@ def linhas_quebradas(texto, largura):
                 n += 1
                 linha = lw
         total += n
-    return total, altura_linha, largas
+    return total, altura, largas
+
+
+def texto_cortado(rotulo, caixa, texto):
+    """Why the label (x, y, w, h) inside the box (x, y, w, h) cannot show
+    `texto` whole, or None when it can."""
+    x, y, w, h = rotulo
+    cx, cy, cw, ch = caixa
+    if w <= 0 or h <= 0:
+        return "o rótulo não aparece"
+    if x < cx or y < cy or x + w > cx + cw or y + h > cy + ch:
+        return f"o rótulo ({w}×{h} em {x},{y}) sai da caixa ({cw}×{ch} em {cx},{cy})"
+    n, altura, largas = linhas_quebradas(texto, w)
+    if largas:
+        return f"o rótulo tem {w} px de largura, menos que a palavra {largas[0]!r}"
+    if h < n * altura:
+        return (f"o texto precisa de {n} linha(s) em {w} px de largura (ao menos {n * altura:.0f} px de altura), "
+                f"o rótulo tem {h} px")
+    return None
 
 
 def corre(jornadas, argv=None):
