@@ -6,7 +6,9 @@ behaviour; each is one CTest test (tests/e2e/CMakeLists.txt):
 """
 
 import os
+import signal
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -280,7 +282,105 @@ def mensagem_salvar(s):
     mensagem_inteira(s, pergunta_salvar(s, '"Arquivo > Sair"'), PERGUNTA_SALVAR)
 
 
-JORNADAS = {f.__name__: f for f in (sair_menu, sair_alt_f4, sair_caixa, novo_sem_salvar, abrir_sem_salvar,
+# ---- the runaway run ----
+
+RESPOSTA_MS = 100
+# A single answer of a loaded machine's scheduler may come late; one late
+# answer is forgiven when it is under this, a stall of the application is not.
+TOLERANCIA_MS = 250
+MEMORIA_A_MAIS_KB = 256 * 1024
+
+
+def lentas(amostras):
+    """Why the application did not answer within RESPOSTA_MS, or None."""
+    altas = sorted((a for a in amostras if a > RESPOSTA_MS), reverse=True)
+    if len(altas) > 1 or (altas and altas[0] > TOLERANCIA_MS):
+        return (f"{len(altas)} de {len(amostras)} respostas do barramento acima de {RESPOSTA_MS} ms "
+                f"(a pior {altas[0]:.0f} ms)")
+    return None
+
+
+def fim_do_processo(status):
+    if status < 0:
+        return f"sinal {signal.Signals(-status).name}"
+    return f"status {status}"
+
+
+def vigia(s, amostras, o_que, limite_kb=None, excedeu=()):
+    """One look at the application: alive, within its memory (the watcher's
+    finding `excedeu`, and the peak VmHWM), answering the bus."""
+
+    def memoria():
+        if excedeu:
+            raise Falha(f"{o_que}: a memória (VmRSS) chegou a {excedeu[0] // 1024} MB, mais que "
+                        f"{limite_kb // 1024} MB (os {(limite_kb - MEMORIA_A_MAIS_KB) // 1024} MB de antes "
+                        f"mais {MEMORIA_A_MAIS_KB // 1024} MB); o teste encerrou o processo")
+
+    memoria()
+    try:
+        amostras.append(s.ms_resposta())
+    except Exception as e:  # noqa: BLE001  pyatspi's timeout, or the application gone
+        try:
+            s.app.wait(2)
+        except Exception:  # noqa: BLE001  still alive
+            raise Falha(f"{o_que}: o barramento de acessibilidade não respondeu ({e})") from None
+    memoria()
+    if not s.vivo():
+        raise Falha(f"{o_que}: o processo terminou ({fim_do_processo(s.app.returncode)})")
+    if limite_kb is not None:
+        # The peak, not the present: what the process held while it did not
+        # answer counts too.
+        pico = s.pico_kb()
+        if pico > limite_kb:
+            raise Falha(f"{o_que}: a memória (VmHWM, o pico de VmRSS) chegou a {pico // 1024} MB, mais que "
+                        f"{limite_kb // 1024} MB (os {(limite_kb - MEMORIA_A_MAIS_KB) // 1024} MB de antes "
+                        f"mais {MEMORIA_A_MAIS_KB // 1024} MB)")
+    if amostras[-1] > 1000:
+        raise Falha(f"{o_que}: a aplicação ficou {amostras[-1] / 1000:.1f} s sem responder ao barramento")
+
+
+def corrida_lista(s):
+    s.inicia_vren(os.path.join(s.fonte, "tests/data/vrn/cresce.vrn"))
+    barra = verifica(s)
+    s.clica(s.elemento(barra, "push button", "Realiza Computação"))
+    # A few seconds of a run that appends to X for ever, watched meanwhile.
+    durante = []
+    fim = time.monotonic() + 3
+    while time.monotonic() < fim:
+        vigia(s, durante, "durante a execução")
+        time.sleep(0.05)
+    s.clica(s.elemento(barra, "push button", "Pára a Computação"))
+    caixa = s.janela("alert", contem="Computação interrompida")
+    s.clica(s.elemento(caixa, "push button", "OK"))
+    s.espera_fechar(caixa)
+
+    s.zera_pico()
+    antes = s.rss_kb()
+    limite = antes + MEMORIA_A_MAIS_KB
+    excedeu = s.limita_memoria(limite)
+    lista = s.elemento(barra, "push button", "Lista")
+    s.espera_habilitado(lista)
+    s.clica(lista)
+    depois = []
+    o_que = '"Lista" depois de parar a execução'
+    fim = time.monotonic() + 10
+    while s.acha_janela("frame", "Execução da Máquina") is None:
+        vigia(s, depois, o_que, limite, excedeu)
+        if time.monotonic() > fim:
+            raise Falha(f'{o_que}: a janela "Execução da Máquina" não apareceu em 10 s')
+        time.sleep(0.05)
+    # The trace window open: the application keeps living and answering.
+    fim = time.monotonic() + 4
+    while time.monotonic() < fim:
+        vigia(s, depois, o_que, limite, excedeu)
+        time.sleep(0.05)
+    for fase, amostras in ((o_que, depois), ("durante a execução", durante)):
+        motivo = lentas(amostras)
+        if motivo:
+            raise Falha(f"{fase}: {motivo}")
+
+
+JORNADAS = {f.__name__: f for f in (corrida_lista, sair_menu, sair_alt_f4, sair_caixa, novo_sem_salvar, abrir_sem_salvar,
                                     sair_sem_salvar, mensagem_indefinicao, mensagem_laco, mensagem_salvar)}
 
 if __name__ == "__main__":

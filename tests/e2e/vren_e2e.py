@@ -310,12 +310,47 @@ class Sessao:
         except subprocess.TimeoutExpired:
             raise Falha(o_que) from None
 
-    def rss_kb(self):
+    def _status_kb(self, campo):
         with open(f"/proc/{self.app.pid}/status") as f:
             for linha in f:
-                if linha.startswith("VmRSS:"):
+                if linha.startswith(campo + ":"):
                     return int(linha.split()[1])
         return 0
+
+    def rss_kb(self):
+        return self._status_kb("VmRSS")
+
+    def pico_kb(self):
+        """The most memory the process has held (VmHWM) since `zera_pico`."""
+        return self._status_kb("VmHWM")
+
+    def limita_memoria(self, limite_kb):
+        """From now on, a watcher reads VmRSS every 20 ms and ends the
+        application (recording what it saw) once it holds more than
+        `limite_kb`: a runaway fails the journey without taking the machine
+        with it. Returns the list the finding goes into."""
+        import threading
+
+        achado = []
+
+        def olha():
+            while self.vivo() and not achado:
+                try:
+                    rss = self.rss_kb()
+                except OSError:
+                    return
+                if rss > limite_kb:
+                    achado.append(rss)
+                    self.app.kill()
+                    return
+                time.sleep(0.02)
+
+        threading.Thread(target=olha, daemon=True).start()
+        return achado
+
+    def zera_pico(self):
+        with open(f"/proc/{self.app.pid}/clear_refs", "w") as f:
+            f.write("5")
 
     def ms_resposta(self):
         """The time of one round trip to the application over the bus (a
