@@ -16,6 +16,9 @@ from vren_e2e import Falha, corre, espera, texto_cortado  # noqa: E402
 
 TITULO = "Simulador Máquina de VREN"
 PERGUNTA_SALVAR = "Deseja Salvar o Fluxograma VREN?"
+# X after each label of the guide's run of abab (vren-run --trace gives the
+# same): Partida, four reads, the read of the empty X, Aceita.
+TRACO_ABAB = ["abab", "bab", "ab", "b", "", "", ""]
 
 
 def janelas_na_tela(s):
@@ -380,7 +383,129 @@ def corrida_lista(s):
             raise Falha(f"{fase}: {motivo}")
 
 
-JORNADAS = {f.__name__: f for f in (corrida_lista, sair_menu, sair_alt_f4, sair_caixa, novo_sem_salvar, abrir_sem_salvar,
+# ---- the student's guide of the README ----
+
+def canvas(s):
+    """The flowchart's drawing area (its own coordinates start at its top
+    left corner)."""
+    return s.elemento(s.janela("frame", TITULO), "filler", "Fluxograma")
+
+
+def ferramenta(s, nome):
+    s.clica(s.elemento(s.janela("frame", "Instruções"), "check box", nome))
+
+
+def coloca(s, tela, nome, x, y, aceita=None):
+    """A label placed as the guide says: its tool in "Instruções" (a halt
+    label asks which), then a click where its centre goes."""
+    s.passo(f"{nome} em {x},{y}")
+    ferramenta(s, nome)
+    if aceita is not None:
+        d = s.janela("dialog", "Condição de Parada")
+        s.clica(s.elemento(d, "radio button", "Aceita" if aceita else "Rejeita"))
+        s.clica(s.elemento(d, "push button", "OK"))
+        s.espera_fechar(d)
+    cx, cy, _, _ = s.extents(tela)
+    s.clica_em(cx + x, cy + y)
+    return (x, y)
+
+
+def liga(s, tela, de, para, simbolo=None):
+    """A transition drawn with the pointer from one label's centre to the
+    other's; from a read label, its symbol typed into "Símbolo da
+    Transição"."""
+    s.passo(f"transição {de} -> {para} {simbolo or ''}")
+    ferramenta(s, "Inclui Transação")
+    cx, cy, _, _ = s.extents(tela)
+    s.arrasta((cx + de[0], cy + de[1]), (cx + para[0], cy + para[1]))
+    if simbolo is not None:
+        d = s.janela("dialog", "Símbolo da Transição")
+        s.clica(s.elemento(d, "text"))
+        s.digita(simbolo)
+        s.clica(s.elemento(d, "push button", "OK"))
+        s.espera_fechar(d)
+
+
+def salva_como(s, caminho):
+    menu(s, "Arquivo", "Salvar Como...")
+    dialogo_arquivo(s, caminho)
+    espera(lambda: os.path.exists(caminho), 10, f"o arquivo {caminho}")
+
+
+def bytes_de(caminho):
+    with open(caminho, "rb") as f:
+        return f.read()
+
+
+def guia_do_aluno(s):
+    exemplo = os.path.join(s.fonte, "docs/exemplos/par-de-as.vrn")
+    salvo = os.path.join(s.pasta, "home", "par-de-as.vrn")
+    de_novo = os.path.join(s.pasta, "home", "de-novo.vrn")
+    s.inicia_vren()
+
+    s.passo("1. Novo, Cria Programa")
+    # 1. Define: "Novo", then "Cria Programa" with {a, b} and the name.
+    s.clica(s.elemento(s.principal, "push button", "Novo Programa"))
+    define_alfabeto(s, "ab", nome="par-de-as")
+
+    s.passo("2. o desenho")
+    # 2. Draw by the pointer: the even number of a's.
+    tela = canvas(s)
+    partida = coloca(s, tela, "Rótulo Partida", 110, 50)
+    par = coloca(s, tela, "Rótulo Ler", 110, 150)
+    impar = coloca(s, tela, "Rótulo Ler", 330, 150)
+    aceita = coloca(s, tela, "Rótulo Parada (Aceita/Rejeita)", 110, 280, aceita=True)
+    rejeita = coloca(s, tela, "Rótulo Parada (Aceita/Rejeita)", 330, 280, aceita=False)
+    liga(s, tela, partida, par)
+    liga(s, tela, par, impar, "a")
+    liga(s, tela, par, par, "b")
+    liga(s, tela, impar, par, "a")
+    liga(s, tela, impar, impar, "b")
+    liga(s, tela, par, aceita, "e")
+    liga(s, tela, impar, rejeita, "e")
+    s.passo("2. Salvar Como")
+    salva_como(s, salvo)
+    if bytes_de(salvo) != bytes_de(exemplo):
+        raise Falha(f"o programa desenhado e salvo ({salvo}) difere do exemplo do guia {exemplo}:\n"
+                    f"{bytes_de(salvo)!r}\n{bytes_de(exemplo)!r}")
+
+    s.passo("3-5. palavra, verificação, execução")
+    # 3. The word; 4. verify; 5. run: accepted.
+    escreve_palavra(s, "abab")
+    barra = verifica(s)
+    s.clica(s.elemento(barra, "push button", "Realiza Computação"))
+    caixa = s.janela("alert", segundos=20)
+    mensagem = s.acha(caixa, "label", contem="Palavra")
+    if mensagem is None or mensagem.name != "Palavra Aceita":
+        raise Falha(f"abab terminou com {mensagem.name if mensagem else botoes(s, caixa)!r}, não \"Palavra Aceita\"")
+    s.clica(s.elemento(caixa, "push button", "OK"))
+    s.espera_fechar(caixa)
+
+    s.passo("6. Lista")
+    # 6. The trace of X: one line per label executed.
+    s.clica(s.elemento(barra, "push button", "Lista"))
+    lista = s.janela("frame", "Execução da Máquina")
+    traco = s.texto(s.elemento(lista, "text", "Traço da execução"))
+    linhas = traco.split("\n")  # one line (block) per label
+    if linhas != TRACO_ABAB:
+        raise Falha(f"o traço de abab em \"Execução da Máquina\" é {linhas!r}, esperado {TRACO_ABAB!r}")
+    s.clica(s.elemento(lista, "push button", "OK"))
+    s.espera_fechar(lista)
+    s.clica(s.elemento(barra, "push button", "Voltar"))
+    s.espera_fechar(barra)
+
+    s.passo("Abrir de novo")
+    # The file opened again and saved again: the same bytes.
+    s.clica(s.elemento(s.principal, "push button", "Abre Arquivo"))
+    dialogo_arquivo(s, salvo)
+    espera(lambda: s.acha_janela("frame", TITULO) and s.acha(s.principal, "frame", "Fluxograma - par-de-as"),
+           10, 'o fluxograma "par-de-as" aberto')
+    salva_como(s, de_novo)
+    if bytes_de(de_novo) != bytes_de(salvo):
+        raise Falha(f"aberto e salvo de novo, {salvo} mudou:\n{bytes_de(salvo)!r}\n{bytes_de(de_novo)!r}")
+
+
+JORNADAS = {f.__name__: f for f in (guia_do_aluno, corrida_lista, sair_menu, sair_alt_f4, sair_caixa, novo_sem_salvar, abrir_sem_salvar,
                                     sair_sem_salvar, mensagem_indefinicao, mensagem_laco, mensagem_salvar)}
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@ import time
 import traceback
 
 PULA = 77  # CTest's SKIP_RETURN_CODE
+LIMITE_JORNADA = 90  # seconds; CTest's TIMEOUT is longer, so the clean-up runs
 
 FERRAMENTAS = ("Xvfb", "xdotool", "openbox", "dbus-daemon", "dbus-send", "xprop", "import")
 CONVERT = "/usr/bin/convert"
@@ -75,6 +76,13 @@ def espera(condicao, segundos, o_que, intervalo=0.03):
             extra = f" (último erro: {ultimo})" if ultimo else ""
             raise Falha(f"{o_que}: não aconteceu em {segundos:g} s{extra}")
         time.sleep(intervalo)
+
+
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _morre_com_o_pai():
+    _libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
 class _X11:
@@ -147,6 +155,7 @@ class Sessao:
         self.tela = None
         self._x11 = None
         self.env = None
+        self.inicio = time.monotonic()
 
     # ---- starting and ending ----
 
@@ -163,9 +172,12 @@ class Sessao:
         return False
 
     def _processo(self, args, **kw):
+        # Its own session, to be ended with all it starts; and ended by the
+        # kernel should this program die without its clean-up (SIGKILL).
         p = subprocess.Popen(args, env=kw.pop("env", self.env), stdin=subprocess.DEVNULL,
                              stdout=kw.pop("stdout", subprocess.DEVNULL),
-                             stderr=kw.pop("stderr", subprocess.DEVNULL), start_new_session=True, **kw)
+                             stderr=kw.pop("stderr", subprocess.DEVNULL), start_new_session=True,
+                             preexec_fn=_morre_com_o_pai, **kw)
         self.processos.append(p)
         return p
 
@@ -466,25 +478,39 @@ class Sessao:
             raise Falha(f"{nome!r} está desabilitado")
         o.queryAction().doAction(0)
 
+    def passo(self, texto):
+        """Notes a step of the journey in the test's output; with
+        VREN_E2E_RETRATOS=1, also the screen as the step begins."""
+        print(f"  {time.monotonic() - self.inicio:6.2f} s  {texto}", flush=True)
+        if os.environ.get("VREN_E2E_RETRATOS") == "1":
+            self._n_retrato = getattr(self, "_n_retrato", 0) + 1
+            self.retrato(f"{self._n_retrato:02d}")
+
     def clica(self, o, dx=None, dy=None, botao=1):
         """A pointer click on an object: its centre, or (dx, dy) from its
         top left corner."""
         x, y, w, h = self.extents(o)
         self.clica_em(x + (w // 2 if dx is None else dx), y + (h // 2 if dy is None else dy), botao)
 
+    def move(self, x, y):
+        # xdotool's --sync waits for the pointer to move: never to where it is.
+        if (x, y) != getattr(self, "_ponteiro", None):
+            self.xdotool("mousemove", "--sync", str(x), str(y))
+            self._ponteiro = (x, y)
+
     def clica_em(self, x, y, botao=1):
-        self.xdotool("mousemove", "--sync", str(x), str(y))
+        self.move(x, y)
         self.xdotool("click", str(botao))
 
     def arrasta(self, de, para, passos=6):
         """Presses the left button at `de`, moves in steps, releases at `para`."""
-        self.xdotool("mousemove", "--sync", str(de[0]), str(de[1]))
+        self.move(*de)
         self.xdotool("mousedown", "1")
         for i in range(1, passos + 1):
             x = de[0] + (para[0] - de[0]) * i // passos - (5 if i == passos else 0)
             y = de[1] + (para[1] - de[1]) * i // passos - (5 if i == passos else 0)
-            self.xdotool("mousemove", "--sync", str(x), str(y))
-        self.xdotool("mousemove", "--sync", str(para[0]), str(para[1]))
+            self.move(x, y)
+        self.move(*para)
         self.xdotool("mouseup", "1")
 
     def tecla(self, *teclas):
@@ -494,7 +520,7 @@ class Sessao:
         self.xdotool("type", "--delay", "20", texto)
 
     def xdotool(self, *args):
-        r = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, timeout=20)
+        r = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, timeout=10)
         if r.returncode != 0:
             raise Falha(f"xdotool {' '.join(args)}: {r.stderr.decode(errors='replace').strip()}")
         return r.stdout.decode().strip()
@@ -638,6 +664,12 @@ def corre(jornadas, argv=None):
         return PULA
     nome = a.jornada + ("-sem-gerenciador" if a.sem_gerenciador else "")
     inicio = time.monotonic()
+
+    def demorou(*_):
+        raise Falha(f"a jornada passou de {LIMITE_JORNADA} s")
+
+    signal.signal(signal.SIGALRM, demorou)
+    signal.alarm(LIMITE_JORNADA)
     with Sessao(os.path.abspath(a.vren), os.path.abspath(a.saida), nome, gerenciador=not a.sem_gerenciador) as s:
         s.fonte = a.fonte
         try:
@@ -647,8 +679,7 @@ def corre(jornadas, argv=None):
             return PULA
         except Exception as e:  # noqa: BLE001  every failure gets its picture
             arquivo = s.retrato("falha")
-            if not isinstance(e, Falha):
-                traceback.print_exc()
+            traceback.print_exc()
             print(f"e2e {nome}: FALHOU: {e}\n  tela: {arquivo}", file=sys.stderr)
             try:
                 with open(os.path.join(s.pasta, "vren.log"), "rb") as f:
