@@ -668,7 +668,12 @@ def corre(jornadas, argv=None):
     def demorou(*_):
         raise Falha(f"a jornada passou de {LIMITE_JORNADA} s")
 
+    def terminado(numero, _):
+        raise Falha(f"a jornada foi interrompida ({signal.Signals(numero).name})")
+
     signal.signal(signal.SIGALRM, demorou)
+    signal.signal(signal.SIGTERM, terminado)
+    signal.signal(signal.SIGINT, terminado)
     signal.alarm(LIMITE_JORNADA)
     with Sessao(os.path.abspath(a.vren), os.path.abspath(a.saida), nome, gerenciador=not a.sem_gerenciador) as s:
         s.fonte = a.fonte
