@@ -159,7 +159,8 @@ def esc_mantem(s, caixa, depois_de):
     still there; the box has Cancelar."""
     nomes = botoes(s, caixa)
     sem_cancelar = "" if "Cancelar" in nomes else f' (e a pergunta não tem Cancelar: botões {", ".join(nomes)})'
-    s.foca("VREN!!!")
+    # The keyboard to the box, as a click on its text gives it; then Esc.
+    s.clica(s.elemento(caixa, "label", contem=PERGUNTA_SALVAR))
     s.tecla("Escape")
     s.espera_fechar(caixa)
     s.ms_resposta()  # what Esc set off has run by the time the bus answers
