@@ -353,6 +353,7 @@ class Sessao:
                     return
                 if rss > limite_kb:
                     achado.append(rss)
+                    self.retrato("memoria")  # the screen as it was, before the end
                     self.app.kill()
                     return
                 time.sleep(0.02)
