@@ -10,6 +10,7 @@ import signal
 import sys
 import time
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vren_e2e import Falha, corre, espera, texto_cortado  # noqa: E402
@@ -289,18 +290,15 @@ def mensagem_salvar(s):
 # ---- the runaway run ----
 
 RESPOSTA_MS = 100
-# A single answer of a loaded machine's scheduler may come late; one late
-# answer is forgiven when it is under this, a stall of the application is not.
-TOLERANCIA_MS = 250
 MEMORIA_A_MAIS_KB = 256 * 1024
 
 
 def lentas(amostras):
     """Why the application did not answer within RESPOSTA_MS, or None."""
     altas = sorted((a for a in amostras if a > RESPOSTA_MS), reverse=True)
-    if len(altas) > 1 or (altas and altas[0] > TOLERANCIA_MS):
+    if altas:
         return (f"{len(altas)} de {len(amostras)} respostas do barramento acima de {RESPOSTA_MS} ms "
-                f"(a pior {altas[0]:.0f} ms)")
+                f"({', '.join(f'{a:.0f}' for a in altas[:5])} ms)")
     return None
 
 
@@ -446,7 +444,7 @@ def guia_do_aluno(s):
 
     s.passo("1. Novo, Cria Programa")
     # 1. Define: "Novo", then "Cria Programa" with {a, b} and the name.
-    s.clica(s.elemento(s.principal, "push button", "Novo Programa"))
+    s.aperta(s.elemento(s.principal, "push button", "Novo Programa"))  # as a screen reader presses
     define_alfabeto(s, "ab", nome="par-de-as")
 
     s.passo("2. o desenho")
