@@ -484,8 +484,10 @@ def guia_do_aluno(s):
     # 6. The trace of X: one line per label executed.
     s.clica(s.elemento(barra, "push button", "Lista"))
     lista = s.janela("frame", "Execução da Máquina")
-    traco = s.texto(s.elemento(lista, "text", "Traço da execução"))
-    linhas = traco.split("\n")  # one line (block) per label
+    # A list of rows, one per label; only as many rows as the trace of abab
+    # can have are read (a list may hold many thousands).
+    rows = s.elemento(lista, "list", "Traço da execução")
+    linhas = [rows.getChildAtIndex(i).name for i in range(min(rows.childCount, 2 * len(TRACO_ABAB)))]
     if linhas != TRACO_ABAB:
         raise Falha(f"o traço de abab em \"Execução da Máquina\" é {linhas!r}, esperado {TRACO_ABAB!r}")
     s.clica(s.elemento(lista, "push button", "OK"))

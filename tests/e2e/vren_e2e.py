@@ -532,9 +532,16 @@ class Sessao:
         return int(ids[0])
 
     def xdotool_busca(self, titulo):
+        # The title is compared here, not by xdotool's pattern: its regular
+        # expressions do not match every accented title as the window has it.
         r = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.app.pid), "--name",
-                            f"^{titulo}$"], env=self.env, capture_output=True, timeout=10)
-        return r.stdout.split()
+                            "."], env=self.env, capture_output=True, timeout=10)
+        achadas = []
+        for j in r.stdout.split():
+            nome = subprocess.run(["xdotool", "getwindowname", j], env=self.env, capture_output=True, timeout=10)
+            if nome.returncode == 0 and nome.stdout.decode("utf-8", "replace").rstrip("\n") == titulo:
+                achadas.append(j)
+        return achadas
 
     def foca(self, titulo):
         """Gives the keyboard to a window: the window manager activates it,
