@@ -628,7 +628,7 @@ class TCorredor {
   const TProgramaCompilado& programa_;
   const TOpcoes& opcoes_;
   TSaida& saida_;
-  TTraco traco_;
+  TTraco traco_{TTraco::LimitesInteiros};  // whole lines: nothing here has to show them
   bool avisou_ = false;
 };
 

@@ -922,11 +922,11 @@ void TExecucao::SincronizaTraco() {
   for (std::uint64_t k = 0; k < maximo; ++k) {
     const auto tamanho = static_cast<std::size_t>(b - a);
     std::string linha =
-        tamanho <= TTraco::MaxSimbolosLinha
+        tamanho <= std::max(traco_->Limites().SimbolosLinha, TTraco::MaxSimbolosLinha)
             ? trecho(a, tamanho)
             : TTraco::Encurta(trecho(a, TTraco::Ponta),
                               trecho(b - static_cast<std::int64_t>(TTraco::Ponta), TTraco::Ponta), tamanho);
-    if (k > 0 && bytes + linha.size() > TTraco::MaxBytesFim) break;
+    if (k > 0 && bytes + linha.size() > traco_->Limites().BytesFim) break;
     bytes += linha.size();
     linhas.push_back(std::move(linha));
     const std::uint16_t op = registro_[(n - 1 - k) & (TamanhoRegistro - 1)];

@@ -12,21 +12,21 @@ namespace {
 // "a linha tem N símbolos" in the note, Windows-1252.
 constexpr std::string_view AntesDoTotal = "; a linha tem ";
 
-std::string LinhaDoX(const TVariavelX& x) {
-  const std::size_t n = x.TamanhoPalavra();
-  if (n <= TTraco::MaxSimbolosLinha) return x.Conteudo();
-  std::string inicio(TTraco::Ponta, '\0');
-  std::string fim(TTraco::Ponta, '\0');
-  for (std::size_t i = 0; i < TTraco::Ponta; ++i) {
-    inicio[i] = x.Simbolo(i);
-    fim[i] = x.Simbolo(n - TTraco::Ponta + i);
-  }
-  return TTraco::Encurta(inicio, fim, n);
-}
-
 }  // namespace
 
-void TTraco::Limpa() { *this = TTraco(); }
+void TTraco::Limpa() { *this = TTraco(limites_); }
+
+std::string TTraco::LinhaDoX(const TVariavelX& x) const {
+  const std::size_t n = x.TamanhoPalavra();
+  if (n <= limites_.SimbolosLinha) return x.Conteudo();
+  std::string inicio(Ponta, '\0');
+  std::string fim(Ponta, '\0');
+  for (std::size_t i = 0; i < Ponta; ++i) {
+    inicio[i] = x.Simbolo(i);
+    fim[i] = x.Simbolo(n - Ponta + i);
+  }
+  return Encurta(inicio, fim, n);
+}
 
 std::string TTraco::MarcaEncurtada(std::uint64_t total, std::uint64_t ponta) {
   // Windows-1252: "s\xEDmbolos" is "símbolos".
@@ -62,17 +62,17 @@ std::size_t TTraco::Encurtadas() const {
 
 void TTraco::AdicionaX(const TVariavelX& x) { AdicionaGuardada(LinhaDoX(x)); }
 
-std::string TTraco::Curta(std::string linha) {
-  if (linha.size() <= MaxSimbolosLinha) return linha;
+std::string TTraco::Curta(std::string linha, const TLimites& limites) {
+  if (linha.size() <= limites.SimbolosLinha || linha.size() <= MaxSimbolosLinha) return linha;
   const std::string_view v(linha);
   return Encurta(v.substr(0, Ponta), v.substr(v.size() - Ponta), v.size());
 }
 
-void TTraco::AdicionaPalavra(std::string linha) { AdicionaGuardada(Curta(std::move(linha))); }
+void TTraco::AdicionaPalavra(std::string linha) { AdicionaGuardada(Curta(std::move(linha), limites_)); }
 
 void TTraco::AdicionaGuardada(std::string linha) {
   if (!inicioFechado_) {
-    if (inicio_.size() < MaxLinhasInicio && bytesInicio_ + linha.size() <= MaxBytesInicio) {
+    if (inicio_.size() < MaxLinhasInicio && bytesInicio_ + linha.size() <= limites_.BytesInicio) {
       bytesInicio_ += linha.size();
       inicio_.push_back(std::move(linha));
       return;
@@ -81,7 +81,7 @@ void TTraco::AdicionaGuardada(std::string linha) {
   }
   bytesFim_ += linha.size();
   fim_.push_back(std::move(linha));
-  while (fim_.size() > 1 && (fim_.size() > MaxLinhasFim || bytesFim_ > MaxBytesFim)) {
+  while (fim_.size() > 1 && (fim_.size() > MaxLinhasFim || bytesFim_ > limites_.BytesFim)) {
     bytesFim_ -= fim_.front().size();
     fim_.pop_front();
     ++omitidas_;
@@ -119,7 +119,7 @@ void TTraco::RecuperaUltima(const TVariavelX& x) {
 
 void TTraco::RecuperaUltima(std::string linha) {
   if (!fim_.empty() || omitidas_ == 0) return;
-  RecuperaGuardada(Curta(std::move(linha)));
+  RecuperaGuardada(Curta(std::move(linha), limites_));
 }
 
 void TTraco::RecuperaGuardada(std::string linha) {

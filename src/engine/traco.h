@@ -35,18 +35,36 @@ class TTraco {
   static constexpr std::size_t MaxSimbolosLinha = 1000;
   static constexpr std::size_t Ponta = 500;  // symbols kept at each end of a longer line
 
+  // How much a trace keeps. The windows' trace (the default) shortens long
+  // lines as above; the command line's keeps every line whole, within the
+  // larger byte bounds it always had, since nothing has to show it on screen.
+  struct TLimites {
+    std::size_t SimbolosLinha;  // a longer line is shortened
+    std::size_t BytesInicio, BytesFim;
+  };
+  static constexpr TLimites LimitesJanela{MaxSimbolosLinha, MaxBytesInicio, MaxBytesFim};
+  static constexpr TLimites LimitesInteiros{static_cast<std::size_t>(-1), std::size_t{16} << 20,
+                                            std::size_t{16} << 20};
+
+  TTraco() = default;
+  explicit TTraco(const TLimites& limites) : limites_(limites) {}
+  const TLimites& Limites() const { return limites_; }
+
   void Limpa();
 
-  // Appends one line at the end (shortened when longer than MaxSimbolosLinha).
+  // Appends one line at the end (shortened when longer than the limits allow).
   void AdicionaPalavra(std::string linha);
   // Appends the content of X, reading no more of it than a shortened line
   // keeps.
   void AdicionaX(const TVariavelX& x);
   // Appends a line as the trace keeps it: as it is when at most
-  // MaxSimbolosLinha long, else made by Encurta.
+  // Limites().SimbolosLinha long, else made by Encurta.
   void AdicionaGuardada(std::string linha);
-  // `linha` as the trace keeps it.
-  static std::string Curta(std::string linha);
+  // `linha` as a trace with the windows' limits keeps it.
+  static std::string Curta(std::string linha) { return Curta(std::move(linha), LimitesJanela); }
+  static std::string Curta(std::string linha, const TLimites& limites);
+  // The content of X as this trace keeps it, reading no more of X than that.
+  std::string LinhaDoX(const TVariavelX& x) const;
 
   // Records that `n` lines were executed past the current end without being
   // kept; they precede any line added later. The kept last lines, being older
@@ -85,7 +103,8 @@ class TTraco {
   // The note that stands for the symbols left out of a line of `total`, of
   // which the first and the last `ponta` are kept.
   static std::string MarcaEncurtada(std::uint64_t total, std::uint64_t ponta = Ponta);
-  // Whether a kept line is a shortened one.
+  // Whether a line kept by a trace with the windows' limits is a shortened
+  // one (these three read such traces only).
   static bool Encurtada(std::string_view linha) { return linha.size() > MaxSimbolosLinha; }
   // The symbols a kept line stands for: its length, or what its note says.
   static std::uint64_t Simbolos(std::string_view linha);
@@ -101,6 +120,7 @@ class TTraco {
   std::deque<std::string> fim_;
   std::size_t bytesFim_ = 0;
   std::uint64_t omitidas_ = 0;
+  TLimites limites_ = LimitesJanela;
 };
 
 }  // namespace vren

@@ -271,6 +271,18 @@ TEST_F(VrenRun, TraceBeforeEachResultOrAsAJsonArray) {
             "\n");
 }
 
+// The windows shorten long lines of X; the command line prints each whole.
+TEST_F(VrenRun, TraceLinesAreWholeHoweverLongXGrows) {
+  const TSaida r = Roda({"--trace", "--max-steps", "3000", kDados + "cresce.vrn", ""});
+  EXPECT_EQ(r.Status, 0) << r.Erro;
+  std::istringstream linhas(r.Saida);
+  std::string linha;
+  std::size_t k = 0;
+  for (; std::getline(linhas, linha) && k <= 3000; ++k)
+    ASSERT_EQ(linha, "\t" + std::string(k, 'a')) << "trace line " << k;
+  EXPECT_EQ(k, 3001u);
+}
+
 TEST_F(VrenRun, GradingFilePassesAndFails) {
   const fs::path boas =
       Arquivo("boas.tsv", "\xEF\xBB\xBF\tACEITA\r\na\tREJEITADA\naa\taceita\n\nc\tINDEFINICAO\n");
