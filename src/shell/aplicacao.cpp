@@ -357,16 +357,30 @@ void TAplicacao::ColocaJanela(QWidget* janela) {
   const QRect tela =
       principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
   QList<QRect> ocupado;
-  for (QWidget* w : JanelasDeFerramenta())
+  for (QWidget* w : JanelasDeFerramenta()) {
+    // The execution window hides the verification window as it shows.
+    if (janela == execucao_ && w == verifica_) continue;
     if (w != janela && w->isVisible()) ocupado.append(ComMoldura(w).adjusted(-4, -4, 4, 4));
+  }
   if (janelas_.Opcoes->isVisible()) ocupado.append(ComMoldura(janelas_.Opcoes).adjusted(-4, -4, 4, 4));
   const QRect rotulos = AreaDosRotulos();
-  if (!rotulos.isEmpty()) ocupado.append(rotulos.adjusted(-8, -8, 8, 8));
+  const QRect areaRotulos = rotulos.isEmpty() ? QRect() : rotulos.adjusted(-8, -8, 8, 8);
+  if (!areaRotulos.isEmpty()) ocupado.append(areaRotulos);
   auto livre = [&](const QRect& r) {
     if (!tela.contains(r)) return false;
     for (const QRect& o : ocupado)
       if (o.intersects(r)) return false;
     return true;
+  };
+  // How much of what is there a place would cover; a label covered weighs
+  // more than a window, which can be brought forward.
+  auto cobre = [&](const QRect& r) {
+    qint64 area = 0;
+    for (const QRect& o : ocupado) {
+      const QRect i = o.intersected(r);
+      if (!i.isEmpty()) area += qint64(i.width()) * i.height() * (o == areaRotulos ? 8 : 1);
+    }
+    return area;
   };
   const QRect agora = ComMoldura(janela);
   // Where it is, when that is free (the user may have put it there).
@@ -380,6 +394,9 @@ void TAplicacao::ColocaJanela(QWidget* janela) {
   for (int x = inicioX; x + agora.width() <= tela.right(); x += 24) colunas.append(x);
   colunas.append(tela.right() - agora.width());
   for (int x = inicioX - 24; x >= tela.left(); x -= 24) colunas.append(x);
+  // With no free place, the one that covers least.
+  QRect melhor;
+  qint64 menos = -1;
   for (const int x : colunas) {
     for (int y = std::max(tela.top(), topo); y + agora.height() <= tela.bottom(); y += 16) {
       const QRect r(QPoint(x, y), agora.size());
@@ -387,8 +404,15 @@ void TAplicacao::ColocaJanela(QWidget* janela) {
         janela->move(r.topLeft());  // a window's position is its frame's
         return;
       }
+      if (!tela.contains(r)) continue;
+      const qint64 c = cobre(r);
+      if (menos < 0 || c < menos) {
+        menos = c;
+        melhor = r;
+      }
     }
   }
+  if (menos >= 0 && menos < cobre(agora)) janela->move(melhor.topLeft());
 }
 
 void TAplicacao::HabilitaCanvas(bool habilitado) {

@@ -4,13 +4,16 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QToolButton>
 
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/trabalho.h"
 #include "editor/transicao.h"
+#include "run/formexecucao.h"
 #include "run/lista.h"
 #include "run/verifica.h"
 #include "shell/aplicacao.h"
@@ -49,6 +52,8 @@ class TTesteJanelas : public QObject {
 
   TDialogosRoteiro roteiro;
   std::unique_ptr<TAplicacao> app;
+
+  static void Clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
  private slots:
   void init() {
@@ -101,6 +106,38 @@ class TTesteJanelas : public QObject {
           QVERIFY2(!ComMoldura(a).intersects(ComMoldura(b)),
                    qPrintable(a->windowTitle() + QStringLiteral(" / ") + b->windowTitle()));
     }
+  }
+
+  // A run as the guide shows it: verification, its OK!, the run, "Lista". The
+  // execution window does not dodge the verification window it hides as it
+  // shows, so the trace window finds a free place beside it.
+  void JanelasDaExecucaoNaoSeCobrem() {
+    QVERIFY(app->AbreFluxograma(QStringLiteral(VREN_TEST_DATA "/../../docs/exemplos/par-de-as.vrn")));
+    app->X().DefinePalavra("abab");
+    app->Principal()->AtualizaPalavra();
+    Clica(app->Principal()->BotaoMonta);
+    QTest::qWait(50);  // its second placing
+    Clica(app->Verifica()->BitBtn1);
+    QVERIFY(app->Execucao()->isVisible());
+    QTest::qWait(50);
+    Clica(app->Execucao()->BotaoExec);
+    QTRY_VERIFY(app->Execucao()->BotaoLista->isEnabled());
+    Clica(app->Execucao()->BotaoLista);
+    QTRY_VERIFY(app->Lista()->isVisible());
+    QTest::qWait(50);
+    const QRect rotulos = Rotulos(*app);
+    const QList<QWidget*> janelas{app->Execucao(), app->Lista()};
+    for (QWidget* a : janelas) {
+      QVERIFY2(!ComMoldura(a).intersects(rotulos), qPrintable(a->windowTitle()));
+      QVERIFY2(app->Principal()->screen()->availableGeometry().contains(a->geometry()),
+               qPrintable(a->windowTitle()));
+    }
+    QVERIFY2(!ComMoldura(app->Execucao()).intersects(ComMoldura(app->Lista())),
+             qPrintable(QStringLiteral("%1,%2 / %3,%4")
+                            .arg(app->Execucao()->y())
+                            .arg(ComMoldura(app->Execucao()).bottom())
+                            .arg(app->Lista()->y())
+                            .arg(ComMoldura(app->Lista()).bottom())));
   }
 };
 
