@@ -454,6 +454,7 @@ def espera_lugar(s, titulos, cantos, fase):
         return ok
 
     espera(parado, 10, f"as janelas paradas {fase}")
+    s.passo(f"as janelas paradas {fase}")
     confere_lugares(s, titulos, cantos, fase)
 
 
