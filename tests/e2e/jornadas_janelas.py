@@ -72,9 +72,7 @@ def por_cima_e_ativa(s, titulo, depois_de):
 
 
 def fecha_com_esc(s, dialogo):
-    """Esc in a dialog once it has the keyboard (a click on its title gives
-    it)."""
-    x, y, w, _ = s.extents(dialogo)
+    """Esc in a dialog once it is the active window."""
     espera(lambda: ativa(s) == s.janela_x(dialogo.name), 5, f"o diálogo {dialogo.name!r} ativo")
     s.tecla("Escape")
     s.espera_fechar(dialogo)
@@ -299,13 +297,12 @@ def testar_mensagens_por_cima(s):
 # ---- 3. leaving with tool windows open ----
 
 def sair_com_janelas(s):
-    lista = abre_traco(s)
+    abre_traco(s)
     menu(s, "Editar", "Testar Palavras...")
     s.janela("frame", TESTAR)
     menu(s, "?", "Sobre...")
     s.janela("dialog", "Sobre o Simulador Vren...")
     s.passo("Sair com Testar Palavras, Execução da Máquina e Sobre abertas")
-    del lista
     menu(s, "Arquivo", "Sair")
     espera_terminar(s, '"Arquivo > Sair" com "Testar Palavras", "Execução da Máquina" e "Sobre" abertas')
 
@@ -370,9 +367,14 @@ def largura_titulo(titulo):
     return int(r.stdout.decode())
 
 
-# Openbox's title bar (Clearlooks, layout NLIMC): the icon and three buttons
-# of 16 pixels with their paddings, measured on its screenshots.
-TITULO_FORA_DO_TEXTO = 4 + 4 * (16 + 3) + 2 * 3
+# Openbox's title bar (Clearlooks, layout NLIMC), measured on its
+# screenshots: the icon, the three buttons and their paddings take 74 of the
+# frame's pixels ("Verificando Integridade dos Dados...", 383 px wide, leaves
+# its text 309), and its bold face draws a text 1.054 times as wide as
+# ImageMagick's DejaVu Sans Bold (233 px against 221). Both rounded up, so a
+# title is called cut a little early rather than late.
+TITULO_FORA_DO_TEXTO = 76
+NEGRITO_OPENBOX = 1.06
 
 
 def confere_lugares(s, titulos, cantos, fase):
@@ -391,7 +393,7 @@ def confere_lugares(s, titulos, cantos, fase):
     for t, (_, _, w, _, _) in janelas.items():
         if t in SEM_TITULO_MEDIDO:
             continue
-        precisa = largura_titulo(t) + TITULO_FORA_DO_TEXTO
+        precisa = round(largura_titulo(t) * NEGRITO_OPENBOX) + TITULO_FORA_DO_TEXTO
         if precisa > w:
             raise Falha(f'{fase}: o título "{t}" precisa de {precisa} px na barra do openbox (o texto em negrito, '
                         f'o ícone e os botões), a janela tem {w} px com a moldura')
