@@ -218,13 +218,22 @@ int Executa(QDialog& dialogo, const QPointer<QWidget>& dono) {
 
 }  // namespace
 
+int TDialogosQt::ExecutaDialogo(QDialog& dialogo, const QPointer<QWidget>& dono) {
+  const int resultado = Executa(dialogo, dono);
+  // The dialog, the window that last took a key, goes once this call
+  // returns; a box that follows before the window system has given its owner
+  // back the activation belongs to that owner too.
+  if (dono) ultima_->janela = dono;
+  return resultado;
+}
+
 QString TDialogosQt::AbreArquivo(const QString& titulo, const QStringList& filtros) {
   QPointer<QWidget> dono(Dono());
   QFileDialog dialogo(dono, titulo);
   dialogo.setAcceptMode(QFileDialog::AcceptOpen);
   dialogo.setFileMode(QFileDialog::ExistingFile);
   dialogo.setNameFilters(filtros);
-  if (Executa(dialogo, dono) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  if (ExecutaDialogo(dialogo, dono) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
   return dialogo.selectedFiles().constFirst();
 }
 
@@ -243,14 +252,14 @@ QString TDialogosQt::SalvaArquivo(const QString& titulo, const QStringList& filt
     if (m.hasMatch()) dialogo.setDefaultSuffix(m.captured(1));
   });
   if (!nomeInicial.isEmpty()) dialogo.selectFile(nomeInicial);
-  if (Executa(dialogo, dono) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  if (ExecutaDialogo(dialogo, dono) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
   return dialogo.selectedFiles().constFirst();
 }
 
 bool TDialogosQt::Imprime(QPrinter& impressora) {
   QPointer<QWidget> dono(Dono());
   QPrintDialog dialogo(&impressora, dono);
-  return Executa(dialogo, dono) == QDialog::Accepted;
+  return ExecutaDialogo(dialogo, dono) == QDialog::Accepted;
 }
 
 }  // namespace vren

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -74,6 +75,8 @@ class TDialogosQt : public TServicoDialogos {
 
  private:
   class TUltimaJanela;
+  // Runs a file or print dialog over `dono` (see Dono()).
+  int ExecutaDialogo(QDialog& dialogo, const QPointer<QWidget>& dono);
   QPointer<QWidget> pai_;
   TUltimaJanela* ultima_;
 };

@@ -142,8 +142,9 @@ class Sessao:
     """One display, one D-Bus session and accessibility bus, optionally
     openbox, and the application; everything ends with the session."""
 
-    def __init__(self, vren, saida, nome, gerenciador=True):
+    def __init__(self, vren, saida, nome, gerenciador=True, tela=TELA):
         self.vren = vren
+        self.tamanho_tela = tela
         self.saida = saida
         self.nome = nome
         self.gerenciador = gerenciador
@@ -211,7 +212,8 @@ class Sessao:
 
         # The display: Xvfb picks a free one and writes its number when ready.
         r, w = os.pipe()
-        self._processo(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{TELA[0]}x{TELA[1]}x24", "-nolisten",
+        self._processo(["Xvfb", "-displayfd", str(w), "-screen", "0",
+                        f"{self.tamanho_tela[0]}x{self.tamanho_tela[1]}x24", "-nolisten",
                         "tcp", "-noreset"], pass_fds=(w,))
         os.close(w)
         self.tela = ":" + self._le_fd(r, 20, "Xvfb")
@@ -683,7 +685,10 @@ def corre(jornadas, argv=None):
     signal.signal(signal.SIGTERM, terminado)
     signal.signal(signal.SIGINT, terminado)
     signal.alarm(LIMITE_JORNADA)
-    with Sessao(os.path.abspath(a.vren), os.path.abspath(a.saida), nome, gerenciador=not a.sem_gerenciador) as s:
+    # A journey may ask for a screen of its own size (its attribute `tela`).
+    tela = getattr(jornadas[a.jornada], "tela", TELA)
+    with Sessao(os.path.abspath(a.vren), os.path.abspath(a.saida), nome, gerenciador=not a.sem_gerenciador,
+                tela=tela) as s:
         s.fonte = a.fonte
         try:
             jornadas[a.jornada](s)
