@@ -172,10 +172,12 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   auto* coloca = new TAoMostrar(this, [this](QWidget* w) {
     ColocaJanela(w);
     // Again once the window has shown: some fit their size to what they
-    // show as they do.
-    QTimer::singleShot(0, w, [this, w] {
-      if (w->isVisible()) ColocaJanela(w);
-    });
+    // show as they do; and once more when a window manager has framed it,
+    // which may have put the frame where the window was meant to be.
+    for (const int ms : {0, 250})
+      QTimer::singleShot(ms, w, [this, w] {
+        if (w->isVisible()) ColocaJanela(w);
+      });
   });
   for (QWidget* w : JanelasDeFerramenta()) w->installEventFilter(coloca);
 
@@ -360,9 +362,11 @@ void TAplicacao::ColocaJanela(QWidget* janela) {
   for (QWidget* w : JanelasDeFerramenta()) {
     // The execution window hides the verification window as it shows.
     if (janela == execucao_ && w == verifica_) continue;
-    if (w != janela && w->isVisible()) ocupado.append(ComMoldura(w).adjusted(-4, -4, 4, 4));
+    // A margin as wide as the bottom handle and borders some window managers
+    // add to the frame the window system reports.
+    if (w != janela && w->isVisible()) ocupado.append(ComMoldura(w).adjusted(-8, -8, 8, 8));
   }
-  if (janelas_.Opcoes->isVisible()) ocupado.append(ComMoldura(janelas_.Opcoes).adjusted(-4, -4, 4, 4));
+  if (janelas_.Opcoes->isVisible()) ocupado.append(ComMoldura(janelas_.Opcoes).adjusted(-8, -8, 8, 8));
   const QRect rotulos = AreaDosRotulos();
   const QRect areaRotulos = rotulos.isEmpty() ? QRect() : rotulos.adjusted(-8, -8, 8, 8);
   if (!areaRotulos.isEmpty()) ocupado.append(areaRotulos);
