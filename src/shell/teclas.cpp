@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <QTextBrowser>
 #include <QTimer>
@@ -158,6 +159,12 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
            aplicacao_.Janelas().Parada, aplicacao_.Janelas().TransLer, aplicacao_.Lista(),
            aplicacao_.Transicao(), aplicacao_.AreaTrab()})
     if (w) new TFocoAoMostrar(w, {}, {});
+  // The halt dialog starts on its choice, which the arrows change.
+  TFormParada* parada = aplicacao_.Janelas().Parada;
+  new TFocoAoMostrar(
+      parada,
+      [parada]() -> QWidget* { return parada->ItemIndex() == 1 ? parada->ItemRejeita : parada->ItemAceita; },
+      {});
 }
 
 void TTeclas::LigaTrabalho(TFormTrabalho* trabalho) {
