@@ -1,10 +1,12 @@
 #include "shell/teclas.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +22,7 @@
 
 #include "editor/atribuicao.h"
 #include "editor/conexoes.h"
+#include "editor/documento.h"
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
@@ -117,6 +120,52 @@ class TFocoAoMostrar : public QObject {
   std::function<void()> esc_;
 };
 
+// A palette tool as a screen reader hears it: a toggle that is pressed while
+// armed (its button is then disabled, which is how the palette keeps the
+// state), not an unavailable control.
+class TAcessoFerramenta : public QAccessibleWidget {
+ public:
+  explicit TAcessoFerramenta(QToolButton* b) : QAccessibleWidget(b, QAccessible::CheckBox) {}
+  QToolButton* Botao() const { return static_cast<QToolButton*>(widget()); }
+  QAccessible::State state() const override {
+    QAccessible::State st = QAccessibleWidget::state();
+    st.checkable = true;
+    if (Botao()->isChecked()) {
+      st.checked = true;
+      st.pressed = true;
+      st.disabled = false;  // armed, not unavailable
+    }
+    return st;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return Botao()->accessibleName();
+    if (t == QAccessible::Description) return Botao()->toolTip();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+  void doAction(const QString& acao) override {
+    if ((acao == pressAction() || acao == toggleAction()) && Botao()->isEnabled()) Botao()->click();
+  }
+};
+
+QAccessibleInterface* FabricaAcesso(const QString& classe, QObject* objeto) {
+  if (classe != QLatin1String("QToolButton") || !objeto || !qobject_cast<TFormOpcoes*>(objeto->parent()))
+    return nullptr;
+  return new TAcessoFerramenta(static_cast<QToolButton*>(objeto));
+}
+
+// X as a screen reader reads it: its first symbols, whatever its length
+// (reading the whole of a long X would cost as much as X is long).
+QString TextoDeX(const TVariavelX& x) {
+  constexpr std::size_t Maximo = 200;
+  const std::size_t n = x.TamanhoPalavra();
+  std::string inicio;
+  x.Copia(0, std::min(n, Maximo), inicio);
+  QString texto = ParaTela(inicio);
+  if (n > Maximo) texto += QStringLiteral("... (%1 símbolos)").arg(n);
+  return texto.isEmpty() ? QStringLiteral("vazia") : texto;
+}
+
 }  // namespace
 
 QString TTeclas::TextoTeclado() {
@@ -135,12 +184,38 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
   painel_->hide();
   connect(&aplicacao_.Controle(), &TControleExecucao::Destaque, painel_,
           [this](const TRotulo* atual, const TRotulo*) {
-            painel_->DefineAtual(atual, ParaTela(aplicacao_.X().Conteudo()));
+            if (aplicacao_.Controle().Rodando() && atual) return;  // a run tells its end, not every frame
+            painel_->DefineAtual(atual, TextoDeX(aplicacao_.X()));
           });
   // The toolbar's buttons take the focus from Tab.
   for (QToolButton* b : p->CoolBar1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::TabFocus);
   CriaMenus();
+  QAccessible::installFactory(FabricaAcesso);
   LigaTrabalho(aplicacao_.Trabalho());
+
+  // What a screen reader reads as values: the counter with its figures and,
+  // while stepping, the label just executed and the new X; X as text, bounded.
+  TFormExecucao* ex = aplicacao_.Execucao();
+  auto leX = [this] { return TextoDeX(aplicacao_.X()); };
+  // (Not at screen rate during a run: only steps and the end are told.)
+  connect(&aplicacao_.Controle(), &TControleExecucao::Contador, ex, [this, ex] {
+    if (aplicacao_.Controle().Rodando()) return;
+    ex->Contador->setAccessibleName(QStringLiteral("Contador: ") + ex->Contador->text());
+  });
+  connect(&aplicacao_.Controle(), &TControleExecucao::Destaque, ex,
+          [this, ex, leX](const TRotulo* atual, const TRotulo*) {
+            if (!atual || aplicacao_.Controle().Rodando()) return;
+            ex->Contador->setAccessibleDescription(
+                QStringLiteral("Executado: %1. X = %2")
+                    .arg(TTeclado::NomeRotulo(aplicacao_.Documento().Programa(), atual), leX()));
+          });
+  auto descreveX = [this, leX] {
+    if (aplicacao_.Controle().Rodando()) return;
+    aplicacao_.Principal()->Palavra->setAccessibleDescription(QStringLiteral("Variável X: ") + leX());
+  };
+  connect(&aplicacao_.Controle(), &TControleExecucao::XAlterado, this, descreveX);
+  connect(aplicacao_.InserePalavra(), &TFormInserePalavra::XAlterado, this, descreveX);
+  descreveX();
 
   // The windows that open later take the keyboard; Enter presses their
   // default button, Esc closes those that lose nothing by closing.
@@ -169,6 +244,23 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
 
 void TTeclas::LigaTrabalho(TFormTrabalho* trabalho) {
   if (!trabalho) return;
+  // The window's accessible name carries the unsaved mark its title shows;
+  // the zoom indicator reads its level.
+  auto nomeia = [trabalho] {
+    QString titulo = trabalho->windowTitle();
+    titulo.replace(QStringLiteral("[*]"),
+                   trabalho->isWindowModified() ? QStringLiteral(" (não salvo)") : QString());
+    trabalho->setAccessibleName(titulo);
+    if (QWidget* moldura = trabalho->parentWidget()) moldura->setAccessibleName(titulo);
+  };
+  connect(trabalho, &QWidget::windowTitleChanged, trabalho, nomeia);
+  connect(&aplicacao_.Documento(), &TDocumento::ModificadoAlterado, trabalho,
+          [trabalho, nomeia] { QTimer::singleShot(0, trabalho, nomeia); });
+  nomeia();
+  connect(trabalho, &TFormTrabalho::ZoomAlterado, trabalho->IndicadorZoom, [trabalho](int z) {
+    trabalho->IndicadorZoom->setAccessibleName(QStringLiteral("Zoom: %1 %").arg(z));
+  });
+  trabalho->IndicadorZoom->setAccessibleName(QStringLiteral("Zoom: %1 %").arg(trabalho->Zoom()));
   teclado_ = new TTeclado(*trabalho, aplicacao_.Documento(), aplicacao_.Janelas().Opcoes);
   connect(teclado_, &TTeclado::TransicaoLerPedida, aplicacao_.Janelas().TransLer, &TFormTransLer::Pede);
   painel_->LigaTeclado(teclado_);
