@@ -350,7 +350,7 @@ void TTeclas::CriaMenus() {
   connect(CopiarTexto1, &QAction::triggered, painel_, &TProgramaTexto::CopiarComoTexto);
 
   // "Execução": verifying and running, in the keys of the usual debuggers.
-  MenuExecucao = new QMenu(QStringLiteral("E&xecução"), p);
+  MenuExecucao = new QMenu(QStringLiteral("Exe&cução"), p);
   MenuExecucao->setObjectName(QStringLiteral("Execucao1"));
   p->menuBar()->insertMenu(p->MenuOpcoes->menuAction(), MenuExecucao);
   TFormExecucao* e = aplicacao_.Execucao();

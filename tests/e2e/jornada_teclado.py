@@ -48,6 +48,7 @@ def liga(s, linha_destino, simbolo=None):
     arrows, Enter; from a read label, the symbol typed and Enter."""
     s.tecla("ctrl+l")
     d = espera_janela(s, "dialog", "Ligar Rótulo")
+    s.passo(f"Ligar Rótulo: linha {linha_destino}")
     for _ in range(linha_destino - 1):
         s.tecla("Down")
     s.tecla("Return")
@@ -77,6 +78,7 @@ def teclado(s):
     s.passo("Criar Programa, pelo teclado")
     s.tecla("ctrl+d")
     d = espera_janela(s, "dialog", "Criar Programa")
+    s.passo("Criar Programa aberto")
     for c in "ab":
         s.digita(c)
         s.tecla("Return")  # a symbol in the entry: Enter inserts it
@@ -110,6 +112,7 @@ def teclado(s):
     s.tecla("ctrl+shift+p")
     linhas = espera(lambda: linhas_do_painel(s) if len(linhas_do_painel(s)) == 5 else None, 10,
                     "cinco rótulos em \"Programa em Texto\"")
+    s.passo("Programa em Texto aberto")
     if [sem_posicao(l) for l in linhas] != ESPERADO:
         raise Falha(f"\"Programa em Texto\" lê {linhas!r}, esperado {ESPERADO!r}")
 
