@@ -429,6 +429,17 @@ bool TTeclado::Tecla(QKeyEvent* e) {
     case Qt::Key_Delete:
       Exclui();
       return true;
+    case Qt::Key_Escape: {
+      // Esc puts an armed tool down.
+      bool algum = false;
+      for (const TDadosFerramenta& d : TabelaFerramentas)
+        if (opcoes_ && opcoes_->Armado(d.Ferramenta)) {
+          opcoes_->Desarma(d.Ferramenta);
+          algum = true;
+        }
+      if (algum) Atualiza();
+      return algum;
+    }
     case Qt::Key_Menu:
       AbreMenu();
       return true;
@@ -450,7 +461,7 @@ bool TTeclado::eventFilter(QObject* alvo, QEvent* e) {
       const int t = k->key();
       const bool nossa = t == Qt::Key_Left || t == Qt::Key_Right || t == Qt::Key_Up || t == Qt::Key_Down ||
                          t == Qt::Key_Home || t == Qt::Key_Delete || t == Qt::Key_Return ||
-                         t == Qt::Key_Enter || t == Qt::Key_Menu ||
+                         t == Qt::Key_Enter || t == Qt::Key_Menu || t == Qt::Key_Escape ||
                          (t == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier);
       if (nossa && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         e->accept();

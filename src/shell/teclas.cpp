@@ -70,6 +70,7 @@ constexpr TLinhaTecla TabelaTeclas[] = {
     {"Shift+Setas", "Move o rótulo em foco"},
     {"Ctrl+L", "Liga o rótulo em foco a um rótulo escolhido pelo nome"},
     {"Delete", "Exclui o rótulo em foco"},
+    {"Esc", "No fluxograma: solta a ferramenta armada"},
     {"Menu, Shift+F10", "Abre o menu do rótulo em foco"},
     {"F9", "Ponto de parada no rótulo em foco"},
     {"F7", "Verifica Programa"},

@@ -85,6 +85,10 @@ class TTesteTeclado : public QObject {
     QTest::newRow("Atribuição") << QStringLiteral("atribuicao")
                                 << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"),
                                                QStringLiteral("ComboBox1"), QStringLiteral("BitBtn1")};
+    QTest::newRow("Condição de Parada")
+        << QStringLiteral("parada")
+        << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("ItemAceita"),
+                       QStringLiteral("BitBtn1")};
     QTest::newRow("Símbolo da Transição")
         << QStringLiteral("transLer")
         << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("ComboBox1"),
@@ -101,6 +105,10 @@ class TTesteTeclado : public QObject {
     } else if (janela == QStringLiteral("atribuicao")) {
       a->Clica(a->opcoes->BotaoAtrib);
       w = a->atribuicao.get();
+    } else if (janela == QStringLiteral("parada")) {
+      a->Clica(a->opcoes->BotaoParada);
+      w = a->parada.get();
+      a->parada->ItemAceita->setFocus();
     } else {
       a->Coloca(trLer, 100, 100);
       a->transLer->Pede(R(0), R(0));
@@ -199,6 +207,14 @@ class TTesteTeclado : public QObject {
     a->documento.Pilha().undo();
     QVERIFY(a->programa.ListaRotulos.empty());
     QVERIFY(!teclado->Foco());
+    // Esc puts an armed tool down without placing anything.
+    a->Clica(a->opcoes->BotaoLer);
+    Canvas()->setFocus();
+    Tecla(Qt::Key_Escape);
+    QVERIFY(!a->opcoes->Armado(TFerramenta::Ler));
+    QVERIFY(!teclado->Colocando());
+    Tecla(Qt::Key_Return);
+    QVERIFY(a->programa.ListaRotulos.empty());
   }
 
   void ColocaAtribuicaoDepoisDoDialogo() {
