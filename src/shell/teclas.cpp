@@ -149,7 +149,26 @@ class TAcessoFerramenta : public QAccessibleWidget {
   }
 };
 
+// X's grid as a screen reader reads it: one text, X's first symbols (see
+// TextoDeX), never a table of as many cells as X is long.
+class TAcessoX : public QAccessibleWidget {
+ public:
+  explicit TAcessoX(QWidget* grade) : QAccessibleWidget(grade, QAccessible::StaticText) {}
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) {
+      const QString d = widget()->accessibleDescription();
+      return d.startsWith(QStringLiteral("Variável X: ")) ? d.mid(12) : d;
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* FabricaAcesso(const QString& classe, QObject* objeto) {
+  if (classe == QLatin1String("vren::TGradePalavra") && objeto && objeto->isWidgetType())
+    return new TAcessoX(static_cast<QWidget*>(objeto));
   if (classe != QLatin1String("QToolButton") || !objeto || !qobject_cast<TFormOpcoes*>(objeto->parent()))
     return nullptr;
   return new TAcessoFerramenta(static_cast<QToolButton*>(objeto));

@@ -138,6 +138,21 @@ class TTesteTeclas : public QObject {
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Rótulo Ler"));
   }
 
+  void XComoTexto() {
+    // X's grid is one text of bounded length, not a cell per symbol.
+    AbreExemplo();
+    app->X().DefinePalavra(std::string(100000, 'a'));
+    emit app->InserePalavra()->XAlterado();
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(app->Principal()->Palavra);
+    QVERIFY(i);
+    QCOMPARE(i->childCount(), 0);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Palavra"));
+    const QString valor = i->text(QAccessible::Value);
+    QVERIFY(valor.startsWith(QStringLiteral("aaaa")));
+    QVERIFY(valor.endsWith(QStringLiteral("... (100000 símbolos)")));
+    QVERIFY(valor.size() < 300);
+  }
+
   void NomeDaJanelaDizNaoSalvo() {
     AbreExemplo();
     TFormTrabalho* t = app->Trabalho();
