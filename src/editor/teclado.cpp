@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -362,6 +363,15 @@ void TTeclado::PedeLigacao() {
   connect(dialogo, &QDialog::accepted, this, [this, guarda] {
     if (guarda) Liga(guarda->Escolhido());
   });
+  // Beside the flowchart window, clear of the labels it shows.
+  dialogo->adjustSize();
+  QPoint canto = trabalho_.mapToGlobal(QPoint(trabalho_.width() + 12, 0));
+  if (const QScreen* tela = trabalho_.screen()) {
+    const QRect area = tela->availableGeometry();
+    canto.setX(std::min(canto.x(), area.right() - dialogo->width()));
+    canto.setY(std::clamp(canto.y(), area.top(), std::max(area.top(), area.bottom() - dialogo->height())));
+  }
+  dialogo->move(canto);
   dialogo->open();
   dialogo->activateWindow();
   dialogo->Lista->setFocus();
