@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -131,13 +132,13 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
 
   // The captions name their fields for a screen reader.
   Label1->setBuddy(Edit3);
-  Edit3->setAccessibleName(Label1->text());
+  Edit3->setAccessibleName(QStringLiteral("Alfabeto de Entrada"));
   Label2->setBuddy(Edit1);
-  Edit1->setAccessibleName(Label2->text());
+  Edit1->setAccessibleName(QStringLiteral("Símbolo Auxiliar"));
   Label3->setBuddy(Edit2);
-  Edit2->setAccessibleName(Label3->text());
+  Edit2->setAccessibleName(QStringLiteral("Símbolo para a Palavra Vazia"));
   Label4->setBuddy(Edit4);
-  Edit4->setAccessibleName(Label4->text());
+  Edit4->setAccessibleName(QStringLiteral("Nome do programa:"));
 
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -147,6 +148,28 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
   BitBtn2->setGeometry(200, 184, 75, 25);
   BitBtn1->setAutoDefault(false);
   BitBtn2->setAutoDefault(false);
+  // Enter in any field but a non-empty symbol entry answers OK.
+  BitBtn1->setDefault(true);
+
+  // The keyboard: Tab walks every field and button in reading order (the
+  // grid's own Tab would walk its cells and never leave it), and Alt with
+  // the underlined letter reaches each field.
+  StringGrid1->setTabKeyNavigation(false);
+  Label1->setText(QStringLiteral("&Alfabeto de Entrada"));
+  Label2->setText(QStringLiteral("Símbolo A&uxiliar"));
+  Label3->setText(QStringLiteral("Símbolo para a Palavra &Vazia"));
+  Label4->setText(QStringLiteral("&Nome do programa:"));
+  SpeedButton1->setText(QStringLiteral("&Inserir"));
+  SpeedButton1->setAccessibleName(QStringLiteral("Inserir"));
+  SpeedButton1->setFocusPolicy(Qt::StrongFocus);
+  for (QLabel* l : {Label1, Label2, Label3, Label4}) l->adjustSize();
+  QWidget::setTabOrder(Edit3, SpeedButton1);
+  QWidget::setTabOrder(SpeedButton1, StringGrid1);
+  QWidget::setTabOrder(StringGrid1, Edit1);
+  QWidget::setTabOrder(Edit1, Edit2);
+  QWidget::setTabOrder(Edit2, Edit4);
+  QWidget::setTabOrder(Edit4, BitBtn1);
+  QWidget::setTabOrder(BitBtn1, BitBtn2);
 
   // Typed text is Windows-1252 or refused; what is accepted goes to the
   // document at once.
@@ -164,7 +187,8 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
 
   connect(SpeedButton1, &QToolButton::clicked, this, &TFormFluxograma::SpeedButton1Click);
   // Enter in the symbol field inserts the symbol, as the button does.
-  connect(Edit3, &QLineEdit::returnPressed, this, &TFormFluxograma::SpeedButton1Click);
+  // (Empty, Enter goes on to OK.)
+  Edit3->installEventFilter(this);
   StringGrid1->viewport()->installEventFilter(this);
   connect(BitBtn1, &QPushButton::clicked, this, &TFormFluxograma::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormFluxograma::BitBtn2Click);
@@ -213,6 +237,13 @@ void TFormFluxograma::StringGrid1DblClick() {
 }
 
 bool TFormFluxograma::eventFilter(QObject* objeto, QEvent* e) {
+  if (objeto == Edit3 && e->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !Edit3->text().isEmpty()) {
+      SpeedButton1Click();
+      return true;
+    }
+  }
   // A double-click anywhere on the grid deletes the current symbol (the one
   // its first click made current).
   if (objeto == StringGrid1->viewport() && e->type() == QEvent::MouseButtonDblClick) {

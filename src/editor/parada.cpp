@@ -44,6 +44,8 @@ TFormParada::TFormParada(TDocumento& documento, TServicoDialogos& dialogos, QWid
   BitBtn2->setGeometry(136, 112, 75, 25);
 
   AjustaLargura(254, 146);
+  // Enter answers OK, also from the radio group.
+  BitBtn1->setDefault(true);
 
   // The arrow keys move within the radio group only: on a button they would
   // move the focus from OK to Cancel, and Enter would then cancel.

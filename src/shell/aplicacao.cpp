@@ -44,6 +44,7 @@
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "shell/sobre.h"
+#include "shell/teclas.h"
 
 namespace vren {
 
@@ -249,6 +250,8 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   connect(janelas_.Opcoes, &TFormOpcoes::FechamentoPedido, p, &QWidget::close);
 
   exercicios_ = new TExercicios(*this, opcoes_.PastaExercicios, opcoes_.PastaExemplos);
+  // The keyboard's menus, the canvas's keys and "Programa em Texto".
+  new TTeclas(*this);
 
   abertura.reset();
 }
@@ -289,6 +292,7 @@ void TAplicacao::ConectaTrabalho() {
     t->AtualizaTela();
     if (execucao_->isVisible()) controle_->RepoeDestaque();
   });
+  if (auto* teclas = findChild<TTeclas*>(QString(), Qt::FindDirectChildrenOnly)) teclas->LigaTrabalho(t);
 }
 
 void TAplicacao::Mostra() {

@@ -51,11 +51,11 @@ class TTesteFluxograma : public QObject {
   void Controles() {
     TFormFluxograma* f = a->fluxograma.get();
     QCOMPARE(f->windowTitle(), QStringLiteral("Criar Programa"));
-    QCOMPARE(f->Label1->text(), QStringLiteral("Alfabeto de Entrada"));
-    QCOMPARE(f->SpeedButton1->text(), QStringLiteral("Inserir"));
-    QCOMPARE(f->Label2->text(), QStringLiteral("Símbolo Auxiliar"));
-    QCOMPARE(f->Label3->text(), QStringLiteral("Símbolo para a Palavra Vazia"));
-    QCOMPARE(f->Label4->text(), QStringLiteral("Nome do programa:"));
+    QCOMPARE(f->Label1->text().remove(QLatin1Char('&')), QStringLiteral("Alfabeto de Entrada"));
+    QCOMPARE(f->SpeedButton1->text().remove(QLatin1Char('&')), QStringLiteral("Inserir"));
+    QCOMPARE(f->Label2->text().remove(QLatin1Char('&')), QStringLiteral("Símbolo Auxiliar"));
+    QCOMPARE(f->Label3->text().remove(QLatin1Char('&')), QStringLiteral("Símbolo para a Palavra Vazia"));
+    QCOMPARE(f->Label4->text().remove(QLatin1Char('&')), QStringLiteral("Nome do programa:"));
     QCOMPARE(f->BitBtn1->text(), QStringLiteral("OK"));
     QCOMPARE(f->BitBtn2->text(), QStringLiteral("Cancelar"));
     QCOMPARE(f->Edit1->text(), QStringLiteral("#"));

@@ -1,0 +1,498 @@
+#include "editor/teclado.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "editor/documento.h"
+#include "editor/opcoes.h"
+#include "editor/texto.h"
+#include "editor/trabalho.h"
+
+namespace vren {
+
+namespace {
+
+// The margin of the focus mark around a label's box, in canvas pixels.
+constexpr int Margem = 4;
+
+QPoint Centro(const TRotulo* r) { return {r->PosX + LarguraRotulo / 2, r->PosY + AlturaRotulo / 2}; }
+
+// The list a target label is chosen from.
+class TEscolheRotulo : public QDialog {
+ public:
+  TEscolheRotulo(const TPrograma& programa, const TRotulo* origem, QWidget* pai)
+      : QDialog(pai, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("EscolheRotulo"));
+    setWindowTitle(QStringLiteral("Ligar Rótulo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    auto* legenda =
+        new QLabel(QStringLiteral("&Ligar %1 a:").arg(TTeclado::NomeRotulo(programa, origem)), this);
+    Lista = new QListWidget(this);
+    Lista->setObjectName(QStringLiteral("ListaDestinos"));
+    Lista->setAccessibleName(QStringLiteral("Rótulo de destino"));
+    legenda->setBuddy(Lista);
+    for (TRotulo* r : programa.ListaRotulos) {
+      auto* item = new QListWidgetItem(TTeclado::NomeRotulo(programa, r), Lista);
+      item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(r)));
+    }
+    Lista->setCurrentRow(0);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    layout->addWidget(legenda);
+    layout->addWidget(Lista);
+    layout->addWidget(botoes);
+    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(Lista, &QListWidget::itemActivated, this, &QDialog::accept);
+    Lista->setFocus();
+  }
+
+  TRotulo* Escolhido() const {
+    const QListWidgetItem* item = Lista->currentItem();
+    return item ? static_cast<TRotulo*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
+  }
+
+  QListWidget* Lista;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TMarcaFoco
+
+TMarcaFoco::TMarcaFoco(TTeclado& teclado, QWidget* pai) : QWidget(pai), teclado_(teclado) {
+  setObjectName(QStringLiteral("MarcaFoco"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+void TMarcaFoco::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const QRect r = rect().adjusted(1, 1, -2, -2);
+  if (teclado_.Colocando() && teclado_.trabalho_.PaintBox1->hasFocus()) {
+    // Where Enter places the label: its box, dashed, and a cross at its centre.
+    p.setPen(QPen(QColor(0, 90, 200), 2, Qt::DashLine));
+    p.drawRect(r);
+    const QPoint c = r.center();
+    p.setPen(QPen(QColor(0, 90, 200), 2));
+    p.drawLine(c.x() - 6, c.y(), c.x() + 6, c.y());
+    p.drawLine(c.x(), c.y() - 6, c.x(), c.y() + 6);
+    return;
+  }
+  // The focused label: a blue frame around its box, wider while the canvas
+  // itself has the keyboard.
+  const bool ativo = teclado_.trabalho_.PaintBox1->hasFocus();
+  p.setPen(QPen(QColor(0, 90, 200), ativo ? 3 : 1, ativo ? Qt::SolidLine : Qt::DotLine));
+  p.drawRect(r);
+}
+
+// ---------------------------------------------------------------------------
+// TTeclado
+
+TTeclado::TTeclado(TFormTrabalho& trabalho, TDocumento& documento, TFormOpcoes* opcoes)
+    : QObject(&trabalho), trabalho_(trabalho), documento_(documento), opcoes_(opcoes) {
+  setObjectName(QStringLiteral("Teclado"));
+  trabalho_.PaintBox1->setFocusPolicy(Qt::StrongFocus);
+  trabalho_.PaintBox1->installEventFilter(this);
+  marca_ = new TMarcaFoco(*this, trabalho_.Panel1);
+  connect(&documento_, &TDocumento::Alterado, this, [this] {
+    // A focused label that left the flowchart (deleted, undone) takes the
+    // focus off; the mark follows a moved one.
+    if (foco_ && !documento_.Programa().ContemRotulo(foco_)) DefineFoco(nullptr);
+    Atualiza();
+  });
+  connect(&documento_, &TDocumento::Reiniciado, this, [this] { DefineFoco(nullptr); });
+  connect(&documento_, &TDocumento::Aberto, this, [this] { DefineFoco(nullptr); });
+  connect(&trabalho_, &TFormTrabalho::ZoomAlterado, this, &TTeclado::Atualiza);
+  if (opcoes_) {
+    connect(opcoes_, &TFormOpcoes::FerramentaArmada, this, [this] {
+      cursorPosto_ = false;
+      Atualiza();
+    });
+  }
+}
+
+TTeclado::~TTeclado() = default;
+
+TRotulo* TTeclado::Foco() const { return foco_; }
+
+void TTeclado::DefineFoco(TRotulo* rotulo) {
+  if (rotulo && !documento_.Programa().ContemRotulo(rotulo)) rotulo = nullptr;
+  const bool mudou = rotulo != foco_;
+  foco_ = rotulo;
+  Atualiza();
+  if (foco_) MostraNaVista();
+  if (mudou) emit FocoAlterado(foco_);
+}
+
+bool TTeclado::Colocando() const {
+  if (!opcoes_) return false;
+  for (const TDadosFerramenta& d : TabelaFerramentas)
+    if (d.TipoRotulo >= 0 && opcoes_->Armado(d.Ferramenta)) return true;
+  return false;
+}
+
+bool TTeclado::Editavel() const { return trabalho_.CanvasHabilitado() && !documento_.EdicaoFechada(); }
+
+QString TTeclado::NomeTipo(std::uint8_t tipo) {
+  switch (tipo) {
+    case trPartida:
+      return QStringLiteral("Partida");
+    case trLer:
+      return QStringLiteral("Ler");
+    case trAtribuicao:
+      return QStringLiteral("Atribuição");
+    default:
+      return QStringLiteral("Parada");
+  }
+}
+
+QString TTeclado::NomeRotulo(const TPrograma& programa, const TRotulo* rotulo) {
+  const auto& rotulos = programa.ListaRotulos;
+  const auto it = std::find(rotulos.begin(), rotulos.end(), rotulo);
+  const long n = it == rotulos.end() ? 0 : static_cast<long>(it - rotulos.begin()) + 1;
+  return QStringLiteral("%1. %2: %3").arg(n).arg(NomeTipo(rotulo->Tipo), ParaTela(rotulo->Texto));
+}
+
+void TTeclado::IniciaCursor() {
+  if (cursorPosto_) return;
+  cursorPosto_ = true;
+  // Below the focused label, or in the middle of what the view shows.
+  if (foco_) {
+    cursor_ = Centro(foco_) + QPoint(0, 3 * Passo + AlturaRotulo / 2);
+  } else {
+    const QWidget* vista = trabalho_.Rolagem->viewport();
+    const QPoint meio = trabalho_.PaintBox1->mapFrom(vista, vista->rect().center());
+    cursor_ = trabalho_.PaintBox1->ParaCanvas(QPointF(meio));
+  }
+  cursor_ = {cursor_.x() / Passo * Passo, cursor_.y() / Passo * Passo};
+  cursor_.setX(std::max(cursor_.x(), LarguraRotulo / 2));
+  cursor_.setY(std::max(cursor_.y(), AlturaRotulo / 2));
+}
+
+void TTeclado::Atualiza() {
+  QRect caixa;  // in canvas pixels
+  if (Colocando() && trabalho_.PaintBox1->hasFocus()) {
+    IniciaCursor();
+    caixa =
+        QRect(cursor_.x() - LarguraRotulo / 2, cursor_.y() - AlturaRotulo / 2, LarguraRotulo, AlturaRotulo);
+  } else if (foco_) {
+    caixa = QRect(foco_->PosX, foco_->PosY, LarguraRotulo, AlturaRotulo);
+  }
+  if (caixa.isNull()) {
+    marca_->hide();
+    return;
+  }
+  caixa.adjust(-Margem, -Margem, Margem + 1, Margem + 1);
+  const QPoint a = trabalho_.PaintBox1->DeCanvas(caixa.left(), caixa.top());
+  const QPoint b = trabalho_.PaintBox1->DeCanvas(caixa.right() + 1, caixa.bottom() + 1);
+  marca_->setGeometry(QRect(a, b).translated(trabalho_.PaintBox1->pos()));
+  marca_->show();
+  marca_->raise();
+  if (trabalho_.Shape1) trabalho_.Shape1->raise();
+  marca_->update();
+}
+
+void TTeclado::MostraNaVista() {
+  const QRect g = marca_->isVisible() ? marca_->geometry() : QRect();
+  if (g.isNull()) return;
+  trabalho_.Rolagem->ensureVisible(g.center().x(), g.center().y(), g.width() / 2 + 8, g.height() / 2 + 8);
+}
+
+void TTeclado::MoveFoco(TDirecao d) {
+  const auto& rotulos = documento_.Programa().ListaRotulos;
+  if (rotulos.empty()) return;
+  if (!foco_) {
+    FocoNaPartida();
+    return;
+  }
+  const QPoint c = Centro(foco_);
+  TRotulo* melhor = nullptr;
+  double melhorCusto = std::numeric_limits<double>::max();
+  // The nearest label whose centre lies that way; one inside the 45° cone of
+  // the direction beats any outside it.
+  for (TRotulo* r : rotulos) {
+    if (r == foco_) continue;
+    const QPoint v = Centro(r) - c;
+    double ao = 0, lado = 0;
+    switch (d) {
+      case Esquerda:
+        ao = -v.x(), lado = v.y();
+        break;
+      case Direita:
+        ao = v.x(), lado = v.y();
+        break;
+      case Acima:
+        ao = -v.y(), lado = v.x();
+        break;
+      case Abaixo:
+        ao = v.y(), lado = v.x();
+        break;
+    }
+    if (ao <= 0) continue;
+    double custo = ao + 2 * std::abs(lado);
+    if (std::abs(lado) > ao) custo += 1e6;
+    if (custo < melhorCusto) {
+      melhorCusto = custo;
+      melhor = r;
+    }
+  }
+  if (melhor) DefineFoco(melhor);
+}
+
+void TTeclado::FocoNaPartida() {
+  const TPrograma& programa = documento_.Programa();
+  if (programa.ListaRotulos.empty()) return;
+  TRotulo* partida = programa.RotuloPartida;
+  if (!partida || !programa.ContemRotulo(partida)) {
+    partida = programa.ListaRotulos.front();
+    for (TRotulo* r : programa.ListaRotulos)
+      if (r->Tipo == trPartida) {
+        partida = r;
+        break;
+      }
+  }
+  DefineFoco(partida);
+}
+
+void TTeclado::MoveCursor(TDirecao d) {
+  IniciaCursor();
+  const QSize tamanho = trabalho_.PaintBox1->Imagem.size();
+  switch (d) {
+    case Esquerda:
+      cursor_.rx() -= Passo;
+      break;
+    case Direita:
+      cursor_.rx() += Passo;
+      break;
+    case Acima:
+      cursor_.ry() -= Passo;
+      break;
+    case Abaixo:
+      cursor_.ry() += Passo;
+      break;
+  }
+  cursor_.setX(std::clamp(cursor_.x(), LarguraRotulo / 2,
+                          std::max(LarguraRotulo / 2, tamanho.width() - 1 - LarguraRotulo / 2)));
+  cursor_.setY(std::clamp(cursor_.y(), AlturaRotulo / 2,
+                          std::max(AlturaRotulo / 2, tamanho.height() - 1 - AlturaRotulo / 2)));
+  Atualiza();
+  MostraNaVista();
+}
+
+void TTeclado::Coloca() {
+  if (!Editavel() || !Colocando()) return;
+  IniciaCursor();
+  const std::size_t antes = documento_.Programa().ListaRotulos.size();
+  // The mouse's own path: a press and a release at the cursor.
+  trabalho_.PaintBox1MouseDown(Qt::LeftButton, cursor_.x(), cursor_.y());
+  trabalho_.PaintBox1MouseUp(cursor_.x(), cursor_.y());
+  const auto& rotulos = documento_.Programa().ListaRotulos;
+  cursorPosto_ = false;
+  if (rotulos.size() > antes) DefineFoco(rotulos.back());
+  Atualiza();
+}
+
+void TTeclado::MoveRotulo(TDirecao d) {
+  if (!foco_ || !Editavel()) return;
+  int x = foco_->PosX, y = foco_->PosY;
+  switch (d) {
+    case Esquerda:
+      x -= Passo;
+      break;
+    case Direita:
+      x += Passo;
+      break;
+    case Acima:
+      y -= Passo;
+      break;
+    case Abaixo:
+      y += Passo;
+      break;
+  }
+  const QSize tamanho = trabalho_.PaintBox1->Imagem.size();
+  x = std::clamp(x, 0, std::max(0, tamanho.width() - LarguraRotulo - 1));
+  y = std::clamp(y, 0, std::max(0, tamanho.height() - AlturaRotulo - 1));
+  documento_.MoveRotulo(foco_, x, y);
+  MostraNaVista();
+}
+
+void TTeclado::Exclui() {
+  if (!foco_ || !Editavel()) return;
+  const auto& rotulos = documento_.Programa().ListaRotulos;
+  const auto it = std::find(rotulos.begin(), rotulos.end(), foco_);
+  if (it == rotulos.end()) return;
+  const auto indice = static_cast<std::size_t>(it - rotulos.begin());
+  // The focus goes to the label after it in the list, or the one before.
+  TRotulo* proximo = nullptr;
+  if (indice + 1 < rotulos.size())
+    proximo = rotulos[indice + 1];
+  else if (indice > 0)
+    proximo = rotulos[indice - 1];
+  documento_.ExcluiRotulo(indice);
+  if (opcoes_) opcoes_->Desarma(TFerramenta::ExRot);
+  DefineFoco(proximo);
+}
+
+void TTeclado::AbreMenu() {
+  if (!foco_) return;
+  const QPoint c = Centro(foco_);
+  trabalho_.PaintBox1MouseDown(Qt::RightButton, c.x(), c.y());
+}
+
+void TTeclado::PedeLigacao() {
+  if (!foco_ || !Editavel()) return;
+  auto* dialogo = new TEscolheRotulo(documento_.Programa(), foco_, trabalho_.window());
+  QPointer<TEscolheRotulo> guarda(dialogo);
+  connect(dialogo, &QDialog::accepted, this, [this, guarda] {
+    if (guarda) Liga(guarda->Escolhido());
+  });
+  // Beside the flowchart window, clear of the labels it shows.
+  dialogo->adjustSize();
+  QPoint canto = trabalho_.mapToGlobal(QPoint(trabalho_.width() + 12, 0));
+  if (const QScreen* tela = trabalho_.screen()) {
+    const QRect area = tela->availableGeometry();
+    canto.setX(std::min(canto.x(), area.right() - dialogo->width()));
+    canto.setY(std::clamp(canto.y(), area.top(), std::max(area.top(), area.bottom() - dialogo->height())));
+  }
+  dialogo->move(canto);
+  dialogo->open();
+  dialogo->activateWindow();
+  dialogo->Lista->setFocus();
+}
+
+void TTeclado::Liga(TRotulo* destino) {
+  TRotulo* origem = foco_;
+  const TPrograma& programa = documento_.Programa();
+  if (!origem || !destino || !Editavel() || !programa.ContemRotulo(origem) || !programa.ContemRotulo(destino))
+    return;
+  if (opcoes_) opcoes_->Desarma(TFerramenta::Trans);
+  if (origem->Tipo == trLer) {
+    emit TransicaoLerPedida(origem, destino);
+  } else if (origem != destino) {
+    documento_.CriaTransicao(origem, destino, 0, {});
+  }
+}
+
+bool TTeclado::Tecla(QKeyEvent* e) {
+  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  TDirecao d{};
+  bool seta = true;
+  switch (e->key()) {
+    case Qt::Key_Left:
+      d = Esquerda;
+      break;
+    case Qt::Key_Right:
+      d = Direita;
+      break;
+    case Qt::Key_Up:
+      d = Acima;
+      break;
+    case Qt::Key_Down:
+      d = Abaixo;
+      break;
+    default:
+      seta = false;
+  }
+  if (seta) {
+    if (m == Qt::ShiftModifier)
+      MoveRotulo(d);
+    else if (m == Qt::NoModifier && Colocando())
+      MoveCursor(d);
+    else if (m == Qt::NoModifier)
+      MoveFoco(d);
+    else
+      return false;
+    return true;
+  }
+  switch (e->key()) {
+    case Qt::Key_Home:
+      if (m != Qt::NoModifier) return false;
+      FocoNaPartida();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (Colocando()) {
+        Coloca();
+      } else if (opcoes_ && opcoes_->Armado(TFerramenta::ExRot)) {
+        Exclui();
+      } else if (opcoes_ && opcoes_->Armado(TFerramenta::Trans)) {
+        PedeLigacao();
+      }
+      return true;
+    case Qt::Key_Delete:
+      Exclui();
+      return true;
+    case Qt::Key_Escape: {
+      // Esc puts an armed tool down.
+      bool algum = false;
+      for (const TDadosFerramenta& d : TabelaFerramentas)
+        if (opcoes_ && opcoes_->Armado(d.Ferramenta)) {
+          opcoes_->Desarma(d.Ferramenta);
+          algum = true;
+        }
+      if (algum) Atualiza();
+      return algum;
+    }
+    case Qt::Key_Menu:
+      AbreMenu();
+      return true;
+    case Qt::Key_F10:
+      if (m != Qt::ShiftModifier) return false;
+      AbreMenu();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TTeclado::eventFilter(QObject* alvo, QEvent* e) {
+  if (alvo != trabalho_.PaintBox1) return false;
+  switch (e->type()) {
+    case QEvent::ShortcutOverride: {
+      // The canvas's own keys come before any shortcut of the application.
+      auto* k = static_cast<QKeyEvent*>(e);
+      const int t = k->key();
+      const bool nossa = t == Qt::Key_Left || t == Qt::Key_Right || t == Qt::Key_Up || t == Qt::Key_Down ||
+                         t == Qt::Key_Home || t == Qt::Key_Delete || t == Qt::Key_Return ||
+                         t == Qt::Key_Enter || t == Qt::Key_Menu || t == Qt::Key_Escape ||
+                         (t == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier);
+      if (nossa && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        e->accept();
+        return true;
+      }
+      return false;
+    }
+    case QEvent::KeyPress:
+      return Tecla(static_cast<QKeyEvent*>(e));
+    case QEvent::MouseButtonPress:
+      // The mouse takes over: no keyboard focus is drawn.
+      if (foco_) DefineFoco(nullptr);
+      cursorPosto_ = false;
+      return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      Atualiza();
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace vren

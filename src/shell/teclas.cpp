@@ -1,0 +1,458 @@
+#include "shell/teclas.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "editor/atribuicao.h"
+#include "editor/conexoes.h"
+#include "editor/documento.h"
+#include "editor/fluxograma.h"
+#include "editor/opcoes.h"
+#include "editor/parada.h"
+#include "editor/pontos.h"
+#include "editor/programa_texto.h"
+#include "editor/teclado.h"
+#include "editor/texto.h"
+#include "editor/trabalho.h"
+#include "editor/transicao.h"
+#include "editor/transler.h"
+#include "run/controle.h"
+#include "run/formexecucao.h"
+#include "run/lista.h"
+#include "run/verifica.h"
+#include "shell/aplicacao.h"
+#include "shell/areatrab.h"
+#include "shell/palavra.h"
+#include "shell/principal.h"
+
+namespace vren {
+
+namespace {
+
+// The keys, one row each: keys, what they do.
+struct TLinhaTecla {
+  const char* Teclas;
+  const char* Acao;
+};
+
+constexpr TLinhaTecla TabelaTeclas[] = {
+    {"Ctrl+N", "Novo programa"},
+    {"F2, Ctrl+O", "Abrir arquivo"},
+    {"Ctrl+S / Ctrl+Shift+S", "Salvar / Salvar como"},
+    {"Ctrl+P", "Imprimir o fluxograma"},
+    {"Ctrl+D", "Criar Programa (alfabeto, símbolos, nome)"},
+    {"Ctrl+Shift+X", "Variável X"},
+    {"Ctrl+Z / Ctrl+Y", "Desfazer / Refazer"},
+    {"F6", "Ir para o fluxograma"},
+    {"Ctrl+1 ... Ctrl+6", "Ferramentas: Partida, Ler, Atribuição, Parada, Exclui Rótulo, Transição"},
+    {"Setas",
+     "No fluxograma: vai ao rótulo mais próximo nessa direção; com uma ferramenta de rótulo armada, move o "
+     "cursor de colocação"},
+    {"Home", "Vai ao rótulo de partida"},
+    {"Enter", "Coloca o rótulo no cursor de colocação"},
+    {"Shift+Setas", "Move o rótulo em foco"},
+    {"Ctrl+L", "Liga o rótulo em foco a um rótulo escolhido pelo nome"},
+    {"Delete", "Exclui o rótulo em foco"},
+    {"Esc", "No fluxograma: solta a ferramenta armada"},
+    {"Menu, Shift+F10", "Abre o menu do rótulo em foco"},
+    {"F9", "Ponto de parada no rótulo em foco"},
+    {"F7", "Verifica Programa"},
+    {"F5", "Realiza Computação"},
+    {"F10, F11", "Realiza Computação Passo a Passo"},
+    {"Shift+F11, Ctrl+Esquerda", "Voltar um Passo"},
+    {"Ctrl+F5", "Animar Computação"},
+    {"Shift+F5", "Pára a Computação"},
+    {"Ctrl+Shift+L", "Lista (Execução da Máquina)"},
+    {"Ctrl+F2", "Voltar (à edição)"},
+    {"Ctrl+Shift+P", "Programa em Texto"},
+    {"Ctrl+Shift+T", "Copiar como Texto"},
+    {"Ctrl+=, Ctrl+-, Ctrl+0", "Zoom"},
+    {"Enter / Esc", "Nos diálogos: o botão padrão / fecha"},
+};
+
+// A window that shows takes the keyboard: it becomes the active window and
+// `alvo` (when it can) takes the focus; Esc does `esc` when there is one.
+class TFocoAoMostrar : public QObject {
+ public:
+  TFocoAoMostrar(QWidget* janela, std::function<QWidget*()> alvo, std::function<void()> esc)
+      : QObject(janela), janela_(janela), alvo_(std::move(alvo)), esc_(std::move(esc)) {
+    janela->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != janela_) return false;
+    if (e->type() == QEvent::Show && !static_cast<QShowEvent*>(e)->spontaneous()) {
+      QTimer::singleShot(0, janela_, [this] {
+        if (!janela_->isVisible()) return;
+        janela_->raise();
+        janela_->activateWindow();
+        QWidget* w = alvo_ ? alvo_() : nullptr;
+        if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::ActiveWindowFocusReason);
+      });
+    } else if (e->type() == QEvent::KeyPress && esc_ && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+               static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
+      esc_();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* janela_;
+  std::function<QWidget*()> alvo_;
+  std::function<void()> esc_;
+};
+
+// A palette tool as a screen reader hears it: a toggle that is pressed while
+// armed (its button is then disabled, which is how the palette keeps the
+// state), not an unavailable control.
+class TAcessoFerramenta : public QAccessibleWidget {
+ public:
+  explicit TAcessoFerramenta(QToolButton* b) : QAccessibleWidget(b, QAccessible::CheckBox) {}
+  QToolButton* Botao() const { return static_cast<QToolButton*>(widget()); }
+  QAccessible::State state() const override {
+    QAccessible::State st = QAccessibleWidget::state();
+    st.checkable = true;
+    if (Botao()->isChecked()) {
+      st.checked = true;
+      st.pressed = true;
+      st.disabled = false;  // armed, not unavailable
+    }
+    return st;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return Botao()->accessibleName();
+    if (t == QAccessible::Description) return Botao()->toolTip();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+  void doAction(const QString& acao) override {
+    if ((acao == pressAction() || acao == toggleAction()) && Botao()->isEnabled()) Botao()->click();
+  }
+};
+
+// X's grid as a screen reader reads it: one text, X's first symbols (see
+// TextoDeX), never a table of as many cells as X is long.
+class TAcessoX : public QAccessibleWidget {
+ public:
+  explicit TAcessoX(QWidget* grade) : QAccessibleWidget(grade, QAccessible::StaticText) {}
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) {
+      const QString d = widget()->accessibleDescription();
+      return d.startsWith(QStringLiteral("Variável X: ")) ? d.mid(12) : d;
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* FabricaAcesso(const QString& classe, QObject* objeto) {
+  if (classe == QLatin1String("vren::TGradePalavra") && objeto && objeto->isWidgetType())
+    return new TAcessoX(static_cast<QWidget*>(objeto));
+  if (classe != QLatin1String("QToolButton") || !objeto || !qobject_cast<TFormOpcoes*>(objeto->parent()))
+    return nullptr;
+  return new TAcessoFerramenta(static_cast<QToolButton*>(objeto));
+}
+
+// X as a screen reader reads it: its first symbols, whatever its length
+// (reading the whole of a long X would cost as much as X is long).
+QString TextoDeX(const TVariavelX& x) {
+  constexpr std::size_t Maximo = 200;
+  const std::size_t n = x.TamanhoPalavra();
+  std::string inicio;
+  x.Copia(0, std::min(n, Maximo), inicio);
+  QString texto = ParaTela(inicio);
+  if (n > Maximo) texto += QStringLiteral("... (%1 símbolos)").arg(n);
+  return texto.isEmpty() ? QStringLiteral("vazia") : texto;
+}
+
+}  // namespace
+
+QString TTeclas::TextoTeclado() {
+  QString html = QStringLiteral("<h3>Teclado</h3><table cellspacing=\"2\" cellpadding=\"2\">");
+  for (const TLinhaTecla& l : TabelaTeclas)
+    html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                .arg(QString::fromUtf8(l.Teclas).toHtmlEscaped(), QString::fromUtf8(l.Acao).toHtmlEscaped());
+  return html + QStringLiteral("</table>");
+}
+
+TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplicacao) {
+  setObjectName(QStringLiteral("Teclas"));
+  TFormPrincipal* p = aplicacao_.Principal();
+  painel_ = new TProgramaTexto(aplicacao_.Documento(), &aplicacao_.Pontos(), p);
+  p->addDockWidget(Qt::RightDockWidgetArea, painel_);
+  painel_->hide();
+  connect(&aplicacao_.Controle(), &TControleExecucao::Destaque, painel_,
+          [this](const TRotulo* atual, const TRotulo*) {
+            if (aplicacao_.Controle().Rodando() && atual) return;  // a run tells its end, not every frame
+            painel_->DefineAtual(atual, TextoDeX(aplicacao_.X()));
+          });
+  // The toolbar's buttons take the focus from Tab.
+  for (QToolButton* b : p->CoolBar1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::TabFocus);
+  CriaMenus();
+  QAccessible::installFactory(FabricaAcesso);
+  LigaTrabalho(aplicacao_.Trabalho());
+
+  // What a screen reader reads as values: the counter with its figures and,
+  // while stepping, the label just executed and the new X; X as text, bounded.
+  TFormExecucao* ex = aplicacao_.Execucao();
+  auto leX = [this] { return TextoDeX(aplicacao_.X()); };
+  // (Not at screen rate during a run: only steps and the end are told.)
+  connect(&aplicacao_.Controle(), &TControleExecucao::Contador, ex, [this, ex] {
+    if (aplicacao_.Controle().Rodando()) return;
+    ex->Contador->setAccessibleName(QStringLiteral("Contador: ") + ex->Contador->text());
+  });
+  connect(&aplicacao_.Controle(), &TControleExecucao::Destaque, ex,
+          [this, ex, leX](const TRotulo* atual, const TRotulo*) {
+            if (!atual || aplicacao_.Controle().Rodando()) return;
+            ex->Contador->setAccessibleDescription(
+                QStringLiteral("Executado: %1. X = %2")
+                    .arg(TTeclado::NomeRotulo(aplicacao_.Documento().Programa(), atual), leX()));
+          });
+  auto descreveX = [this, leX] {
+    if (aplicacao_.Controle().Rodando()) return;
+    aplicacao_.Principal()->Palavra->setAccessibleDescription(QStringLiteral("Variável X: ") + leX());
+  };
+  connect(&aplicacao_.Controle(), &TControleExecucao::XAlterado, this, descreveX);
+  connect(aplicacao_.InserePalavra(), &TFormInserePalavra::XAlterado, this, descreveX);
+  descreveX();
+
+  // The windows that open later take the keyboard; Enter presses their
+  // default button, Esc closes those that lose nothing by closing.
+  TFormVerifica* v = aplicacao_.Verifica();
+  v->BitBtn1->setAutoDefault(true);
+  new TFocoAoMostrar(
+      v, [v] { return v->BitBtn1; }, [v] { v->hide(); });
+  TFormExecucao* e = aplicacao_.Execucao();
+  new TFocoAoMostrar(
+      e, [e]() -> QWidget* { return e->BotaoExec->isEnabled() ? e->BotaoExec : e->BotaoPasso; },
+      [e] {
+        if (e->BotaoVoltar->isEnabled()) e->BotaoVoltar->click();
+      });
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           aplicacao_.InserePalavra(), aplicacao_.Janelas().Fluxograma, aplicacao_.Janelas().Atribuicao,
+           aplicacao_.Janelas().Parada, aplicacao_.Janelas().TransLer, aplicacao_.Lista(),
+           aplicacao_.Transicao(), aplicacao_.AreaTrab()})
+    if (w) new TFocoAoMostrar(w, {}, {});
+  // The halt dialog starts on its choice, which the arrows change.
+  TFormParada* parada = aplicacao_.Janelas().Parada;
+  new TFocoAoMostrar(
+      parada,
+      [parada]() -> QWidget* { return parada->ItemIndex() == 1 ? parada->ItemRejeita : parada->ItemAceita; },
+      {});
+}
+
+void TTeclas::LigaTrabalho(TFormTrabalho* trabalho) {
+  if (!trabalho) return;
+  // The window's accessible name carries the unsaved mark its title shows;
+  // the zoom indicator reads its level.
+  auto nomeia = [trabalho] {
+    QString titulo = trabalho->windowTitle();
+    titulo.replace(QStringLiteral("[*]"),
+                   trabalho->isWindowModified() ? QStringLiteral(" (não salvo)") : QString());
+    trabalho->setAccessibleName(titulo);
+    if (QWidget* moldura = trabalho->parentWidget()) moldura->setAccessibleName(titulo);
+  };
+  connect(trabalho, &QWidget::windowTitleChanged, trabalho, nomeia);
+  connect(&aplicacao_.Documento(), &TDocumento::ModificadoAlterado, trabalho,
+          [trabalho, nomeia] { QTimer::singleShot(0, trabalho, nomeia); });
+  nomeia();
+  connect(trabalho, &TFormTrabalho::ZoomAlterado, trabalho->IndicadorZoom, [trabalho](int z) {
+    trabalho->IndicadorZoom->setAccessibleName(QStringLiteral("Zoom: %1 %").arg(z));
+  });
+  trabalho->IndicadorZoom->setAccessibleName(QStringLiteral("Zoom: %1 %").arg(trabalho->Zoom()));
+  teclado_ = new TTeclado(*trabalho, aplicacao_.Documento(), aplicacao_.Janelas().Opcoes);
+  connect(teclado_, &TTeclado::TransicaoLerPedida, aplicacao_.Janelas().TransLer, &TFormTransLer::Pede);
+  painel_->LigaTeclado(teclado_);
+}
+
+void TTeclas::FocaCanvas() {
+  TFormTrabalho* t = aplicacao_.Trabalho();
+  if (!t) return;
+  aplicacao_.Principal()->activateWindow();
+  t->PaintBox1->setFocus(Qt::ShortcutFocusReason);
+  if (teclado_ && !teclado_->Foco()) teclado_->FocoNaPartida();
+}
+
+void TTeclas::CriaMenus() {
+  TFormPrincipal* p = aplicacao_.Principal();
+  auto atalho = [](QAction* a, std::initializer_list<QKeySequence> teclas) {
+    a->setShortcuts(QList<QKeySequence>(teclas));
+    a->setShortcutContext(Qt::ApplicationShortcut);
+  };
+
+  // The toolbar's commands in "Arquivo" and "Editar", with their keys.
+  atalho(p->Novo1, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+  atalho(p->Abrir1, {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_O)});
+  atalho(p->Salvar1, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  atalho(p->SalvarComo1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  atalho(p->ImprimirFluxograma1, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+  atalho(p->Programa1, {QKeySequence(Qt::CTRL | Qt::Key_D)});
+  atalho(p->VarivelX1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)});
+  QAction* copia = new QAction(QStringLiteral("Copia Figura Para Área de Transferência"), p);
+  copia->setObjectName(QStringLiteral("CopiaFigura1"));
+  QAction* salvaFig = new QAction(QStringLiteral("Salva Figura..."), p);
+  salvaFig->setObjectName(QStringLiteral("SalvaFigura1"));
+  atalho(copia, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+  p->MenuArquivo->insertAction(p->Sair1, copia);
+  p->MenuArquivo->insertAction(p->Sair1, salvaFig);
+  p->MenuArquivo->insertSeparator(p->Sair1);
+  connect(copia, &QAction::triggered, &aplicacao_, &TAplicacao::BotaoCopiaClick);
+  connect(salvaFig, &QAction::triggered, &aplicacao_, &TAplicacao::BotaoSalvaFigClick);
+
+  // "Fluxograma": the palette's tools and the canvas's keyboard commands.
+  MenuFluxograma = new QMenu(QStringLiteral("&Fluxograma"), p);
+  MenuFluxograma->setObjectName(QStringLiteral("Fluxograma1"));
+  p->menuBar()->insertMenu(p->MenuOpcoes->menuAction(), MenuFluxograma);
+  IrFluxograma1 = MenuFluxograma->addAction(QStringLiteral("Ir para o Fluxograma"));
+  IrFluxograma1->setObjectName(QStringLiteral("IrFluxograma1"));
+  atalho(IrFluxograma1, {QKeySequence(Qt::Key_F6)});
+  connect(IrFluxograma1, &QAction::triggered, this, &TTeclas::FocaCanvas);
+  MenuFluxograma->addSeparator();
+  int n = 1;
+  for (const TDadosFerramenta& d : TabelaFerramentas) {
+    QAction* a = MenuFluxograma->addAction(QString::fromUtf8(d.Dica));
+    a->setObjectName(QStringLiteral("Menu") + QString::fromLatin1(d.Nome));
+    atalho(a, {QKeySequence(Qt::CTRL | (Qt::Key_0 + n++))});
+    const TFerramenta f = d.Ferramenta;
+    connect(a, &QAction::triggered, this, [this, f] {
+      TFormOpcoes* opcoes = aplicacao_.Janelas().Opcoes;
+      QToolButton* b = opcoes->Botao(f);
+      if (!b->isEnabled() || !b->isVisible() || !opcoes->isVisible()) return;
+      b->click();
+      // The assignment and halt tools ask first, in their dialogs; the
+      // others are used on the canvas at once.
+      if (f != TFerramenta::Atrib && f != TFerramenta::Parada) FocaCanvas();
+    });
+  }
+  MenuFluxograma->addSeparator();
+  Ligar1 = MenuFluxograma->addAction(QStringLiteral("Ligar Rótulo..."));
+  Ligar1->setObjectName(QStringLiteral("Ligar1"));
+  atalho(Ligar1, {QKeySequence(Qt::CTRL | Qt::Key_L)});
+  connect(Ligar1, &QAction::triggered, this, [this] {
+    if (teclado_) teclado_->PedeLigacao();
+  });
+  MenuFluxograma->addSeparator();
+  ProgramaTexto1 = painel_->toggleViewAction();
+  ProgramaTexto1->setText(QStringLiteral("Programa em Texto"));
+  ProgramaTexto1->setObjectName(QStringLiteral("ProgramaTexto1"));
+  atalho(ProgramaTexto1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+  MenuFluxograma->addAction(ProgramaTexto1);
+  connect(ProgramaTexto1, &QAction::triggered, this, [this](bool visivel) {
+    if (visivel) {
+      painel_->raise();
+      painel_->Lista->setFocus(Qt::ShortcutFocusReason);
+    }
+  });
+  CopiarTexto1 = MenuFluxograma->addAction(QStringLiteral("Copiar como Texto"));
+  CopiarTexto1->setObjectName(QStringLiteral("CopiarTexto1"));
+  atalho(CopiarTexto1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)});
+  connect(CopiarTexto1, &QAction::triggered, painel_, &TProgramaTexto::CopiarComoTexto);
+
+  // "Execução": verifying and running, in the keys of the usual debuggers.
+  MenuExecucao = new QMenu(QStringLiteral("Exe&cução"), p);
+  MenuExecucao->setObjectName(QStringLiteral("Execucao1"));
+  p->menuBar()->insertMenu(p->MenuOpcoes->menuAction(), MenuExecucao);
+  TFormExecucao* e = aplicacao_.Execucao();
+  auto item = [&](const char* nome, const QString& texto, std::initializer_list<QKeySequence> teclas,
+                  QToolButton* botao) {
+    QAction* a = MenuExecucao->addAction(texto);
+    a->setObjectName(QString::fromLatin1(nome));
+    atalho(a, teclas);
+    // The command is the button's, when the button can be pressed.
+    connect(a, &QAction::triggered, botao, [botao] {
+      if (botao->isEnabled() && botao->isVisible()) botao->click();
+    });
+    return a;
+  };
+  Verifica1 =
+      item("Verifica1", QStringLiteral("Verifica Programa"), {QKeySequence(Qt::Key_F7)}, p->BotaoMonta);
+  MenuExecucao->addSeparator();
+  Executa1 = item("Executa1", QStringLiteral("Realiza Computação"), {QKeySequence(Qt::Key_F5)}, e->BotaoExec);
+  Passo1 = item("Passo1", QStringLiteral("Realiza Computação Passo a Passo"),
+                {QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_F11)}, e->BotaoPasso);
+  VoltaPasso1 = item("VoltaPasso1", QStringLiteral("Voltar um Passo"),
+                     {QKeySequence(Qt::SHIFT | Qt::Key_F11)}, e->BotaoVoltaPasso);
+  Anima1 = item("Anima1", QStringLiteral("Animar Computação"), {QKeySequence(Qt::CTRL | Qt::Key_F5)},
+                e->BotaoAnima);
+  Para1 = item("Para1", QStringLiteral("Pára a Computação"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+               e->BotaoPara);
+  Lista1 = item("Lista1", QStringLiteral("Lista"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+                e->BotaoLista);
+  Voltar1 = item("Voltar1", QStringLiteral("Voltar"), {QKeySequence(Qt::CTRL | Qt::Key_F2)}, e->BotaoVoltar);
+  MenuExecucao->addSeparator();
+  PontoParada1 = MenuExecucao->addAction(QStringLiteral("Ponto de Parada"));
+  PontoParada1->setObjectName(QStringLiteral("PontoParadaMenu1"));
+  atalho(PontoParada1, {QKeySequence(Qt::Key_F9)});
+  connect(PontoParada1, &QAction::triggered, this, [this] {
+    if (teclado_ && teclado_->Foco()) aplicacao_.Pontos().Alterna(teclado_->Foco());
+  });
+  // What the menu shows follows the buttons.
+  connect(MenuExecucao, &QMenu::aboutToShow, this, [this, p, e] {
+    Verifica1->setEnabled(p->BotaoMonta->isEnabled());
+    const bool aberta = e->isVisible();
+    Executa1->setEnabled(aberta && e->BotaoExec->isEnabled());
+    Passo1->setEnabled(aberta && e->BotaoPasso->isEnabled());
+    VoltaPasso1->setEnabled(aberta && e->BotaoVoltaPasso->isEnabled());
+    Anima1->setEnabled(aberta && e->BotaoAnima->isEnabled());
+    Para1->setEnabled(aberta && e->BotaoPara->isEnabled());
+    Lista1->setEnabled(aberta && e->BotaoLista->isEnabled());
+    Voltar1->setEnabled(aberta && e->BotaoVoltar->isEnabled());
+    PontoParada1->setEnabled(teclado_ && teclado_->Foco());
+  });
+  connect(MenuExecucao, &QMenu::aboutToHide, this, [this] {
+    for (QAction* a : MenuExecucao->actions()) a->setEnabled(true);
+  });
+
+  // "Teclado" in "?".
+  Teclado1 = new QAction(QStringLiteral("&Teclado"), p);
+  Teclado1->setObjectName(QStringLiteral("Teclado1"));
+  p->MenuAjuda->insertAction(p->Sobre1, Teclado1);
+  connect(Teclado1, &QAction::triggered, this, &TTeclas::MostraTeclado);
+}
+
+void TTeclas::MostraTeclado() {
+  if (!paginaTeclado_) {
+    auto* d = new QDialog(aplicacao_.Principal(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    d->setObjectName(QStringLiteral("PaginaTeclado"));
+    d->setWindowTitle(QStringLiteral("Teclado"));
+    auto* layout = new QVBoxLayout(d);
+    auto* texto = new QTextBrowser(d);
+    texto->setObjectName(QStringLiteral("TextoTeclado"));
+    texto->setAccessibleName(QStringLiteral("Teclado"));
+    texto->setHtml(TextoTeclado());
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Close, d);
+    botoes->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fechar"));
+    connect(botoes, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    layout->addWidget(texto);
+    layout->addWidget(botoes);
+    d->resize(560, 520);
+    paginaTeclado_ = d;
+  }
+  paginaTeclado_->show();
+  paginaTeclado_->raise();
+  paginaTeclado_->activateWindow();
+  paginaTeclado_->findChild<QTextBrowser*>()->setFocus();
+}
+
+}  // namespace vren

@@ -1,0 +1,68 @@
+#pragma once
+// The whole job from the keyboard: every toolbar and palette command in a
+// menu with a shortcut ("Execução" for verifying and running, in the keys of
+// the usual debuggers; "Fluxograma" for the palette's tools and the canvas's
+// keyboard commands), the toolbar reachable by Tab, the keyboard of each
+// flowchart window, the "Programa em Texto" panel, and the "Teclado" page of
+// the "?" menu.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "editor/teclado.h"
+
+class QAction;
+class QMenu;
+class QDialog;
+
+namespace vren {
+
+class TAplicacao;
+class TFormTrabalho;
+class TProgramaTexto;
+
+class TTeclas : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TTeclas(TAplicacao& aplicacao);
+
+  // A flowchart window created (at start-up, by New or Open): its keyboard.
+  void LigaTrabalho(TFormTrabalho* trabalho);
+
+  TTeclado* Teclado() const { return teclado_; }
+  TProgramaTexto* Painel() const { return painel_; }
+
+  QMenu* MenuExecucao = nullptr;
+  QMenu* MenuFluxograma = nullptr;
+  QAction* Verifica1 = nullptr;
+  QAction* Executa1 = nullptr;
+  QAction* Passo1 = nullptr;
+  QAction* VoltaPasso1 = nullptr;
+  QAction* Anima1 = nullptr;
+  QAction* Para1 = nullptr;
+  QAction* Lista1 = nullptr;
+  QAction* Voltar1 = nullptr;
+  QAction* PontoParada1 = nullptr;
+  QAction* Ligar1 = nullptr;
+  QAction* IrFluxograma1 = nullptr;
+  QAction* ProgramaTexto1 = nullptr;
+  QAction* CopiarTexto1 = nullptr;
+  QAction* Teclado1 = nullptr;
+
+  // The text of the "Teclado" page.
+  static QString TextoTeclado();
+  void MostraTeclado();
+
+ private:
+  void CriaMenus();
+  void FocaCanvas();
+
+  TAplicacao& aplicacao_;
+  QPointer<TTeclado> teclado_;
+  TProgramaTexto* painel_ = nullptr;
+  QPointer<QDialog> paginaTeclado_;
+};
+
+}  // namespace vren

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""The whole job without a pointer: every step a key press, or reading what a
+screen reader reads over the accessibility bus. Define the alphabet {a, b},
+draw the program that accepts the words with an even number of a's, verify,
+run "abab" and read "Palavra Aceita", save, and read the saved program back
+from "Programa em Texto"."""
+
+import os
+import re
+import sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from vren_e2e import Falha, corre, espera  # noqa: E402
+
+TITULO = "Simulador Máquina de VREN"
+
+# What "Programa em Texto" says of the program, position apart.
+ESPERADO = [
+    "1. Partida: Partida; rótulo de partida; vai para 2. Ler: X <--- ler(X)",
+    "2. Ler: X <--- ler(X); com a vai para 3. Ler: X <--- ler(X); com b vai para 2. Ler: X <--- ler(X); "
+    "com e vai para 5. Parada: Aceita",
+    "3. Ler: X <--- ler(X); com a vai para 2. Ler: X <--- ler(X); com b vai para 3. Ler: X <--- ler(X); "
+    "com e vai para 4. Parada: Rejeita",
+    "4. Parada: Rejeita; sem transições",
+    "5. Parada: Aceita; sem transições",
+]
+
+
+def sem_posicao(linha):
+    return re.sub(r", em \(\d+, \d+\)", "", linha)
+
+
+def linhas_do_painel(s):
+    lista = s.elemento(s.principal, "list", "Rótulos do programa")
+    return [lista.getChildAtIndex(i).name for i in range(lista.childCount)]
+
+
+def espera_janela(s, papel, nome):
+    j = s.janela(papel, nome)
+    espera(lambda: s.mostrando(j), 10, f"{nome!r} na tela")
+    return j
+
+
+def liga(s, linha_destino, simbolo=None):
+    """Ctrl+L on the focused label: the target chosen in the list by the
+    arrows, Enter; from a read label, the symbol typed and Enter."""
+    s.tecla("ctrl+l")
+    d = espera_janela(s, "dialog", "Ligar Rótulo")
+    s.passo(f"Ligar Rótulo: linha {linha_destino}")
+    for _ in range(linha_destino - 1):
+        s.tecla("Down")
+    s.tecla("Return")
+    s.espera_fechar(d)
+    if simbolo is not None:
+        t = espera_janela(s, "dialog", "Símbolo da Transição")
+        s.digita(simbolo)
+        s.tecla("Return")
+        s.espera_fechar(t)
+    s.tecla("F6")  # the keyboard back on the canvas
+
+
+def parada(s, tecla):
+    s.tecla("ctrl+4")
+    d = espera_janela(s, "dialog", "Condição de Parada")
+    s.tecla(tecla, "space")
+    s.tecla("Return")
+    s.espera_fechar(d)
+    s.tecla("F6")
+
+
+def teclado(s):
+    salvo = os.path.join(s.pasta, "home", "par-teclado.vrn")
+    s.inicia_vren()
+    s.foca(TITULO)
+
+    s.passo("Criar Programa, pelo teclado")
+    s.tecla("ctrl+d")
+    d = espera_janela(s, "dialog", "Criar Programa")
+    s.passo("Criar Programa aberto")
+    for c in "ab":
+        s.digita(c)
+        s.tecla("Return")  # a symbol in the entry: Enter inserts it
+    s.tecla("alt+n")
+    s.digita("par-teclado")
+    s.tecla("Return")  # anywhere else: OK
+    s.espera_fechar(d)
+
+    s.passo("o desenho, pelo teclado")
+    s.tecla("F6")
+    s.tecla("ctrl+1", "Return")          # 1 Partida, in the middle of the view
+    s.tecla("ctrl+2", "Return")          # 2 Ler (par), below it
+    s.tecla("ctrl+2", *["Up"] * 4, *["Right"] * 10, "Return")  # 3 Ler (ímpar), right of 2
+    parada(s, "Down")                    # Rejeita
+    s.tecla("Return")                    # 4 Rejeita, below 3
+    s.tecla("Home", "Down")              # the focus on 2
+    parada(s, "Up")                      # Aceita
+    s.tecla("Return")                    # 5 Aceita, below 2
+    s.tecla("Home")
+    liga(s, 2)
+    s.tecla("Down")
+    liga(s, 3, "a")
+    liga(s, 2, "b")
+    liga(s, 5, "e")
+    s.tecla("Right")  # 2 -> 3
+    liga(s, 2, "a")
+    liga(s, 3, "b")
+    liga(s, 4, "e")
+
+    s.passo("Programa em Texto")
+    s.tecla("ctrl+shift+p")
+    linhas = espera(lambda: linhas_do_painel(s) if len(linhas_do_painel(s)) == 5 else None, 10,
+                    "cinco rótulos em \"Programa em Texto\"")
+    s.passo("Programa em Texto aberto")
+    if [sem_posicao(l) for l in linhas] != ESPERADO:
+        raise Falha(f"\"Programa em Texto\" lê {linhas!r}, esperado {ESPERADO!r}")
+
+    s.passo("X, verificação, execução")
+    s.tecla("ctrl+shift+x")
+    x = espera_janela(s, "dialog", "Inserir Palavra")
+    s.digita("abab")
+    s.tecla("Return")
+    s.espera_fechar(x)
+    s.tecla("F7")
+    v = espera_janela(s, "frame", "Verificando Integridade dos Dados...")
+    ok = s.elemento(v, "push button", "OK!")
+    s.espera_habilitado(ok)
+    espera(lambda: "focused" in str(ok.getState().getStates()).lower() or ok.getState().contains(
+        __import__("pyatspi").STATE_FOCUSED), 5, '"OK!" com o foco')
+    s.tecla("Return")
+    s.espera_fechar(v)
+    espera_janela(s, "frame", "Executar Programa")
+    s.tecla("F5")
+    caixa = s.janela("alert", segundos=20)
+    mensagem = s.acha(caixa, "label", contem="Palavra")
+    if mensagem is None or mensagem.name != "Palavra Aceita":
+        raise Falha(f"abab terminou com {mensagem.name if mensagem else None!r}, não \"Palavra Aceita\"")
+    s.tecla("Return")
+    s.espera_fechar(caixa)
+    s.tecla("ctrl+F2")  # Voltar
+
+    s.passo("Salvar Como, abrir de novo")
+    s.tecla("ctrl+shift+s")
+    arq = s.janela("dialog", contem=None, segundos=10)
+    s.tecla("ctrl+a")
+    s.digita(salvo)
+    s.tecla("Return")
+    s.espera_fechar(arq)
+    espera(lambda: os.path.exists(salvo), 10, f"o arquivo {salvo}")
+    s.tecla("ctrl+n")
+    espera(lambda: len(linhas_do_painel(s)) == 0, 10, "o painel vazio depois de Novo")
+    s.tecla("F2")
+    arq = s.janela("dialog", contem=None, segundos=10)
+    s.tecla("ctrl+a")
+    s.digita(salvo)
+    s.tecla("Return")
+    s.espera_fechar(arq)
+    linhas = espera(lambda: linhas_do_painel(s) if len(linhas_do_painel(s)) == 5 else None, 10,
+                    "o programa salvo em \"Programa em Texto\"")
+    if [sem_posicao(l) for l in linhas] != ESPERADO:
+        raise Falha(f"o programa salvo lê {linhas!r} em \"Programa em Texto\", esperado {ESPERADO!r}")
+    resumo = s.acha(s.principal, "label", contem="Alfabeto de entrada")
+    if resumo is None or "{a, b}" not in resumo.name or "par-teclado" not in resumo.name:
+        raise Falha(f"o resumo do programa salvo é {resumo.name if resumo else None!r}")
+
+
+if __name__ == "__main__":
+    sys.exit(corre({"teclado": teclado}))

@@ -1,0 +1,358 @@
+// The flowchart from the keyboard: the Tab order of the editor's dialogs, the
+// keyboard focus on the canvas and every edit the keys make, with its undo.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QtTest/QtTest>
+
+#include "editor/programa_texto.h"
+#include "editor/teclado.h"
+#include "tests/editor/ambiente.h"
+
+using namespace vren;
+using namespace vren::teste;
+
+namespace {
+
+// The object names Tab visits from the focused widget, `n` steps on.
+QStringList Percurso(QWidget* janela, int n, bool reverso = false) {
+  QStringList nomes;
+  for (int i = 0; i < n; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) break;
+    QTest::keyClick(f, Qt::Key_Tab, reverso ? Qt::ShiftModifier : Qt::NoModifier);
+    QWidget* agora = QApplication::focusWidget();
+    if (!agora || agora->window() != janela) break;
+    // A combo box's line edit stands for its box.
+    if (agora->objectName().isEmpty() && agora->parentWidget()) agora = agora->parentWidget();
+    nomes << agora->objectName();
+  }
+  return nomes;
+}
+
+TDialogosRoteiro& Roteiro(TAmbienteEditor& a) { return a.roteiro; }
+
+}  // namespace
+
+class TTesteTeclado : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TAmbienteEditor> a;
+  TTeclado* teclado = nullptr;
+
+  QWidget* Canvas() { return a->trabalho->PaintBox1; }
+  void Tecla(int tecla, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(Canvas(), Qt::Key(tecla), m);
+  }
+
+  // A small program: start (100, 20), read (100, 120), accept (240, 120).
+  void Programa() {
+    a->Define();
+    a->Coloca(trPartida, 130, 40);
+    a->Coloca(trLer, 130, 140);
+    a->Coloca(trParada, 270, 140, {}, true);
+    QCOMPARE(a->programa.ListaRotulos.size(), std::size_t{3});
+  }
+  TRotulo* R(std::size_t i) { return a->programa.ListaRotulos[i]; }
+
+ private slots:
+  void init() {
+    a = std::make_unique<TAmbienteEditor>();
+    teclado = new TTeclado(*a->trabalho, a->documento, a->opcoes.get());
+    QObject::connect(teclado, &TTeclado::TransicaoLerPedida, a->transLer.get(), &TFormTransLer::Pede);
+    a->trabalho->activateWindow();
+    Canvas()->setFocus();
+  }
+  void cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("EscolheRotulo")) delete w;
+    a.reset();
+  }
+
+  void OrdemTab_data() {
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QStringList>("ordem");
+    QTest::newRow("Criar Programa") << QStringLiteral("fluxograma")
+                                    << QStringList{
+                                           QStringLiteral("SpeedButton1"), QStringLiteral("StringGrid1"),
+                                           QStringLiteral("Edit1"),        QStringLiteral("Edit2"),
+                                           QStringLiteral("Edit4"),        QStringLiteral("BitBtn1"),
+                                           QStringLiteral("BitBtn2"),      QStringLiteral("Edit3"),
+                                           QStringLiteral("SpeedButton1")};
+    QTest::newRow("Atribuição") << QStringLiteral("atribuicao")
+                                << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"),
+                                               QStringLiteral("ComboBox1"), QStringLiteral("BitBtn1")};
+    QTest::newRow("Condição de Parada")
+        << QStringLiteral("parada")
+        << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("ItemAceita"),
+                       QStringLiteral("BitBtn1")};
+    QTest::newRow("Símbolo da Transição")
+        << QStringLiteral("transLer")
+        << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("ComboBox1"),
+                       QStringLiteral("BitBtn1")};
+  }
+  void OrdemTab() {
+    QFETCH(QString, janela);
+    QFETCH(QStringList, ordem);
+    a->Define();
+    QWidget* w = nullptr;
+    if (janela == QStringLiteral("fluxograma")) {
+      w = a->fluxograma.get();
+      w->show();
+    } else if (janela == QStringLiteral("atribuicao")) {
+      a->Clica(a->opcoes->BotaoAtrib);
+      w = a->atribuicao.get();
+    } else if (janela == QStringLiteral("parada")) {
+      a->Clica(a->opcoes->BotaoParada);
+      w = a->parada.get();
+      a->parada->ItemAceita->setFocus();
+    } else {
+      a->Coloca(trLer, 100, 100);
+      a->transLer->Pede(R(0), R(0));
+      w = a->transLer.get();
+      QTest::keyClicks(a->transLer->ComboBox1->lineEdit(), QStringLiteral("a"));  // OK enabled
+    }
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == w);
+    QCOMPARE(Percurso(w, static_cast<int>(ordem.size())), ordem);
+    // Shift+Tab walks back the same way.
+    const QStringList volta = Percurso(w, 2, true);
+    QCOMPARE(volta, (QStringList{ordem[ordem.size() - 2], ordem[ordem.size() - 3]}));
+  }
+
+  void CriarProgramaPeloTeclado() {
+    // Alt+letter reaches the fields; Enter inserts a symbol, and on an empty
+    // entry answers OK.
+    TFormFluxograma* f = a->fluxograma.get();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QCOMPARE(QApplication::focusWidget(), f->Edit3);
+    QTest::keyClicks(f->Edit3, QStringLiteral("a"));
+    QTest::keyClick(f->Edit3, Qt::Key_Return);
+    QTest::keyClicks(f->Edit3, QStringLiteral("b"));
+    QTest::keyClick(f->Edit3, Qt::Key_Return);
+    QCOMPARE(a->programa.NumSimbolos(), 2);
+    QVERIFY(f->isVisible());
+    QTest::keyClick(f, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), f->Edit4);
+    QTest::keyClicks(f->Edit4, QStringLiteral("par"));
+    QTest::keyClick(f->Edit4, Qt::Key_Return);
+    QVERIFY(!f->isVisible());
+    QVERIFY(a->documento.Definido());
+    QCOMPARE(a->programa.Nome, std::string("par"));
+  }
+
+  void NavegaPelasSetas() {
+    Programa();
+    Canvas()->setFocus();
+    QVERIFY(!teclado->Foco());
+    QVERIFY(!teclado->Marca()->isVisible());
+    Tecla(Qt::Key_Down);  // the first key lands on the start label
+    QCOMPARE(teclado->Foco(), R(0));
+    Tecla(Qt::Key_Down);
+    QCOMPARE(teclado->Foco(), R(1));
+    Tecla(Qt::Key_Right);
+    QCOMPARE(teclado->Foco(), R(2));
+    Tecla(Qt::Key_Right);  // nothing further right
+    QCOMPARE(teclado->Foco(), R(2));
+    Tecla(Qt::Key_Left);
+    QCOMPARE(teclado->Foco(), R(1));
+    Tecla(Qt::Key_Up);
+    QCOMPARE(teclado->Foco(), R(0));
+    Tecla(Qt::Key_Right);
+    QCOMPARE(teclado->Foco(), R(2));  // outside the cone when nothing is inside it
+    Tecla(Qt::Key_Home);
+    QCOMPARE(teclado->Foco(), R(0));
+    QVERIFY(teclado->Marca()->isVisible());
+    // A press of the mouse takes the keyboard focus off.
+    a->Clique(400, 300);
+    QVERIFY(!teclado->Foco());
+    QVERIFY(!teclado->Marca()->isVisible());
+  }
+
+  void MarcaNaoMudaAImagem() {
+    Programa();
+    const QImage antes = a->Imagem().copy();
+    Tecla(Qt::Key_Home);
+    QVERIFY(teclado->Marca()->isVisible());
+    QCOMPARE(a->Imagem(), antes);
+    // The mark frames the label's box, outside it.
+    const QRect marca = teclado->Marca()->geometry();
+    const QRect caixa(R(0)->PosX + 1, R(0)->PosY + 1, LarguraRotulo, AlturaRotulo);
+    QVERIFY(marca.contains(caixa));
+  }
+
+  void ColocaComOCursor() {
+    a->Define();
+    Canvas()->setFocus();
+    a->Clica(a->opcoes->BotaoLer);
+    Canvas()->setFocus();
+    QVERIFY(teclado->Colocando());
+    Tecla(Qt::Key_Right);
+    const QPoint inicio = teclado->Cursor() - QPoint(TTeclado::Passo, 0);
+    Tecla(Qt::Key_Right);
+    Tecla(Qt::Key_Down);
+    QCOMPARE(teclado->Cursor(), inicio + QPoint(2 * TTeclado::Passo, TTeclado::Passo));
+    Tecla(Qt::Key_Return);
+    QCOMPARE(a->programa.ListaRotulos.size(), std::size_t{1});
+    const TRotulo* r = R(0);
+    QCOMPARE(r->Tipo, std::uint8_t{trLer});
+    QCOMPARE(QPoint(r->PosX + LarguraRotulo / 2, r->PosY + AlturaRotulo / 2),
+             inicio + QPoint(2 * TTeclado::Passo, TTeclado::Passo));
+    QVERIFY(!a->opcoes->Armado(TFerramenta::Ler));  // the tool is spent, as by a click
+    QCOMPARE(teclado->Foco(), r);
+    a->documento.Pilha().undo();
+    QVERIFY(a->programa.ListaRotulos.empty());
+    QVERIFY(!teclado->Foco());
+    // Esc puts an armed tool down without placing anything.
+    a->Clica(a->opcoes->BotaoLer);
+    Canvas()->setFocus();
+    Tecla(Qt::Key_Escape);
+    QVERIFY(!a->opcoes->Armado(TFerramenta::Ler));
+    QVERIFY(!teclado->Colocando());
+    Tecla(Qt::Key_Return);
+    QVERIFY(a->programa.ListaRotulos.empty());
+  }
+
+  void ColocaAtribuicaoDepoisDoDialogo() {
+    a->Define();
+    a->Clica(a->opcoes->BotaoAtrib);
+    QTest::keyClicks(a->atribuicao->ComboBox1->lineEdit(), QStringLiteral("b"));
+    QTest::keyClick(a->atribuicao->ComboBox1->lineEdit(), Qt::Key_Return);
+    QVERIFY(!a->atribuicao->isVisible());
+    a->trabalho->activateWindow();
+    Canvas()->setFocus();
+    QVERIFY(teclado->Colocando());
+    Tecla(Qt::Key_Enter);
+    QCOMPARE(a->programa.ListaRotulos.size(), std::size_t{1});
+    QCOMPARE(R(0)->Texto, std::string("X <--- Xb"));
+  }
+
+  void MoveComShift() {
+    Programa();
+    Tecla(Qt::Key_Home);
+    const int x = R(0)->PosX, y = R(0)->PosY;
+    Tecla(Qt::Key_Right, Qt::ShiftModifier);
+    Tecla(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(R(0)->PosX, x + TTeclado::Passo);
+    QCOMPARE(R(0)->PosY, y + TTeclado::Passo);
+    QCOMPARE(teclado->Foco(), R(0));
+    a->documento.Pilha().undo();
+    a->documento.Pilha().undo();
+    QCOMPARE(R(0)->PosX, x);
+    QCOMPARE(R(0)->PosY, y);
+  }
+
+  void ExcluiComDelete() {
+    Programa();
+    a->Liga(R(0), R(1));
+    a->Liga(R(1), R(2), QStringLiteral("a"));
+    QCOMPARE(a->programa.ListaTransicoes.size(), std::size_t{2});
+    Tecla(Qt::Key_Home);
+    Tecla(Qt::Key_Down);
+    QCOMPARE(teclado->Foco(), R(1));
+    TRotulo* ler = R(1);
+    Tecla(Qt::Key_Delete);
+    QCOMPARE(a->programa.ListaRotulos.size(), std::size_t{2});
+    QVERIFY(a->programa.ListaTransicoes.empty());
+    QVERIFY(teclado->Foco() && teclado->Foco() != ler);
+    a->documento.Pilha().undo();
+    QCOMPARE(a->programa.ListaRotulos.size(), std::size_t{3});
+    QCOMPARE(a->programa.ListaTransicoes.size(), std::size_t{2});
+  }
+
+  void LigaPeloNome() {
+    Programa();
+    Tecla(Qt::Key_Home);
+    teclado->PedeLigacao();
+    QListWidget* lista = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("EscolheRotulo") && w->isVisible())
+        lista = w->findChild<QListWidget*>(QStringLiteral("ListaDestinos"));
+    QVERIFY(lista);
+    QCOMPARE(lista->count(), 3);
+    QCOMPARE(lista->item(1)->text(), QStringLiteral("2. Ler: X <--- ler(X)"));
+    lista->setCurrentRow(1);
+    QTest::keyClick(lista, Qt::Key_Return);
+    QCOMPARE(a->programa.ListaTransicoes.size(), std::size_t{1});
+    QCOMPARE(a->programa.ListaTransicoes[0]->Origem, R(0));
+    QCOMPARE(a->programa.ListaTransicoes[0]->Destino, R(1));
+    a->documento.Pilha().undo();
+    QVERIFY(a->programa.ListaTransicoes.empty());
+  }
+
+  void LigaDeUmRotuloLerPedeOSimbolo() {
+    Programa();
+    Tecla(Qt::Key_Home);
+    Tecla(Qt::Key_Down);
+    teclado->Liga(R(2));
+    QVERIFY(a->transLer->isVisible());
+    QVERIFY(a->programa.ListaTransicoes.empty());  // not before the symbol
+    QTest::keyClicks(a->transLer->ComboBox1->lineEdit(), QStringLiteral("e"));
+    QTest::keyClick(a->transLer->ComboBox1->lineEdit(), Qt::Key_Return);
+    QCOMPARE(a->programa.ListaTransicoes.size(), std::size_t{1});
+    QCOMPARE(a->programa.ListaTransicoes[0]->Simbolo, std::string("e"));
+    QCOMPARE(a->programa.ListaTransicoes[0]->Destino, R(2));
+    a->documento.Pilha().undo();
+    QVERIFY(a->programa.ListaTransicoes.empty());
+  }
+
+  void TeclaDeMenu() {
+    Programa();
+    Tecla(Qt::Key_Home);
+    Tecla(Qt::Key_Menu);
+    QVERIFY(a->trabalho->PopupMenu1->isVisible());
+    QCOMPARE(a->Estado().PontoMenuX, R(0)->PosX + LarguraRotulo / 2);
+    a->trabalho->PopupMenu1->hide();
+    Tecla(Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(a->trabalho->PopupMenu1->isVisible());
+    a->trabalho->PopupMenu1->hide();
+  }
+
+  void RolaParaOFoco() {
+    a->Define();
+    a->documento.DefineTamanho(3000, 3000);
+    a->Coloca(trPartida, 60, 40);
+    a->trabalho->Rolagem->verticalScrollBar()->setValue(0);
+    // A label far down, placed from the program, out of view.
+    a->documento.ColocaRotulo(trLer, 100, 2600, {}, false);
+    QCOMPARE(a->trabalho->Rolagem->verticalScrollBar()->value(), 0);
+    Tecla(Qt::Key_Home);
+    Tecla(Qt::Key_Down);
+    QCOMPARE(teclado->Foco(), R(1));
+    const QRect vista(QPoint(a->trabalho->Rolagem->horizontalScrollBar()->value(),
+                             a->trabalho->Rolagem->verticalScrollBar()->value()),
+                      a->trabalho->Rolagem->viewport()->size());
+    QVERIFY(vista.contains(teclado->Marca()->geometry()));
+  }
+
+  void PainelSegueOFoco() {
+    TProgramaTexto painel(a->documento, nullptr);
+    painel.LigaTeclado(teclado);
+    Programa();
+    a->Liga(R(1), R(2), QStringLiteral("a"));
+    QCOMPARE(painel.Lista->count(), 3);
+    QCOMPARE(painel.Lista->item(1)->text(),
+             QStringLiteral("2. Ler: X <--- ler(X), em (%1, %2); com a vai para 3. Parada: Aceita")
+                 .arg(R(1)->PosX)
+                 .arg(R(1)->PosY));
+    QVERIFY(painel.Lista->item(0)->text().contains(QStringLiteral("rótulo de partida")));
+    Tecla(Qt::Key_Home);
+    QCOMPARE(painel.Lista->currentRow(), 0);
+    painel.Lista->setCurrentRow(2);
+    QCOMPARE(teclado->Foco(), R(2));
+    painel.DefineAtual(R(1), QStringLiteral("ab"));
+    QVERIFY(painel.Lista->item(1)->text().contains(QStringLiteral("em execução")));
+    QCOMPARE(painel.Execucao->accessibleName(), QStringLiteral("Executado: 2. Ler: X <--- ler(X). X = ab"));
+    const QString texto = painel.Texto();
+    QVERIFY(texto.contains(QStringLiteral("\n    com a vai para 3. Parada: Aceita\n")));
+    painel.CopiarComoTexto();
+    QCOMPARE(QApplication::clipboard()->text(), texto);
+  }
+};
+
+QTEST_MAIN(TTesteTeclado)
+#include "test_teclado.moc"
