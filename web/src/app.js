@@ -1,0 +1,993 @@
+// The page of the browser edition: drawing, input, dialogs and files. Every
+// rule of the machine (labels, transitions, verification, runs, steps, the
+// trace, the file format, the figure, exercises) is the core's, reached
+// through the Maquina object of the WebAssembly module.
+
+const $ = (id) => document.getElementById(id);
+const Modulo = await CriaVren();
+const M = new Modulo.Maquina();
+const DADOS = window.VREN_DADOS || { exercicios: [], exemplos: [] };
+
+const AMARELO = 'ffff00';
+const LARANJA = 'ff8000';
+const CHAVE = 'vren.trabalho';
+
+const ui = {
+  est: null, // the program as the core describes it
+  definido: false,
+  modo: 'edicao', // or 'execucao'
+  ferramenta: null, // 0..3 (label kinds), 'ex', 'tr'
+  simboloAtrib: '',
+  paradaAceita: false,
+  destaques: new Map(),
+  desfazer: [],
+  refazer: [],
+  arquivo: null, // { handle, nome }
+  gesto: null, // { tipo: 'arrasto'|'seta', indice, x, y }
+  cursor: { x: 100, y: 80, visivel: false },
+  pendente: null, // read transition waiting for its symbol
+  rodando: false,
+  parar: false,
+  animacao: null,
+  player: false,
+};
+
+// --- Text helpers ---------------------------------------------------------
+
+const CP1252_80 = '\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f' +
+  '\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178';
+const caractere = (b) => (b >= 0x80 && b < 0xa0 ? CP1252_80[b - 0x80] : String.fromCharCode(b));
+
+function medeFontes() {
+  const ctx = document.createElement('canvas').getContext('2d');
+  const familia = '"DejaVu Sans", Verdana, Arial, sans-serif';
+  const larguras = (px) => {
+    ctx.font = `${px}px ${familia}`;
+    const l = [];
+    for (let b = 0; b < 256; b++) l.push(b < 32 ? 0 : Math.round(ctx.measureText(caractere(b)).width));
+    return l.join(',');
+  };
+  M.defineMedidas('DejaVu Sans', 8, 8, 10, larguras(8), 11, 11, 13, larguras(11));
+}
+
+const base64 = (bytes) => {
+  let s = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(s);
+};
+const deBase64 = (b64) => Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+const base64url = (bytes) => base64(bytes).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+const deBase64url = (s) => deBase64(s.replace(/-/g, '+').replace(/_/g, '/') + '==='.slice((s.length + 3) % 4));
+
+async function transforma(bytes, fluxo) {
+  const resposta = new Response(new Blob([bytes]).stream().pipeThrough(fluxo));
+  return new Uint8Array(await resposta.arrayBuffer());
+}
+const comprime = (b) => transforma(b, new CompressionStream('deflate-raw'));
+const descomprime = (b) => transforma(b, new DecompressionStream('deflate-raw'));
+
+function baixa(nome, dados, tipo) {
+  const url = URL.createObjectURL(new Blob([dados], { type: tipo }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = nome;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+const status = (texto) => { $('status').textContent = texto; };
+
+// --- Messages ---------------------------------------------------------------
+
+function mensagem(texto, botoes = ['OK']) {
+  return new Promise((resolve) => {
+    const d = $('dMensagem');
+    $('mTexto').textContent = texto;
+    const caixa = $('mBotoes');
+    caixa.replaceChildren();
+    for (const nome of botoes) {
+      const b = document.createElement('button');
+      b.textContent = nome;
+      b.addEventListener('click', () => { d.close(); resolve(nome); });
+      caixa.append(b);
+    }
+    d.onclose = () => resolve(null);
+    d.onkeydown = (e) => { if (e.key === 'Escape' && botoes.length > 1) { e.preventDefault(); d.close(); resolve(botoes[botoes.length - 1]); } };
+    d.showModal();
+    caixa.firstChild.focus();
+  });
+}
+
+// --- The program and its edits ----------------------------------------------
+
+function atualizaEstado() {
+  ui.est = JSON.parse(M.estado());
+}
+
+function instantaneo() {
+  return { vrn: M.grava(), definido: ui.definido };
+}
+
+function restaura(s) {
+  M.abre(s.vrn);
+  ui.definido = s.definido;
+}
+
+// Every change of the program goes through here: it can be undone, is kept
+// for the next visit, and redraws.
+function edita(faz) {
+  const antes = instantaneo();
+  const r = faz();
+  if (r === false) return false;
+  ui.desfazer.push(antes);
+  ui.refazer.length = 0;
+  mudou();
+  return r;
+}
+
+function mudou({ guarda = true } = {}) {
+  atualizaEstado();
+  ui.destaques.clear();
+  if (guarda) {
+    ui.modificado = true;
+    guardaTrabalho();
+  }
+  atualizaControles();
+  desenha();
+  escreveTexto();
+}
+
+function desfaz() {
+  if (!ui.desfazer.length || ui.modo !== 'edicao') return;
+  ui.refazer.push(instantaneo());
+  restaura(ui.desfazer.pop());
+  mudou();
+  status('Desfeito');
+}
+
+function refaz() {
+  if (!ui.refazer.length || ui.modo !== 'edicao') return;
+  ui.desfazer.push(instantaneo());
+  restaura(ui.refazer.pop());
+  mudou();
+  status('Refeito');
+}
+
+function guardaTrabalho() {
+  if (ui.player) return;
+  try {
+    localStorage.setItem(CHAVE, JSON.stringify({
+      vrn: base64(M.grava()), definido: ui.definido, nome: ui.arquivo?.nome || '', quando: new Date().toISOString(),
+    }));
+  } catch { /* storage full or refused: the work stays in the page */ }
+}
+
+// --- Drawing ----------------------------------------------------------------
+
+function tamanhoFigura() {
+  let w = ui.est.largura, h = ui.est.altura;
+  for (const r of ui.est.rotulos) {
+    w = Math.max(w, r.x + 110);
+    h = Math.max(h, r.y + 90);
+  }
+  return [w, h];
+}
+
+function desenha() {
+  const [w, h] = tamanhoFigura();
+  const destaques = [...ui.destaques].map(([i, c]) => `${i}:${c}`).join(',');
+  const tela = $('tela');
+  let extra = '';
+  const g = ui.gesto;
+  if (g && g.tipo === 'seta') {
+    const o = ui.est.rotulos[g.indice];
+    extra += `<path d="M${o.x + 30.5} ${o.y + 40.5}L${g.x + 0.5} ${g.y + 0.5}" stroke="#000" stroke-dasharray="1 1" fill="none"/>`;
+  }
+  if (g && g.tipo === 'arrasto') {
+    extra += `<rect x="${g.x - 30 + 0.5}" y="${g.y - 20 + 0.5}" width="60" height="40" fill="none" stroke="#000" stroke-dasharray="4 2"/>`;
+  }
+  if (ui.cursor.visivel) {
+    const { x, y } = ui.cursor;
+    extra += `<path d="M${x - 8} ${y + 0.5}H${x + 9}M${x + 0.5} ${y - 8}V${y + 9}" stroke="#0060df" stroke-width="1" fill="none"/>`;
+  }
+  // While a label is dragged only the labels are drawn, as on the desktop.
+  const svg = g && g.tipo === 'arrasto' ? M.svgRotulos(w, h) : M.svg(destaques, w, h);
+  tela.innerHTML = svg.replace('</svg>', `<g id="sobre">${extra}</g></svg>`);
+  const el = tela.querySelector('svg');
+  el.setAttribute('aria-hidden', 'true');
+}
+
+// The program as text beside the drawing, for a screen reader and the
+// keyboard: labels with their place, transitions with their symbols.
+const NOMES_TIPO = ['Partida', 'Ler', 'Atribuição', 'Parada'];
+function escreveTexto() {
+  const div = $('textoPrograma');
+  const e = ui.est;
+  const nome = (i) => `${i}: ${e.rotulos[i]?.texto ?? '?'}`;
+  let html = `<p>Nome: ${esc(e.nome) || '(sem nome)'}; alfabeto: {${e.alfabeto.map(esc).join(', ')}}; auxiliar ${esc(e.auxiliar)}; palavra vazia ${esc(e.vazio)}</p>`;
+  html += `<h3>Rótulos (${e.rotulos.length})</h3><ol start="0">`;
+  e.rotulos.forEach((r, i) => {
+    html += `<li><button data-rotulo="${i}" aria-label="Rótulo ${i}: ${NOMES_TIPO[r.tipo] ?? r.tipo}, ${esc(r.texto)}, em ${r.x}, ${r.y}${i === e.partida ? ', partida' : ''}">${esc(r.texto)} <small>(${r.x}, ${r.y})</small></button></li>`;
+  });
+  html += `</ol><h3>Transições (${e.transicoes.length})</h3><ol start="0">`;
+  e.transicoes.forEach((t, i) => {
+    const sim = t.tipo === 0 ? '' : ` lendo ${t.simbolo === '' ? '(vazio)' : esc(t.simbolo)}`;
+    html += `<li>${esc(nome(t.origem))} → ${esc(nome(t.destino))}${sim} <button data-transicao="${i}" aria-label="Excluir transição ${i}" ${ui.modo !== 'edicao' ? 'disabled' : ''}>Excluir</button></li>`;
+  });
+  div.innerHTML = html + '</ol>';
+}
+const esc = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+
+function mostraX() {
+  const x = M.x();
+  const celulas = $('celulas');
+  const n = Math.max(100, [...x].length + 10);
+  const partes = [...x];
+  let html = '';
+  for (let i = 0; i < Math.min(n, 2000); i++) html += `<span>${esc(partes[i] ?? '')}</span>`;
+  celulas.innerHTML = html;
+  celulas.setAttribute('aria-label', `Variável X: ${x === '' ? 'vazia' : x.length > 200 ? x.slice(0, 200) + '…' : x}`);
+}
+
+function atualizaControles() {
+  const edicao = ui.modo === 'edicao';
+  const e = ui.est;
+  const temPartida = e.rotulos.some((r) => r.tipo === 0);
+  for (const b of document.querySelectorAll('#instrucoes button')) {
+    const t = b.dataset.tool;
+    const armado = String(ui.ferramenta) === t;
+    b.disabled = !ui.definido || !edicao;
+    b.setAttribute('aria-pressed', armado ? 'true' : 'false');
+    if (t === '0') b.hidden = temPartida;
+  }
+  $('tela').classList.toggle('armado', ui.ferramenta !== null);
+  $('bVerifica').disabled = !ui.definido || !edicao;
+  $('bDesfaz').disabled = !ui.desfazer.length || !edicao;
+  $('bRefaz').disabled = !ui.refazer.length || !edicao;
+  $('bTesta').disabled = !ui.definido;
+  $('instrucoes').hidden = !edicao;
+  $('execucao').hidden = edicao;
+  $('titulo').textContent = ui.arquivo ? `Fluxograma - ${ui.arquivo.nome}` : 'Fluxograma';
+  for (const id of ['bNovo', 'bAbrir', 'bDefine', 'sExemplo']) $(id).disabled = !edicao;
+}
+
+// --- Tools and the canvas -----------------------------------------------------
+
+function arma(t) {
+  if (!ui.definido || ui.modo !== 'edicao') return;
+  if (t === 2) {
+    preencheLista('aLista', false);
+    $('aSimbolo').value = '';
+    $('dAtrib').showModal();
+    return;
+  }
+  if (t === 3) {
+    $('dParada').showModal();
+    return;
+  }
+  ui.ferramenta = t;
+  atualizaControles();
+  status(`Ferramenta armada: ${document.querySelector(`[data-tool="${t}"]`).title}`);
+}
+
+function desarma() {
+  ui.ferramenta = null;
+  atualizaControles();
+}
+
+function preencheLista(id, comVazio) {
+  const l = $(id);
+  const simbolos = [...ui.est.alfabeto, ui.est.auxiliar];
+  if (comVazio) simbolos.push(ui.est.vazio);
+  l.innerHTML = simbolos.map((s) => `<option value="${esc(s)}">`).join('');
+}
+
+async function pressiona(x, y) {
+  if (ui.modo !== 'edicao') return;
+  const t = ui.ferramenta;
+  if (t === 0 || t === 1 || t === 2 || t === 3) {
+    desarma();
+    edita(() => M.criaRotulo(t, x, y, ui.simboloAtrib, ui.paradaAceita) >= 0);
+    return;
+  }
+  if (t === 'tr') {
+    desarma();
+    const i = M.arrastar(x, y);
+    if (i >= 0) ui.gesto = { tipo: 'seta', indice: i, x, y };
+    desenha();
+    return;
+  }
+  if (t === 'ex') {
+    desarma();
+    if (!ui.est.rotulos.length) {
+      await mensagem('Não existe Rótulo');
+      return;
+    }
+    const i = M.arrastar(x, y);
+    if (i >= 0) edita(() => M.excluiRotulo(i));
+    return;
+  }
+  const i = M.arrastar(x, y);
+  if (i >= 0) {
+    ui.gesto = { tipo: 'arrasto', indice: i, x, y };
+    desenha();
+  }
+}
+
+function move(x, y) {
+  if (!ui.gesto) return;
+  ui.gesto.x = x;
+  ui.gesto.y = y;
+  desenha();
+}
+
+function solta(x, y) {
+  const g = ui.gesto;
+  ui.gesto = null;
+  if (!g) return;
+  if (g.tipo === 'arrasto') {
+    edita(() => M.moveRotulo(g.indice, x - 30, y - 20));
+    return;
+  }
+  const j = M.arrastar(x, y);
+  const origem = ui.est.rotulos[g.indice];
+  if (j < 0 || (j === g.indice && origem.tipo !== 1)) {
+    desenha();
+    return;
+  }
+  if (origem.tipo === 1) {
+    ui.pendente = { origem: g.indice, destino: j };
+    preencheLista('tLista', true);
+    $('tSimbolo').value = '';
+    desenha();
+    $('dTransLer').showModal();
+    return;
+  }
+  edita(() => M.criaTransicao(g.indice, j, '') >= 0);
+}
+
+function pontoDo(evento) {
+  const r = $('tela').querySelector('svg').getBoundingClientRect();
+  return [Math.floor(evento.clientX - r.left), Math.floor(evento.clientY - r.top)];
+}
+
+function ligaTela() {
+  const tela = $('tela');
+  tela.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0) return;
+    tela.setPointerCapture(e.pointerId);
+    ui.cursor.visivel = false;
+    pressiona(...pontoDo(e));
+  });
+  tela.addEventListener('pointermove', (e) => { if (ui.gesto) move(...pontoDo(e)); });
+  tela.addEventListener('pointerup', (e) => solta(...pontoDo(e)));
+  tela.addEventListener('keydown', async (e) => {
+    const c = ui.cursor;
+    const passo = e.shiftKey ? 1 : 10;
+    const setas = { ArrowLeft: [-passo, 0], ArrowRight: [passo, 0], ArrowUp: [0, -passo], ArrowDown: [0, passo] };
+    if (setas[e.key]) {
+      e.preventDefault();
+      c.x = Math.max(0, c.x + setas[e.key][0]);
+      c.y = Math.max(0, c.y + setas[e.key][1]);
+      c.visivel = true;
+      if (ui.gesto) move(c.x, c.y); else desenha();
+      const i = M.arrastar(c.x, c.y);
+      status(`Cursor em ${c.x}, ${c.y}${i >= 0 ? `, sobre o rótulo ${i}: ${ui.est.rotulos[i].texto}` : ''}`);
+      return;
+    }
+    if (e.key === 'Enter' || e.key === ' ') {
+      e.preventDefault();
+      c.visivel = true;
+      if (ui.gesto) {
+        solta(c.x, c.y);
+        return;
+      }
+      const ferramenta = ui.ferramenta;
+      await pressiona(c.x, c.y);
+      // A placed label, a deletion: one press and release. A drag or a
+      // transition goes on until the next Enter.
+      if (!ui.gesto && ferramenta === null) desenha();
+      if (ui.gesto) status(ui.gesto.tipo === 'arrasto' ? 'Movendo o rótulo: setas e Enter para soltar' : 'Transição: leve o cursor ao destino e pressione Enter');
+      return;
+    }
+    if (e.key === 'Escape' && ui.gesto) {
+      ui.gesto = null;
+      desenha();
+      return;
+    }
+    if (e.key === 'Delete' && ui.modo === 'edicao' && ui.definido) {
+      const i = M.arrastar(c.x, c.y);
+      if (i >= 0) edita(() => M.excluiRotulo(i));
+    }
+  });
+  tela.addEventListener('focus', () => { ui.cursor.visivel = true; desenha(); });
+  tela.addEventListener('blur', () => { ui.cursor.visivel = false; if (!ui.gesto) desenha(); });
+}
+
+// --- Dialogs of the editor ------------------------------------------------------
+
+function ligaDialogos() {
+  let alfabeto = [];
+  let escolhido = -1;
+  const mostraAlfabeto = () => {
+    $('fAlfabeto').innerHTML = alfabeto.map((s, i) => `<span role="option" aria-selected="${i === escolhido}" data-i="${i}">${esc(s)}</span>`).join('');
+  };
+  $('bDefine').addEventListener('click', () => {
+    alfabeto = [...ui.est.alfabeto];
+    escolhido = -1;
+    $('fAux').value = ui.est.auxiliar;
+    $('fVazio').value = ui.est.vazio;
+    $('fNome').value = ui.est.nome;
+    mostraAlfabeto();
+    $('dDefine').showModal();
+  });
+  $('fInserir').addEventListener('click', () => {
+    const s = $('fSimbolo').value;
+    if (!s) return;
+    alfabeto.push(s);
+    $('fSimbolo').value = '';
+    mostraAlfabeto();
+    $('fSimbolo').focus();
+  });
+  $('fSimbolo').addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); $('fInserir').click(); } });
+  const exclui = () => {
+    if (alfabeto.length <= 1 || escolhido < 0) return;
+    alfabeto.splice(escolhido, 1);
+    escolhido = Math.min(escolhido, alfabeto.length - 1);
+    mostraAlfabeto();
+  };
+  $('fAlfabeto').addEventListener('click', (e) => { const i = e.target.dataset?.i; if (i !== undefined) { escolhido = +i; mostraAlfabeto(); } });
+  $('fAlfabeto').addEventListener('dblclick', exclui);
+  $('fAlfabeto').addEventListener('keydown', (e) => {
+    if (e.key === 'ArrowRight') escolhido = Math.min(alfabeto.length - 1, escolhido + 1);
+    else if (e.key === 'ArrowLeft') escolhido = Math.max(0, escolhido - 1);
+    else if (e.key === 'Delete') exclui();
+    else return;
+    e.preventDefault();
+    mostraAlfabeto();
+  });
+  $('fOk').addEventListener('click', async () => {
+    if (!alfabeto.length || alfabeto[0] === '') {
+      await mensagem('Insira o alfabeto de entrada');
+      return;
+    }
+    let erro = '';
+    edita(() => {
+      erro = M.defineDefinicao(alfabeto.join('\n'), $('fAux').value, $('fVazio').value, $('fNome').value);
+      if (erro) return false;
+      ui.definido = true;
+      return true;
+    });
+    if (erro) { await mensagem(erro); return; }
+    $('dDefine').close();
+  });
+  $('fCancela').addEventListener('click', () => $('dDefine').close());
+
+  $('aOk').addEventListener('click', () => {
+    ui.simboloAtrib = $('aSimbolo').value;
+    $('dAtrib').close('ok');
+    ui.ferramenta = 2;
+    atualizaControles();
+    $('tela').focus();
+  });
+  $('aCancela').addEventListener('click', () => $('dAtrib').close());
+  $('aSimbolo').addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); $('aOk').click(); } });
+  $('qOk').addEventListener('click', () => {
+    ui.paradaAceita = document.querySelector('input[name="parada"]:checked')?.value === 'Aceita';
+    $('dParada').close('ok');
+    ui.ferramenta = 3;
+    atualizaControles();
+    $('tela').focus();
+  });
+  $('qCancela').addEventListener('click', () => $('dParada').close());
+  $('tOk').addEventListener('click', () => {
+    const p = ui.pendente;
+    ui.pendente = null;
+    $('dTransLer').close();
+    if (p) edita(() => M.criaTransicao(p.origem, p.destino, $('tSimbolo').value) >= 0);
+    $('tela').focus();
+  });
+  $('tSimbolo').addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); $('tOk').click(); } });
+  $('tCancela').addEventListener('click', () => { ui.pendente = null; $('dTransLer').close(); desenha(); });
+
+  $('bX').addEventListener('click', () => { $('pPalavra').value = ''; $('dPalavra').showModal(); });
+  $('pOk').addEventListener('click', async () => {
+    const erro = M.defineX($('pPalavra').value);
+    if (erro) { await mensagem(erro); return; }
+    $('dPalavra').close();
+    mostraX();
+  });
+  $('pPalavra').addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); $('pOk').click(); } });
+}
+
+// --- Verification and execution ------------------------------------------------
+
+function ligaExecucao() {
+  $('bVerifica').addEventListener('click', () => {
+    const v = JSON.parse(M.verifica());
+    $('vMemo').value = v.linhas.join('\n');
+    $('vBotao').textContent = v.ok ? 'OK!' : 'Erro!';
+    $('vBotao').onclick = () => {
+      $('dVerifica').close();
+      if (v.ok) entraExecucao();
+      else if (v.erro >= 0) {
+        ui.destaques.set(v.erro, AMARELO);
+        desenha();
+      }
+    };
+    $('dVerifica').showModal();
+    $('vBotao').focus();
+  });
+  $('eExec').addEventListener('click', () => executa());
+  $('ePasso').addEventListener('click', () => passo());
+  $('eVolta').addEventListener('click', () => volta());
+  $('eAnima').addEventListener('click', () => anima());
+  $('ePara').addEventListener('click', () => para());
+  $('eVoltar').addEventListener('click', () => saiExecucao());
+  $('eLista').addEventListener('click', () => {
+    const linhas = JSON.parse(M.traco());
+    $('lTraco').innerHTML = linhas.map((l) => `<li>${l === '' ? '&nbsp;' : esc(l)}</li>`).join('');
+    $('dLista').showModal();
+  });
+  $('lOk').addEventListener('click', () => $('dLista').close());
+  $('lSalvar').addEventListener('click', () => baixa('semnome.txt', M.tracoArquivo(), 'text/plain'));
+}
+
+function entraExecucao() {
+  ui.modo = 'execucao';
+  desarma();
+  M.prepara();
+  ui.destaques.clear();
+  if (ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
+  atualizaControles();
+  escreveTexto();
+  desenha();
+  $('eExec').focus();
+  contador();
+}
+
+function saiExecucao() {
+  para();
+  ui.modo = 'edicao';
+  ui.destaques.clear();
+  atualizaControles();
+  escreveTexto();
+  desenha();
+}
+
+function contador() {
+  $('eContador').textContent = `Rótulos executados: ${M.passosDados() || M.passosCorrida()}`;
+}
+
+function botoesExecucao(rodando) {
+  for (const id of ['eExec', 'ePasso', 'eVolta', 'eAnima', 'eVoltar', 'eLista']) $(id).disabled = rodando;
+  $('ePara').disabled = !rodando && !ui.animacao;
+}
+
+async function fimDaExecucao(codigo, executado) {
+  mostraX();
+  contador();
+  const texto = Modulo.Maquina.mensagem(codigo);
+  if (codigo === 'SEM_SAIDA' && ui.animacao === null && !ui.rodando) return;
+  if (texto) await mensagem(texto);
+  ui.destaques.clear();
+  if (['ACEITA', 'REJEITADA'].includes(codigo) && ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
+  else if (executado >= 0) ui.destaques.set(executado, AMARELO);
+  desenha();
+}
+
+// A run in slices of steps, the page answering between them.
+async function executa() {
+  if (ui.rodando) return;
+  ui.rodando = true;
+  ui.parar = false;
+  botoesExecucao(true);
+  let r = M.inicia(false, 0);
+  const fatia = 2_000_000;
+  while (r === 'CONTINUA' && !ui.parar) {
+    r = M.continua(fatia);
+    if (r === 'CONTINUA') {
+      $('eContador').textContent = `Rótulos executados: ${M.passosCorrida()}`;
+      await new Promise((ok) => setTimeout(ok, 0));
+    }
+  }
+  M.sincronizaTraco();
+  ui.rodando = false;
+  botoesExecucao(false);
+  if (ui.parar) {
+    mostraX();
+    contador();
+    status('Computação interrompida');
+    return;
+  }
+  await fimDaExecucao(r, M.rotuloCorrente());
+}
+
+async function passo() {
+  const p = JSON.parse(M.passo());
+  ui.destaques.clear();
+  if (p.executado >= 0) ui.destaques.set(p.executado, AMARELO);
+  desenha();
+  mostraX();
+  contador();
+  if (p.resultado !== 'CONTINUA') {
+    if (ui.animacao) para();
+    if (p.resultado !== 'SEM_SAIDA') await fimDaExecucao(p.resultado, p.executado);
+  }
+  return p.resultado;
+}
+
+function volta() {
+  const p = JSON.parse(M.volta());
+  ui.destaques.clear();
+  if (p.resultado && p.anterior >= 0) ui.destaques.set(p.anterior, AMARELO);
+  else if (ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
+  desenha();
+  mostraX();
+  contador();
+  if (!p.resultado) status('Não há passo para voltar');
+}
+
+function anima() {
+  if (ui.animacao) return;
+  const vel = Math.min(50, Math.max(1, +$('eVel').value || 5));
+  botoesExecucao(true);
+  $('ePara').disabled = false;
+  ui.animacao = setInterval(async () => {
+    const r = await passo();
+    if (r !== 'CONTINUA') para();
+  }, 1000 / vel);
+}
+
+function para() {
+  ui.parar = true;
+  if (ui.animacao) {
+    clearInterval(ui.animacao);
+    ui.animacao = null;
+  }
+  botoesExecucao(ui.rodando);
+}
+
+// --- Files, figures, links --------------------------------------------------------
+
+const temAcessoArquivos = () => 'showOpenFilePicker' in window && location.protocol !== 'file:';
+
+async function abreBytes(bytes, nome, { comoNovo = false } = {}) {
+  const antes = instantaneo();
+  const erro = M.abre(bytes);
+  if (erro) {
+    await mensagem(`Não foi possível abrir ${nome}: ${erro}`);
+    return false;
+  }
+  ui.desfazer.push(antes);
+  ui.refazer.length = 0;
+  ui.definido = true;
+  if (comoNovo) ui.arquivo = null;
+  M.defineX('');
+  mudou();
+  mostraX();
+  return true;
+}
+
+async function abre() {
+  if (temAcessoArquivos()) {
+    try {
+      const [handle] = await showOpenFilePicker({ types: [{ description: 'Fluxogramas VREN (*.vrn)', accept: { 'application/octet-stream': ['.vrn'] } }] });
+      const f = await handle.getFile();
+      if (await abreBytes(new Uint8Array(await f.arrayBuffer()), f.name)) ui.arquivo = { handle, nome: f.name.replace(/\.vrn$/i, '') };
+      atualizaControles();
+    } catch (e) { if (e.name !== 'AbortError') await mensagem(String(e.message || e)); }
+    return;
+  }
+  $('arquivo').value = '';
+  $('arquivo').click();
+}
+
+async function salva(comoNovo) {
+  const erro = M.erroGravacao();
+  if (erro) { await mensagem(erro); return false; }
+  const bytes = M.grava();
+  const nome = `${ui.est.nome || 'semnome'}.vrn`;
+  if (temAcessoArquivos()) {
+    try {
+      let handle = comoNovo ? null : ui.arquivo?.handle;
+      if (!handle) handle = await showSaveFilePicker({ suggestedName: nome, types: [{ description: 'Fluxograma VREN (*.vrn)', accept: { 'application/octet-stream': ['.vrn'] } }] });
+      const w = await handle.createWritable();
+      await w.write(bytes);
+      await w.close();
+      ui.arquivo = { handle, nome: ui.est.nome || handle.name.replace(/\.vrn$/i, '') };
+    } catch (e) {
+      if (e.name !== 'AbortError') await mensagem(String(e.message || e));
+      return false;
+    }
+  } else {
+    baixa(nome, bytes, 'application/octet-stream');
+    ui.arquivo = { handle: null, nome: ui.est.nome };
+  }
+  ui.modificado = false;
+  atualizaControles();
+  status(`Programa salvo: ${nome}`);
+  return true;
+}
+
+async function novo() {
+  if (ui.modificado && ui.est.rotulos.length) {
+    const r = await mensagem('Deseja Salvar o Fluxograma VREN?', ['Sim', 'Não']);
+    if (r === 'Sim' && !(await salva(false))) return;
+    if (r === null) return;
+  }
+  edita(() => { M.novo(); ui.definido = false; return true; });
+  ui.arquivo = null;
+  ui.modificado = false;
+  desarma();
+  mostraX();
+  atualizaControles();
+}
+
+async function figuraPng() {
+  const [w, h] = tamanhoFigura();
+  const img = new Image();
+  img.src = URL.createObjectURL(new Blob([M.svg('', w, h)], { type: 'image/svg+xml' }));
+  await img.decode();
+  const c = document.createElement('canvas');
+  c.width = w;
+  c.height = h;
+  const ctx = c.getContext('2d');
+  ctx.fillStyle = '#fff';
+  ctx.fillRect(0, 0, w, h);
+  ctx.drawImage(img, 0, 0);
+  URL.revokeObjectURL(img.src);
+  const blob = await new Promise((ok) => c.toBlob(ok, 'image/png'));
+  baixa(`${ui.est.nome || 'semnome'}.png`, blob, 'image/png');
+}
+
+async function link(player) {
+  const codigo = base64url(await comprime(M.grava()));
+  const base = location.href.replace(/#.*$/, '');
+  return `${base}#${player ? 'player' : 'p'}=${codigo}`;
+}
+
+async function copiaLink() {
+  const l = await link(false);
+  const lp = await link(true);
+  let copiado = false;
+  try { await navigator.clipboard.writeText(l); copiado = true; } catch { /* no clipboard on file:// */ }
+  await mensagem(`${copiado ? 'Link copiado.' : 'Copie o link:'}\n\n${l}\n\nLink do player (só mostra e executa):\n\n${lp}`);
+}
+
+// --- Many words, exercises ---------------------------------------------------------
+
+function ligaLotes() {
+  $('bTesta').addEventListener('click', () => $('dTesta').showModal());
+  $('wFecha').addEventListener('click', () => $('dTesta').close());
+  $('wTestar').addEventListener('click', async () => {
+    const r = JSON.parse(M.testaPalavras($('wPalavras').value));
+    if (r.ruins.length) { await mensagem(r.ruins.join('\n')); return; }
+    let aprovadas = 0, reprovadas = 0;
+    $('wTabela').tBodies[0].innerHTML = r.linhas.map((l) => {
+      if (l.confere === true) aprovadas++;
+      if (l.confere === false) reprovadas++;
+      return `<tr data-palavra="${esc(l.palavra)}" tabindex="0"><td>${l.palavra === '' ? '(vazia)' : esc(l.palavra)}</td><td>${esc(l.erro ?? l.mensagem)}</td><td>${l.passos ?? ''}</td><td>${esc(l.x ?? '')}</td><td>${esc(l.esperado ?? '')}</td><td>${l.confere === null || l.confere === undefined ? '' : l.confere ? 'Sim' : 'NÃO'}</td></tr>`;
+    }).join('');
+    $('wResumo').textContent = `${aprovadas} aprovadas, ${reprovadas} reprovadas`;
+  });
+  $('wTabela').addEventListener('dblclick', (e) => {
+    const tr = e.target.closest('tr[data-palavra]');
+    if (!tr) return;
+    M.defineX(tr.dataset.palavra);
+    mostraX();
+    $('dTesta').close();
+  });
+  $('wGerar').addEventListener('click', async () => {
+    const r = JSON.parse(M.passosPorComprimento(+$('wMax').value));
+    if (r.erro) { await mensagem(r.erro); return; }
+    $('wGrafico').innerHTML = graficoPassos(r.linhas);
+    $('wResumo').textContent = r.linhas.map((l) => `comprimento ${l.comprimento}: ${l.palavras} palavras, máximo ${l.maximo}, média ${(+l.media).toFixed(2)}`).join('; ');
+  });
+
+  const sel = $('sExercicio');
+  for (const e of DADOS.exercicios) sel.add(new Option(e.nome, e.nome));
+  sel.add(new Option('Abrir Exercício...', '*'));
+  sel.addEventListener('change', async () => {
+    const v = sel.value;
+    sel.value = '';
+    if (!v) return;
+    if (v === '*') {
+      const inp = document.createElement('input');
+      inp.type = 'file';
+      inp.accept = '.vrnx';
+      inp.onchange = async () => abreExercicio(new Uint8Array(await inp.files[0].arrayBuffer()));
+      inp.click();
+      return;
+    }
+    await abreExercicio(deBase64(DADOS.exercicios.find((e) => e.nome === v).dados));
+  });
+  const ex = $('sExemplo');
+  for (const e of DADOS.exemplos) ex.add(new Option(e.nome, e.nome));
+  ex.addEventListener('change', async () => {
+    const v = ex.value;
+    ex.value = '';
+    if (v) await abreBytes(deBase64(DADOS.exemplos.find((e) => e.nome === v).dados), v, { comoNovo: true });
+  });
+  $('bConfere').addEventListener('click', confere);
+}
+
+function graficoPassos(linhas) {
+  const maior = Math.max(1, ...linhas.map((l) => l.maximo));
+  const w = 24, h = 120;
+  let s = `<svg width="${linhas.length * w + 40}" height="${h + 30}" role="img" aria-label="Passos por Comprimento: ${linhas.map((l) => `${l.comprimento}: máximo ${l.maximo}`).join(', ')}">`;
+  let mediaPath = '';
+  linhas.forEach((l, i) => {
+    const a = (l.maximo / maior) * h;
+    const m = h - (l.media / maior) * h + 5;
+    s += `<rect class="barra-grafico" x="${30 + i * w}" y="${h - a + 5}" width="${w - 6}" height="${a}"/><text x="${30 + i * w + 6}" y="${h + 20}" font-size="10">${l.comprimento}</text>`;
+    mediaPath += `${i ? 'L' : 'M'}${30 + i * w + (w - 6) / 2} ${m}`;
+  });
+  s += `<path d="${mediaPath}" stroke="#c00000" fill="none" stroke-width="2"/><text x="0" y="12" font-size="10">${maior}</text></svg>`;
+  return s;
+}
+
+async function abreExercicio(bytes) {
+  const r = JSON.parse(M.abreExercicio(bytes));
+  if (r.erro) { await mensagem(r.erro); return; }
+  $('exercicio').hidden = false;
+  $('enunciado').textContent = r.enunciado;
+  $('resposta').textContent = `${r.palavras} palavras sobre {${[...r.alfabeto].join(', ')}} até o comprimento ${r.comprimento}. Critério: ${r.criterio}.`;
+  $('bPoeX').hidden = true;
+  $('graficoNota').innerHTML = '';
+}
+
+async function confere() {
+  $('resposta').textContent = 'Conferindo...';
+  await new Promise((ok) => setTimeout(ok, 0));
+  const r = JSON.parse(M.confere());
+  if (r.erro) { $('resposta').textContent = `O programa ${r.erro.replace(/^o programa /, '')}.`; return; }
+  ui.destaques.clear();
+  let texto;
+  if (r.correto) {
+    texto = `Correto: as ${r.palavras.toLocaleString('pt-BR')} palavras conferem (nota ${r.nota})`;
+    $('bPoeX').hidden = true;
+  } else {
+    const p = r.primeira;
+    texto = `A menor palavra em que o programa difere: ${p.palavra === '' ? 'ε (a palavra vazia)' : `“${p.palavra}”`}. Esperado: ${p.esperado}; o programa: ${p.obtido}`;
+    if (p.xEsperado || p.xObtido) texto += ` (X esperado “${p.xEsperado}”, obtido “${p.xObtido}”)`;
+    texto += `. Nota: ${r.nota}.`;
+    if (p.rotulo >= 0) {
+      ui.destaques.set(p.rotulo, LARANJA);
+      texto += ' A execução terminou no rótulo destacado no fluxograma.';
+    }
+    $('bPoeX').hidden = false;
+    $('bPoeX').onclick = () => { M.defineX(p.palavra); mostraX(); };
+  }
+  $('resposta').textContent = texto;
+  $('graficoNota').innerHTML = graficoNota(r.porComprimento);
+  desenha();
+}
+
+function graficoNota(linhas) {
+  const w = 16, h = 60;
+  let s = `<svg width="${linhas.length * w + 10}" height="${h + 20}" role="img" aria-label="Palavras que conferem, por comprimento: ${linhas.map((l) => `${l.comprimento}: ${l.concordam} de ${l.palavras}`).join(', ')}">`;
+  linhas.forEach((l, i) => {
+    const a = l.palavras ? (l.concordam / l.palavras) * h : h;
+    s += `<rect class="barra-grafico" x="${5 + i * w}" y="${h - a}" width="${w - 4}" height="${a}"/><text x="${5 + i * w}" y="${h + 12}" font-size="9">${l.comprimento}</text>`;
+  });
+  return s + '</svg>';
+}
+
+// --- Start ----------------------------------------------------------------------------
+
+function ligaBarra() {
+  $('bNovo').addEventListener('click', novo);
+  $('bAbrir').addEventListener('click', abre);
+  $('arquivo').addEventListener('change', async () => {
+    const f = $('arquivo').files[0];
+    if (f && (await abreBytes(new Uint8Array(await f.arrayBuffer()), f.name))) {
+      ui.arquivo = { handle: null, nome: f.name.replace(/\.vrn$/i, '') };
+      ui.modificado = false;
+      atualizaControles();
+    }
+  });
+  $('bSalvar').addEventListener('click', () => salva(false));
+  $('bSalvarComo').addEventListener('click', () => salva(true));
+  $('bDesfaz').addEventListener('click', desfaz);
+  $('bRefaz').addEventListener('click', refaz);
+  $('bFigura').addEventListener('click', () => $('dFigura').showModal());
+  $('gSvg').addEventListener('click', () => { const [w, h] = tamanhoFigura(); baixa(`${ui.est.nome || 'semnome'}.svg`, M.svg('', w, h), 'image/svg+xml'); $('dFigura').close(); });
+  $('gPng').addEventListener('click', async () => { await figuraPng(); $('dFigura').close(); });
+  $('gTikz').addEventListener('click', () => { const [w, h] = tamanhoFigura(); baixa(`${ui.est.nome || 'semnome'}.tex`, M.tikz(w, h), 'text/x-tex'); $('dFigura').close(); });
+  $('gCancela').addEventListener('click', () => $('dFigura').close());
+  $('bLink').addEventListener('click', copiaLink);
+  for (const b of document.querySelectorAll('#instrucoes button')) {
+    b.addEventListener('click', () => {
+      const t = b.dataset.tool;
+      arma(/^\d$/.test(t) ? +t : t);
+      if (ui.ferramenta !== null) $('tela').focus();
+    });
+  }
+  $('dAtrib').addEventListener('close', () => { if ($('dAtrib').returnValue !== 'ok') desarma(); $('dAtrib').returnValue = ''; });
+  $('dParada').addEventListener('close', () => { if ($('dParada').returnValue !== 'ok') desarma(); $('dParada').returnValue = ''; });
+  $('textoPrograma').addEventListener('click', (e) => {
+    const b = e.target.closest('button');
+    if (!b) return;
+    if (b.dataset.transicao !== undefined) edita(() => M.excluiTransicao(+b.dataset.transicao));
+    else if (b.dataset.rotulo !== undefined) {
+      const r = ui.est.rotulos[+b.dataset.rotulo];
+      ui.cursor = { x: r.x + 30, y: r.y + 20, visivel: true };
+      $('tela').focus();
+      desenha();
+    }
+  });
+  document.addEventListener('keydown', (e) => {
+    if (e.ctrlKey && !e.altKey && document.activeElement?.tagName !== 'INPUT' && document.activeElement?.tagName !== 'TEXTAREA') {
+      if (e.key === 'z') { e.preventDefault(); desfaz(); }
+      if (e.key === 'y' || (e.key === 'Z' && e.shiftKey)) { e.preventDefault(); refaz(); }
+    }
+  });
+}
+
+async function iniciaPlayer(bytes) {
+  ui.player = true;
+  document.body.classList.add('player');
+  const erro = M.abre(bytes);
+  const barra = document.createElement('div');
+  barra.id = 'player';
+  barra.innerHTML = '<label>Palavra <input id="jPalavra"></label>';
+  document.body.prepend(barra);
+  if (erro) { status(erro); return; }
+  ui.definido = true;
+  mudou({ guarda: false });
+  $('eVoltar').hidden = true;
+  $('jPalavra').addEventListener('change', () => { M.defineX($('jPalavra').value); mostraX(); M.prepara(); });
+  const v = JSON.parse(M.verifica());
+  if (v.ok) entraExecucao();
+  else status(v.linhas.join(' '));
+}
+
+async function inicia() {
+  medeFontes();
+  ligaTela();
+  ligaDialogos();
+  ligaExecucao();
+  ligaLotes();
+  ligaBarra();
+  atualizaEstado();
+  const hash = location.hash;
+  if (hash.startsWith('#player=')) {
+    await iniciaPlayer(await descomprime(deBase64url(hash.slice(8))));
+  } else if (hash.startsWith('#p=')) {
+    if (await abreBytes(await descomprime(deBase64url(hash.slice(3))), 'o link', { comoNovo: true })) status('Programa aberto do link (ainda não salvo)');
+  } else {
+    mudou({ guarda: false });
+    const guardado = localStorage.getItem(CHAVE);
+    if (guardado) {
+      const g = JSON.parse(guardado);
+      const quando = new Date(g.quando).toLocaleString('pt-BR');
+      oferece(`Há um trabalho não salvo de ${quando}. Recuperar?`, () => {
+        if (M.abre(deBase64(g.vrn)) === '') {
+          ui.definido = g.definido;
+          mudou();
+          status('Trabalho recuperado');
+        }
+      });
+    }
+  }
+  mostraX();
+  botoesExecucao(false);
+  document.body.dataset.pronto = '1';
+}
+
+function oferece(texto, recupera) {
+  const barra = document.createElement('div');
+  barra.id = 'oferta';
+  barra.setAttribute('role', 'alert');
+  barra.innerHTML = `<span>${esc(texto)}</span> <button id="oRecupera">Recuperar</button> <button id="oDescarta">Descartar</button>`;
+  document.body.prepend(barra);
+  $('oRecupera').addEventListener('click', () => { barra.remove(); recupera(); });
+  $('oDescarta').addEventListener('click', () => { barra.remove(); localStorage.removeItem(CHAVE); });
+}
+
+// For tests and measurements from outside.
+window.vren = { M, ui, desenha, edita, link, mudou };
+await inicia();
