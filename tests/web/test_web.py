@@ -66,7 +66,7 @@ class Pagina(unittest.TestCase):
         return self.js(f"vren.M.abre(new Uint8Array({J(list(dados))}))")
 
     def centro_tela(self):
-        r = self.js("(() => { const r = document.querySelector('#tela svg').getBoundingClientRect(); return [r.left, r.top]; })()")
+        r = self.js("(() => { const r = document.querySelector('#tela canvas').getBoundingClientRect(); return [r.left, r.top]; })()")
         return r
 
     # --- The differential table ------------------------------------------------
@@ -76,7 +76,7 @@ class Pagina(unittest.TestCase):
           const M = vren.M;
           M.defineX({J(palavra)});
           M.prepara();
-          let r = M.inicia(false, {LIMITE_PASSOS});
+          let r = M.inicia(false, {LIMITE_PASSOS}, true, true);
           while (r === 'CONTINUA') r = M.continua(1e7);
           M.sincronizaTraco();
           return {{resultado: r, passos: M.passosCorrida(), x: M.x(), traco: JSON.parse(M.traco())}};
@@ -315,9 +315,17 @@ class Pagina(unittest.TestCase):
     def test_figure_is_the_cores_svg_and_tikz(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
         self.js("vren.mudou()")
-        svg = self.js("document.querySelector('#tela svg').outerHTML")
+        svg = self.js("vren.M.svg('', 534, 346)")
         self.assertIn("X &lt;--- ler(X)", svg)
         self.assertEqual(svg.count('fill="#ff0000" stroke="#000000"'), 2)  # the two read labels, red
+        # The canvas paints the core's items: boxes, lines, arrowheads, captions.
+        itens = self.js("JSON.parse(vren.M.itens('', false))")
+        self.assertEqual(sorted({i[0] for i in itens}), ["L", "P", "R", "T"])
+        self.assertEqual(sum(1 for i in itens if i[0] == "R" and i[3] == "ff0000"), 2)
+        vermelho = self.js("(() => { const c = document.querySelector('#tela canvas'); const r = window.devicePixelRatio || 1;"
+                           " const e = JSON.parse(vren.M.estado()).rotulos.find(r => r.tipo === 1);"
+                           " return Array.from(c.getContext('2d').getImageData((e.x + 5) * r, (e.y + 8) * r, 1, 1).data); })()")
+        self.assertEqual(vermelho[:3], [255, 0, 0])
         tikz = self.js("vren.M.tikz(534, 346)")
         self.assertIn("\\begin{tikzpicture}", tikz)
 

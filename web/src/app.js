@@ -45,9 +45,11 @@ function medeFontes() {
     ctx.font = `${px}px ${familia}`;
     const l = [];
     for (let b = 0; b < 256; b++) l.push(b < 32 ? 0 : Math.round(ctx.measureText(caractere(b)).width));
-    return l.join(',');
+    return l;
   };
-  M.defineMedidas('DejaVu Sans', 8, 8, 10, larguras(8), 11, 11, 13, larguras(11));
+  fontes.R.larg = larguras(8);
+  fontes.T.larg = larguras(11);
+  M.defineMedidas('DejaVu Sans', 8, 8, 10, fontes.R.larg.join(','), 11, 11, 13, fontes.T.larg.join(','));
 }
 
 const base64 = (bytes) => {
@@ -104,6 +106,7 @@ function mensagem(texto, botoes = ['OK']) {
 
 function atualizaEstado() {
   ui.est = JSON.parse(M.estado());
+  ui.versao = (ui.versao || 0) + 1;
 }
 
 function instantaneo() {
@@ -175,28 +178,187 @@ function tamanhoFigura() {
   return [w, h];
 }
 
+// The figure is the core's (the items of its geometry, as every target of
+// the desktop draws them), painted on a canvas: boxes and lines through pixel
+// centres, captions on their opaque cells, as the vector drawing does.
+const fontes = { R: { px: 8, asc: 8, alt: 10, larg: [] }, T: { px: 11, asc: 11, alt: 13, larg: [] } };
+const FAMILIA = '"DejaVu Sans", Verdana, Arial, sans-serif';
+const byteDe = (c) => { const k = c.charCodeAt(0); if (k < 0x80 || (k >= 0xa0 && k < 0x100)) return k; const i = CP1252_80.indexOf(c); return i >= 0 ? 0x80 + i : 0x3f; };
+const largura = (texto, f) => { let w = 0; for (const c of texto) w += f.larg[byteDe(c)] || 0; return w; };
+
+// A label box is painted once into a 60 x 40 image per caption, kind and
+// colour, then copied, as the desktop's label painting does; a transition
+// caption likewise. Runs of lines and arrowheads are stroked together.
+const cacheRotulos = new Map();
+const cacheLegendas = new Map();
+let escalaCache = 0;
+
+function imagem(w, h, r) {
+  const c = document.createElement('canvas');
+  c.width = Math.ceil(w * r);
+  c.height = Math.ceil(h * r);
+  const ctx = c.getContext('2d');
+  ctx.setTransform(r, 0, 0, r, 0, 0);
+  return [c, ctx];
+}
+
+function imagemRotulo(it, r) {
+  const chave = `${it[3]}|${it[4]}|${it[5]}|${it[6]}|${it[7]}|${it[8]}|${it[10]}|${it[11]}|${it[12]}`;
+  let img = cacheRotulos.get(chave);
+  if (img) return img;
+  const [, , , cor, arred, esq, topo, dir, base, hastes, lx, ly, texto] = it;
+  const [c, ctx] = imagem(60, 40, r);
+  ctx.lineWidth = 1;
+  ctx.fillStyle = '#fff';
+  ctx.fillRect(0, 0, 60, 40);
+  ctx.beginPath();
+  if (arred) ctx.roundRect(esq + 0.5, topo + 0.5, dir - esq - 1, base - topo - 1, 5);
+  else ctx.rect(esq + 0.5, topo + 0.5, dir - esq - 1, base - topo - 1);
+  ctx.fillStyle = `#${cor}`;
+  ctx.fill();
+  ctx.strokeStyle = '#000';
+  ctx.stroke();
+  ctx.beginPath();
+  for (const [a, b, c2, d] of hastes) { ctx.moveTo(a + 0.5, b + 0.5); ctx.lineTo(c2 + 0.5, d + 0.5); }
+  ctx.stroke();
+  const lw = texto ? largura(texto, fontes.R) : 0;
+  if (lw > 0) texto_(ctx, lx, ly, texto, fontes.R, `#${cor}`, lw);
+  if (cacheRotulos.size > 5000) cacheRotulos.clear();
+  cacheRotulos.set(chave, c);
+  return c;
+}
+
+function imagemLegenda(texto, r) {
+  let img = cacheLegendas.get(texto);
+  if (img) return img;
+  const lw = largura(texto, fontes.T);
+  const [c, ctx] = imagem(Math.max(1, lw), fontes.T.alt, r);
+  texto_(ctx, 0, 0, texto, fontes.T, '#fff', lw);
+  if (cacheLegendas.size > 5000) cacheLegendas.clear();
+  cacheLegendas.set(texto, c);
+  return c;
+}
+
+function pintaItens(ctx, itens, r) {
+  if (r !== escalaCache) {
+    cacheRotulos.clear();
+    cacheLegendas.clear();
+    escalaCache = r;
+  }
+  ctx.lineWidth = 1;
+  let traco = null; // the run of lines being gathered: 'cor|dotted'
+  let pontas = false;
+  const fecha = () => {
+    if (traco) {
+      const [cor, pont] = traco.split('|');
+      ctx.strokeStyle = `#${cor}`;
+      ctx.setLineDash(pont === '1' ? [1, 1] : []);
+      ctx.stroke();
+      ctx.setLineDash([]);
+      traco = null;
+    }
+    if (pontas) {
+      ctx.fillStyle = '#000';
+      ctx.strokeStyle = '#000';
+      ctx.lineJoin = 'round';
+      ctx.fill();
+      ctx.stroke();
+      pontas = false;
+    }
+  };
+  for (const it of itens) {
+    const tipo = it[0];
+    if (tipo === 'L') {
+      const chave = `${it[2]}|${it[3]}`;
+      if (pontas || traco !== chave) { fecha(); ctx.beginPath(); traco = chave; }
+      const p = it[1];
+      ctx.moveTo(p[0] + 0.5, p[1] + 0.5);
+      for (let i = 2; i < p.length; i += 2) ctx.lineTo(p[i] + 0.5, p[i + 1] + 0.5);
+      continue;
+    }
+    if (tipo === 'P') {
+      if (traco || !pontas) { fecha(); ctx.beginPath(); pontas = true; }
+      ctx.moveTo(it[1] + 0.5, it[2] + 0.5);
+      ctx.lineTo(it[3] + 0.5, it[4] + 0.5);
+      ctx.lineTo(it[5] + 0.5, it[6] + 0.5);
+      ctx.closePath();
+      continue;
+    }
+    fecha();
+    if (tipo === 'R') {
+      ctx.drawImage(imagemRotulo(it, r), it[1], it[2], 60, 40);
+    } else if (tipo === 'T' && it[3]) {
+      const img = imagemLegenda(it[3], r);
+      ctx.drawImage(img, it[1], it[2], img.width / r, img.height / r);
+    }
+  }
+  fecha();
+}
+
+function texto_(ctx, x, y, texto, f, fundo, lw) {
+  ctx.fillStyle = fundo;
+  ctx.fillRect(x, y, lw, f.alt);
+  ctx.fillStyle = '#000';
+  ctx.font = `${f.px}px ${FAMILIA}`;
+  ctx.fillText(texto, x, y + f.asc, lw + 1);
+}
+
 function desenha() {
   const [w, h] = tamanhoFigura();
   const destaques = [...ui.destaques].map(([i, c]) => `${i}:${c}`).join(',');
   const tela = $('tela');
-  let extra = '';
+  let canvas = tela.querySelector('canvas');
+  if (!canvas) {
+    canvas = document.createElement('canvas');
+    canvas.setAttribute('aria-hidden', 'true');
+    tela.append(canvas);
+  }
+  const r = window.devicePixelRatio || 1;
+  if (canvas.width !== Math.round(w * r) || canvas.height !== Math.round(h * r)) {
+    canvas.width = Math.round(w * r);
+    canvas.height = Math.round(h * r);
+    canvas.style.width = `${w}px`;
+    canvas.style.height = `${h}px`;
+  }
+  const ctx = canvas.getContext('2d', { alpha: false });
+  ctx.setTransform(r, 0, 0, r, 0, 0);
+  ctx.fillStyle = '#fff';
+  ctx.fillRect(0, 0, w, h);
   const g = ui.gesto;
+  // While a label is dragged only the labels are drawn, as on the desktop.
+  // The figure's items change with the program and its highlights only: a
+  // rubber band or the keyboard cursor repaints the same figure.
+  const chave = `${ui.versao}|${destaques}|${!!(g && g.tipo === 'arrasto')}`;
+  if (chave !== ui.chaveItens) {
+    ui.itens = JSON.parse(M.itens(destaques, !!(g && g.tipo === 'arrasto')));
+    ui.chaveItens = chave;
+  }
+  pintaItens(ctx, ui.itens, r);
+  ctx.lineWidth = 1;
   if (g && g.tipo === 'seta') {
     const o = ui.est.rotulos[g.indice];
-    extra += `<path d="M${o.x + 30.5} ${o.y + 40.5}L${g.x + 0.5} ${g.y + 0.5}" stroke="#000" stroke-dasharray="1 1" fill="none"/>`;
+    ctx.beginPath();
+    ctx.moveTo(o.x + 30.5, o.y + 40.5);
+    ctx.lineTo(g.x + 0.5, g.y + 0.5);
+    ctx.setLineDash([1, 1]);
+    ctx.strokeStyle = '#000';
+    ctx.stroke();
+    ctx.setLineDash([]);
   }
   if (g && g.tipo === 'arrasto') {
-    extra += `<rect x="${g.x - 30 + 0.5}" y="${g.y - 20 + 0.5}" width="60" height="40" fill="none" stroke="#000" stroke-dasharray="4 2"/>`;
+    ctx.setLineDash([4, 2]);
+    ctx.strokeStyle = '#000';
+    ctx.strokeRect(g.x - 30 + 0.5, g.y - 20 + 0.5, 60, 40);
+    ctx.setLineDash([]);
   }
   if (ui.cursor.visivel) {
     const { x, y } = ui.cursor;
-    extra += `<path d="M${x - 8} ${y + 0.5}H${x + 9}M${x + 0.5} ${y - 8}V${y + 9}" stroke="#0060df" stroke-width="1" fill="none"/>`;
+    ctx.beginPath();
+    ctx.moveTo(x - 8, y + 0.5); ctx.lineTo(x + 9, y + 0.5);
+    ctx.moveTo(x + 0.5, y - 8); ctx.lineTo(x + 0.5, y + 9);
+    ctx.strokeStyle = '#0060df';
+    ctx.stroke();
   }
-  // While a label is dragged only the labels are drawn, as on the desktop.
-  const svg = g && g.tipo === 'arrasto' ? M.svgRotulos(w, h) : M.svg(destaques, w, h);
-  tela.innerHTML = svg.replace('</svg>', `<g id="sobre">${extra}</g></svg>`);
-  const el = tela.querySelector('svg');
-  el.setAttribute('aria-hidden', 'true');
 }
 
 // The program as text beside the drawing, for a screen reader and the
@@ -349,7 +511,7 @@ function solta(x, y) {
 }
 
 function pontoDo(evento) {
-  const r = $('tela').querySelector('svg').getBoundingClientRect();
+  const r = $('tela').querySelector('canvas').getBoundingClientRect();
   return [Math.floor(evento.clientX - r.left), Math.floor(evento.clientY - r.top)];
 }
 
@@ -584,7 +746,7 @@ async function executa() {
   ui.rodando = true;
   ui.parar = false;
   botoesExecucao(true);
-  let r = M.inicia(false, 0);
+  let r = M.inicia(false, 0, true, true);
   const fatia = 2_000_000;
   while (r === 'CONTINUA' && !ui.parar) {
     r = M.continua(fatia);
@@ -833,6 +995,7 @@ async function abreExercicio(bytes) {
   const r = JSON.parse(M.abreExercicio(bytes));
   if (r.erro) { await mensagem(r.erro); return; }
   $('exercicio').hidden = false;
+  ui.criterio = r.criterio;
   $('enunciado').textContent = r.enunciado;
   $('resposta').textContent = `${r.palavras} palavras sobre {${[...r.alfabeto].join(', ')}} até o comprimento ${r.comprimento}. Critério: ${r.criterio}.`;
   $('bPoeX').hidden = true;
@@ -852,7 +1015,7 @@ async function confere() {
   } else {
     const p = r.primeira;
     texto = `A menor palavra em que o programa difere: ${p.palavra === '' ? 'ε (a palavra vazia)' : `“${p.palavra}”`}. Esperado: ${p.esperado}; o programa: ${p.obtido}`;
-    if (p.xEsperado || p.xObtido) texto += ` (X esperado “${p.xEsperado}”, obtido “${p.xObtido}”)`;
+    if (ui.criterio === 'x-final') texto += ` (X esperado “${p.xEsperado}”, obtido “${p.xObtido}”)`;
     texto += `. Nota: ${r.nota}.`;
     if (p.rotulo >= 0) {
       ui.destaques.set(p.rotulo, LARANJA);
@@ -976,6 +1139,7 @@ async function inicia() {
   mostraX();
   botoesExecucao(false);
   document.body.dataset.pronto = '1';
+  document.body.dataset.prontoEm = String(performance.now());
 }
 
 function oferece(texto, recupera) {

@@ -8,10 +8,12 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/execucao.h"
@@ -273,10 +275,14 @@ class Maquina {
   // fastest form, used to time the machine). Results are Codigo() texts.
   // `limitePassos` 0: no step bound (the page's runs, stopped by "Pára a
   // Computação", the loop proof or the memory bound).
-  std::string Inicia(bool semTraco, double limitePassos) {
+  // `detectaLaco` and `macro` as vren-run's --no-loop-detection and
+  // --no-macro turn them off.
+  std::string Inicia(bool semTraco, double limitePassos, bool detectaLaco, bool macro) {
     if (!compilado_) Prepara();
     TOpcoesExecucao o;
     o.LimitePassos = static_cast<std::uint64_t>(limitePassos);
+    o.DetectaLaco = detectaLaco;
+    o.Macro = macro;
     o.LimiteMemoria = MemoriaPagina;
     corrida_ = std::make_unique<TExecucao>(*compilado_, x_, semTraco ? nullptr : &traco_, o);
     if (historico_) historico_->Limpa();
@@ -491,6 +497,64 @@ class Maquina {
   std::string Svg(const std::string& destaques, int largura, int altura) const {
     return figura::Svg(Figura(destaques, largura, altura), medidas_, programa_.Nome);
   }
+  // The figure as a list of drawing items for the page's canvas, in the
+  // order the figure holds them (JSON): a label box as
+  // ["R", x, y, "rrggbb", rounded, left, top, right, bottom, [[x1, y1, x2, y2]...], captionX, captionY,
+  // caption], a line as ["L", [x, y, ...], "rrggbb", dotted], an arrowhead as
+  // ["P", ax, ay, bx, by, cx, cy], a transition caption as ["T", x, y, caption].
+  // `soRotulos`: the labels alone, as while a label is dragged.
+  std::string Itens(const std::string& destaques, bool soRotulos) const {
+    figura::TFigura f;
+    if (soRotulos)
+      figura::Rotulos(f, programa_);
+    else
+      f = Figura(destaques, programa_.Largura, programa_.Altura);
+    std::string s = "[";
+    bool primeiro = true;
+    auto cor = [](figura::TCor c) {
+      char b[8];
+      std::snprintf(b, sizeof b, "%02x%02x%02x", c.r, c.g, c.b);
+      return std::string(b);
+    };
+    for (const figura::TItem& item : f.Itens) {
+      if (!primeiro) s += ',';
+      primeiro = false;
+      if (const auto* r = std::get_if<figura::TItemRotulo>(&item)) {
+        const figura::TFormaRotulo fo = figura::FormaRotulo(r->Tipo);
+        const figura::TPonto p = figura::PosicaoLegenda(r->Texto, r->Tipo);
+        s += "[\"R\"," + std::to_string(r->Canto.x) + ',' + std::to_string(r->Canto.y) + ",\"" + cor(r->Cor) +
+             "\"," + (fo.Arredondada ? "1," : "0,") + std::to_string(fo.Esquerda) + ',' +
+             std::to_string(fo.Topo) + ',' + std::to_string(fo.Direita) + ',' + std::to_string(fo.Base) +
+             ",[";
+        for (int i = 0; i < fo.NumHastes; ++i) {
+          const auto& h = fo.Hastes[static_cast<std::size_t>(i)];
+          if (i) s += ',';
+          s += '[' + std::to_string(h[0].x) + ',' + std::to_string(h[0].y) + ',' + std::to_string(h[1].x) +
+               ',' + std::to_string(h[1].y) + ']';
+        }
+        s += "]," + std::to_string(p.x) + ',' + std::to_string(p.y) + ',';
+        Json(s, r->Texto);
+        s += ']';
+      } else if (const auto* l = std::get_if<figura::TItemLinha>(&item)) {
+        s += "[\"L\",[";
+        for (std::size_t i = 0; i < l->N; ++i) {
+          if (i) s += ',';
+          s += std::to_string(l->Pontos[i].x) + ',' + std::to_string(l->Pontos[i].y);
+        }
+        s += "],\"" + cor(l->Cor) + "\"," + (l->Pontilhada ? "1]" : "0]");
+      } else if (const auto* p = std::get_if<figura::TItemPonta>(&item)) {
+        s += "[\"P\"," + std::to_string(p->A.x) + ',' + std::to_string(p->A.y) + ',' +
+             std::to_string(p->B.x) + ',' + std::to_string(p->B.y) + ',' + std::to_string(p->C.x) + ',' +
+             std::to_string(p->C.y) + ']';
+      } else if (const auto* t = std::get_if<figura::TItemLegenda>(&item)) {
+        s += "[\"T\"," + std::to_string(t->Canto.x) + ',' + std::to_string(t->Canto.y) + ',';
+        Json(s, t->Texto);
+        s += ']';
+      }
+    }
+    return s + "]";
+  }
+
   // The labels alone, as the canvas shows them while a label is dragged.
   std::string SvgRotulos(int largura, int altura) const {
     figura::TFigura f(largura, altura);
@@ -611,5 +675,6 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("defineMedidas", &Maquina::DefineMedidas)
       .function("svg", &Maquina::Svg)
       .function("svgRotulos", &Maquina::SvgRotulos)
+      .function("itens", &Maquina::Itens)
       .function("tikz", &Maquina::Tikz);
 }
