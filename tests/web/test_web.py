@@ -174,6 +174,18 @@ class Pagina(unittest.TestCase):
         self.clica_botao('[aria-label="Inclui Transação"]')
         self.n.arrasta((x0 + 100, y0 + 60), (x0 + 100, y0 + 160))
         self.assertEqual(self.bytes_pagina(), ESPERADO)
+        # "Salvar" in a browser without File System Access downloads the file.
+        pasta = pathlib.Path(self.n.pasta) / "baixados"
+        pasta.mkdir(exist_ok=True)
+        self.n.envia("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(pasta))
+        self.js("window.showOpenFilePicker = undefined; window.showSaveFilePicker = undefined")
+        self.clica_botao("#bSalvar")
+        baixado = pasta / "teste.vrn"
+        fim = time.time() + 10
+        while not baixado.exists() and time.time() < fim:
+            time.sleep(0.05)
+        self.assertEqual(baixado.read_bytes(), ESPERADO)
+        self.assertEqual(self.js("document.getElementById('titulo').textContent"), "Fluxograma - teste")
         # Dragging a label moves its box's centre to the release point.
         self.n.arrasta((x0 + 100, y0 + 160), (x0 + 200, y0 + 200))
         self.assertEqual(self.estado()["rotulos"][1], {"tipo": 3, "x": 170, "y": 180, "texto": "Aceita"})

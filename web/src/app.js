@@ -814,7 +814,7 @@ function para() {
 
 // --- Files, figures, links --------------------------------------------------------
 
-const temAcessoArquivos = () => 'showOpenFilePicker' in window && location.protocol !== 'file:';
+const temAcessoArquivos = () => typeof window.showOpenFilePicker === 'function' && typeof window.showSaveFilePicker === 'function';
 
 async function abreBytes(bytes, nome, { comoNovo = false } = {}) {
   const antes = instantaneo();
