@@ -268,6 +268,33 @@ class Pagina(unittest.TestCase):
         self.assertEqual(self.estado()["rotulos"][0], {"tipo": 3, "x": 5, "y": 5, "texto": "Aceita"})
         self.assertTrue(self.js("document.getElementById('bRefaz').disabled"))
 
+    def test_a_screen_reader_finds_every_control_by_the_desktops_name(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.ui.definido = true; vren.mudou()")
+
+        def nomes():
+            arvore = self.n.envia("Accessibility.getFullAXTree")["nodes"]
+            return {(no.get("role", {}).get("value"), no.get("name", {}).get("value")) for no in arvore if not no.get("ignored")}
+
+        edicao = nomes()
+        for nome in ["Novo...", "Abrir", "Salvar...", "Salvar Como...", "Cria Programa", "Edita Variável X",
+                     "Verifica Programa", "Desfazer", "Refazer", "Salva Figura", "Copiar Link", "Testar Palavras...",
+                     "Rótulo Ler", "Rótulo Atribuição", "Rótulo Parada (Aceita/Rejeita)",
+                     "Exclui Rótulo", "Inclui Transação"]:
+            self.assertIn(("button", nome), edicao)
+        self.assertIn(("application", "Fluxograma"), edicao)
+        # The start tool is hidden while the program has a start label.
+        self.assertNotIn(("button", "Rótulo Partida"), edicao)
+        # The program as text: each label a button naming its kind, caption and place.
+        self.assertIn(("button", "Rótulo 1: Ler, X <--- ler(X), em 80, 130"), edicao)
+        self.js("document.getElementById('bVerifica').click()")
+        self.assertIn(("button", "OK!"), nomes())
+        self.js("document.getElementById('vBotao').click()")
+        execucao = nomes()
+        for nome in ["Pára a Computação", "Realiza Computação", "Realiza Computação Passo a Passo", "Voltar um Passo",
+                     "Animar Computação", "Lista", "Voltar"]:
+            self.assertIn(("button", nome), execucao)
+
     # --- Links, storage, exercises, figures ------------------------------------------
 
     def test_share_link_round_trip_and_player(self):

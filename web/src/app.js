@@ -435,6 +435,7 @@ function arma(t) {
 }
 
 function desarma() {
+  if (ui.ferramenta !== null) status('');
   ui.ferramenta = null;
   atualizaControles();
 }
