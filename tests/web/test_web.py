@@ -251,6 +251,63 @@ class Pagina(unittest.TestCase):
         e = self.estado()
         self.assertEqual((len(e["rotulos"]), len(e["transicoes"])), (1, 0))
 
+    def entra_execucao(self, vrn, palavra):
+        self.assertEqual(self.abre_bytes(vrn.read_bytes()), "")
+        self.js(f"vren.ui.definido = true; vren.mudou(); vren.M.defineX({J(palavra)})")
+        self.clica_botao("#bVerifica")
+        self.assertEqual(self.js("document.getElementById('vBotao').textContent"), "OK!")
+        self.clica_botao("#vBotao")
+        self.assertFalse(self.js("document.getElementById('execucao').hidden"))
+
+    def test_steps_back_animation_and_stop(self):
+        self.entra_execucao(RAIZ / "docs/exemplos/par-de-as.vrn", "baab")
+        for _ in range(3):
+            self.clica_botao('[aria-label="Realiza Computação Passo a Passo"]')
+        self.assertEqual(self.js("vren.M.x()"), "b")
+        self.assertEqual(self.js("JSON.parse(vren.M.traco())"), ["aab", "ab", "b"])
+        self.clica_botao('[aria-label="Voltar um Passo"]')
+        self.assertEqual(self.js("vren.M.x()"), "ab")
+        self.assertEqual(self.js("JSON.parse(vren.M.traco())"), ["aab", "ab"])
+        # The highlight is on the label the now last step executed: step 2 read
+        # the a of "aab" on label 1 (the even count).
+        self.assertEqual(self.js("[...vren.ui.destaques.keys()]"), [1])
+        self.clica_botao('[aria-label="Voltar um Passo"]')
+        # Animation goes on by itself and "Pára a Computação" stops it.
+        self.js("document.getElementById('eVel').value = 50; vren.M.defineX('ab'.repeat(200))")
+        self.clica_botao('[aria-label="Animar Computação"]')
+        self.n.espera("vren.M.passosDados() >= 3")
+        self.clica_botao('[aria-label="Pára a Computação"]')
+        parado = self.js("vren.M.passosDados()")
+        time.sleep(0.3)
+        self.assertEqual(self.js("vren.M.passosDados()"), parado)
+        self.assertIsNone(self.js("vren.ui.animacao"))
+        self.clica_botao("#eVoltar")
+        self.assertTrue(self.js("document.getElementById('execucao').hidden"))
+
+    def test_salva_figura_writes_svg_png_and_tikz(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.ui.definido = true; vren.mudou()")
+        pasta = pathlib.Path(self.n.pasta) / "figuras"
+        pasta.mkdir(exist_ok=True)
+        self.n.envia("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(pasta))
+
+        def baixa(botao, nome):
+            self.clica_botao("#bFigura")
+            self.clica_botao(botao)
+            caminho = pasta / nome
+            fim = time.time() + 10
+            while not caminho.exists() and time.time() < fim:
+                time.sleep(0.05)
+            return caminho.read_bytes()
+
+        svg = baixa("#gSvg", "par-de-as.svg").decode()
+        self.assertTrue(svg.startswith("<?xml") or svg.startswith("<svg"))
+        self.assertIn("X &lt;--- ler(X)", svg)
+        png = baixa("#gPng", "par-de-as.png")
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        tex = baixa("#gTikz", "par-de-as.tex").decode()
+        self.assertIn("\\begin{tikzpicture}", tex)
+
     def test_undo_and_redo(self):
         self.assertEqual(self.abre_bytes(ESPERADO), "")
         self.js("vren.mudou()")
