@@ -85,7 +85,7 @@ def main():
               f"({pagina / PASSOS * 1e9:.2f} ns/step), vren-run {min(nativo):.2f} s "
               f"({min(nativo) / PASSOS * 1e9:.2f} ns/step): {pagina / min(nativo):.2f}x")
 
-        r = n.avalia("""(async () => {
+        r = n.avalia("""(() => {
           const M = vren.M;
           M.novo();
           M.defineDefinicao('a\\nb', '#', 'e', 'grande');
@@ -98,27 +98,21 @@ def main():
             let t = performance.now();
             vren.ui.chaveItens = null;  // the figure anew from the core
             vren.desenha();
+            // Reading a pixel back waits until the canvas has really painted.
+            document.querySelector('#tela canvas').getContext('2d').getImageData(0, 0, 1, 1);
             medidas.push(performance.now() - t);
             t = performance.now();
             vren.desenha();  // the same figure, as during a rubber band
+            document.querySelector('#tela canvas').getContext('2d').getImageData(0, 0, 1, 1);
             repinturas.push(performance.now() - t);
-          }
-          for (let k = 0; k < 0; k++) {
-            const t = performance.now();
-            document.querySelector('#tela canvas').getBoundingClientRect();
-            medidas.push(performance.now() - t);
           }
           medidas.sort((a, b) => a - b);
           repinturas.sort((a, b) => a - b);
-          const quadro = await new Promise((ok) => requestAnimationFrame((t0) => {
-            vren.desenha();
-            requestAnimationFrame((t1) => ok(t1 - t0));
-          }));
-          return [medidas[15], medidas[29], quadro, repinturas[15], repinturas[29]];
+          return [medidas[15], medidas[29], 0, repinturas[15], repinturas[29]];
         })()""")
         print(f"redraw of 1,000 labels and 999 read transitions: the figure anew from the core and painted: "
               f"median {r[0]:.1f} ms, worst {r[1]:.1f} ms of 30; the same figure repainted (rubber band, cursor): "
-              f"median {r[3]:.1f} ms, worst {r[4]:.1f} ms; two frames around one redraw: {r[2]:.1f} ms")
+              f"median {r[3]:.1f} ms, worst {r[4]:.1f} ms (the canvas read back, so that its painting is counted)")
     finally:
         n.fecha()
 

@@ -239,7 +239,23 @@ function imagemLegenda(texto, r) {
   return c;
 }
 
-function pintaItens(ctx, itens, r) {
+// Whether an item lies (partly) within the visible part of the canvas.
+function visivel(it, v) {
+  let x0, y0, x1, y1;
+  if (it[0] === 'R') { x0 = it[1]; y0 = it[2]; x1 = x0 + 60; y1 = y0 + 40; } else if (it[0] === 'T') {
+    x0 = it[1]; y0 = it[2]; x1 = x0 + largura(it[3], fontes.T); y1 = y0 + fontes.T.alt;
+  } else {
+    const p = it[0] === 'L' ? it[1] : it.slice(1);
+    x0 = x1 = p[0]; y0 = y1 = p[1];
+    for (let i = 2; i < p.length; i += 2) {
+      x0 = Math.min(x0, p[i]); x1 = Math.max(x1, p[i]); y0 = Math.min(y0, p[i + 1]); y1 = Math.max(y1, p[i + 1]);
+    }
+    x1 += 1; y1 += 1;
+  }
+  return x1 >= v.x && y1 >= v.y && x0 <= v.x + v.w && y0 <= v.y + v.h;
+}
+
+function pintaItens(ctx, itens, r, v) {
   if (r !== escalaCache) {
     cacheRotulos.clear();
     cacheLegendas.clear();
@@ -268,6 +284,8 @@ function pintaItens(ctx, itens, r) {
   };
   for (const it of itens) {
     const tipo = it[0];
+    // Only what the window shows is painted; scrolling repaints.
+    if (!visivel(it, v)) continue;
     if (tipo === 'L') {
       const chave = `${it[2]}|${it[3]}`;
       if (pontas || traco !== chave) { fecha(); ctx.beginPath(); traco = chave; }
@@ -322,8 +340,13 @@ function desenha() {
   }
   const ctx = canvas.getContext('2d', { alpha: false });
   ctx.setTransform(r, 0, 0, r, 0, 0);
+  const v = { x: tela.scrollLeft, y: tela.scrollTop, w: tela.clientWidth || w, h: tela.clientHeight || h };
+  ctx.save();
+  ctx.beginPath();
+  ctx.rect(v.x, v.y, v.w, v.h);
+  ctx.clip();
   ctx.fillStyle = '#fff';
-  ctx.fillRect(0, 0, w, h);
+  ctx.fillRect(v.x, v.y, v.w, v.h);
   const g = ui.gesto;
   // While a label is dragged only the labels are drawn, as on the desktop.
   // The figure's items change with the program and its highlights only: a
@@ -333,7 +356,7 @@ function desenha() {
     ui.itens = JSON.parse(M.itens(destaques, !!(g && g.tipo === 'arrasto')));
     ui.chaveItens = chave;
   }
-  pintaItens(ctx, ui.itens, r);
+  pintaItens(ctx, ui.itens, r, v);
   ctx.lineWidth = 1;
   if (g && g.tipo === 'seta') {
     const o = ui.est.rotulos[g.indice];
@@ -359,6 +382,7 @@ function desenha() {
     ctx.strokeStyle = '#0060df';
     ctx.stroke();
   }
+  ctx.restore();
 }
 
 // The program as text beside the drawing, for a screen reader and the
@@ -565,6 +589,7 @@ function ligaTela() {
       if (i >= 0) edita(() => M.excluiRotulo(i));
     }
   });
+  tela.addEventListener('scroll', () => requestAnimationFrame(desenha), { passive: true });
   tela.addEventListener('focus', () => { ui.cursor.visivel = true; desenha(); });
   tela.addEventListener('blur', () => { ui.cursor.visivel = false; if (!ui.gesto) desenha(); });
 }
