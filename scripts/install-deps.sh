@@ -35,6 +35,10 @@ packages=(
   # pdflatex with TikZ (and latex-base's geometry and fix-cm): the tests compile
   # every TikZ figure the program writes; without it they skip with a message.
   texlive-pictures
+  # The browser edition (scripts/web.sh): the core compiled to WebAssembly by
+  # Debian's emscripten, whose optimiser needs acorn; its tests drive Debian's
+  # headless chromium over the DevTools protocol from Python.
+  emscripten node-acorn chromium python3-websocket
 )
 
 # The libFuzzer targets in fuzz/ are built with clang.

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds the browser edition into one folder (build-web/site by default, or
+# the folder given): index.html, which holds the page, its code and the core
+# compiled to WebAssembly, so that it opens from disk (file://) or from any
+# static web host. Needs emscripten and node-acorn (scripts/install-deps.sh).
+#
+#   bash scripts/web.sh [FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+raiz="$PWD"
+saida="${1:-$raiz/build-web/site}"
+obj="${VREN_WEB_OBJ:-$raiz/build-web/obj}"
+mkdir -p "$saida" "$obj"
+
+if ! command -v em++ >/dev/null; then
+  echo "web.sh: em++ not found; install emscripten and node-acorn (bash scripts/install-deps.sh)" >&2
+  exit 1
+fi
+# The core reports bad files and exhausted memory by exceptions that it catches
+# itself: -fexceptions keeps them catchable in WebAssembly.
+# emscripten's JavaScript optimiser needs Debian's acorn module.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+# Debian's emscripten keeps its cache under /usr/share; a user without write
+# access there gets a cache of their own.
+if [ ! -w /usr/share/emscripten/cache ]; then
+  export EM_CACHE="$raiz/build-web/emcache"
+fi
+
+fontes=(
+  src/model/programa.cpp src/model/variavel_x.cpp src/model/cp1252.cpp
+  src/engine/verificacao.cpp src/engine/traco.cpp src/engine/execucao.cpp src/engine/historico.cpp
+  src/engine/lote.cpp src/engine/exercicio.cpp
+  src/files/vrn.cpp src/files/substitui.cpp
+  src/figure/geometria.cpp src/figure/svg.cpp src/figure/tikz.cpp src/figure/texto_fig.cpp
+  web/src/bindings.cpp
+)
+objetos=()
+pids=()
+for f in "${fontes[@]}"; do
+  o="$obj/$(echo "$f" | tr / _).o"
+  objetos+=("$o")
+  if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find src/model src/engine src/files src/figure web/src -name '*.h' -newer "$o" -print -quit)" ]; then
+    em++ -std=c++20 -O2 -fexceptions -Wall -Wextra -Isrc -Iweb/src/zlib -c "$f" -o "$o" &
+    pids+=($!)
+    if [ ${#pids[@]} -ge 6 ]; then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi
+  fi
+done
+for p in "${pids[@]}"; do wait "$p"; done
+zo="$obj/zlib.o"
+if [ ! -e "$zo" ] || [ web/src/zlib/zlib.c -nt "$zo" ]; then
+  emcc -O2 -Iweb/src/zlib -c web/src/zlib/zlib.c -o "$zo"
+fi
+
+em++ -O2 -fexceptions --bind "${objetos[@]}" "$zo" -o "$obj/vren.js" \
+  -sMODULARIZE=1 -sEXPORT_NAME=CriaVren -sSINGLE_FILE=1 -sENVIRONMENT=web \
+  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=1GB -sINITIAL_MEMORY=32MB
+
+# The bundled exercises are made by vren-run from their model answers: those
+# of the build folder (VREN_EXERCICIOS, or build/exercicios).
+exercicios="${VREN_EXERCICIOS:-$raiz/build/exercicios}"
+if ! ls "$exercicios"/*.vrnx >/dev/null 2>&1; then
+  nativo="$raiz/build-web/nativo"
+  cmake -S . -B "$nativo" -DCMAKE_BUILD_TYPE=Release -DVREN_GUI=OFF -DVREN_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$nativo" -j6 --target vren_exercicios >/dev/null
+  exercicios="$nativo/exercicios"
+fi
+python3 web/monta.py "$obj/vren.js" "$saida" "$exercicios"
+echo "web.sh: the browser edition is in $saida (open $saida/index.html, or publish the folder)"

@@ -1,0 +1,439 @@
+"""The browser edition in headless chromium, opened from file://: the same
+results, steps, trace and file bytes as vren-run and the desktop writer, the
+student's path by pointer and by keyboard, undo and redo, share links,
+exercises.
+
+    python3 tests/web/test_web.py SITE_DIR VREN_RUN
+"""
+
+import glob
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from cdp import Navegador  # noqa: E402
+
+RAIZ = pathlib.Path(__file__).resolve().parents[2]
+SITE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else RAIZ / "build-web" / "site"
+VREN_RUN = sys.argv[2] if len(sys.argv) > 2 else str(RAIZ / "build" / "vren-run")
+PAGINA = (SITE / "index.html").as_uri()
+LIMITE_PASSOS = 10_000_000
+MEMORIA = "96M"  # the page's memory bound of a run
+
+J = json.dumps
+
+
+def cr_lf(*linhas):
+    return ("\r\n".join(linhas) + "\r\n").encode("cp1252")
+
+
+# The program both drawing tests make: start label centred on (100, 60), an
+# accepting halt label centred on (100, 160), one plain transition.
+ESPERADO = cr_lf("teste", "534", "346", "2", "a", "b", "#", "e", "2",
+                 "0", "70", "40", "Partida",
+                 "3", "70", "140", "Aceita",
+                 "1", "0", "1", "", "", "0")
+
+
+class Pagina(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.n = Navegador()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.n.fecha()
+
+    def setUp(self):
+        self.n.abre(PAGINA)
+        self.n.avalia("localStorage.clear()")
+
+    def js(self, expr):
+        return self.n.avalia(expr)
+
+    def estado(self):
+        return json.loads(self.js("vren.M.estado()"))
+
+    def bytes_pagina(self):
+        return bytes(self.js("Array.from(vren.M.grava())"))
+
+    def abre_bytes(self, dados):
+        return self.js(f"vren.M.abre(new Uint8Array({J(list(dados))}))")
+
+    def centro_tela(self):
+        r = self.js("(() => { const r = document.querySelector('#tela canvas').getBoundingClientRect(); return [r.left, r.top]; })()")
+        return r
+
+    # --- The differential table ------------------------------------------------
+
+    def roda_na_pagina(self, palavra):
+        return self.js(f"""(() => {{
+          const M = vren.M;
+          M.defineX({J(palavra)});
+          M.prepara();
+          let r = M.inicia(false, {LIMITE_PASSOS}, true, true);
+          while (r === 'CONTINUA') r = M.continua(1e7);
+          M.sincronizaTraco();
+          return {{resultado: r, passos: M.passosCorrida(), x: M.x(), traco: JSON.parse(M.traco())}};
+        }})()""")
+
+    def passo_a_passo(self, palavra, maximo=2000):
+        return self.js(f"""(() => {{
+          const M = vren.M;
+          M.defineX({J(palavra)});
+          M.prepara();
+          M.limpaTraco();
+          let p, n = 0;
+          do {{ p = JSON.parse(M.passo()); n++; }} while (p.resultado === 'CONTINUA' && n < {maximo});
+          return {{resultado: p.resultado, passos: n, x: M.x()}};
+        }})()""")
+
+    def test_differential_table_over_the_fixtures(self):
+        arquivos = sorted(glob.glob(str(RAIZ / "tests/data/vrn/*.vrn")) + glob.glob(str(RAIZ / "docs/exemplos/*.vrn"))
+                          + glob.glob(str(RAIZ / "data/exemplos/*.vrn")))
+        self.assertGreater(len(arquivos), 10)
+        comparadas = 0
+        for arquivo in arquivos:
+            dados = pathlib.Path(arquivo).read_bytes()
+            with self.subTest(arquivo=os.path.basename(arquivo)):
+                self.assertEqual(self.abre_bytes(dados), "")
+                e = self.estado()
+                simbolos = [s for s in e["alfabeto"] if len(s.encode("cp1252")) == 1] or ["a"]
+                palavras = [""]
+                for _ in range(3):
+                    palavras += [p + s for p in palavras if len(p) == len(palavras[-1])for s in simbolos]
+                palavras = sorted(set(palavras), key=lambda p: (len(p), p))[:40]
+                verificacao = json.loads(self.js("vren.M.verifica()"))
+                saida = subprocess.run([VREN_RUN, "--json", "--trace", "--max-memory", MEMORIA, arquivo, "--", *palavras],
+                                       capture_output=True, text=True)
+                if not verificacao["ok"]:
+                    self.assertEqual(saida.returncode, 3, saida.stderr)
+                    continue
+                self.assertEqual(saida.returncode, 0, saida.stderr)
+                linhas = [json.loads(l) for l in saida.stdout.splitlines()]
+                self.assertEqual(len(linhas), len(palavras))
+                for palavra, esperado in zip(palavras, linhas):
+                    obtido = self.roda_na_pagina(palavra)
+                    self.assertEqual((obtido["resultado"], obtido["passos"], obtido["x"], obtido["traco"]),
+                                     (esperado["resultado"], esperado["passos"], esperado["x"], esperado["traco"]),
+                                     f"{arquivo}: {palavra!r}")
+                    if esperado["passos"] < 2000 and esperado["resultado"] in ("ACEITA", "REJEITADA", "INDEFINICAO"):
+                        p = self.passo_a_passo(palavra)
+                        self.assertEqual(p["resultado"], esperado["resultado"], f"{arquivo}: {palavra!r} stepped")
+                        self.assertEqual(p["x"], esperado["x"])
+                    comparadas += 1
+                # Saving gives the bytes the desktop writes: every fixture in
+                # the writer's own form comes back byte for byte.
+                if dados.count(b"\r\n") == dados.count(b"\n") and not dados.endswith(b"\x1a"):
+                    self.assertEqual(self.bytes_pagina(), dados)
+        self.assertGreater(comparadas, 100)
+
+    def test_bad_files_are_refused_with_their_line_as_vren_run_refuses_them(self):
+        for arquivo in sorted(glob.glob(str(RAIZ / "tests/data/vrn/ruins/*.vrn"))):
+            with self.subTest(arquivo=os.path.basename(arquivo)):
+                antes = self.bytes_pagina()
+                erro = self.abre_bytes(pathlib.Path(arquivo).read_bytes())
+                saida = subprocess.run([VREN_RUN, arquivo, "a"], capture_output=True, text=True)
+                self.assertEqual(saida.returncode, 2)
+                self.assertNotEqual(erro, "")
+                self.assertIn(erro, saida.stderr)
+                self.assertEqual(self.bytes_pagina(), antes, "a refused file must leave the program as it was")
+
+    # --- Drawing -----------------------------------------------------------------
+
+    def define_por_ponteiro(self):
+        n = self.n
+        n.avalia("document.getElementById('bDefine').click()")
+        for s in "ab":
+            n.foca("#fSimbolo")
+            n.digita(s)
+            n.avalia("document.getElementById('fInserir').click()")
+        n.foca("#fNome")
+        n.digita("teste")
+        n.avalia("document.getElementById('fOk').click()")
+        self.assertFalse(self.js("document.getElementById('dDefine').open"))
+
+    def clica_botao(self, seletor):
+        r = self.js(f"(() => {{ const r = document.querySelector({J(seletor)}).getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
+        self.n.clica(*r)
+
+    def test_draw_by_pointer_save_and_compare_bytes(self):
+        self.define_por_ponteiro()
+        x0, y0 = self.centro_tela()
+        self.clica_botao('[aria-label="Rótulo Partida"]')
+        self.n.clica(x0 + 100, y0 + 60)
+        self.clica_botao('[aria-label="Rótulo Parada (Aceita/Rejeita)"]')
+        self.js("document.querySelector('input[value=Aceita]').click()")
+        self.clica_botao('#qOk')
+        self.n.clica(x0 + 100, y0 + 160)
+        self.clica_botao('[aria-label="Inclui Transação"]')
+        self.n.arrasta((x0 + 100, y0 + 60), (x0 + 100, y0 + 160))
+        self.assertEqual(self.bytes_pagina(), ESPERADO)
+        # "Salvar" in a browser without File System Access downloads the file.
+        pasta = pathlib.Path(self.n.pasta) / "baixados"
+        pasta.mkdir(exist_ok=True)
+        self.n.envia("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(pasta))
+        self.js("window.showOpenFilePicker = undefined; window.showSaveFilePicker = undefined")
+        self.clica_botao("#bSalvar")
+        baixado = pasta / "teste.vrn"
+        fim = time.time() + 10
+        while not baixado.exists() and time.time() < fim:
+            time.sleep(0.05)
+        self.assertEqual(baixado.read_bytes(), ESPERADO)
+        self.assertEqual(self.js("document.getElementById('titulo').textContent"), "Fluxograma - teste")
+        # Dragging a label moves its box's centre to the release point.
+        self.n.arrasta((x0 + 100, y0 + 160), (x0 + 200, y0 + 200))
+        self.assertEqual(self.estado()["rotulos"][1], {"tipo": 3, "x": 170, "y": 180, "texto": "Aceita"})
+        # The file the page writes is one vren-run reads and runs.
+        caminho = pathlib.Path(self.n.pasta) / "desenhado.vrn"
+        caminho.write_bytes(self.bytes_pagina())
+        saida = subprocess.run([VREN_RUN, str(caminho), "ab"], capture_output=True, text=True)
+        self.assertEqual(saida.returncode, 0, saida.stderr)
+        self.assertIn("Palavra Aceita", saida.stdout)
+
+    def test_draw_by_keyboard_save_and_compare_bytes(self):
+        n = self.n
+        n.foca("#bDefine")
+        n.tecla("Enter")
+        n.espera("document.getElementById('dDefine').open")
+        for s in "ab":
+            n.foca("#fSimbolo")
+            n.digita(s)
+            n.tecla("Enter")
+        n.foca("#fNome")
+        n.digita("teste")
+        n.foca("#fOk")
+        n.tecla("Enter")
+        n.espera("!document.getElementById('dDefine').open")
+
+        def cursor_em(x, y):
+            n.foca("#tela")
+            c = self.js("[vren.ui.cursor.x, vren.ui.cursor.y]")
+            while c[0] != x:
+                n.tecla("ArrowRight" if c[0] < x else "ArrowLeft", shift=abs(c[0] - x) < 10)
+                c = self.js("[vren.ui.cursor.x, vren.ui.cursor.y]")
+            while c[1] != y:
+                n.tecla("ArrowDown" if c[1] < y else "ArrowUp", shift=abs(c[1] - y) < 10)
+                c = self.js("[vren.ui.cursor.x, vren.ui.cursor.y]")
+
+        n.foca('[aria-label="Rótulo Partida"]')
+        n.tecla("Enter")
+        cursor_em(100, 60)
+        n.tecla("Enter")
+        n.foca('[aria-label="Rótulo Parada (Aceita/Rejeita)"]')
+        n.tecla("Enter")
+        n.espera("document.getElementById('dParada').open")
+        n.foca("input[value=Aceita]")
+        self.js("document.querySelector('input[value=Aceita]').checked = true")
+        n.foca("#qOk")
+        n.tecla("Enter")
+        cursor_em(100, 160)
+        n.tecla("Enter")
+        n.foca('[aria-label="Inclui Transação"]')
+        n.tecla("Enter")
+        cursor_em(100, 60)
+        n.tecla("Enter")
+        cursor_em(100, 160)
+        n.tecla("Enter")
+        self.assertEqual(self.bytes_pagina(), ESPERADO)
+        # Enter without a tool picks a label up; arrows carry it; Enter drops it.
+        n.tecla("Enter")
+        cursor_em(200, 200)
+        n.tecla("Enter")
+        self.assertEqual(self.estado()["rotulos"][1]["x"], 170)
+        # Delete removes the label under the cursor, with its transition.
+        n.tecla("Delete")
+        e = self.estado()
+        self.assertEqual((len(e["rotulos"]), len(e["transicoes"])), (1, 0))
+
+    def entra_execucao(self, vrn, palavra):
+        self.assertEqual(self.abre_bytes(vrn.read_bytes()), "")
+        self.js(f"vren.ui.definido = true; vren.mudou(); vren.M.defineX({J(palavra)})")
+        self.clica_botao("#bVerifica")
+        self.assertEqual(self.js("document.getElementById('vBotao').textContent"), "OK!")
+        self.clica_botao("#vBotao")
+        self.assertFalse(self.js("document.getElementById('execucao').hidden"))
+
+    def test_steps_back_animation_and_stop(self):
+        self.entra_execucao(RAIZ / "docs/exemplos/par-de-as.vrn", "baab")
+        for _ in range(3):
+            self.clica_botao('[aria-label="Realiza Computação Passo a Passo"]')
+        self.assertEqual(self.js("vren.M.x()"), "b")
+        self.assertEqual(self.js("JSON.parse(vren.M.traco())"), ["aab", "ab", "b"])
+        self.clica_botao('[aria-label="Voltar um Passo"]')
+        self.assertEqual(self.js("vren.M.x()"), "ab")
+        self.assertEqual(self.js("JSON.parse(vren.M.traco())"), ["aab", "ab"])
+        # The highlight is on the label the now last step executed: step 2 read
+        # the a of "aab" on label 1 (the even count).
+        self.assertEqual(self.js("[...vren.ui.destaques.keys()]"), [1])
+        self.clica_botao('[aria-label="Voltar um Passo"]')
+        # Animation goes on by itself and "Pára a Computação" stops it.
+        self.js("document.getElementById('eVel').value = 50; vren.M.defineX('ab'.repeat(200))")
+        self.clica_botao('[aria-label="Animar Computação"]')
+        self.n.espera("vren.M.passosDados() >= 3")
+        self.clica_botao('[aria-label="Pára a Computação"]')
+        parado = self.js("vren.M.passosDados()")
+        time.sleep(0.3)
+        self.assertEqual(self.js("vren.M.passosDados()"), parado)
+        self.assertIsNone(self.js("vren.ui.animacao"))
+        self.clica_botao("#eVoltar")
+        self.assertTrue(self.js("document.getElementById('execucao').hidden"))
+
+    def test_salva_figura_writes_svg_png_and_tikz(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.ui.definido = true; vren.mudou()")
+        pasta = pathlib.Path(self.n.pasta) / "figuras"
+        pasta.mkdir(exist_ok=True)
+        self.n.envia("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(pasta))
+
+        def baixa(botao, nome):
+            self.clica_botao("#bFigura")
+            self.clica_botao(botao)
+            caminho = pasta / nome
+            fim = time.time() + 10
+            while not caminho.exists() and time.time() < fim:
+                time.sleep(0.05)
+            return caminho.read_bytes()
+
+        svg = baixa("#gSvg", "par-de-as.svg").decode()
+        self.assertTrue(svg.startswith("<?xml") or svg.startswith("<svg"))
+        self.assertIn("X &lt;--- ler(X)", svg)
+        png = baixa("#gPng", "par-de-as.png")
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        tex = baixa("#gTikz", "par-de-as.tex").decode()
+        self.assertIn("\\begin{tikzpicture}", tex)
+
+    def test_undo_and_redo(self):
+        self.assertEqual(self.abre_bytes(ESPERADO), "")
+        self.js("vren.mudou()")
+        original = self.bytes_pagina()
+        self.js("vren.edita(() => vren.M.excluiRotulo(0))")
+        self.js("vren.edita(() => vren.M.moveRotulo(0, 5, 5))")
+        self.assertEqual(len(self.estado()["rotulos"]), 1)
+        self.clica_botao("#bDesfaz")
+        self.assertEqual(self.estado()["rotulos"][0]["x"], 70)
+        self.clica_botao("#bDesfaz")
+        self.assertEqual(self.bytes_pagina(), original)
+        self.assertTrue(self.js("document.getElementById('bDesfaz').disabled"))
+        self.clica_botao("#bRefaz")
+        self.clica_botao("#bRefaz")
+        self.assertEqual(self.estado()["rotulos"][0], {"tipo": 3, "x": 5, "y": 5, "texto": "Aceita"})
+        self.assertTrue(self.js("document.getElementById('bRefaz').disabled"))
+
+    def test_a_screen_reader_finds_every_control_by_the_desktops_name(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.ui.definido = true; vren.mudou()")
+
+        def nomes():
+            arvore = self.n.envia("Accessibility.getFullAXTree")["nodes"]
+            return {(no.get("role", {}).get("value"), no.get("name", {}).get("value")) for no in arvore if not no.get("ignored")}
+
+        edicao = nomes()
+        for nome in ["Novo...", "Abrir", "Salvar...", "Salvar Como...", "Cria Programa", "Edita Variável X",
+                     "Verifica Programa", "Desfazer", "Refazer", "Salva Figura", "Copiar Link", "Testar Palavras...",
+                     "Rótulo Ler", "Rótulo Atribuição", "Rótulo Parada (Aceita/Rejeita)",
+                     "Exclui Rótulo", "Inclui Transação"]:
+            self.assertIn(("button", nome), edicao)
+        self.assertIn(("application", "Fluxograma"), edicao)
+        # The start tool is hidden while the program has a start label.
+        self.assertNotIn(("button", "Rótulo Partida"), edicao)
+        # The program as text: each label a button naming its kind, caption and place.
+        self.assertIn(("button", "Rótulo 1: Ler, X <--- ler(X), em 80, 130"), edicao)
+        self.js("document.getElementById('bVerifica').click()")
+        self.assertIn(("button", "OK!"), nomes())
+        self.js("document.getElementById('vBotao').click()")
+        execucao = nomes()
+        for nome in ["Pára a Computação", "Realiza Computação", "Realiza Computação Passo a Passo", "Voltar um Passo",
+                     "Animar Computação", "Lista", "Voltar"]:
+            self.assertIn(("button", nome), execucao)
+
+    # --- Links, storage, exercises, figures ------------------------------------------
+
+    def test_share_link_round_trip_and_player(self):
+        dados = (RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()
+        self.assertEqual(self.abre_bytes(dados), "")
+        link = self.js("vren.link(false)")
+        player = self.js("vren.link(true)")
+        self.assertTrue(link.startswith(PAGINA + "#p="))
+        self.assertLess(len(link), 2000)
+        self.n.abre("about:blank", espera=False)
+        self.n.abre(link)
+        self.assertEqual(self.bytes_pagina(), dados)
+        self.assertEqual(self.js("document.getElementById('titulo').textContent"), "Fluxograma")
+        self.assertIsNone(self.js("vren.ui.arquivo"))
+        self.n.abre("about:blank", espera=False)
+        self.n.abre(player)
+        self.assertTrue(self.js("document.body.classList.contains('player')"))
+        self.assertFalse(self.js("document.getElementById('execucao').hidden"))
+        self.js("document.getElementById('jPalavra').value = 'abab'; document.getElementById('jPalavra').dispatchEvent(new Event('change'))")
+        self.clica_botao('[aria-label="Realiza Computação"]')
+        self.n.espera("document.getElementById('dMensagem').open")
+        self.assertEqual(self.js("document.getElementById('mTexto').textContent"), "Palavra Aceita")
+
+    def test_work_in_progress_is_offered_back(self):
+        self.assertEqual(self.abre_bytes(ESPERADO), "")
+        self.js("vren.ui.definido = true; vren.mudou()")
+        self.n.abre(PAGINA)
+        self.assertEqual(self.js("document.querySelector('#oferta span').textContent").split(" de ")[0],
+                         "Há um trabalho não salvo")
+        self.clica_botao("#oRecupera")
+        self.assertEqual(self.bytes_pagina(), ESPERADO)
+
+    def test_bundled_exercise_check_agrees_with_vren_run_grade(self):
+        nomes = self.js("window.VREN_DADOS.exercicios.map(e => e.nome)")
+        self.assertEqual(len(nomes), 12)
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        self.js("(() => { const s = document.getElementById('sExercicio'); s.value = '01-par-de-as'; s.dispatchEvent(new Event('change')); })()")
+        self.n.espera("!document.getElementById('exercicio').hidden")
+        self.clica_botao("#bConfere")
+        self.n.espera("document.getElementById('resposta').textContent.startsWith('Correto')")
+        # A wrong program: the shortest differing word and the score match
+        # vren-run --grade's.
+        errado = RAIZ / "tests/data/vrn/par.vrn"
+        self.assertEqual(self.abre_bytes(errado.read_bytes()), "")
+        r = json.loads(self.js("vren.M.confere()"))
+        exercicio = pathlib.Path(os.environ.get("VREN_EXERCICIOS", RAIZ / "build/exercicios")) / "01-par-de-as.vrnx"
+        if exercicio.exists():
+            g = subprocess.run([VREN_RUN, "--grade", str(exercicio), str(errado), "--threads", "1"], capture_output=True, text=True)
+            campos = g.stdout.strip().split("\t")
+            self.assertEqual(campos[1], r["nota"])
+            self.assertEqual(int(campos[2]), r["palavras"])
+            if not r["correto"]:
+                self.assertEqual(campos[3], "DIFERE")
+                self.assertEqual((campos[4], campos[5], campos[6]), (r["primeira"]["palavra"], r["primeira"]["esperado"], r["primeira"]["obtido"]))
+
+    def test_figure_is_the_cores_svg_and_tikz(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        svg = self.js("vren.M.svg('', 534, 346)")
+        self.assertIn("X &lt;--- ler(X)", svg)
+        self.assertEqual(svg.count('fill="#ff0000" stroke="#000000"'), 2)  # the two read labels, red
+        # The canvas paints the core's items: boxes, lines, arrowheads, captions.
+        itens = self.js("JSON.parse(vren.M.itens('', false))")
+        self.assertEqual(sorted({i[0] for i in itens}), ["L", "P", "R", "T"])
+        self.assertEqual(sum(1 for i in itens if i[0] == "R" and i[3] == "ff0000"), 2)
+        vermelho = self.js("(() => { const c = document.querySelector('#tela canvas'); const r = window.devicePixelRatio || 1;"
+                           " const e = JSON.parse(vren.M.estado()).rotulos.find(r => r.tipo === 1);"
+                           " return Array.from(c.getContext('2d').getImageData((e.x + 5) * r, (e.y + 8) * r, 1, 1).data); })()")
+        self.assertEqual(vermelho[:3], [255, 0, 0])
+        tikz = self.js("vren.M.tikz(534, 346)")
+        self.assertIn("\\begin{tikzpicture}", tikz)
+
+    def test_page_from_disk_is_small_and_ready_within_a_second(self):
+        tamanho = sum(p.stat().st_size for p in SITE.iterdir())
+        self.assertLess(tamanho, 2 * 1024 * 1024)
+        self.n.abre("about:blank", espera=False)
+        inicio = time.time()
+        self.n.abre(PAGINA)
+        self.assertLess(time.time() - inicio, 1.0)
+        self.assertEqual(self.js("location.protocol"), "file:")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])

@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Assembles the browser edition into one folder: index.html holding the
+page, its style, its code, the core compiled to WebAssembly (vren.js, built
+with SINGLE_FILE) and the bundled exercises and examples, so that the page
+needs no server and fetches nothing.
+
+    python3 web/monta.py build-web/obj/vren.js SAIDA [EXERCICIOS_DIR]
+"""
+import base64
+import json
+import pathlib
+import sys
+
+raiz = pathlib.Path(__file__).resolve().parent.parent
+vren_js, saida = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+exercicios = pathlib.Path(sys.argv[3]) if len(sys.argv) > 3 else raiz / "build" / "exercicios"
+web = raiz / "web" / "src"
+
+
+def b64(p):
+    return base64.b64encode(p.read_bytes()).decode("ascii")
+
+
+dados = {
+    "exercicios": [{"nome": p.stem, "dados": b64(p)} for p in sorted(exercicios.glob("*.vrnx"))],
+    "exemplos": [{"nome": p.stem, "dados": b64(p)}
+                 for p in sorted((raiz / "data" / "exemplos").glob("*.vrn")) + sorted((raiz / "docs" / "exemplos").glob("*.vrn"))],
+}
+pagina = (web / "index.html").read_text(encoding="utf-8")
+
+
+def seguro(js):
+    # Nothing in a script may close its element.
+    return js.replace("</script", "<\\/script")
+
+
+pagina = pagina.replace("/*ESTILO*/", (web / "estilo.css").read_text(encoding="utf-8"))
+pagina = pagina.replace("/*DADOS*/", "window.VREN_DADOS = " + json.dumps(dados) + ";")
+pagina = pagina.replace("/*NUCLEO*/", seguro(vren_js.read_text(encoding="utf-8")))
+pagina = pagina.replace("/*PAGINA*/", seguro((web / "app.js").read_text(encoding="utf-8")))
+saida.mkdir(parents=True, exist_ok=True)
+(saida / "index.html").write_text(pagina, encoding="utf-8")
+if not dados["exercicios"]:
+    print(f"monta.py: no exercises in {exercicios}; the page offers none", file=sys.stderr)

@@ -1,0 +1,1183 @@
+// The page of the browser edition: drawing, input, dialogs and files. Every
+// rule of the machine (labels, transitions, verification, runs, steps, the
+// trace, the file format, the figure, exercises) is the core's, reached
+// through the Maquina object of the WebAssembly module.
+
+const $ = (id) => document.getElementById(id);
+const Modulo = await CriaVren();
+const M = new Modulo.Maquina();
+const DADOS = window.VREN_DADOS || { exercicios: [], exemplos: [] };
+
+const AMARELO = 'ffff00';
+const LARANJA = 'ff8000';
+const CHAVE = 'vren.trabalho';
+
+const ui = {
+  est: null, // the program as the core describes it
+  definido: false,
+  modo: 'edicao', // or 'execucao'
+  ferramenta: null, // 0..3 (label kinds), 'ex', 'tr'
+  simboloAtrib: '',
+  paradaAceita: false,
+  destaques: new Map(),
+  desfazer: [],
+  refazer: [],
+  arquivo: null, // { handle, nome }
+  gesto: null, // { tipo: 'arrasto'|'seta', indice, x, y }
+  cursor: { x: 100, y: 80, visivel: false },
+  pendente: null, // read transition waiting for its symbol
+  rodando: false,
+  parar: false,
+  animacao: null,
+  player: false,
+};
+
+// --- Text helpers ---------------------------------------------------------
+
+const CP1252_80 = '\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f' +
+  '\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178';
+const caractere = (b) => (b >= 0x80 && b < 0xa0 ? CP1252_80[b - 0x80] : String.fromCharCode(b));
+
+function medeFontes() {
+  const ctx = document.createElement('canvas').getContext('2d');
+  const familia = '"DejaVu Sans", Verdana, Arial, sans-serif';
+  const larguras = (px) => {
+    ctx.font = `${px}px ${familia}`;
+    const l = [];
+    for (let b = 0; b < 256; b++) l.push(b < 32 ? 0 : Math.round(ctx.measureText(caractere(b)).width));
+    return l;
+  };
+  fontes.R.larg = larguras(8);
+  fontes.T.larg = larguras(11);
+  M.defineMedidas('DejaVu Sans', 8, 8, 10, fontes.R.larg.join(','), 11, 11, 13, fontes.T.larg.join(','));
+}
+
+const base64 = (bytes) => {
+  let s = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(s);
+};
+const deBase64 = (b64) => Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+const base64url = (bytes) => base64(bytes).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+const deBase64url = (s) => deBase64(s.replace(/-/g, '+').replace(/_/g, '/') + '==='.slice((s.length + 3) % 4));
+
+async function transforma(bytes, fluxo) {
+  const resposta = new Response(new Blob([bytes]).stream().pipeThrough(fluxo));
+  return new Uint8Array(await resposta.arrayBuffer());
+}
+const comprime = (b) => transforma(b, new CompressionStream('deflate-raw'));
+const descomprime = (b) => transforma(b, new DecompressionStream('deflate-raw'));
+
+function baixa(nome, dados, tipo) {
+  const url = URL.createObjectURL(new Blob([dados], { type: tipo }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = nome;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+const status = (texto) => { $('status').textContent = texto; };
+
+// --- Messages ---------------------------------------------------------------
+
+function mensagem(texto, botoes = ['OK']) {
+  return new Promise((resolve) => {
+    const d = $('dMensagem');
+    $('mTexto').textContent = texto;
+    const caixa = $('mBotoes');
+    caixa.replaceChildren();
+    for (const nome of botoes) {
+      const b = document.createElement('button');
+      b.textContent = nome;
+      b.addEventListener('click', () => { d.close(); resolve(nome); });
+      caixa.append(b);
+    }
+    d.onclose = () => resolve(null);
+    d.onkeydown = (e) => { if (e.key === 'Escape' && botoes.length > 1) { e.preventDefault(); d.close(); resolve(botoes[botoes.length - 1]); } };
+    d.showModal();
+    caixa.firstChild.focus();
+  });
+}
+
+// --- The program and its edits ----------------------------------------------
+
+function atualizaEstado() {
+  ui.est = JSON.parse(M.estado());
+  ui.versao = (ui.versao || 0) + 1;
+}
+
+function instantaneo() {
+  return { vrn: M.grava(), definido: ui.definido };
+}
+
+function restaura(s) {
+  M.abre(s.vrn);
+  ui.definido = s.definido;
+}
+
+// Every change of the program goes through here: it can be undone, is kept
+// for the next visit, and redraws.
+function edita(faz) {
+  const antes = instantaneo();
+  const r = faz();
+  if (r === false) return false;
+  ui.desfazer.push(antes);
+  ui.refazer.length = 0;
+  mudou();
+  return r;
+}
+
+function mudou({ guarda = true } = {}) {
+  atualizaEstado();
+  ui.destaques.clear();
+  if (guarda) {
+    ui.modificado = true;
+    guardaTrabalho();
+  }
+  atualizaControles();
+  desenha();
+  escreveTexto();
+}
+
+function desfaz() {
+  if (!ui.desfazer.length || ui.modo !== 'edicao') return;
+  ui.refazer.push(instantaneo());
+  restaura(ui.desfazer.pop());
+  mudou();
+  status('Desfeito');
+}
+
+function refaz() {
+  if (!ui.refazer.length || ui.modo !== 'edicao') return;
+  ui.desfazer.push(instantaneo());
+  restaura(ui.refazer.pop());
+  mudou();
+  status('Refeito');
+}
+
+function guardaTrabalho() {
+  if (ui.player) return;
+  try {
+    localStorage.setItem(CHAVE, JSON.stringify({
+      vrn: base64(M.grava()), definido: ui.definido, nome: ui.arquivo?.nome || '', quando: new Date().toISOString(),
+    }));
+  } catch { /* storage full or refused: the work stays in the page */ }
+}
+
+// --- Drawing ----------------------------------------------------------------
+
+function tamanhoFigura() {
+  let w = ui.est.largura, h = ui.est.altura;
+  for (const r of ui.est.rotulos) {
+    w = Math.max(w, r.x + 110);
+    h = Math.max(h, r.y + 90);
+  }
+  return [w, h];
+}
+
+// The figure is the core's (the items of its geometry, as every target of
+// the desktop draws them), painted on a canvas: boxes and lines through pixel
+// centres, captions on their opaque cells, as the vector drawing does.
+const fontes = { R: { px: 8, asc: 8, alt: 10, larg: [] }, T: { px: 11, asc: 11, alt: 13, larg: [] } };
+const FAMILIA = '"DejaVu Sans", Verdana, Arial, sans-serif';
+const byteDe = (c) => { const k = c.charCodeAt(0); if (k < 0x80 || (k >= 0xa0 && k < 0x100)) return k; const i = CP1252_80.indexOf(c); return i >= 0 ? 0x80 + i : 0x3f; };
+const largura = (texto, f) => { let w = 0; for (const c of texto) w += f.larg[byteDe(c)] || 0; return w; };
+
+// A label box is painted once into a 60 x 40 image per caption, kind and
+// colour, then copied, as the desktop's label painting does; a transition
+// caption likewise. Runs of lines and arrowheads are stroked together.
+const cacheRotulos = new Map();
+const cacheLegendas = new Map();
+let escalaCache = 0;
+
+function imagem(w, h, r) {
+  const c = document.createElement('canvas');
+  c.width = Math.ceil(w * r);
+  c.height = Math.ceil(h * r);
+  const ctx = c.getContext('2d');
+  ctx.setTransform(r, 0, 0, r, 0, 0);
+  return [c, ctx];
+}
+
+function imagemRotulo(it, r) {
+  const chave = `${it[3]}|${it[4]}|${it[5]}|${it[6]}|${it[7]}|${it[8]}|${it[10]}|${it[11]}|${it[12]}`;
+  let img = cacheRotulos.get(chave);
+  if (img) return img;
+  const [, , , cor, arred, esq, topo, dir, base, hastes, lx, ly, texto] = it;
+  const [c, ctx] = imagem(60, 40, r);
+  ctx.lineWidth = 1;
+  ctx.fillStyle = '#fff';
+  ctx.fillRect(0, 0, 60, 40);
+  ctx.beginPath();
+  if (arred) ctx.roundRect(esq + 0.5, topo + 0.5, dir - esq - 1, base - topo - 1, 5);
+  else ctx.rect(esq + 0.5, topo + 0.5, dir - esq - 1, base - topo - 1);
+  ctx.fillStyle = `#${cor}`;
+  ctx.fill();
+  ctx.strokeStyle = '#000';
+  ctx.stroke();
+  ctx.beginPath();
+  for (const [a, b, c2, d] of hastes) { ctx.moveTo(a + 0.5, b + 0.5); ctx.lineTo(c2 + 0.5, d + 0.5); }
+  ctx.stroke();
+  const lw = texto ? largura(texto, fontes.R) : 0;
+  if (lw > 0) texto_(ctx, lx, ly, texto, fontes.R, `#${cor}`, lw);
+  if (cacheRotulos.size > 5000) cacheRotulos.clear();
+  cacheRotulos.set(chave, c);
+  return c;
+}
+
+function imagemLegenda(texto, r) {
+  let img = cacheLegendas.get(texto);
+  if (img) return img;
+  const lw = largura(texto, fontes.T);
+  const [c, ctx] = imagem(Math.max(1, lw), fontes.T.alt, r);
+  texto_(ctx, 0, 0, texto, fontes.T, '#fff', lw);
+  if (cacheLegendas.size > 5000) cacheLegendas.clear();
+  cacheLegendas.set(texto, c);
+  return c;
+}
+
+// Whether an item lies (partly) within the visible part of the canvas.
+function visivel(it, v) {
+  let x0, y0, x1, y1;
+  if (it[0] === 'R') { x0 = it[1]; y0 = it[2]; x1 = x0 + 60; y1 = y0 + 40; } else if (it[0] === 'T') {
+    x0 = it[1]; y0 = it[2]; x1 = x0 + largura(it[3], fontes.T); y1 = y0 + fontes.T.alt;
+  } else {
+    const p = it[0] === 'L' ? it[1] : it.slice(1);
+    x0 = x1 = p[0]; y0 = y1 = p[1];
+    for (let i = 2; i < p.length; i += 2) {
+      x0 = Math.min(x0, p[i]); x1 = Math.max(x1, p[i]); y0 = Math.min(y0, p[i + 1]); y1 = Math.max(y1, p[i + 1]);
+    }
+    x1 += 1; y1 += 1;
+  }
+  return x1 >= v.x && y1 >= v.y && x0 <= v.x + v.w && y0 <= v.y + v.h;
+}
+
+function pintaItens(ctx, itens, r, v) {
+  if (r !== escalaCache) {
+    cacheRotulos.clear();
+    cacheLegendas.clear();
+    escalaCache = r;
+  }
+  ctx.lineWidth = 1;
+  let traco = null; // the run of lines being gathered: 'cor|dotted'
+  let pontas = false;
+  const fecha = () => {
+    if (traco) {
+      const [cor, pont] = traco.split('|');
+      ctx.strokeStyle = `#${cor}`;
+      ctx.setLineDash(pont === '1' ? [1, 1] : []);
+      ctx.stroke();
+      ctx.setLineDash([]);
+      traco = null;
+    }
+    if (pontas) {
+      ctx.fillStyle = '#000';
+      ctx.strokeStyle = '#000';
+      ctx.lineJoin = 'round';
+      ctx.fill();
+      ctx.stroke();
+      pontas = false;
+    }
+  };
+  for (const it of itens) {
+    const tipo = it[0];
+    // Only what the window shows is painted; scrolling repaints.
+    if (!visivel(it, v)) continue;
+    if (tipo === 'L') {
+      const chave = `${it[2]}|${it[3]}`;
+      if (pontas || traco !== chave) { fecha(); ctx.beginPath(); traco = chave; }
+      const p = it[1];
+      ctx.moveTo(p[0] + 0.5, p[1] + 0.5);
+      for (let i = 2; i < p.length; i += 2) ctx.lineTo(p[i] + 0.5, p[i + 1] + 0.5);
+      continue;
+    }
+    if (tipo === 'P') {
+      if (traco || !pontas) { fecha(); ctx.beginPath(); pontas = true; }
+      ctx.moveTo(it[1] + 0.5, it[2] + 0.5);
+      ctx.lineTo(it[3] + 0.5, it[4] + 0.5);
+      ctx.lineTo(it[5] + 0.5, it[6] + 0.5);
+      ctx.closePath();
+      continue;
+    }
+    fecha();
+    if (tipo === 'R') {
+      ctx.drawImage(imagemRotulo(it, r), it[1], it[2], 60, 40);
+    } else if (tipo === 'T' && it[3]) {
+      const img = imagemLegenda(it[3], r);
+      ctx.drawImage(img, it[1], it[2], img.width / r, img.height / r);
+    }
+  }
+  fecha();
+}
+
+function texto_(ctx, x, y, texto, f, fundo, lw) {
+  ctx.fillStyle = fundo;
+  ctx.fillRect(x, y, lw, f.alt);
+  ctx.fillStyle = '#000';
+  ctx.font = `${f.px}px ${FAMILIA}`;
+  ctx.fillText(texto, x, y + f.asc, lw + 1);
+}
+
+function desenha() {
+  const [w, h] = tamanhoFigura();
+  const destaques = [...ui.destaques].map(([i, c]) => `${i}:${c}`).join(',');
+  const tela = $('tela');
+  let canvas = tela.querySelector('canvas');
+  if (!canvas) {
+    canvas = document.createElement('canvas');
+    canvas.setAttribute('aria-hidden', 'true');
+    tela.append(canvas);
+  }
+  const r = window.devicePixelRatio || 1;
+  if (canvas.width !== Math.round(w * r) || canvas.height !== Math.round(h * r)) {
+    canvas.width = Math.round(w * r);
+    canvas.height = Math.round(h * r);
+    canvas.style.width = `${w}px`;
+    canvas.style.height = `${h}px`;
+  }
+  const ctx = canvas.getContext('2d', { alpha: false });
+  ctx.setTransform(r, 0, 0, r, 0, 0);
+  const v = { x: tela.scrollLeft, y: tela.scrollTop, w: tela.clientWidth || w, h: tela.clientHeight || h };
+  ctx.save();
+  ctx.beginPath();
+  ctx.rect(v.x, v.y, v.w, v.h);
+  ctx.clip();
+  ctx.fillStyle = '#fff';
+  ctx.fillRect(v.x, v.y, v.w, v.h);
+  const g = ui.gesto;
+  // While a label is dragged only the labels are drawn, as on the desktop.
+  // The figure's items change with the program and its highlights only: a
+  // rubber band or the keyboard cursor repaints the same figure.
+  const chave = `${ui.versao}|${destaques}|${!!(g && g.tipo === 'arrasto')}`;
+  if (chave !== ui.chaveItens) {
+    ui.itens = JSON.parse(M.itens(destaques, !!(g && g.tipo === 'arrasto')));
+    ui.chaveItens = chave;
+  }
+  pintaItens(ctx, ui.itens, r, v);
+  ctx.lineWidth = 1;
+  if (g && g.tipo === 'seta') {
+    const o = ui.est.rotulos[g.indice];
+    ctx.beginPath();
+    ctx.moveTo(o.x + 30.5, o.y + 40.5);
+    ctx.lineTo(g.x + 0.5, g.y + 0.5);
+    ctx.setLineDash([1, 1]);
+    ctx.strokeStyle = '#000';
+    ctx.stroke();
+    ctx.setLineDash([]);
+  }
+  if (g && g.tipo === 'arrasto') {
+    ctx.setLineDash([4, 2]);
+    ctx.strokeStyle = '#000';
+    ctx.strokeRect(g.x - 30 + 0.5, g.y - 20 + 0.5, 60, 40);
+    ctx.setLineDash([]);
+  }
+  if (ui.cursor.visivel) {
+    const { x, y } = ui.cursor;
+    ctx.beginPath();
+    ctx.moveTo(x - 8, y + 0.5); ctx.lineTo(x + 9, y + 0.5);
+    ctx.moveTo(x + 0.5, y - 8); ctx.lineTo(x + 0.5, y + 9);
+    ctx.strokeStyle = '#0060df';
+    ctx.stroke();
+  }
+  ctx.restore();
+}
+
+// The program as text beside the drawing, for a screen reader and the
+// keyboard: labels with their place, transitions with their symbols.
+const NOMES_TIPO = ['Partida', 'Ler', 'Atribuição', 'Parada'];
+function escreveTexto() {
+  const div = $('textoPrograma');
+  const e = ui.est;
+  const nome = (i) => `${i}: ${e.rotulos[i]?.texto ?? '?'}`;
+  let html = `<p>Nome: ${esc(e.nome) || '(sem nome)'}; alfabeto: {${e.alfabeto.map(esc).join(', ')}}; auxiliar ${esc(e.auxiliar)}; palavra vazia ${esc(e.vazio)}</p>`;
+  html += `<h3>Rótulos (${e.rotulos.length})</h3><ol start="0">`;
+  e.rotulos.forEach((r, i) => {
+    html += `<li><button data-rotulo="${i}" aria-label="Rótulo ${i}: ${NOMES_TIPO[r.tipo] ?? r.tipo}, ${esc(r.texto)}, em ${r.x}, ${r.y}${i === e.partida ? ', partida' : ''}">${esc(r.texto)} <small>(${r.x}, ${r.y})</small></button></li>`;
+  });
+  html += `</ol><h3>Transições (${e.transicoes.length})</h3><ol start="0">`;
+  e.transicoes.forEach((t, i) => {
+    const sim = t.tipo === 0 ? '' : ` lendo ${t.simbolo === '' ? '(vazio)' : esc(t.simbolo)}`;
+    html += `<li>${esc(nome(t.origem))} → ${esc(nome(t.destino))}${sim} <button data-transicao="${i}" aria-label="Excluir transição ${i}" ${ui.modo !== 'edicao' ? 'disabled' : ''}>Excluir</button></li>`;
+  });
+  div.innerHTML = html + '</ol>';
+}
+const esc = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+
+function mostraX() {
+  const x = M.x();
+  const celulas = $('celulas');
+  const n = Math.max(100, [...x].length + 10);
+  const partes = [...x];
+  let html = '';
+  for (let i = 0; i < Math.min(n, 2000); i++) html += `<span>${esc(partes[i] ?? '')}</span>`;
+  celulas.innerHTML = html;
+  celulas.setAttribute('aria-label', `Variável X: ${x === '' ? 'vazia' : x.length > 200 ? x.slice(0, 200) + '…' : x}`);
+}
+
+function atualizaControles() {
+  const edicao = ui.modo === 'edicao';
+  const e = ui.est;
+  const temPartida = e.rotulos.some((r) => r.tipo === 0);
+  for (const b of document.querySelectorAll('#instrucoes button')) {
+    const t = b.dataset.tool;
+    const armado = String(ui.ferramenta) === t;
+    b.disabled = !ui.definido || !edicao;
+    b.setAttribute('aria-pressed', armado ? 'true' : 'false');
+    if (t === '0') b.hidden = temPartida;
+  }
+  $('tela').classList.toggle('armado', ui.ferramenta !== null);
+  $('bVerifica').disabled = !ui.definido || !edicao;
+  $('bDesfaz').disabled = !ui.desfazer.length || !edicao;
+  $('bRefaz').disabled = !ui.refazer.length || !edicao;
+  $('bTesta').disabled = !ui.definido;
+  $('instrucoes').hidden = !edicao;
+  $('execucao').hidden = edicao;
+  $('titulo').textContent = ui.arquivo ? `Fluxograma - ${ui.arquivo.nome}` : 'Fluxograma';
+  for (const id of ['bNovo', 'bAbrir', 'bDefine', 'sExemplo']) $(id).disabled = !edicao;
+}
+
+// --- Tools and the canvas -----------------------------------------------------
+
+function arma(t) {
+  if (!ui.definido || ui.modo !== 'edicao') return;
+  if (t === 2) {
+    preencheLista('aLista', false);
+    $('aSimbolo').value = '';
+    $('dAtrib').showModal();
+    return;
+  }
+  if (t === 3) {
+    $('dParada').showModal();
+    return;
+  }
+  ui.ferramenta = t;
+  atualizaControles();
+  status(`Ferramenta armada: ${document.querySelector(`[data-tool="${t}"]`).title}`);
+}
+
+function desarma() {
+  if (ui.ferramenta !== null) status('');
+  ui.ferramenta = null;
+  atualizaControles();
+}
+
+function preencheLista(id, comVazio) {
+  const l = $(id);
+  const simbolos = [...ui.est.alfabeto, ui.est.auxiliar];
+  if (comVazio) simbolos.push(ui.est.vazio);
+  l.innerHTML = simbolos.map((s) => `<option value="${esc(s)}">`).join('');
+}
+
+async function pressiona(x, y) {
+  if (ui.modo !== 'edicao') return;
+  const t = ui.ferramenta;
+  if (t === 0 || t === 1 || t === 2 || t === 3) {
+    desarma();
+    edita(() => M.criaRotulo(t, x, y, ui.simboloAtrib, ui.paradaAceita) >= 0);
+    return;
+  }
+  if (t === 'tr') {
+    desarma();
+    const i = M.arrastar(x, y);
+    if (i >= 0) ui.gesto = { tipo: 'seta', indice: i, x, y };
+    desenha();
+    return;
+  }
+  if (t === 'ex') {
+    desarma();
+    if (!ui.est.rotulos.length) {
+      await mensagem('Não existe Rótulo');
+      return;
+    }
+    const i = M.arrastar(x, y);
+    if (i >= 0) edita(() => M.excluiRotulo(i));
+    return;
+  }
+  const i = M.arrastar(x, y);
+  if (i >= 0) {
+    ui.gesto = { tipo: 'arrasto', indice: i, x, y };
+    desenha();
+  }
+}
+
+function move(x, y) {
+  if (!ui.gesto) return;
+  ui.gesto.x = x;
+  ui.gesto.y = y;
+  desenha();
+}
+
+function solta(x, y) {
+  const g = ui.gesto;
+  ui.gesto = null;
+  if (!g) return;
+  if (g.tipo === 'arrasto') {
+    edita(() => M.moveRotulo(g.indice, x - 30, y - 20));
+    return;
+  }
+  const j = M.arrastar(x, y);
+  const origem = ui.est.rotulos[g.indice];
+  if (j < 0 || (j === g.indice && origem.tipo !== 1)) {
+    desenha();
+    return;
+  }
+  if (origem.tipo === 1) {
+    ui.pendente = { origem: g.indice, destino: j };
+    preencheLista('tLista', true);
+    $('tSimbolo').value = '';
+    desenha();
+    $('dTransLer').showModal();
+    return;
+  }
+  edita(() => M.criaTransicao(g.indice, j, '') >= 0);
+}
+
+function pontoDo(evento) {
+  const r = $('tela').querySelector('canvas').getBoundingClientRect();
+  return [Math.floor(evento.clientX - r.left), Math.floor(evento.clientY - r.top)];
+}
+
+function ligaTela() {
+  const tela = $('tela');
+  tela.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0) return;
+    tela.setPointerCapture(e.pointerId);
+    ui.cursor.visivel = false;
+    pressiona(...pontoDo(e));
+  });
+  tela.addEventListener('pointermove', (e) => { if (ui.gesto) move(...pontoDo(e)); });
+  tela.addEventListener('pointerup', (e) => solta(...pontoDo(e)));
+  tela.addEventListener('keydown', async (e) => {
+    const c = ui.cursor;
+    const passo = e.shiftKey ? 1 : 10;
+    const setas = { ArrowLeft: [-passo, 0], ArrowRight: [passo, 0], ArrowUp: [0, -passo], ArrowDown: [0, passo] };
+    if (setas[e.key]) {
+      e.preventDefault();
+      c.x = Math.max(0, c.x + setas[e.key][0]);
+      c.y = Math.max(0, c.y + setas[e.key][1]);
+      c.visivel = true;
+      if (ui.gesto) move(c.x, c.y); else desenha();
+      const i = M.arrastar(c.x, c.y);
+      status(`Cursor em ${c.x}, ${c.y}${i >= 0 ? `, sobre o rótulo ${i}: ${ui.est.rotulos[i].texto}` : ''}`);
+      return;
+    }
+    if (e.key === 'Enter' || e.key === ' ') {
+      e.preventDefault();
+      c.visivel = true;
+      if (ui.gesto) {
+        solta(c.x, c.y);
+        return;
+      }
+      const ferramenta = ui.ferramenta;
+      await pressiona(c.x, c.y);
+      // A placed label, a deletion: one press and release. A drag or a
+      // transition goes on until the next Enter.
+      if (!ui.gesto && ferramenta === null) desenha();
+      if (ui.gesto) status(ui.gesto.tipo === 'arrasto' ? 'Movendo o rótulo: setas e Enter para soltar' : 'Transição: leve o cursor ao destino e pressione Enter');
+      return;
+    }
+    if (e.key === 'Escape' && ui.gesto) {
+      ui.gesto = null;
+      desenha();
+      return;
+    }
+    if (e.key === 'Delete' && ui.modo === 'edicao' && ui.definido) {
+      const i = M.arrastar(c.x, c.y);
+      if (i >= 0) edita(() => M.excluiRotulo(i));
+    }
+  });
+  tela.addEventListener('scroll', () => requestAnimationFrame(desenha), { passive: true });
+  tela.addEventListener('focus', () => { ui.cursor.visivel = true; desenha(); });
+  tela.addEventListener('blur', () => { ui.cursor.visivel = false; if (!ui.gesto) desenha(); });
+}
+
+// --- Dialogs of the editor ------------------------------------------------------
+
+function ligaDialogos() {
+  let alfabeto = [];
+  let escolhido = -1;
+  const mostraAlfabeto = () => {
+    $('fAlfabeto').innerHTML = alfabeto.map((s, i) => `<span role="option" aria-selected="${i === escolhido}" data-i="${i}">${esc(s)}</span>`).join('');
+  };
+  $('bDefine').addEventListener('click', () => {
+    alfabeto = [...ui.est.alfabeto];
+    escolhido = -1;
+    $('fAux').value = ui.est.auxiliar;
+    $('fVazio').value = ui.est.vazio;
+    $('fNome').value = ui.est.nome;
+    mostraAlfabeto();
+    $('dDefine').showModal();
+  });
+  $('fInserir').addEventListener('click', () => {
+    const s = $('fSimbolo').value;
+    if (!s) return;
+    alfabeto.push(s);
+    $('fSimbolo').value = '';
+    mostraAlfabeto();
+    $('fSimbolo').focus();
+  });
+  $('fSimbolo').addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); $('fInserir').click(); } });
+  const exclui = () => {
+    if (alfabeto.length <= 1 || escolhido < 0) return;
+    alfabeto.splice(escolhido, 1);
+    escolhido = Math.min(escolhido, alfabeto.length - 1);
+    mostraAlfabeto();
+  };
+  $('fAlfabeto').addEventListener('click', (e) => { const i = e.target.dataset?.i; if (i !== undefined) { escolhido = +i; mostraAlfabeto(); } });
+  $('fAlfabeto').addEventListener('dblclick', exclui);
+  $('fAlfabeto').addEventListener('keydown', (e) => {
+    if (e.key === 'ArrowRight') escolhido = Math.min(alfabeto.length - 1, escolhido + 1);
+    else if (e.key === 'ArrowLeft') escolhido = Math.max(0, escolhido - 1);
+    else if (e.key === 'Delete') exclui();
+    else return;
+    e.preventDefault();
+    mostraAlfabeto();
+  });
+  $('fOk').addEventListener('click', async () => {
+    if (!alfabeto.length || alfabeto[0] === '') {
+      await mensagem('Insira o alfabeto de entrada');
+      return;
+    }
+    let erro = '';
+    edita(() => {
+      erro = M.defineDefinicao(alfabeto.join('\n'), $('fAux').value, $('fVazio').value, $('fNome').value);
+      if (erro) return false;
+      ui.definido = true;
+      return true;
+    });
+    if (erro) { await mensagem(erro); return; }
+    $('dDefine').close();
+  });
+  $('fCancela').addEventListener('click', () => $('dDefine').close());
+
+  $('aOk').addEventListener('click', () => {
+    ui.simboloAtrib = $('aSimbolo').value;
+    $('dAtrib').close('ok');
+    ui.ferramenta = 2;
+    atualizaControles();
+    $('tela').focus();
+  });
+  $('aCancela').addEventListener('click', () => $('dAtrib').close());
+  $('aSimbolo').addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); $('aOk').click(); } });
+  $('qOk').addEventListener('click', () => {
+    ui.paradaAceita = document.querySelector('input[name="parada"]:checked')?.value === 'Aceita';
+    $('dParada').close('ok');
+    ui.ferramenta = 3;
+    atualizaControles();
+    $('tela').focus();
+  });
+  $('qCancela').addEventListener('click', () => $('dParada').close());
+  $('tOk').addEventListener('click', () => {
+    const p = ui.pendente;
+    ui.pendente = null;
+    $('dTransLer').close();
+    if (p) edita(() => M.criaTransicao(p.origem, p.destino, $('tSimbolo').value) >= 0);
+    $('tela').focus();
+  });
+  $('tSimbolo').addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); $('tOk').click(); } });
+  $('tCancela').addEventListener('click', () => { ui.pendente = null; $('dTransLer').close(); desenha(); });
+
+  $('bX').addEventListener('click', () => { $('pPalavra').value = ''; $('dPalavra').showModal(); });
+  $('pOk').addEventListener('click', async () => {
+    const erro = M.defineX($('pPalavra').value);
+    if (erro) { await mensagem(erro); return; }
+    $('dPalavra').close();
+    mostraX();
+  });
+  $('pPalavra').addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); $('pOk').click(); } });
+}
+
+// --- Verification and execution ------------------------------------------------
+
+function ligaExecucao() {
+  $('bVerifica').addEventListener('click', () => {
+    const v = JSON.parse(M.verifica());
+    $('vMemo').value = v.linhas.join('\n');
+    $('vBotao').textContent = v.ok ? 'OK!' : 'Erro!';
+    $('vBotao').onclick = () => {
+      $('dVerifica').close();
+      if (v.ok) entraExecucao();
+      else if (v.erro >= 0) {
+        ui.destaques.set(v.erro, AMARELO);
+        desenha();
+      }
+    };
+    $('dVerifica').showModal();
+    $('vBotao').focus();
+  });
+  $('eExec').addEventListener('click', () => executa());
+  $('ePasso').addEventListener('click', () => passo());
+  $('eVolta').addEventListener('click', () => volta());
+  $('eAnima').addEventListener('click', () => anima());
+  $('ePara').addEventListener('click', () => para());
+  $('eVoltar').addEventListener('click', () => saiExecucao());
+  $('eLista').addEventListener('click', () => {
+    const linhas = JSON.parse(M.traco());
+    $('lTraco').innerHTML = linhas.map((l) => `<li>${l === '' ? '&nbsp;' : esc(l)}</li>`).join('');
+    $('dLista').showModal();
+  });
+  $('lOk').addEventListener('click', () => $('dLista').close());
+  $('lSalvar').addEventListener('click', () => baixa('semnome.txt', M.tracoArquivo(), 'text/plain'));
+}
+
+function entraExecucao() {
+  ui.modo = 'execucao';
+  desarma();
+  M.prepara();
+  ui.destaques.clear();
+  if (ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
+  atualizaControles();
+  escreveTexto();
+  desenha();
+  $('eExec').focus();
+  contador();
+}
+
+function saiExecucao() {
+  para();
+  ui.modo = 'edicao';
+  ui.destaques.clear();
+  atualizaControles();
+  escreveTexto();
+  desenha();
+}
+
+function contador() {
+  $('eContador').textContent = `Rótulos executados: ${M.passosDados() || M.passosCorrida()}`;
+}
+
+function botoesExecucao(rodando) {
+  for (const id of ['eExec', 'ePasso', 'eVolta', 'eAnima', 'eVoltar', 'eLista']) $(id).disabled = rodando;
+  $('ePara').disabled = !rodando && !ui.animacao;
+}
+
+async function fimDaExecucao(codigo, executado) {
+  mostraX();
+  contador();
+  const texto = Modulo.Maquina.mensagem(codigo);
+  if (codigo === 'SEM_SAIDA' && ui.animacao === null && !ui.rodando) return;
+  if (texto) await mensagem(texto);
+  ui.destaques.clear();
+  if (['ACEITA', 'REJEITADA'].includes(codigo) && ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
+  else if (executado >= 0) ui.destaques.set(executado, AMARELO);
+  desenha();
+}
+
+// A run in slices of steps, the page answering between them.
+async function executa() {
+  if (ui.rodando) return;
+  ui.rodando = true;
+  ui.parar = false;
+  botoesExecucao(true);
+  let r = M.inicia(false, 0, true, true);
+  const fatia = 2_000_000;
+  while (r === 'CONTINUA' && !ui.parar) {
+    r = M.continua(fatia);
+    if (r === 'CONTINUA') {
+      $('eContador').textContent = `Rótulos executados: ${M.passosCorrida()}`;
+      await new Promise((ok) => setTimeout(ok, 0));
+    }
+  }
+  M.sincronizaTraco();
+  ui.rodando = false;
+  botoesExecucao(false);
+  if (ui.parar) {
+    mostraX();
+    contador();
+    status('Computação interrompida');
+    return;
+  }
+  await fimDaExecucao(r, M.rotuloCorrente());
+}
+
+async function passo() {
+  const p = JSON.parse(M.passo());
+  ui.destaques.clear();
+  if (p.executado >= 0) ui.destaques.set(p.executado, AMARELO);
+  desenha();
+  mostraX();
+  contador();
+  if (p.resultado !== 'CONTINUA') {
+    if (ui.animacao) para();
+    if (p.resultado !== 'SEM_SAIDA') await fimDaExecucao(p.resultado, p.executado);
+  }
+  return p.resultado;
+}
+
+function volta() {
+  const p = JSON.parse(M.volta());
+  ui.destaques.clear();
+  if (p.resultado && p.anterior >= 0) ui.destaques.set(p.anterior, AMARELO);
+  else if (ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
+  desenha();
+  mostraX();
+  contador();
+  if (!p.resultado) status('Não há passo para voltar');
+}
+
+function anima() {
+  if (ui.animacao) return;
+  const vel = Math.min(50, Math.max(1, +$('eVel').value || 5));
+  botoesExecucao(true);
+  $('ePara').disabled = false;
+  ui.animacao = setInterval(async () => {
+    const r = await passo();
+    if (r !== 'CONTINUA') para();
+  }, 1000 / vel);
+}
+
+function para() {
+  ui.parar = true;
+  if (ui.animacao) {
+    clearInterval(ui.animacao);
+    ui.animacao = null;
+  }
+  botoesExecucao(ui.rodando);
+}
+
+// --- Files, figures, links --------------------------------------------------------
+
+const temAcessoArquivos = () => typeof window.showOpenFilePicker === 'function' && typeof window.showSaveFilePicker === 'function';
+
+async function abreBytes(bytes, nome, { comoNovo = false } = {}) {
+  const antes = instantaneo();
+  const erro = M.abre(bytes);
+  if (erro) {
+    await mensagem(`Não foi possível abrir ${nome}: ${erro}`);
+    return false;
+  }
+  ui.desfazer.push(antes);
+  ui.refazer.length = 0;
+  ui.definido = true;
+  if (comoNovo) ui.arquivo = null;
+  M.defineX('');
+  mudou();
+  mostraX();
+  return true;
+}
+
+async function abre() {
+  if (temAcessoArquivos()) {
+    try {
+      const [handle] = await showOpenFilePicker({ types: [{ description: 'Fluxogramas VREN (*.vrn)', accept: { 'application/octet-stream': ['.vrn'] } }] });
+      const f = await handle.getFile();
+      if (await abreBytes(new Uint8Array(await f.arrayBuffer()), f.name)) ui.arquivo = { handle, nome: f.name.replace(/\.vrn$/i, '') };
+      atualizaControles();
+    } catch (e) { if (e.name !== 'AbortError') await mensagem(String(e.message || e)); }
+    return;
+  }
+  $('arquivo').value = '';
+  $('arquivo').click();
+}
+
+async function salva(comoNovo) {
+  const erro = M.erroGravacao();
+  if (erro) { await mensagem(erro); return false; }
+  const bytes = M.grava();
+  const nome = `${ui.est.nome || 'semnome'}.vrn`;
+  if (temAcessoArquivos()) {
+    try {
+      let handle = comoNovo ? null : ui.arquivo?.handle;
+      if (!handle) handle = await showSaveFilePicker({ suggestedName: nome, types: [{ description: 'Fluxograma VREN (*.vrn)', accept: { 'application/octet-stream': ['.vrn'] } }] });
+      const w = await handle.createWritable();
+      await w.write(bytes);
+      await w.close();
+      ui.arquivo = { handle, nome: ui.est.nome || handle.name.replace(/\.vrn$/i, '') };
+    } catch (e) {
+      if (e.name !== 'AbortError') await mensagem(String(e.message || e));
+      return false;
+    }
+  } else {
+    baixa(nome, bytes, 'application/octet-stream');
+    ui.arquivo = { handle: null, nome: ui.est.nome };
+  }
+  ui.modificado = false;
+  atualizaControles();
+  status(`Programa salvo: ${nome}`);
+  return true;
+}
+
+async function novo() {
+  if (ui.modificado && ui.est.rotulos.length) {
+    const r = await mensagem('Deseja Salvar o Fluxograma VREN?', ['Sim', 'Não']);
+    if (r === 'Sim' && !(await salva(false))) return;
+    if (r === null) return;
+  }
+  edita(() => { M.novo(); ui.definido = false; return true; });
+  ui.arquivo = null;
+  ui.modificado = false;
+  desarma();
+  mostraX();
+  atualizaControles();
+}
+
+async function figuraPng() {
+  const [w, h] = tamanhoFigura();
+  const img = new Image();
+  img.src = URL.createObjectURL(new Blob([M.svg('', w, h)], { type: 'image/svg+xml' }));
+  await img.decode();
+  const c = document.createElement('canvas');
+  c.width = w;
+  c.height = h;
+  const ctx = c.getContext('2d');
+  ctx.fillStyle = '#fff';
+  ctx.fillRect(0, 0, w, h);
+  ctx.drawImage(img, 0, 0);
+  URL.revokeObjectURL(img.src);
+  const blob = await new Promise((ok) => c.toBlob(ok, 'image/png'));
+  baixa(`${ui.est.nome || 'semnome'}.png`, blob, 'image/png');
+}
+
+async function link(player) {
+  const codigo = base64url(await comprime(M.grava()));
+  const base = location.href.replace(/#.*$/, '');
+  return `${base}#${player ? 'player' : 'p'}=${codigo}`;
+}
+
+async function copiaLink() {
+  const l = await link(false);
+  const lp = await link(true);
+  let copiado = false;
+  try { await navigator.clipboard.writeText(l); copiado = true; } catch { /* no clipboard on file:// */ }
+  await mensagem(`${copiado ? 'Link copiado.' : 'Copie o link:'}\n\n${l}\n\nLink do player (só mostra e executa):\n\n${lp}`);
+}
+
+// --- Many words, exercises ---------------------------------------------------------
+
+function ligaLotes() {
+  $('bTesta').addEventListener('click', () => $('dTesta').showModal());
+  $('wFecha').addEventListener('click', () => $('dTesta').close());
+  $('wTestar').addEventListener('click', async () => {
+    const r = JSON.parse(M.testaPalavras($('wPalavras').value));
+    if (r.ruins.length) { await mensagem(r.ruins.join('\n')); return; }
+    let aprovadas = 0, reprovadas = 0;
+    $('wTabela').tBodies[0].innerHTML = r.linhas.map((l) => {
+      if (l.confere === true) aprovadas++;
+      if (l.confere === false) reprovadas++;
+      return `<tr data-palavra="${esc(l.palavra)}" tabindex="0"><td>${l.palavra === '' ? '(vazia)' : esc(l.palavra)}</td><td>${esc(l.erro ?? l.mensagem)}</td><td>${l.passos ?? ''}</td><td>${esc(l.x ?? '')}</td><td>${esc(l.esperado ?? '')}</td><td>${l.confere === null || l.confere === undefined ? '' : l.confere ? 'Sim' : 'NÃO'}</td></tr>`;
+    }).join('');
+    $('wResumo').textContent = `${aprovadas} aprovadas, ${reprovadas} reprovadas`;
+  });
+  $('wTabela').addEventListener('dblclick', (e) => {
+    const tr = e.target.closest('tr[data-palavra]');
+    if (!tr) return;
+    M.defineX(tr.dataset.palavra);
+    mostraX();
+    $('dTesta').close();
+  });
+  $('wGerar').addEventListener('click', async () => {
+    const r = JSON.parse(M.passosPorComprimento(+$('wMax').value));
+    if (r.erro) { await mensagem(r.erro); return; }
+    $('wGrafico').innerHTML = graficoPassos(r.linhas);
+    $('wResumo').textContent = r.linhas.map((l) => `comprimento ${l.comprimento}: ${l.palavras} palavras, máximo ${l.maximo}, média ${(+l.media).toFixed(2)}`).join('; ');
+  });
+
+  const sel = $('sExercicio');
+  for (const e of DADOS.exercicios) sel.add(new Option(e.nome, e.nome));
+  sel.add(new Option('Abrir Exercício...', '*'));
+  sel.addEventListener('change', async () => {
+    const v = sel.value;
+    sel.value = '';
+    if (!v) return;
+    if (v === '*') {
+      const inp = document.createElement('input');
+      inp.type = 'file';
+      inp.accept = '.vrnx';
+      inp.onchange = async () => abreExercicio(new Uint8Array(await inp.files[0].arrayBuffer()));
+      inp.click();
+      return;
+    }
+    await abreExercicio(deBase64(DADOS.exercicios.find((e) => e.nome === v).dados));
+  });
+  const ex = $('sExemplo');
+  for (const e of DADOS.exemplos) ex.add(new Option(e.nome, e.nome));
+  ex.addEventListener('change', async () => {
+    const v = ex.value;
+    ex.value = '';
+    if (v) await abreBytes(deBase64(DADOS.exemplos.find((e) => e.nome === v).dados), v, { comoNovo: true });
+  });
+  $('bConfere').addEventListener('click', confere);
+}
+
+function graficoPassos(linhas) {
+  const maior = Math.max(1, ...linhas.map((l) => l.maximo));
+  const w = 24, h = 120;
+  let s = `<svg width="${linhas.length * w + 40}" height="${h + 30}" role="img" aria-label="Passos por Comprimento: ${linhas.map((l) => `${l.comprimento}: máximo ${l.maximo}`).join(', ')}">`;
+  let mediaPath = '';
+  linhas.forEach((l, i) => {
+    const a = (l.maximo / maior) * h;
+    const m = h - (l.media / maior) * h + 5;
+    s += `<rect class="barra-grafico" x="${30 + i * w}" y="${h - a + 5}" width="${w - 6}" height="${a}"/><text x="${30 + i * w + 6}" y="${h + 20}" font-size="10">${l.comprimento}</text>`;
+    mediaPath += `${i ? 'L' : 'M'}${30 + i * w + (w - 6) / 2} ${m}`;
+  });
+  s += `<path d="${mediaPath}" stroke="#c00000" fill="none" stroke-width="2"/><text x="0" y="12" font-size="10">${maior}</text></svg>`;
+  return s;
+}
+
+async function abreExercicio(bytes) {
+  const r = JSON.parse(M.abreExercicio(bytes));
+  if (r.erro) { await mensagem(r.erro); return; }
+  $('exercicio').hidden = false;
+  ui.criterio = r.criterio;
+  $('enunciado').textContent = r.enunciado;
+  $('resposta').textContent = `${r.palavras} palavras sobre {${[...r.alfabeto].join(', ')}} até o comprimento ${r.comprimento}. Critério: ${r.criterio}.`;
+  $('bPoeX').hidden = true;
+  $('graficoNota').innerHTML = '';
+}
+
+async function confere() {
+  $('resposta').textContent = 'Conferindo...';
+  await new Promise((ok) => setTimeout(ok, 0));
+  const r = JSON.parse(M.confere());
+  if (r.erro) { $('resposta').textContent = `O programa ${r.erro.replace(/^o programa /, '')}.`; return; }
+  ui.destaques.clear();
+  let texto;
+  if (r.correto) {
+    texto = `Correto: as ${r.palavras.toLocaleString('pt-BR')} palavras conferem (nota ${r.nota})`;
+    $('bPoeX').hidden = true;
+  } else {
+    const p = r.primeira;
+    texto = `A menor palavra em que o programa difere: ${p.palavra === '' ? 'ε (a palavra vazia)' : `“${p.palavra}”`}. Esperado: ${p.esperado}; o programa: ${p.obtido}`;
+    if (ui.criterio === 'x-final') texto += ` (X esperado “${p.xEsperado}”, obtido “${p.xObtido}”)`;
+    texto += `. Nota: ${r.nota}.`;
+    if (p.rotulo >= 0) {
+      ui.destaques.set(p.rotulo, LARANJA);
+      texto += ' A execução terminou no rótulo destacado no fluxograma.';
+    }
+    $('bPoeX').hidden = false;
+    $('bPoeX').onclick = () => { M.defineX(p.palavra); mostraX(); };
+  }
+  $('resposta').textContent = texto;
+  $('graficoNota').innerHTML = graficoNota(r.porComprimento);
+  desenha();
+}
+
+function graficoNota(linhas) {
+  const w = 16, h = 60;
+  let s = `<svg width="${linhas.length * w + 10}" height="${h + 20}" role="img" aria-label="Palavras que conferem, por comprimento: ${linhas.map((l) => `${l.comprimento}: ${l.concordam} de ${l.palavras}`).join(', ')}">`;
+  linhas.forEach((l, i) => {
+    const a = l.palavras ? (l.concordam / l.palavras) * h : h;
+    s += `<rect class="barra-grafico" x="${5 + i * w}" y="${h - a}" width="${w - 4}" height="${a}"/><text x="${5 + i * w}" y="${h + 12}" font-size="9">${l.comprimento}</text>`;
+  });
+  return s + '</svg>';
+}
+
+// --- Start ----------------------------------------------------------------------------
+
+function ligaBarra() {
+  $('bNovo').addEventListener('click', novo);
+  $('bAbrir').addEventListener('click', abre);
+  $('arquivo').addEventListener('change', async () => {
+    const f = $('arquivo').files[0];
+    if (f && (await abreBytes(new Uint8Array(await f.arrayBuffer()), f.name))) {
+      ui.arquivo = { handle: null, nome: f.name.replace(/\.vrn$/i, '') };
+      ui.modificado = false;
+      atualizaControles();
+    }
+  });
+  $('bSalvar').addEventListener('click', () => salva(false));
+  $('bSalvarComo').addEventListener('click', () => salva(true));
+  $('bDesfaz').addEventListener('click', desfaz);
+  $('bRefaz').addEventListener('click', refaz);
+  $('bFigura').addEventListener('click', () => $('dFigura').showModal());
+  $('gSvg').addEventListener('click', () => { const [w, h] = tamanhoFigura(); baixa(`${ui.est.nome || 'semnome'}.svg`, M.svg('', w, h), 'image/svg+xml'); $('dFigura').close(); });
+  $('gPng').addEventListener('click', async () => { await figuraPng(); $('dFigura').close(); });
+  $('gTikz').addEventListener('click', () => { const [w, h] = tamanhoFigura(); baixa(`${ui.est.nome || 'semnome'}.tex`, M.tikz(w, h), 'text/x-tex'); $('dFigura').close(); });
+  $('gCancela').addEventListener('click', () => $('dFigura').close());
+  $('bLink').addEventListener('click', copiaLink);
+  for (const b of document.querySelectorAll('#instrucoes button')) {
+    b.addEventListener('click', () => {
+      const t = b.dataset.tool;
+      arma(/^\d$/.test(t) ? +t : t);
+      if (ui.ferramenta !== null) $('tela').focus();
+    });
+  }
+  $('dAtrib').addEventListener('close', () => { if ($('dAtrib').returnValue !== 'ok') desarma(); $('dAtrib').returnValue = ''; });
+  $('dParada').addEventListener('close', () => { if ($('dParada').returnValue !== 'ok') desarma(); $('dParada').returnValue = ''; });
+  $('textoPrograma').addEventListener('click', (e) => {
+    const b = e.target.closest('button');
+    if (!b) return;
+    if (b.dataset.transicao !== undefined) edita(() => M.excluiTransicao(+b.dataset.transicao));
+    else if (b.dataset.rotulo !== undefined) {
+      const r = ui.est.rotulos[+b.dataset.rotulo];
+      ui.cursor = { x: r.x + 30, y: r.y + 20, visivel: true };
+      $('tela').focus();
+      desenha();
+    }
+  });
+  document.addEventListener('keydown', (e) => {
+    if (e.ctrlKey && !e.altKey && document.activeElement?.tagName !== 'INPUT' && document.activeElement?.tagName !== 'TEXTAREA') {
+      if (e.key === 'z') { e.preventDefault(); desfaz(); }
+      if (e.key === 'y' || (e.key === 'Z' && e.shiftKey)) { e.preventDefault(); refaz(); }
+    }
+  });
+}
+
+async function iniciaPlayer(bytes) {
+  ui.player = true;
+  document.body.classList.add('player');
+  const erro = M.abre(bytes);
+  const barra = document.createElement('div');
+  barra.id = 'player';
+  barra.innerHTML = '<label>Palavra <input id="jPalavra"></label>';
+  document.body.prepend(barra);
+  if (erro) { status(erro); return; }
+  ui.definido = true;
+  mudou({ guarda: false });
+  $('eVoltar').hidden = true;
+  $('jPalavra').addEventListener('change', () => { M.defineX($('jPalavra').value); mostraX(); M.prepara(); });
+  const v = JSON.parse(M.verifica());
+  if (v.ok) entraExecucao();
+  else status(v.linhas.join(' '));
+}
+
+async function inicia() {
+  medeFontes();
+  ligaTela();
+  ligaDialogos();
+  ligaExecucao();
+  ligaLotes();
+  ligaBarra();
+  atualizaEstado();
+  const hash = location.hash;
+  if (hash.startsWith('#player=')) {
+    await iniciaPlayer(await descomprime(deBase64url(hash.slice(8))));
+  } else if (hash.startsWith('#p=')) {
+    if (await abreBytes(await descomprime(deBase64url(hash.slice(3))), 'o link', { comoNovo: true })) status('Programa aberto do link (ainda não salvo)');
+  } else {
+    mudou({ guarda: false });
+    const guardado = localStorage.getItem(CHAVE);
+    if (guardado) {
+      const g = JSON.parse(guardado);
+      const quando = new Date(g.quando).toLocaleString('pt-BR');
+      oferece(`Há um trabalho não salvo de ${quando}. Recuperar?`, () => {
+        if (M.abre(deBase64(g.vrn)) === '') {
+          ui.definido = g.definido;
+          mudou();
+          status('Trabalho recuperado');
+        }
+      });
+    }
+  }
+  mostraX();
+  botoesExecucao(false);
+  document.body.dataset.pronto = '1';
+  document.body.dataset.prontoEm = String(performance.now());
+}
+
+function oferece(texto, recupera) {
+  const barra = document.createElement('div');
+  barra.id = 'oferta';
+  barra.setAttribute('role', 'alert');
+  barra.innerHTML = `<span>${esc(texto)}</span> <button id="oRecupera">Recuperar</button> <button id="oDescarta">Descartar</button>`;
+  document.body.prepend(barra);
+  $('oRecupera').addEventListener('click', () => { barra.remove(); recupera(); });
+  $('oDescarta').addEventListener('click', () => { barra.remove(); localStorage.removeItem(CHAVE); });
+}
+
+// For tests and measurements from outside.
+window.vren = { M, ui, desenha, edita, link, mudou };
+await inicia();
