@@ -22,7 +22,22 @@ RAIZ = pathlib.Path(__file__).resolve().parents[2]
 SITE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else RAIZ / "build-web" / "site"
 VREN_RUN = sys.argv[2] if len(sys.argv) > 2 else str(RAIZ / "build" / "vren-run")
 PAGINA = (SITE / "index.html").as_uri()
-LIMITE_PASSOS = 10_000_000
+# The step limit of the differential table: enough for every fixture's
+# halting words, small enough that the page's trace (which shortens lines of
+# over 1,000 symbols, as the desktop's windows do) and vren-run's (whole
+# lines) keep every line of a runaway word, so the two can be compared.
+LIMITE_PASSOS = 3000
+TRACO_MAX_SIMBOLOS = 1000
+TRACO_PONTA = 500
+
+
+def linha_da_janela(linha):
+    """A line of vren-run's trace as the windows' trace keeps it."""
+    n = len(linha)
+    if n <= TRACO_MAX_SIMBOLOS:
+        return linha
+    return (linha[:TRACO_PONTA] + f"[... símbolos {TRACO_PONTA + 1} a {n - TRACO_PONTA} omitidos; "
+            f"a linha tem {n} símbolos ...]" + linha[n - TRACO_PONTA:])
 MEMORIA = "96M"  # the page's memory bound of a run
 
 J = json.dumps
@@ -109,7 +124,8 @@ class Pagina(unittest.TestCase):
                     palavras += [p + s for p in palavras if len(p) == len(palavras[-1])for s in simbolos]
                 palavras = sorted(set(palavras), key=lambda p: (len(p), p))[:40]
                 verificacao = json.loads(self.js("vren.M.verifica()"))
-                saida = subprocess.run([VREN_RUN, "--json", "--trace", "--max-memory", MEMORIA, arquivo, "--", *palavras],
+                saida = subprocess.run([VREN_RUN, "--json", "--trace", "--max-memory", MEMORIA, "--max-steps",
+                                        str(LIMITE_PASSOS), arquivo, "--", *palavras],
                                        capture_output=True, text=True)
                 if not verificacao["ok"]:
                     self.assertEqual(saida.returncode, 3, saida.stderr)
@@ -120,7 +136,8 @@ class Pagina(unittest.TestCase):
                 for palavra, esperado in zip(palavras, linhas):
                     obtido = self.roda_na_pagina(palavra)
                     self.assertEqual((obtido["resultado"], obtido["passos"], obtido["x"], obtido["traco"]),
-                                     (esperado["resultado"], esperado["passos"], esperado["x"], esperado["traco"]),
+                                     (esperado["resultado"], esperado["passos"], esperado["x"],
+                                      [linha_da_janela(l) for l in esperado["traco"]]),
                                      f"{arquivo}: {palavra!r}")
                     if esperado["passos"] < 2000 and esperado["resultado"] in ("ACEITA", "REJEITADA", "INDEFINICAO"):
                         p = self.passo_a_passo(palavra)
