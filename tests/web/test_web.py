@@ -288,6 +288,13 @@ class Pagina(unittest.TestCase):
         # The highlight is on the label the now last step executed: step 2 read
         # the a of "aab" on label 1 (the even count).
         self.assertEqual(self.js("[...vren.ui.destaques.keys()]"), [1])
+        # "Imprimir" in the trace window prints its lines under the job title
+        # "Arquivo VREN".
+        self.clica_botao("#eLista")
+        self.clica_botao("#lImprimir")
+        self.n.espera("vren.ui.impressao !== undefined")
+        self.assertEqual(self.js("vren.ui.impressao"), {"titulo": "Arquivo VREN", "texto": "aab\nab"})
+        self.clica_botao("#lOk")
         self.clica_botao('[aria-label="Voltar um Passo"]')
         # Animation goes on by itself and "Pára a Computação" stops it.
         self.js("document.getElementById('eVel').value = 50; vren.M.defineX('ab'.repeat(200))")

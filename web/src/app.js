@@ -721,6 +721,33 @@ function ligaExecucao() {
   });
   $('lOk').addEventListener('click', () => $('dLista').close());
   $('lSalvar').addEventListener('click', () => baixa('semnome.txt', M.tracoArquivo(), 'text/plain'));
+  $('lImprimir').addEventListener('click', () => imprimeTraco(JSON.parse(M.traco())));
+}
+
+// The trace printed as the desktop prints it: one printed line per line, in
+// 12 points, the job titled "Arquivo VREN". The browser's own print dialog
+// chooses the printer (or a PDF); a frame of its own holds only the lines.
+function imprimeTraco(linhas) {
+  const quadro = document.createElement('iframe');
+  quadro.setAttribute('aria-hidden', 'true');
+  quadro.style.cssText = 'position:fixed;width:0;height:0;border:0;visibility:hidden';
+  document.body.appendChild(quadro);
+  const doc = quadro.contentDocument;
+  doc.open();
+  doc.write('<!doctype html><html><head><meta charset="utf-8"><title>Arquivo VREN</title>' +
+            '<style>@page{margin:2cm}body{margin:0}pre{font:12pt monospace;white-space:pre-wrap;' +
+            'overflow-wrap:anywhere;margin:0}</style></head><body><pre></pre></body></html>');
+  doc.close();
+  doc.querySelector('pre').textContent = linhas.join('\n');
+  ui.impressao = {titulo: doc.title, texto: doc.querySelector('pre').textContent};
+  const janela = quadro.contentWindow;
+  const fim = () => quadro.remove();
+  janela.addEventListener('afterprint', fim, {once: true});
+  janela.focus();
+  janela.print();
+  // A browser whose print() returns at once still gets its copy; the frame
+  // goes once it is no longer needed.
+  setTimeout(() => { if (quadro.isConnected && !janela.matchMedia('print').matches) fim(); }, 60000);
 }
 
 function entraExecucao() {
