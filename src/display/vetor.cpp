@@ -125,6 +125,21 @@ class TVetorial : public figura::TDestino {
     if (largura > 0) Texto(canto, texto, fonteTransicao_, celulaTransicao_, Qt::white, largura);
   }
 
+  void Marca(figura::TPonto canto) override {
+    const figura::TMarcaPonto m = figura::MarcaPonto(canto);
+    const qreal r = figura::TMarcaPonto::Raio + 1;
+    if (Fora(QRectF(m.CentroX - r, m.CentroY - r, 2 * r, 2 * r))) return;
+    QPolygonF octogono;
+    for (const auto& v : m.Octogono) octogono << QPointF(v[0], v[1]);
+    p_.setPen(QPen(Qt::black, figura::TMarcaPonto::TracoContorno));
+    p_.setBrush(Cor(figura::VermelhoPonto));
+    p_.drawPolygon(octogono);
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(Qt::white);
+    p_.drawRect(QRectF(m.BarraEsquerda, m.BarraTopo, figura::TMarcaPonto::LarguraBarra,
+                       figura::TMarcaPonto::AlturaBarra));
+  }
+
  private:
   static QPen Caneta(const QColor& cor) { return QPen(cor, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
 

@@ -77,10 +77,6 @@ void TControleExecucao::Prepara() {
   EmiteContador();
 }
 
-void TControleExecucao::RepoeDestaque() {
-  if (destacado_) emit PintaRotulo(destacado_, display::CorAmarelo);
-}
-
 void TControleExecucao::EsqueceHistorico() {
   if (historico_) historico_->Limpa();
   EmiteContador();  // |X| changed too

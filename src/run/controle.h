@@ -81,8 +81,6 @@ class TControleExecucao : public QObject {
   void DefineVelocidade(int rotulosPorSegundo);
   // The labels a run or animation stops before; may be null (none).
   void DefinePontos(const TPontosParada* pontos) { pontos_ = pontos; }
-  // Draws the highlighted label again, after a full redraw from elsewhere.
-  void RepoeDestaque();
   // Labels executed since the window was shown or the last run began, less
   // the steps taken back.
   std::uint64_t Executados() const;

@@ -283,10 +283,6 @@ void TAplicacao::ConectaTrabalho() {
   // Breakpoints: set from the canvas menu, drawn on the canvas.
   t->DefinePontos(pontos_);
   connect(t, &TFormTrabalho::PontoParadaPedido, pontos_, &TPontosParada::Define);
-  connect(pontos_, &TPontosParada::Alterados, t, [this, t] {
-    t->AtualizaTela();
-    if (execucao_->isVisible()) controle_->RepoeDestaque();
-  });
 }
 
 void TAplicacao::Mostra() {
@@ -529,7 +525,7 @@ QImage TAplicacao::ImagemDaFigura() const {
 }
 
 figura::TFigura TAplicacao::FiguraVetorial() const {
-  figura::TFigura f = trabalho_->PaintBox1->Figura;
+  figura::TFigura f = trabalho_->Figura();
   const QSize tamanho = display::TamanhoFigura(documento_.Programa());
   f.Largura = tamanho.width();
   f.Altura = tamanho.height();
