@@ -39,7 +39,8 @@ class TDocumento : public QObject {
   // Defined: the definition dialog's OK (or Open) made the program editable.
   bool Definido() const { return definido_; }
 
-  // Editing is closed while the program runs: no edit, undo or redo.
+  // Editing is closed while the program runs: every edit is refused (it
+  // changes nothing and records nothing), and undo and redo are disabled.
   bool EdicaoFechada() const { return edicaoFechada_; }
   void FechaEdicao(bool fechada);
 
@@ -129,6 +130,10 @@ class TDocumento : public QObject {
 
  private:
   void DefineDefinido(bool definido);
+  // Builds the edit's command with `cria` and records it, unless editing is
+  // closed: false then, and nothing was built.
+  template <class F>
+  bool Edita(F&& cria);
   void PoeNaPilha(QUndoCommand* comando);
 
   TPrograma programa_;
