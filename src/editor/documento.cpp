@@ -18,7 +18,22 @@ TDocumento::~TDocumento() {
 void TDocumento::DefineNomeArquivo(const QString& nome) {
   if (nome == nomeArquivo_) return;
   nomeArquivo_ = nome;
-  emit NomeArquivoAlterado(nome);
+  emit ArquivoAlterado();
+}
+
+void TDocumento::DefineArquivo(const QString& nome) {
+  if (temArquivo_ && nome == nomeArquivo_ && nomePrograma_ == programa_.Nome) return;
+  temArquivo_ = true;
+  nomeArquivo_ = nome;
+  nomePrograma_ = programa_.Nome;
+  emit ArquivoAlterado();
+}
+
+void TDocumento::EsqueceArquivo() {
+  if (!temArquivo_ && nomePrograma_.empty()) return;
+  temArquivo_ = false;
+  nomePrograma_.clear();
+  emit ArquivoAlterado();
 }
 
 void TDocumento::FechaEdicao(bool fechada) {
@@ -169,6 +184,7 @@ void TDocumento::Novo() {
   }
   programa_.Alfabeto.clear();
   programa_.Nome.clear();
+  EsqueceArquivo();
   DefineDefinido(false);
   emit Reiniciado();
   emit Alterado(partes);
@@ -177,7 +193,7 @@ void TDocumento::Novo() {
 void TDocumento::Assume(TPrograma&& lido, const QString& nomeArquivo) {
   pilha_.clear();
   programa_.Assume(std::move(lido));
-  DefineNomeArquivo(nomeArquivo);
+  DefineArquivo(nomeArquivo);
   DefineDefinido(true);
   emit Aberto();
   emit Alterado(Fluxograma | Definicao | Tamanho);

@@ -226,8 +226,8 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
   connect(&documento_, &TDocumento::RedesenhoPedido, this, &TFormTrabalho::AtualizaTela);
   connect(&documento_, &TDocumento::ModificadoAlterado, this, &QWidget::setWindowModified);
   connect(&documento_, &TDocumento::ProgramaDefinido, this, [this] { HabilitaCanvas(true); });
+  connect(&documento_, &TDocumento::ArquivoAlterado, this, &TFormTrabalho::AtualizaTitulo);
   connect(&documento_, &TDocumento::Reiniciado, this, [this] {
-    DefineLegenda(QString());
     // To the top edge of the frame (the MDI sub-window, when there is one).
     QWidget* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!moldura) moldura = this;
@@ -264,13 +264,13 @@ void TFormTrabalho::DefineFerramentas(const TFormOpcoes* opcoes, const TFormAtri
   parada_ = parada;
 }
 
-void TFormTrabalho::DefineLegenda(const QString& nomeArquivo) {
-  legenda_ =
-      nomeArquivo.isEmpty() ? QStringLiteral("Fluxograma") : QStringLiteral("Fluxograma - ") + nomeArquivo;
-  AtualizaTitulo();
+void TFormTrabalho::AtualizaTitulo() {
+  const std::string& nome = documento_.NomePrograma();
+  const QString legenda = !documento_.TemArquivo() || nome.empty()
+                              ? QStringLiteral("Fluxograma")
+                              : QStringLiteral("Fluxograma - ") + ParaTela(nome);
+  setWindowTitle(legenda + QStringLiteral("[*]"));
 }
-
-void TFormTrabalho::AtualizaTitulo() { setWindowTitle(legenda_ + QStringLiteral("[*]")); }
 
 QSize TFormTrabalho::VisivelReal() {
   // Zoomed in, the scroll bars are there for the zoom: the canvas keeps the

@@ -117,9 +117,9 @@ class TFormTrabalho : public QWidget {
   bool CanvasHabilitado() const { return canvasHabilitado_ && !estado_.ArrastandoRotulo; }
   void HabilitaCanvas(bool habilitado) { canvasHabilitado_ = habilitado; }
 
-  // The caption: "Fluxograma", or "Fluxograma - " and the file's name; the
-  // title bar also marks unsaved changes.
-  void DefineLegenda(const QString& nomeArquivo);
+  // The caption follows the document's file: "Fluxograma", or "Fluxograma - "
+  // and the program's name while the program has a file; the title bar also
+  // marks unsaved changes.
 
   // What the canvas shows is one figure, built from the program and the view
   // state; these change the view state and show the figure anew.
@@ -223,7 +223,6 @@ class TFormTrabalho : public QWidget {
   QPointer<const TFormParada> parada_;
   QPointer<const TPontosParada> pontos_;
   TEstadoCanvas estado_;
-  QString legenda_ = QStringLiteral("Fluxograma");
   bool canvasHabilitado_ = false;
   bool gestoEmCurso_ = false;  // a press was taken and its release is awaited
   figura::TVista vista_;

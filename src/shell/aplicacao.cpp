@@ -421,7 +421,6 @@ void TAplicacao::BotaoNovoClick() {
     CriaTrabalho();
     ConectaTrabalho();
   }
-  temArquivo_ = false;
   documento_.Novo();  // the flowchart window takes the caption "Fluxograma"
   x_.Limpa();
   principal_->AtualizaPalavra();
@@ -447,11 +446,7 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
   }
   x_.Limpa();
   principal_->AtualizaPalavra();
-  nomePrograma_ = ParaTela(leitura.Programa->Nome);
   documento_.Assume(std::move(*leitura.Programa), nomeArquivo);
-  temArquivo_ = true;
-  trabalho_->DefineLegenda(nomePrograma_);
-  trabalho_->AtualizaTela();
   trabalho_->HabilitaCanvas(true);
   principal_->HabilitaBotaoMonta(true);
   return true;
@@ -459,11 +454,12 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
 
 bool TAplicacao::AbreComoNovo(const QString& nomeArquivo) {
   if (!AbreFluxograma(nomeArquivo)) return false;
+  documento_.EsqueceArquivo();
   documento_.DefineNomeArquivo(QString());
-  temArquivo_ = false;
-  if (trabalho_) trabalho_->DefineLegenda(QString());
   return true;
 }
+
+QString TAplicacao::NomePrograma() const { return ParaTela(documento_.NomePrograma()); }
 
 bool TAplicacao::Grava(const QString& nomeArquivo) {
   std::string erro;
@@ -479,10 +475,7 @@ bool TAplicacao::SalvaFluxograma(const QString& nomeArquivo) {
   // The name, the caption and the file name change only once the file is
   // written.
   if (!Grava(nomeArquivo)) return false;
-  nomePrograma_ = ParaTela(documento_.Programa().Nome);
-  documento_.DefineNomeArquivo(nomeArquivo);
-  temArquivo_ = true;
-  if (trabalho_) trabalho_->DefineLegenda(nomePrograma_);
+  documento_.DefineArquivo(nomeArquivo);
   return true;
 }
 
@@ -494,7 +487,7 @@ bool TAplicacao::SalvarComo() {
 }
 
 bool TAplicacao::Salvar() {
-  if (!temArquivo_) return SalvarComo();
+  if (!documento_.TemArquivo()) return SalvarComo();
   return Grava(documento_.NomeArquivo());
 }
 

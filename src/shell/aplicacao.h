@@ -85,9 +85,9 @@ class TAplicacao : public QObject {
   QAction* Refazer() const { return refazer_; }
 
   // The program name as last opened or saved under a new name.
-  const QString& NomePrograma() const { return nomePrograma_; }
-  // The flowchart window has a program file: its caption names the program.
-  bool TemArquivo() const { return temArquivo_; }
+  QString NomePrograma() const;
+  // The program has a file: the flowchart window's caption names the program.
+  bool TemArquivo() const { return documento_.TemArquivo(); }
 
   // --- The main window's commands ------------------------------------------
   void BotaoNovoClick();
@@ -170,8 +170,6 @@ class TAplicacao : public QObject {
   bool testaPalavrasPosta_ = false;
   QAction* desfazer_ = nullptr;
   QAction* refazer_ = nullptr;
-  QString nomePrograma_;
-  bool temArquivo_ = false;
   bool saindo_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
@@ -111,6 +112,26 @@ class TTesteAplicacao : public QObject {
     QCOMPARE(p->MenuEditar->actions().value(0), app->Desfazer());
     QVERIFY(!app->Desfazer()->isEnabled());
     QVERIFY(roteiro.Chamadas.isEmpty());
+  }
+
+  // Open announces what it changed, and the windows follow from that alone:
+  // the canvas shows and describes the new flowchart, the caption names the
+  // new program (the file's identity announced once).
+  void AbrirAnunciaOFluxograma() {
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    TFormTrabalho* t = app->Trabalho();
+    QSignalSpy alterado(&app->Documento(), &TDocumento::Alterado);
+    QSignalSpy arquivo(&app->Documento(), &TDocumento::ArquivoAlterado);
+    QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
+    QCOMPARE(alterado.size(), 1);
+    QVERIFY(alterado.at(0).at(0).toUInt() & TDocumento::Fluxograma);
+    QCOMPARE(arquivo.size(), 1);
+    QCOMPARE(Titulo(t), QStringLiteral("Fluxograma - par"));
+    const TPrograma& p = app->Documento().Programa();
+    QVERIFY(t->PaintBox1->accessibleDescription().startsWith(QStringLiteral("2 rótulos: Partida; Aceita")));
+    QImage esperada(t->PaintBox1->Imagem.size(), QImage::Format_RGB32);
+    display::AtualizaTela(esperada, p);
+    QCOMPARE(t->PaintBox1->Imagem, esperada);
   }
 
   // The 23-line example opens whole: labels, caption, tools, "Verifica".
