@@ -237,6 +237,26 @@ class TTestePalavra : public QObject {
     QVERIFY(!forma.isVisible());
   }
 
+  // The field has the focus whenever the dialog opens, also when it was left
+  // from another control: what is typed to the window goes into it.
+  void FocoNoCampoAoAbrir() {
+    TVariavelX x;
+    TDialogosRoteiro roteiro;
+    TFormInserePalavra forma(x, roteiro);
+    for (int vez = 0; vez < 2; ++vez) {
+      forma.Mostra();
+      QVERIFY(QTest::qWaitForWindowActive(&forma));
+      QCOMPARE(QApplication::focusWidget(), forma.Edit1);
+      forma.BitBtn1->setFocus(Qt::TabFocusReason);
+      forma.close();
+    }
+    forma.Mostra();
+    QVERIFY(QTest::qWaitForWindowActive(&forma));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ba"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(x.Conteudo(), std::string("ba"));
+  }
+
   // Each show starts from an empty field.
   void MostrarEsvaziaOCampo() {
     TVariavelX x;
