@@ -89,6 +89,15 @@ class TVetorial : public figura::TDestino {
     p_.setPen(caneta);
     p_.setBrush(Qt::NoBrush);
     const QRectF janela = visivel_.adjusted(-4, -4, 4, 4);
+    if (n == 2) {
+      // One segment (a straight transition, often a long diagonal): as a
+      // line, which the painter strokes far faster than a polyline, cut to
+      // the view.
+      QPointF a = pts[0], b = pts[1];
+      if (!visivel_.isNull() && !janela.contains(limites) && !Recorta(janela, a, b)) return;
+      p_.drawLine(a, b);
+      return;
+    }
     if (visivel_.isNull() || janela.contains(limites)) {
       p_.drawPolyline(pts, static_cast<int>(n));
       return;
