@@ -20,6 +20,7 @@ class TPontosParada : public QObject {
   bool Contem(const TRotulo* rotulo) const { return rotulos_.count(rotulo) != 0; }
   bool Vazio() const { return rotulos_.empty(); }
   std::size_t Tamanho() const { return rotulos_.size(); }
+  const std::unordered_set<const TRotulo*>& Rotulos() const { return rotulos_; }
   void Define(const TRotulo* rotulo, bool marcado);
   void Alterna(const TRotulo* rotulo) { Define(rotulo, !Contem(rotulo)); }
   void Limpa();

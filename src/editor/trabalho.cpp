@@ -26,7 +26,6 @@
 #include "editor/documento.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
-#include "editor/pontos.h"
 #include "editor/texto.h"
 
 namespace vren {
@@ -184,7 +183,7 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
   Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   connect(Transies1, &QAction::triggered, this, &TFormTrabalho::Transies1Click);
-  // In the menu once there are breakpoints to set (DefinePontos).
+  // In the menu once there are breakpoints to set (OferecePontos).
   PontoParada1 = new QAction(QStringLiteral("Ponto de Parada"), this);
   PontoParada1->setObjectName(QStringLiteral("PontoParada1"));
   PontoParada1->setCheckable(true);
@@ -451,25 +450,18 @@ void TFormTrabalho::PintaRotulo(const TRotulo* rotulo, const QColor& cor) {
                           PaintBox1->DeCanvas(caixa.right() + 2, caixa.bottom() + 2)));
 }
 
-void TFormTrabalho::LePontos() {
-  std::unordered_set<const TRotulo*> marcados;
-  if (pontos_)
-    for (const TRotulo* r : documento_.Programa().ListaRotulos)
-      if (pontos_->Contem(r)) marcados.insert(r);
-  vista_.DefinePontos(std::move(marcados));
-  Redesenha();
-}
-
-void TFormTrabalho::DefinePontos(const TPontosParada* pontos) {
-  if (pontos_) disconnect(pontos_, nullptr, this, nullptr);
-  pontos_ = pontos;
-  if (pontos) {
+void TFormTrabalho::OferecePontos(bool oferece) {
+  pontosOferecidos_ = oferece;
+  if (oferece) {
     PopupMenu1->addAction(PontoParada1);
-    connect(pontos, &TPontosParada::Alterados, this, &TFormTrabalho::LePontos);
   } else {
     PopupMenu1->removeAction(PontoParada1);
   }
-  LePontos();
+}
+
+void TFormTrabalho::MostraPontos(std::unordered_set<const TRotulo*> marcados) {
+  vista_.DefinePontos(std::move(marcados));
+  Redesenha();
 }
 
 void TFormTrabalho::MostraMenu(int X, int Y, bool edicao) {
@@ -477,9 +469,8 @@ void TFormTrabalho::MostraMenu(int X, int Y, bool edicao) {
   estado_.PontoMenuY = Y;
   const std::int32_t i = Arrastar(X, Y);
   Transies1->setEnabled(edicao);
-  if (pontos_ && i >= 0)
-    PontoParada1->setChecked(
-        pontos_->Contem(documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)]));
+  if (pontosOferecidos_ && i >= 0)
+    PontoParada1->setChecked(vista_.Marcado(documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)]));
   PopupMenu1->popup(PaintBox1->mapToGlobal(PaintBox1->DeCanvas(X, Y)));
 }
 
@@ -530,7 +521,7 @@ void TFormTrabalho::PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y) {
   if ((!canvasHabilitado_ || documento_.EdicaoFechada()) && !gestoEmCurso_) {
     // Breakpoints can be set while a program runs: the menu then offers only
     // that.
-    if (botao == Qt::RightButton && pontos_ && Arrastar(X, Y) != -1) MostraMenu(X, Y, false);
+    if (botao == Qt::RightButton && pontosOferecidos_ && Arrastar(X, Y) != -1) MostraMenu(X, Y, false);
     return;
   }
   gestoEmCurso_ = true;

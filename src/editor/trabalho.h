@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <unordered_set>
 
 #include "editor/ferramentas.h"
 #include "figure/geometria.h"
@@ -28,7 +29,6 @@ class TFormTrabalho;
 class TFormOpcoes;
 class TFormAtribuicao;
 class TFormParada;
-class TPontosParada;
 class TServicoDialogos;
 
 // The canvas: shows the window's figure, at 100 % (on a screen of one device
@@ -166,10 +166,12 @@ class TFormTrabalho : public QWidget {
   // "Transições...": asks for the list of the label under the menu's point.
   void Transies1Click();
 
-  // The breakpoints shown on the canvas (the view follows their changes) and
-  // offered in the pop-up menu (also while the canvas takes no editing); null
-  // for none.
-  void DefinePontos(const TPontosParada* pontos);
+  // "Ponto de Parada" in the pop-up menu (also while the canvas takes no
+  // editing), checked on a marked label; the menu asks with
+  // PontoParadaPedido.
+  void OferecePontos(bool oferece);
+  // The labels the canvas shows marked as breakpoints.
+  void MostraPontos(std::unordered_set<const TRotulo*> marcados);
 
   // CursorTrabalho: the shape the canvas takes at the next pointer move.
   void DefineCursor(std::int16_t cursor) { estado_.CursorTrabalho = cursor; }
@@ -212,7 +214,6 @@ class TFormTrabalho : public QWidget {
   void AtualizaTitulo();
   // The figure from the program and the view state, and its raster.
   void Redesenha();
-  void LePontos();
   void DescreveCanvas();
   void MostraMenu(int X, int Y, bool edicao);
 
@@ -221,7 +222,7 @@ class TFormTrabalho : public QWidget {
   QPointer<const TFormOpcoes> opcoes_;
   QPointer<const TFormAtribuicao> atribuicao_;
   QPointer<const TFormParada> parada_;
-  QPointer<const TPontosParada> pontos_;
+  bool pontosOferecidos_ = false;
   TEstadoCanvas estado_;
   bool canvasHabilitado_ = false;
   bool gestoEmCurso_ = false;  // a press was taken and its release is awaited

@@ -281,8 +281,10 @@ void TAplicacao::ConectaTrabalho() {
   connect(execucao_, &TFormExecucao::CanvasHabilitado, t, &TFormTrabalho::HabilitaCanvas);
   connect(lista_, &TFormLista::AtualizaTela, t, &TFormTrabalho::AtualizaTela);
   // Breakpoints: set from the canvas menu, drawn on the canvas.
-  t->DefinePontos(pontos_);
+  t->OferecePontos(true);
+  t->MostraPontos(pontos_->Rotulos());
   connect(t, &TFormTrabalho::PontoParadaPedido, pontos_, &TPontosParada::Define);
+  connect(pontos_, &TPontosParada::Alterados, t, [this, t] { t->MostraPontos(pontos_->Rotulos()); });
 }
 
 void TAplicacao::Mostra() {
