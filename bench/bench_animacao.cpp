@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor/pontos.h"
+#include "run/pontos.h"
 #include "run/controle.h"
 #include "tests/run/contador.h"
 #include "tests/support/construtor.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "display/desenho.h"
-#include "editor/pontos.h"
+#include "run/pontos.h"
 #include "engine/lote.h"
 
 namespace vren {

@@ -24,7 +24,7 @@
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
-#include "editor/pontos.h"
+#include "run/pontos.h"
 #include "editor/texto.h"
 #include "editor/trabalho.h"
 #include "editor/transicao.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "display/desenho.h"
-#include "editor/pontos.h"
+#include "run/pontos.h"
 #include "editor/trabalho.h"
 #include "files/vrn.h"
 #include "run/controle.h"

@@ -1,4 +1,4 @@
-#include "editor/pontos.h"
+#include "run/pontos.h"
 
 namespace vren {
 
