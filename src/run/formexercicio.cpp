@@ -161,8 +161,7 @@ struct TFormExercicio::TCompartilhado {
   QString Erro;
 };
 
-TFormExercicio::TFormExercicio(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
-                               QWidget* pai)
+TFormExercicio::TFormExercicio(const TPrograma& programa, TDonoX& x, TServicoDialogos& dialogos, QWidget* pai)
     : QWidget(pai), programa_(programa), x_(x), dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormExercicio"));
   setAccessibleName(QStringLiteral("Exercício"));

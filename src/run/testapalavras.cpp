@@ -269,7 +269,7 @@ struct TFormTestaPalavras::TCompartilhado {
   std::uint64_t LinhaErrada = 0;
 };
 
-TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
+TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TServicoDialogos& dialogos,
                                        QWidget* pai)
     : QWidget(pai, Qt::Window), programa_(programa), x_(x), dialogos_(dialogos) {
   MarcaComoJanela(*this);

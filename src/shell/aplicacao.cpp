@@ -24,7 +24,6 @@
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
-#include "run/pontos.h"
 #include "editor/texto.h"
 #include "editor/trabalho.h"
 #include "editor/transicao.h"
@@ -34,6 +33,7 @@
 #include "run/controle.h"
 #include "run/formexecucao.h"
 #include "run/lista.h"
+#include "run/pontos.h"
 #include "run/testapalavras.h"
 #include "run/verifica.h"
 #include "shell/abertura.h"
@@ -205,14 +205,13 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   connect(&documento_, &TDocumento::DefinidoAlterado, p, &TFormPrincipal::HabilitaBotaoMonta);
   connect(&documento_, &TDocumento::ProgramaDefinido, p, [p] { p->HabilitaBotaoMonta(true); });
 
-  // X: the grid follows every change, from the word entry and the execution.
-  connect(inserePalavra_, &TFormInserePalavra::XAlterado, p, &TFormPrincipal::AtualizaPalavra);
+  // X: the main window's grid follows its owner. X set from outside a run:
+  // the steps taken no longer lead back to it. New and Open forget the
+  // breakpoints with the program.
   connect(inserePalavra_, &TFormInserePalavra::RedesenhaFluxograma, &documento_, &TDocumento::PedeRedesenho);
-  connect(controle_.get(), &TControleExecucao::XAlterado, p, &TFormPrincipal::AtualizaPalavra);
-  // X set from outside: the steps taken no longer lead back to it. New and
-  // Open forget the breakpoints with the program.
-  connect(inserePalavra_, &TFormInserePalavra::XAlterado, controle_.get(),
-          &TControleExecucao::EsqueceHistorico);
+  connect(&x_, &TDonoX::Alterado, controle_.get(), [this](bool substituida) {
+    if (substituida) controle_->EsqueceHistorico();
+  });
   connect(&documento_, &TDocumento::Reiniciado, controle_.get(), &TControleExecucao::EsqueceHistorico);
   connect(&documento_, &TDocumento::Reiniciado, pontos_, &TPontosParada::Limpa);
   connect(&documento_, &TDocumento::Aberto, controle_.get(), &TControleExecucao::EsqueceHistorico);
@@ -425,7 +424,6 @@ void TAplicacao::BotaoNovoClick() {
   }
   documento_.Novo();  // the flowchart window takes the caption "Fluxograma"
   x_.Limpa();
-  principal_->AtualizaPalavra();
 }
 
 void TAplicacao::BotaoAbrirClick() {
@@ -447,7 +445,6 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
     ConectaTrabalho();
   }
   x_.Limpa();
-  principal_->AtualizaPalavra();
   documento_.Assume(std::move(*leitura.Programa), nomeArquivo);
   trabalho_->HabilitaCanvas(true);
   principal_->HabilitaBotaoMonta(true);
@@ -616,8 +613,6 @@ void TAplicacao::TestaPalavras1Click() {
 }
 
 void TAplicacao::SeguePalavraTestada() {
-  principal_->AtualizaPalavra();
-  controle_->EsqueceHistorico();
   if (execucao_->isVisible()) {
     controle_->Prepara();
   } else {

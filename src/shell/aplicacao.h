@@ -16,6 +16,7 @@
 #include "editor/documento.h"
 #include "figure/geometria.h"
 #include "model/variavel_x.h"
+#include "run/dono_x.h"
 
 class QAction;
 class QMdiSubWindow;
@@ -59,7 +60,7 @@ class TAplicacao : public QObject {
   void Mostra();
 
   TDocumento& Documento() { return documento_; }
-  TVariavelX& X() { return x_; }
+  TDonoX& X() { return x_; }
   TServicoDialogos& Dialogos() { return *dialogos_; }
 
   // The windows, in the order they are created.
@@ -150,7 +151,7 @@ class TAplicacao : public QObject {
 
   TOpcoes opcoes_;
   TDocumento documento_;
-  TVariavelX x_;
+  TDonoX x_;
   std::unique_ptr<TDialogosQt> dialogosQt_;
   TServicoDialogos* dialogos_ = nullptr;
   std::unique_ptr<TControleExecucao> controle_;

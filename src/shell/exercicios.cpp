@@ -101,8 +101,6 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
   // over from the start label.
   Form->XOcupado = [this] { return app_.Controle().Rodando(); };
   connect(Form, &TFormExercicio::XAlterado, this, [this] {
-    app_.Principal()->AtualizaPalavra();
-    app_.Controle().EsqueceHistorico();
     if (app_.Execucao()->isVisible()) app_.Controle().Prepara();
     app_.Principal()->DefineTextoStatus(
         QStringLiteral("A palavra está em X: verifique o programa e execute-o passo a passo."));

@@ -17,6 +17,7 @@
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "run/controle.h"
+#include "run/dono_x.h"
 #include "run/formexecucao.h"
 #include "run/lista.h"
 #include "run/verifica.h"
@@ -50,7 +51,7 @@ struct TTelaGravada {
 
 struct TAmbienteRun {
   Construtor c;
-  TVariavelX x;
+  TDonoX x;
   TDialogosRoteiro roteiro;
   TTelaGravada tela;
   std::unique_ptr<TControleExecucao> controle;

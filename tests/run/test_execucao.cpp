@@ -331,7 +331,7 @@ class TTesteExecucao : public QObject {
     a.Clica(a.execucao->BotaoPara);
     QVERIFY(!a.execucao->BotaoPara->isEnabled());
     QSignalSpy destaque(a.controle.get(), &TControleExecucao::Destaque);
-    QSignalSpy xAlterado(a.controle.get(), &TControleExecucao::XAlterado);
+    QSignalSpy xAlterado(&a.x, &TDonoX::Alterado);
     bool rodavaAoClicar = false;
     QTimer::singleShot(300, a.execucao.get(), [&] {
       rodavaAoClicar = a.controle->Rodando();
