@@ -27,7 +27,6 @@
 #include <thread>
 
 #include "display/desenho.h"
-#include "editor/dialogos.h"
 #include "engine/execucao.h"
 #include "run/controle.h"
 #include "run/dono_x.h"
@@ -35,6 +34,7 @@
 #include "run/lista.h"
 #include "tests/run/contador.h"
 #include "tests/support/sem_dialogos.h"
+#include "ui/dialogos.h"
 
 namespace vren {
 namespace {

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialogos.h"
 #include "engine/lote.h"
 #include "model/variavel_x.h"
 #include "run/dono_x.h"
 #include "run/testapalavras.h"
 #include "tests/support/construtor.h"
 #include "tests/support/sem_dialogos.h"
+#include "ui/dialogos.h"
 
 namespace vren {
 namespace {

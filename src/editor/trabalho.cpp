@@ -22,11 +22,11 @@
 #include "display/desenho.h"
 #include "display/vetor.h"
 #include "editor/atribuicao.h"
-#include "editor/dialogos.h"
 #include "editor/documento.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
-#include "editor/texto.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

@@ -15,13 +15,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/dialogos.h"
-#include "editor/texto.h"
 #include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

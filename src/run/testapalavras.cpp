@@ -26,14 +26,14 @@
 #include <optional>
 
 #include "display/tela.h"
-#include "editor/dialogos.h"
-#include "editor/texto.h"
 #include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "run/graficopassos.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

@@ -20,11 +20,9 @@
 #include "display/desenho.h"
 #include "display/exporta.h"
 #include "editor/atribuicao.h"
-#include "editor/dialogos.h"
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
-#include "editor/texto.h"
 #include "editor/trabalho.h"
 #include "editor/transicao.h"
 #include "editor/transler.h"
@@ -44,6 +42,8 @@
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "shell/sobre.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

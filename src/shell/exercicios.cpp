@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "editor/dialogos.h"
 #include "editor/trabalho.h"
 #include "engine/exercicio.h"
 #include "run/controle.h"
@@ -18,6 +17,7 @@
 #include "shell/aplicacao.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
+#include "ui/dialogos.h"
 
 namespace vren {
 

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/dialogos.h"
-#include "editor/texto.h"
 #include "model/variavel_x.h"
 #include "run/dono_x.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "display/desenho.h"
-#include "editor/texto.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "run/controle.h"
@@ -25,6 +24,7 @@
 #include "tests/support/construtor.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
+#include "ui/texto.h"
 
 namespace vren::teste {
 

@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "editor/dialogos.h"
 #include "model/variavel_x.h"
 #include "run/dono_x.h"
 #include "shell/abertura.h"
@@ -25,6 +24,7 @@
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "tests/support/sem_dialogos.h"
+#include "ui/dialogos.h"
 
 namespace {
 

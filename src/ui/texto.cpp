@@ -1,4 +1,4 @@
-#include "editor/texto.h"
+#include "ui/texto.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -7,8 +7,8 @@
 #include <QStringView>
 #include <QWidget>
 
-#include "editor/dialogos.h"
 #include "model/cp1252.h"
+#include "ui/dialogos.h"
 
 namespace vren {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Windows-1252 text at the editor's edges: conversion between the model's
+// Windows-1252 text at the edges of the windows: conversion between the model's
 // bytes and Qt strings, and a guard that refuses, where it is typed, a
 // character that Windows-1252 cannot hold.
 
