@@ -415,7 +415,10 @@ void TFormTrabalho::AtualizaTela2() {
 
 const figura::TFigura& TFormTrabalho::Figura() const {
   if (!figuraAtual_) {
-    figura_ = figura::TFigura(PaintBox1->Imagem.width(), PaintBox1->Imagem.height());
+    // Built again in the room of the last one.
+    figura_.Limpa();
+    figura_.Largura = PaintBox1->Imagem.width();
+    figura_.Altura = PaintBox1->Imagem.height();
     figura::MontaFigura(figura_, documento_.Programa(), vista_);
     figuraAtual_ = true;
   }
