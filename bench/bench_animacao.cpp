@@ -10,8 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor/pontos.h"
 #include "run/controle.h"
+#include "run/dono_x.h"
+#include "run/pontos.h"
 #include "tests/run/contador.h"
 #include "tests/support/construtor.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   const double segundos = argc > 1 ? std::atof(argv[1]) : 4.0;
   teste::Construtor c;
   teste::Rotacao(c, "ab");
-  TVariavelX x("abba");
+  TDonoX x("abba");
   TControleExecucao controle(c.p, x);
   controle.Prepara();
   std::printf("%-10s %-10s %-10s %s\n", "chosen/s", "labels", "seconds", "actual/s");
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   teste::Contador(k, false);
   TRotulo* nunca = k.Aceita();  // marked, never reached
   k.Simples(nunca, k.p.RotuloPartida);
-  TVariavelX xk;
+  TDonoX xk;
   TControleExecucao corrida(k.p, xk);
   TPontosParada pontos;
   corrida.DefinePontos(&pontos);

@@ -18,13 +18,13 @@
 #include <random>
 #include <string>
 
-#include "editor/dialogos.h"
 #include "editor/documento.h"
 #include "editor/opcoes.h"
 #include "editor/trabalho.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "tests/support/sem_dialogos.h"
+#include "ui/dialogos.h"
 
 namespace vren {
 namespace {

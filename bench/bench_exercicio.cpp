@@ -15,6 +15,7 @@
 
 #include "engine/exercicio.h"
 #include "model/variavel_x.h"
+#include "run/dono_x.h"
 #include "run/formexercicio.h"
 #include "tests/support/construtor.h"
 #include "tests/support/sem_dialogos.h"
@@ -62,7 +63,7 @@ BENCHMARK(BM_Confere797k)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRea
 void BM_PainelConferir797k(benchmark::State& state) {
   teste::Construtor aluno;
   teste::ParidadeAbc(aluno, true);
-  TVariavelX x;
+  TDonoX x;
   teste::TSemDialogos dialogos;
   TFormExercicio painel(aluno.p, x, dialogos);
   painel.Threads = ThreadsDoLote(0);

@@ -27,13 +27,14 @@
 #include <thread>
 
 #include "display/desenho.h"
-#include "editor/dialogos.h"
 #include "engine/execucao.h"
 #include "run/controle.h"
+#include "run/dono_x.h"
 #include "run/formexecucao.h"
 #include "run/lista.h"
 #include "tests/run/contador.h"
 #include "tests/support/sem_dialogos.h"
+#include "ui/dialogos.h"
 
 namespace vren {
 namespace {
@@ -65,7 +66,7 @@ void Nucleo(benchmark::State& state, int bits) {
 // drawn on.
 struct TJanelas {
   teste::Construtor c;
-  TVariavelX x;
+  TDonoX x;
   teste::TSemDialogos dialogos;
   QImage tela{600, 500, QImage::Format_RGB32};
   TControleExecucao controle{c.p, x};

@@ -18,12 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialogos.h"
 #include "engine/lote.h"
 #include "model/variavel_x.h"
+#include "run/dono_x.h"
 #include "run/testapalavras.h"
 #include "tests/support/construtor.h"
 #include "tests/support/sem_dialogos.h"
+#include "ui/dialogos.h"
 
 namespace vren {
 namespace {
@@ -83,7 +84,7 @@ double RodaJanela(TFormTestaPalavras& janela, void (TFormTestaPalavras::*botao)(
 void BM_Janela100k(benchmark::State& state) {
   teste::Construtor c;
   teste::ParidadeAbc(c);
-  TVariavelX x;
+  TDonoX x;
   teste::TSemDialogos dialogos;
   TFormTestaPalavras janela(c.p, x, dialogos);
   janela.show();
@@ -117,7 +118,7 @@ BENCHMARK(BM_Nucleo100k)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseReal
 void BM_JanelaGeradas10(benchmark::State& state) {
   teste::Construtor c;
   teste::ParidadeAbc(c);
-  TVariavelX x;
+  TDonoX x;
   teste::TSemDialogos dialogos;
   TFormTestaPalavras janela(c.p, x, dialogos);
   janela.show();

@@ -362,6 +362,7 @@ class TRaster : public figura::TDestino {
   void Legenda(figura::TPonto canto, const std::string& texto) override {
     display::Legenda(s_, canto.x, canto.y, texto);
   }
+  void Marca(figura::TPonto canto) override { DesenhaMarca(s_.Imagem(), canto); }
 
  private:
   TSuperficie& s_;
@@ -449,6 +450,23 @@ void Desenha(QImage& tela, const figura::TFigura& figura) {
   TSuperficie s(tela);
   TRaster r(s);
   figura.Reproduz(r);
+}
+
+void DesenhaMarca(QImage& tela, figura::TPonto canto, const QRect* recorte) {
+  if (tela.isNull()) return;
+  const figura::TMarcaPonto m = figura::MarcaPonto(canto);
+  QPainter p(&tela);
+  if (recorte) p.setClipRect(*recorte);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPolygonF octogono;
+  for (const auto& v : m.Octogono) octogono << QPointF(v[0], v[1]);
+  p.setPen(QPen(Qt::black, figura::TMarcaPonto::TracoContorno));
+  p.setBrush(Cor(figura::VermelhoPonto));
+  p.drawPolygon(octogono);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(m.BarraEsquerda, m.BarraTopo, figura::TMarcaPonto::LarguraBarra,
+                    figura::TMarcaPonto::AlturaBarra));
 }
 
 void Linha(QImage& tela, int x1, int y1, int x2, int y2, const QColor& cor, bool pontilhada) {

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <string>
@@ -61,6 +62,11 @@ void AtualizaTela(QImage& tela, const TPrograma& programa);
 void AtualizaTela2(QImage& tela, const TPrograma& programa);
 // A recorded figure: clear to white, then everything it holds, in order.
 void Desenha(QImage& tela, const figura::TFigura& figura);
+
+// A breakpoint's mark on the label whose box has its top-left corner at
+// `canto` (figura::MarcaPonto), antialiased; only inside `recorte` when one is
+// given.
+void DesenhaMarca(QImage& tela, figura::TPonto canto, const QRect* recorte = nullptr);
 
 // One line segment as every drawing here makes it: it covers (x1, y1) and
 // stops one pixel short of (x2, y2) (a segment from a point to itself draws

@@ -89,6 +89,15 @@ class TVetorial : public figura::TDestino {
     p_.setPen(caneta);
     p_.setBrush(Qt::NoBrush);
     const QRectF janela = visivel_.adjusted(-4, -4, 4, 4);
+    if (n == 2) {
+      // One segment (a straight transition, often a long diagonal): as a
+      // line, which the painter strokes far faster than a polyline, cut to
+      // the view.
+      QPointF a = pts[0], b = pts[1];
+      if (!visivel_.isNull() && !janela.contains(limites) && !Recorta(janela, a, b)) return;
+      p_.drawLine(a, b);
+      return;
+    }
     if (visivel_.isNull() || janela.contains(limites)) {
       p_.drawPolyline(pts, static_cast<int>(n));
       return;
@@ -123,6 +132,21 @@ class TVetorial : public figura::TDestino {
     if (texto.empty()) return;
     const int largura = medidas_.Largura(texto, figura::TTipoLegenda::Transicao);
     if (largura > 0) Texto(canto, texto, fonteTransicao_, celulaTransicao_, Qt::white, largura);
+  }
+
+  void Marca(figura::TPonto canto) override {
+    const figura::TMarcaPonto m = figura::MarcaPonto(canto);
+    const qreal r = figura::TMarcaPonto::Raio + 1;
+    if (Fora(QRectF(m.CentroX - r, m.CentroY - r, 2 * r, 2 * r))) return;
+    QPolygonF octogono;
+    for (const auto& v : m.Octogono) octogono << QPointF(v[0], v[1]);
+    p_.setPen(QPen(Qt::black, figura::TMarcaPonto::TracoContorno));
+    p_.setBrush(Cor(figura::VermelhoPonto));
+    p_.drawPolygon(octogono);
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(Qt::white);
+    p_.drawRect(QRectF(m.BarraEsquerda, m.BarraTopo, figura::TMarcaPonto::LarguraBarra,
+                       figura::TMarcaPonto::AlturaBarra));
   }
 
  private:

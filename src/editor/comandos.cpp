@@ -225,6 +225,8 @@ void TComandoEtapa::redo() {
 }
 
 void TComandoEtapa::undo() {
+  // A step left without parts is no step: the stack drops it.
+  if (partes_.empty()) setObsolete(true);
   for (auto p = partes_.rbegin(); p != partes_.rend(); ++p) (*p)->undo();
 }
 
@@ -233,6 +235,8 @@ void TComandoEtapa::Junta(QUndoCommand* feito) {
   QUndoCommand* ultimo = partes_.back().get();
   if (ultimo->id() != -1 && ultimo->id() == feito->id() && ultimo->mergeWith(feito)) {
     delete feito;
+    // Typed back to what it was: the part is no change at all.
+    if (ultimo->isObsolete()) partes_.pop_back();
     return;
   }
   partes_.emplace_back(feito);

@@ -150,7 +150,8 @@ class TComandoEtapa : public QUndoCommand {
   void redo() override;
   void undo() override;
   std::uint64_t Sessao() const { return sessao_; }
-  // Adds an edit that was just done (redone) on top of this step.
+  // Adds an edit that was just done (redone) on top of this step; one that
+  // takes its field back to where the step found it takes its part away.
   void Junta(QUndoCommand* feito);
   std::size_t Partes() const { return partes_.size(); }
 

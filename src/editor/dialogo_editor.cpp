@@ -11,7 +11,7 @@
 #include <initializer_list>
 
 #include "editor/documento.h"
-#include "editor/texto.h"
+#include "ui/texto.h"
 
 namespace vren {
 

@@ -18,7 +18,22 @@ TDocumento::~TDocumento() {
 void TDocumento::DefineNomeArquivo(const QString& nome) {
   if (nome == nomeArquivo_) return;
   nomeArquivo_ = nome;
-  emit NomeArquivoAlterado(nome);
+  emit ArquivoAlterado();
+}
+
+void TDocumento::DefineArquivo(const QString& nome) {
+  if (temArquivo_ && nome == nomeArquivo_ && nomePrograma_ == programa_.Nome) return;
+  temArquivo_ = true;
+  nomeArquivo_ = nome;
+  nomePrograma_ = programa_.Nome;
+  emit ArquivoAlterado();
+}
+
+void TDocumento::EsqueceArquivo() {
+  if (!temArquivo_ && nomePrograma_.empty()) return;
+  temArquivo_ = false;
+  nomePrograma_.clear();
+  emit ArquivoAlterado();
 }
 
 void TDocumento::FechaEdicao(bool fechada) {
@@ -58,11 +73,16 @@ QAction* TDocumento::CriaAcaoRefazer(QObject* pai) {
   return SegueEdicao(*this, acao, &QUndoStack::canRedo);
 }
 
+template <class F>
+bool TDocumento::Edita(F&& cria) {
+  // The one guard of every edit: while editing is closed nothing is built,
+  // done or recorded.
+  if (edicaoFechada_) return false;
+  PoeNaPilha(cria());
+  return true;
+}
+
 void TDocumento::PoeNaPilha(QUndoCommand* comando) {
-  if (edicaoFechada_) {
-    delete comando;
-    return;
-  }
   if (sessao_ == 0) {
     pilha_.push(comando);
     return;
@@ -73,6 +93,7 @@ void TDocumento::PoeNaPilha(QUndoCommand* comando) {
   if (etapa && etapa->Sessao() == sessao_ && !pilha_.isClean()) {
     comando->redo();
     etapa->Junta(comando);
+    if (etapa->Partes() == 0) pilha_.undo();  // all of it typed back: no step
   } else {
     pilha_.push(new TComandoEtapa(nomeEtapa_, sessao_, comando));
   }
@@ -91,58 +112,61 @@ TDocumento::TEtapa::~TEtapa() {
 
 TRotulo* TDocumento::ColocaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y,
                                   const std::string& simbolo, bool aceita) {
-  if (edicaoFechada_) return nullptr;
-  TRotulo* r = programa_.CriaRotulo(tipo, x, y, simbolo, aceita);
-  PoeNaPilha(new TComandoColocaRotulo(*this, r));
+  TRotulo* r = nullptr;
+  Edita([&] {
+    r = programa_.CriaRotulo(tipo, x, y, simbolo, aceita);
+    return new TComandoColocaRotulo(*this, r);
+  });
   return r;
 }
 
 void TDocumento::MoveRotulo(TRotulo* rotulo, std::int32_t posX, std::int32_t posY) {
   if (!rotulo || !programa_.ContemRotulo(rotulo)) return;
   if (rotulo->PosX == posX && rotulo->PosY == posY) return;
-  PoeNaPilha(new TComandoMoveRotulo(*this, rotulo, posX, posY));
+  Edita([&] { return new TComandoMoveRotulo(*this, rotulo, posX, posY); });
 }
 
 void TDocumento::ExcluiRotulo(std::size_t indice) {
   if (indice >= programa_.ListaRotulos.size()) return;
-  PoeNaPilha(new TComandoExcluiRotulo(*this, indice));
+  Edita([&] { return new TComandoExcluiRotulo(*this, indice); });
 }
 
 TTransicao* TDocumento::CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler,
                                       const std::string& simbolo) {
-  if (edicaoFechada_ || !programa_.ContemRotulo(origem) || !programa_.ContemRotulo(destino)) return nullptr;
-  auto* comando = new TComandoCriaTransicao(*this, origem, destino, ler, simbolo);
-  PoeNaPilha(comando);
+  if (!programa_.ContemRotulo(origem) || !programa_.ContemRotulo(destino)) return nullptr;
+  TComandoCriaTransicao* comando = nullptr;
+  if (!Edita([&] { return comando = new TComandoCriaTransicao(*this, origem, destino, ler, simbolo); }))
+    return nullptr;
   return comando->Transicao();
 }
 
 void TDocumento::ExcluiTransicao(std::size_t indice) {
   if (indice >= programa_.ListaTransicoes.size()) return;
-  PoeNaPilha(new TComandoExcluiTransicao(*this, indice));
+  Edita([&] { return new TComandoExcluiTransicao(*this, indice); });
 }
 
 void TDocumento::AdicionaSimbolo(const std::string& simbolo) {
-  PoeNaPilha(new TComandoAlfabeto(*this, simbolo));
+  Edita([&] { return new TComandoAlfabeto(*this, simbolo); });
 }
 
 void TDocumento::ExcluiSimbolo(std::size_t coluna) {
   if (coluna >= programa_.Alfabeto.size()) return;
-  PoeNaPilha(new TComandoAlfabeto(*this, coluna));
+  Edita([&] { return new TComandoAlfabeto(*this, coluna); });
 }
 
 void TDocumento::DefineSimboloVazio(const std::string& simbolo) {
   if (simbolo == programa_.SimboloVazio) return;
-  PoeNaPilha(new TComandoCampo(*this, TComandoCampo::SimboloVazio, simbolo));
+  Edita([&] { return new TComandoCampo(*this, TComandoCampo::SimboloVazio, simbolo); });
 }
 
 void TDocumento::DefineNome(const std::string& nome) {
   if (nome == programa_.Nome) return;
-  PoeNaPilha(new TComandoCampo(*this, TComandoCampo::Nome, nome));
+  Edita([&] { return new TComandoCampo(*this, TComandoCampo::Nome, nome); });
 }
 
 void TDocumento::DefineTamanho(std::int32_t largura, std::int32_t altura) {
   if (largura == programa_.Largura && altura == programa_.Altura) return;
-  PoeNaPilha(new TComandoTamanho(*this, largura, altura));
+  Edita([&] { return new TComandoTamanho(*this, largura, altura); });
 }
 
 void TDocumento::DefineDefinido(bool definido) {
@@ -160,6 +184,7 @@ void TDocumento::Novo() {
   }
   programa_.Alfabeto.clear();
   programa_.Nome.clear();
+  EsqueceArquivo();
   DefineDefinido(false);
   emit Reiniciado();
   emit Alterado(partes);
@@ -168,7 +193,7 @@ void TDocumento::Novo() {
 void TDocumento::Assume(TPrograma&& lido, const QString& nomeArquivo) {
   pilha_.clear();
   programa_.Assume(std::move(lido));
-  DefineNomeArquivo(nomeArquivo);
+  DefineArquivo(nomeArquivo);
   DefineDefinido(true);
   emit Aberto();
   emit Alterado(Fluxograma | Definicao | Tamanho);

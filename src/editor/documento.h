@@ -32,14 +32,28 @@ class TDocumento : public QObject {
 
   const TPrograma& Programa() const { return programa_; }
 
-  // The file the program was read from or last saved to (empty: none).
+  // --- The file's identity (announced by ArquivoAlterado) ----------------
+  // The program has a file: it was read from it or saved to it, and Save
+  // writes there without asking.
+  bool TemArquivo() const { return temArquivo_; }
+  // The file the program was read from or last saved to (empty: none); New
+  // keeps it, though the program no longer has that file.
   const QString& NomeArquivo() const { return nomeArquivo_; }
+  // The program's name as the file read or written last holds it (a name
+  // changed since shows once the program is saved), empty without a file.
+  const std::string& NomePrograma() const { return nomePrograma_; }
+  // The program is now the file's: read from it or just written to it.
+  void DefineArquivo(const QString& nome);
+  // The program is no file's (New, or a copy of an example); the name stays.
+  void EsqueceArquivo();
+  // Where Save writes, the rest as it is.
   void DefineNomeArquivo(const QString& nome);
 
   // Defined: the definition dialog's OK (or Open) made the program editable.
   bool Definido() const { return definido_; }
 
-  // Editing is closed while the program runs: no edit, undo or redo.
+  // Editing is closed while the program runs: every edit is refused (it
+  // changes nothing and records nothing), and undo and redo are disabled.
   bool EdicaoFechada() const { return edicaoFechada_; }
   void FechaEdicao(bool fechada);
 
@@ -96,11 +110,11 @@ class TDocumento : public QObject {
 
   // --- Commands that start a new history ----------------------------------
   // New: empties the flowchart (when it holds labels), the alphabet and the
-  // name; the symbols, the canvas size, RotuloPartida and the file name stay.
-  // The program becomes undefined.
+  // name; the symbols, the canvas size, RotuloPartida and the file name stay,
+  // but the program has no file. The program becomes undefined.
   void Novo();
   // Open: the program read from a file replaces this one whole, and becomes
-  // defined and unmodified.
+  // defined, unmodified and that file's.
   void Assume(TPrograma&& lido, const QString& nomeArquivo);
   // The definition dialog's OK: the program becomes defined.
   void Define();
@@ -124,15 +138,22 @@ class TDocumento : public QObject {
   void DefinidoAlterado(bool definido);
   void EdicaoFechadaAlterada(bool fechada);
   void ModificadoAlterado(bool modificado);
-  void NomeArquivoAlterado(const QString& nome);
+  // The file's identity changed (has a file, its name, the program's name).
+  void ArquivoAlterado();
   void RedesenhoPedido();
 
  private:
   void DefineDefinido(bool definido);
+  // Builds the edit's command with `cria` and records it, unless editing is
+  // closed: false then, and nothing was built.
+  template <class F>
+  bool Edita(F&& cria);
   void PoeNaPilha(QUndoCommand* comando);
 
   TPrograma programa_;
   QString nomeArquivo_;
+  bool temArquivo_ = false;
+  std::string nomePrograma_;
   bool definido_ = false;
   bool edicaoFechada_ = false;
   QUndoStack pilha_;

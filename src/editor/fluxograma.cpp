@@ -14,9 +14,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "editor/dialogos.h"
 #include "editor/documento.h"
-#include "editor/texto.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

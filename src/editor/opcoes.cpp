@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "editor/documento.h"
-#include "editor/texto.h"
+#include "ui/texto.h"
 
 namespace vren {
 

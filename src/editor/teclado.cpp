@@ -16,7 +16,7 @@
 
 #include "editor/documento.h"
 #include "editor/opcoes.h"
-#include "editor/texto.h"
+#include "ui/texto.h"
 #include "editor/trabalho.h"
 
 namespace vren {

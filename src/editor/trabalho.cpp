@@ -17,16 +17,16 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <unordered_set>
 
 #include "display/desenho.h"
 #include "display/vetor.h"
 #include "editor/atribuicao.h"
-#include "editor/dialogos.h"
 #include "editor/documento.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
-#include "editor/pontos.h"
-#include "editor/texto.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 
@@ -51,19 +51,20 @@ TPaintBox::TPaintBox(TFormTrabalho& forma, QWidget* pai) : QWidget(pai), forma_(
 void TPaintBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const int zoom = forma_.zoom_;
-  if (zoom == 100) {
+  // The exact raster where one of its pixels is one of the screen's; larger,
+  // the same figure as vectors, so it stays sharp.
+  if (zoom == 100 && devicePixelRatioF() <= 1.0) {
     p.drawImage(e->rect(), Imagem, e->rect());
     // Outside the image (a canvas smaller than the widget) stays white.
     const QRegion fora = QRegion(e->rect()).subtracted(QRegion(Imagem.rect()));
     for (const QRect& r : fora) p.fillRect(r, Qt::white);
     return;
   }
-  // Zoomed in: the same figure as vectors, on white.
   p.fillRect(e->rect(), Qt::white);
   const qreal z = zoom / 100.0;
   p.scale(z, z);
   const QRectF r(e->rect());
-  display::DesenhaVetorial(p, Figura, QRectF(r.topLeft() / z, r.size() / z).adjusted(-2, -2, 2, 2));
+  display::DesenhaVetorial(p, forma_.Figura(), QRectF(r.topLeft() / z, r.size() / z).adjusted(-2, -2, 2, 2));
 }
 
 QPoint TPaintBox::ParaCanvas(const QPointF& p) const {
@@ -182,7 +183,7 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
   Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   connect(Transies1, &QAction::triggered, this, &TFormTrabalho::Transies1Click);
-  // In the menu once there are breakpoints to set (DefinePontos).
+  // In the menu once there are breakpoints to set (OferecePontos).
   PontoParada1 = new QAction(QStringLiteral("Ponto de Parada"), this);
   PontoParada1->setObjectName(QStringLiteral("PontoParada1"));
   PontoParada1->setCheckable(true);
@@ -224,8 +225,8 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
   connect(&documento_, &TDocumento::RedesenhoPedido, this, &TFormTrabalho::AtualizaTela);
   connect(&documento_, &TDocumento::ModificadoAlterado, this, &QWidget::setWindowModified);
   connect(&documento_, &TDocumento::ProgramaDefinido, this, [this] { HabilitaCanvas(true); });
+  connect(&documento_, &TDocumento::ArquivoAlterado, this, &TFormTrabalho::AtualizaTitulo);
   connect(&documento_, &TDocumento::Reiniciado, this, [this] {
-    DefineLegenda(QString());
     // To the top edge of the frame (the MDI sub-window, when there is one).
     QWidget* moldura = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!moldura) moldura = this;
@@ -235,10 +236,7 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
 
   AplicaCursor(estado_.CursorTrabalho);
   DescreveCanvas();
-  AjustaCanvas();
-  PaintBox1->Figura.Limpa();
-  figura::Fluxograma(PaintBox1->Figura, documento_.Programa());
-  display::Desenha(PaintBox1->Imagem, PaintBox1->Figura);
+  Redesenha();
 }
 
 TFormTrabalho::~TFormTrabalho() = default;
@@ -265,13 +263,13 @@ void TFormTrabalho::DefineFerramentas(const TFormOpcoes* opcoes, const TFormAtri
   parada_ = parada;
 }
 
-void TFormTrabalho::DefineLegenda(const QString& nomeArquivo) {
-  legenda_ =
-      nomeArquivo.isEmpty() ? QStringLiteral("Fluxograma") : QStringLiteral("Fluxograma - ") + nomeArquivo;
-  AtualizaTitulo();
+void TFormTrabalho::AtualizaTitulo() {
+  const std::string& nome = documento_.NomePrograma();
+  const QString legenda = !documento_.TemArquivo() || nome.empty()
+                              ? QStringLiteral("Fluxograma")
+                              : QStringLiteral("Fluxograma - ") + ParaTela(nome);
+  setWindowTitle(legenda + QStringLiteral("[*]"));
 }
-
-void TFormTrabalho::AtualizaTitulo() { setWindowTitle(legenda_ + QStringLiteral("[*]")); }
 
 QSize TFormTrabalho::VisivelReal() {
   // Zoomed in, the scroll bars are there for the zoom: the canvas keeps the
@@ -292,7 +290,7 @@ void TFormTrabalho::AjustaCanvas() {
   if (PaintBox1->Imagem.size() != tamanho) {
     PaintBox1->Imagem = QImage(tamanho, QImage::Format_RGB32);
     PaintBox1->Imagem.fill(Qt::white);
-    PaintBox1->Figura = figura::TFigura(tamanho.width(), tamanho.height());
+    figuraAtual_ = false;
     AplicaZoom();
   }
 }
@@ -331,11 +329,10 @@ QPointF TFormTrabalho::PontoFixoDoZoom() const {
     return caixa.center();
   };
   // The label a run shows in yellow (the last one painted so)...
-  for (auto it = PaintBox1->Figura.Itens.rbegin(); it != PaintBox1->Figura.Itens.rend(); ++it) {
-    const auto* r = std::get_if<figura::TItemRotulo>(&*it);
-    if (r && r->Cor == figura::Amarelo) {
-      if (const auto c = centroVisivel(static_cast<double>(r->Canto.x), static_cast<double>(r->Canto.y)))
-        return *c;
+  const auto& pintados = vista_.Pintados();
+  for (auto it = pintados.rbegin(); it != pintados.rend(); ++it) {
+    if (it->second == figura::Amarelo) {
+      if (const auto c = centroVisivel(it->first->PosX, it->first->PosY)) return *c;
       break;
     }
   }
@@ -407,50 +404,67 @@ void TFormTrabalho::resizeEvent(QResizeEvent* e) {
 }
 
 void TFormTrabalho::AtualizaTela() {
-  ++redesenhos_;
-  AjustaCanvas();
-  PaintBox1->Figura.Limpa();
-  figura::Fluxograma(PaintBox1->Figura, documento_.Programa());
-  display::Desenha(PaintBox1->Imagem, PaintBox1->Figura);
-  if (pontos_) DesenhaPontos(PaintBox1->Imagem, documento_.Programa(), *pontos_);
-  PaintBox1->update();
+  vista_.Limpa();
+  Redesenha();
 }
 
 void TFormTrabalho::AtualizaTela2() {
+  vista_.SoRotulos();
+  Redesenha();
+}
+
+const figura::TFigura& TFormTrabalho::Figura() const {
+  if (!figuraAtual_) {
+    // Built again in the room of the last one.
+    figura_.Limpa();
+    figura_.Largura = PaintBox1->Imagem.width();
+    figura_.Altura = PaintBox1->Imagem.height();
+    figura::MontaFigura(figura_, documento_.Programa(), vista_);
+    figuraAtual_ = true;
+  }
+  return figura_;
+}
+
+void TFormTrabalho::Redesenha() {
   AjustaCanvas();
-  PaintBox1->Figura.Limpa();
-  figura::Rotulos(PaintBox1->Figura, documento_.Programa());
-  display::Desenha(PaintBox1->Imagem, PaintBox1->Figura);
-  if (pontos_) DesenhaPontos(PaintBox1->Imagem, documento_.Programa(), *pontos_);
+  figuraAtual_ = false;
+  display::Desenha(PaintBox1->Imagem, Figura());
   PaintBox1->update();
 }
 
 void TFormTrabalho::PintaRotulo(const TRotulo* rotulo, const QColor& cor) {
   if (!rotulo) return;
+  const QSize antes = PaintBox1->Imagem.size();
+  AjustaCanvas();
+  vista_.Pinta(rotulo, {static_cast<std::uint8_t>(cor.red()), static_cast<std::uint8_t>(cor.green()),
+                        static_cast<std::uint8_t>(cor.blue())});
+  if (PaintBox1->Imagem.size() != antes) return Redesenha();
+  // The raster follows without drawing all of the figure again: the box goes
+  // over everything at its place, and there the marks of the figure go over
+  // it, as the figure has them after the boxes.
+  figuraAtual_ = false;
   display::PintaRotulo(PaintBox1->Imagem, rotulo->Texto, rotulo->Tipo, rotulo->PosX, rotulo->PosY, cor);
-  // A box replaces every pixel of its place, so an earlier box at the same
-  // place no longer shows: it goes, and repeated highlights of a long run
-  // keep the list as long as the flowchart.
-  const figura::TPonto canto{rotulo->PosX, rotulo->PosY};
-  std::erase_if(PaintBox1->Figura.Itens, [&](const figura::TItem& item) {
-    const auto* r = std::get_if<figura::TItemRotulo>(&item);
-    return r && r->Canto == canto;
-  });
-  PaintBox1->Figura.Rotulo(canto, rotulo->Tipo,
-                           {static_cast<std::uint8_t>(cor.red()), static_cast<std::uint8_t>(cor.green()),
-                            static_cast<std::uint8_t>(cor.blue())},
-                           rotulo->Texto);
-  if (pontos_ && pontos_->Contem(rotulo)) DesenhaPonto(PaintBox1->Imagem, *rotulo);
-  PaintBox1->update();
+  const QRect caixa(rotulo->PosX, rotulo->PosY, LarguraRotulo, AlturaRotulo);
+  if (vista_.TemPontos()) {
+    for (const TRotulo* r : documento_.Programa().ListaRotulos)
+      if (vista_.Marcado(r)) display::DesenhaMarca(PaintBox1->Imagem, {r->PosX, r->PosY}, &caixa);
+  }
+  PaintBox1->update(QRect(PaintBox1->DeCanvas(caixa.x(), caixa.y()),
+                          PaintBox1->DeCanvas(caixa.right() + 2, caixa.bottom() + 2)));
 }
 
-void TFormTrabalho::DefinePontos(const TPontosParada* pontos) {
-  pontos_ = pontos;
-  if (pontos) {
+void TFormTrabalho::OferecePontos(bool oferece) {
+  pontosOferecidos_ = oferece;
+  if (oferece) {
     PopupMenu1->addAction(PontoParada1);
   } else {
     PopupMenu1->removeAction(PontoParada1);
   }
+}
+
+void TFormTrabalho::MostraPontos(std::unordered_set<const TRotulo*> marcados) {
+  vista_.DefinePontos(std::move(marcados));
+  Redesenha();
 }
 
 void TFormTrabalho::MostraMenu(int X, int Y, bool edicao) {
@@ -458,9 +472,8 @@ void TFormTrabalho::MostraMenu(int X, int Y, bool edicao) {
   estado_.PontoMenuY = Y;
   const std::int32_t i = Arrastar(X, Y);
   Transies1->setEnabled(edicao);
-  if (pontos_ && i >= 0)
-    PontoParada1->setChecked(
-        pontos_->Contem(documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)]));
+  if (pontosOferecidos_ && i >= 0)
+    PontoParada1->setChecked(vista_.Marcado(documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)]));
   PopupMenu1->popup(PaintBox1->mapToGlobal(PaintBox1->DeCanvas(X, Y)));
 }
 
@@ -511,7 +524,7 @@ void TFormTrabalho::PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y) {
   if ((!canvasHabilitado_ || documento_.EdicaoFechada()) && !gestoEmCurso_) {
     // Breakpoints can be set while a program runs: the menu then offers only
     // that.
-    if (botao == Qt::RightButton && pontos_ && Arrastar(X, Y) != -1) MostraMenu(X, Y, false);
+    if (botao == Qt::RightButton && pontosOferecidos_ && Arrastar(X, Y) != -1) MostraMenu(X, Y, false);
     return;
   }
   gestoEmCurso_ = true;
@@ -604,16 +617,12 @@ void TFormTrabalho::PaintBox1MouseMove(int X, int Y) {
     MoveShape(X - 30, Y - 20);
   }
   if (estado_.CriandoTransicao && estado_.RotuloSelecionado) {
-    AtualizaTela();
-    const int ax = estado_.RotuloSelecionado->SaidaX();
-    const int ay = estado_.RotuloSelecionado->SaidaY();
-    // Erase the segment of the previous move, then the dotted one to the pointer.
-    display::Linha(PaintBox1->Imagem, ax, ay, estado_.UltimoX, estado_.UltimoY, display::CorBranco);
-    display::Linha(PaintBox1->Imagem, ax, ay, X, Y, display::CorPreto, true);
-    const figura::TPonto apaga[] = {{ax, ay}, {estado_.UltimoX, estado_.UltimoY}};
-    const figura::TPonto elastico[] = {{ax, ay}, {X, Y}};
-    PaintBox1->Figura.Linha(apaga, 2, figura::Branco, false);
-    PaintBox1->Figura.Linha(elastico, 2, figura::Preto, true);
+    // The full figure; over it a white segment where the band of the previous
+    // move was, then the dotted one to the pointer.
+    vista_.Limpa();
+    const figura::TPonto ancora{estado_.RotuloSelecionado->SaidaX(), estado_.RotuloSelecionado->SaidaY()};
+    vista_.DefineElastico({ancora, {estado_.UltimoX, estado_.UltimoY}, {X, Y}});
+    Redesenha();
     estado_.UltimoX = X;
     estado_.UltimoY = Y;
   }
@@ -626,7 +635,6 @@ void TFormTrabalho::PaintBox1MouseUp(int X, int Y) {
   Shape1->hide();
 
   const TPrograma& programa = documento_.Programa();
-  const std::uint64_t redesenhos = redesenhos_;
   const bool indiceValido =
       estado_.IndiceSelecionado >= 0 &&
       static_cast<std::size_t>(estado_.IndiceSelecionado) < programa.ListaRotulos.size();
@@ -653,9 +661,8 @@ void TFormTrabalho::PaintBox1MouseUp(int X, int Y) {
   }
   estado_.ArrastandoRotulo = false;
   estado_.CriandoTransicao = false;
-  // Every release ends with a full redraw: the one an edit's notice made,
-  // or this one.
-  if (redesenhos_ == redesenhos) AtualizaTela();
+  // Every release ends with a full redraw.
+  AtualizaTela();
 }
 
 void TFormTrabalho::Transies1Click() { emit TransicoesPedidas(estado_.PontoMenuX, estado_.PontoMenuY); }

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <unordered_set>
 
 #include "editor/ferramentas.h"
 #include "figure/geometria.h"
+#include "figure/vista.h"
 #include "model/programa.h"
 
 class QAction;
@@ -27,23 +29,22 @@ class TFormTrabalho;
 class TFormOpcoes;
 class TFormAtribuicao;
 class TFormParada;
-class TPontosParada;
 class TServicoDialogos;
 
-// The canvas: shows an off-screen image of the canvas size, so the picture
-// survives other windows passing over it, and hands the mouse to the window
-// in canvas pixels. Zoomed in, it draws the same figure as vectors, larger.
+// The canvas: shows the window's figure, at 100 % (on a screen of one device
+// pixel per pixel) as its exact raster of the canvas size, so the picture
+// survives other windows passing over it; zoomed in, or on a denser screen,
+// as vectors, larger. It hands the mouse to the window in canvas pixels.
 class TPaintBox : public QWidget {
   Q_OBJECT
 
  public:
   TPaintBox(TFormTrabalho& forma, QWidget* pai);
 
-  // The canvas picture at its real size: what figure export, print and the
-  // clipboard read, whatever the zoom.
+  // The figure's exact raster at its real size: what figure export, print
+  // and the clipboard read, whatever the zoom. Only the window writes it,
+  // from its figure.
   QImage Imagem;
-  // What Imagem shows, item by item, in the order it was drawn.
-  figura::TFigura Figura;
 
   // A widget point in canvas pixels.
   QPoint ParaCanvas(const QPointF& p) const;
@@ -116,16 +117,24 @@ class TFormTrabalho : public QWidget {
   bool CanvasHabilitado() const { return canvasHabilitado_ && !estado_.ArrastandoRotulo; }
   void HabilitaCanvas(bool habilitado) { canvasHabilitado_ = habilitado; }
 
-  // The caption: "Fluxograma", or "Fluxograma - " and the file's name; the
-  // title bar also marks unsaved changes.
-  void DefineLegenda(const QString& nomeArquivo);
+  // The caption follows the document's file: "Fluxograma", or "Fluxograma - "
+  // and the program's name while the program has a file; the title bar also
+  // marks unsaved changes.
 
-  // Full redraw (clear to white, labels, transitions) and labels-only redraw,
-  // onto the canvas image, which the widget then shows.
+  // What the canvas shows is one figure, built from the program and the view
+  // state; these change the view state and show the figure anew.
+  // Full redraw: every label in its own colour, then the transitions.
   void AtualizaTela();
+  // Labels only (while a label is dragged).
   void AtualizaTela2();
-  // One label drawn in a fill colour (the execution's highlight).
+  // One label shown in a fill colour (the execution's highlight, the
+  // verification's failing label, an exercise's ending) until the next full
+  // redraw.
   void PintaRotulo(const TRotulo* rotulo, const QColor& cor);
+  // The view state and the figure built from it with the program: what the
+  // canvas shows at every zoom, and what printing and every export draw.
+  const figura::TVista& Vista() const { return vista_; }
+  const figura::TFigura& Figura() const;
 
   // Zoom of the canvas, in percent: 100 (the real size, the canvas's exact
   // pixels) to 400. Ctrl + wheel, Ctrl++ and Ctrl+- step through the levels,
@@ -157,9 +166,12 @@ class TFormTrabalho : public QWidget {
   // "Transições...": asks for the list of the label under the menu's point.
   void Transies1Click();
 
-  // The breakpoints drawn on the canvas and offered in the pop-up menu (also
-  // while the canvas takes no editing); null for none.
-  void DefinePontos(const TPontosParada* pontos);
+  // "Ponto de Parada" in the pop-up menu (also while the canvas takes no
+  // editing), checked on a marked label; the menu asks with
+  // PontoParadaPedido.
+  void OferecePontos(bool oferece);
+  // The labels the canvas shows marked as breakpoints.
+  void MostraPontos(std::unordered_set<const TRotulo*> marcados);
 
   // CursorTrabalho: the shape the canvas takes at the next pointer move.
   void DefineCursor(std::int16_t cursor) { estado_.CursorTrabalho = cursor; }
@@ -200,6 +212,8 @@ class TFormTrabalho : public QWidget {
   void CasoArrasto(int X, int Y);
   bool Armado(TFerramenta f) const;
   void AtualizaTitulo();
+  // The figure from the program and the view state, and its raster.
+  void Redesenha();
   void DescreveCanvas();
   void MostraMenu(int X, int Y, bool edicao);
 
@@ -208,12 +222,13 @@ class TFormTrabalho : public QWidget {
   QPointer<const TFormOpcoes> opcoes_;
   QPointer<const TFormAtribuicao> atribuicao_;
   QPointer<const TFormParada> parada_;
-  QPointer<const TPontosParada> pontos_;
+  bool pontosOferecidos_ = false;
   TEstadoCanvas estado_;
-  QString legenda_ = QStringLiteral("Fluxograma");
   bool canvasHabilitado_ = false;
-  bool gestoEmCurso_ = false;     // a press was taken and its release is awaited
-  std::uint64_t redesenhos_ = 0;  // full redraws so far
+  bool gestoEmCurso_ = false;  // a press was taken and its release is awaited
+  figura::TVista vista_;
+  mutable figura::TFigura figura_;
+  mutable bool figuraAtual_ = false;  // figura_ is built from the program and vista_ as they are
   int zoom_ = 100;
   const TRotulo* escolhido_ = nullptr;  // the label under the last press, for the keys' zoom
   QPoint cantoShape_;                   // where the drag outline is, in canvas pixels

@@ -5,9 +5,9 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "editor/dialogos.h"
 #include "editor/documento.h"
-#include "editor/texto.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "editor/documento.h"
-#include "editor/texto.h"
+#include "ui/texto.h"
 
 namespace vren {
 

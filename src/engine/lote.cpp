@@ -121,8 +121,13 @@ std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tab
   bool conhecido = tabOpcional && maiusculo.empty();
   for (const char* k : CodigosResultado) conhecido = conhecido || maiusculo == k;
   if (!conhecido) {
-    return "resultado esperado desconhecido " + Aspas(codigo) +
-           "; use ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA ou MEMORIA";
+    std::string lista;
+    const std::size_t n = std::size(CodigosResultado);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i > 0) lista += i + 1 == n ? " ou " : ", ";
+      lista += CodigosResultado[i];
+    }
+    return "resultado esperado desconhecido " + Aspas(codigo) + "; use " + lista;
   }
   e.Palavra = std::string(linha.substr(0, tab));
   e.Codigo = std::move(maiusculo);

@@ -1,6 +1,8 @@
 #include "figure/geometria.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace vren::figura {
 
@@ -118,6 +120,8 @@ void TFigura::Reproduz(TDestino& d) const {
       d.Ponta(p->A, p->B, p->C);
     } else if (const auto* g = std::get_if<TItemLegenda>(&item)) {
       d.Legenda(g->Canto, g->Texto);
+    } else if (const auto* m = std::get_if<TItemMarca>(&item)) {
+      d.Marca(m->Canto);
     }
   }
 }
@@ -139,6 +143,22 @@ void TFigura::Ponta(TPonto a, TPonto b, TPonto c) { Itens.emplace_back(TItemPont
 
 void TFigura::Legenda(TPonto canto, const std::string& texto) {
   Itens.emplace_back(TItemLegenda{canto, texto});
+}
+
+void TFigura::Marca(TPonto canto) { Itens.emplace_back(TItemMarca{canto}); }
+
+TMarcaPonto MarcaPonto(TPonto canto) {
+  TMarcaPonto m;
+  m.CentroX = static_cast<double>(canto.x);
+  m.CentroY = static_cast<double>(canto.y) + 6;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const double a = (22.5 + 45.0 * static_cast<double>(i)) * std::numbers::pi / 180.0;
+    m.Octogono[i] = {m.CentroX + TMarcaPonto::Raio * std::cos(a),
+                     m.CentroY + TMarcaPonto::Raio * std::sin(a)};
+  }
+  m.BarraEsquerda = m.CentroX - TMarcaPonto::LarguraBarra / 2;
+  m.BarraTopo = m.CentroY - TMarcaPonto::AlturaBarra / 2;
+  return m;
 }
 
 TFigura FiguraDoPrograma(const TPrograma& programa, int largura, int altura) {

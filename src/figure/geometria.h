@@ -68,6 +68,23 @@ TPonto PosicaoLegenda(const std::string& texto, std::uint8_t tipo);
 // The height of the label caption's font cell the position above assumes.
 inline constexpr int AlturaCelulaRotulo = 10;
 
+// The mark of a breakpoint on a label whose box has its top-left corner at
+// `canto`: a red octagon with a black outline and a white bar across it (a
+// stop sign), on the box's top left corner, clear of the caption and of the
+// transitions, which enter at the top's middle; the shape tells it also
+// without colour. Coordinates are real canvas pixels (the mark is drawn
+// antialiased on every target).
+struct TMarcaPonto {
+  double CentroX = 0, CentroY = 0;
+  std::array<std::array<double, 2>, 8> Octogono{};  // its corners, clockwise from the lower right
+  double BarraEsquerda = 0, BarraTopo = 0;          // the white bar's top-left corner
+  static constexpr double Raio = 6.5;
+  static constexpr double TracoContorno = 1.5;
+  static constexpr double LarguraBarra = 8.0, AlturaBarra = 2.5;
+};
+inline constexpr TCor VermelhoPonto{220, 0, 0};
+TMarcaPonto MarcaPonto(TPonto canto);
+
 // Where a figure is drawn. Captions are Windows-1252.
 class TDestino {
  public:
@@ -84,6 +101,9 @@ class TDestino {
   // A transition caption: black text whose cell's top-left corner is at
   // `canto`, on an opaque white cell.
   virtual void Legenda(TPonto canto, const std::string& texto) = 0;
+  // A breakpoint's mark on the label whose box has its top-left corner at
+  // `canto` (MarcaPonto). A target that has no use for it leaves it out.
+  virtual void Marca(TPonto canto) { (void)canto; }
 };
 
 // The transition drawings between an exit anchor and an entry anchor: a plain
@@ -107,21 +127,29 @@ struct TItemRotulo {
   std::uint8_t Tipo = 0;
   TCor Cor;
   std::string Texto;
+  friend bool operator==(const TItemRotulo&, const TItemRotulo&) = default;
 };
 struct TItemLinha {
   std::array<TPonto, 4> Pontos{};
   std::uint8_t N = 0;
   TCor Cor;
   bool Pontilhada = false;
+  friend bool operator==(const TItemLinha&, const TItemLinha&) = default;
 };
 struct TItemPonta {
   TPonto A, B, C;
+  friend bool operator==(const TItemPonta&, const TItemPonta&) = default;
 };
 struct TItemLegenda {
   TPonto Canto;
   std::string Texto;
+  friend bool operator==(const TItemLegenda&, const TItemLegenda&) = default;
 };
-using TItem = std::variant<TItemRotulo, TItemLinha, TItemPonta, TItemLegenda>;
+struct TItemMarca {
+  TPonto Canto;
+  friend bool operator==(const TItemMarca&, const TItemMarca&) = default;
+};
+using TItem = std::variant<TItemRotulo, TItemLinha, TItemPonta, TItemLegenda, TItemMarca>;
 
 // A picture of the canvas size, white, with what was drawn on it, in order.
 // It is itself a target, so it records a drawing, and it replays what it holds
@@ -143,6 +171,7 @@ class TFigura : public TDestino {
   void Linha(const TPonto* pontos, std::size_t n, TCor cor, bool pontilhada) override;
   void Ponta(TPonto a, TPonto b, TPonto c) override;
   void Legenda(TPonto canto, const std::string& texto) override;
+  void Marca(TPonto canto) override;
 };
 
 // The figure a full redraw of the program makes on a canvas of that size.

@@ -108,6 +108,17 @@ class TEscritor : public TDestino {
     if (largura > 0) Texto(canto, texto, TTipoLegenda::Transicao, Branco, largura);
   }
 
+  void Marca(TPonto canto) override {
+    const TMarcaPonto m = MarcaPonto(canto);
+    s_ += "<polygon points=\"";
+    for (std::size_t i = 0; i < m.Octogono.size(); ++i)
+      Anexa(s_, i ? " " : "", Numero(m.Octogono[i][0]), ",", Numero(m.Octogono[i][1]));
+    Anexa(s_, "\" fill=\"", Cor(VermelhoPonto), "\" stroke=\"#000000\" stroke-width=\"",
+          Numero(TMarcaPonto::TracoContorno), "\"/>\n<rect x=\"", Numero(m.BarraEsquerda), "\" y=\"",
+          Numero(m.BarraTopo), "\" width=\"", Numero(TMarcaPonto::LarguraBarra), "\" height=\"",
+          Numero(TMarcaPonto::AlturaBarra), "\" fill=\"#ffffff\"/>\n");
+  }
+
  private:
   // A caption on its opaque cell.
   void Texto(TPonto canto, const std::string& texto, TTipoLegenda tipo, TCor fundo, int largura) {

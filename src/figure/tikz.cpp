@@ -96,6 +96,20 @@ class TEscritor : public TDestino {
     }
   }
 
+  void Marca(TPonto canto) override {
+    Fecha();
+    const TMarcaPonto m = MarcaPonto(canto);
+    auto ponto = [](double x, double y) {
+      std::string s;
+      Anexa(s, "(", Numero(x), ",", Numero(y), ")");
+      return s;
+    };
+    s_ += "\\filldraw[fill=" + Cor(VermelhoPonto) + ", line width=" + Pt(TMarcaPonto::TracoContorno) + "]";
+    for (const auto& v : m.Octogono) s_ += " " + ponto(v[0], v[1]) + " --";
+    s_ += " cycle;\n\\fill[white] " + ponto(m.BarraEsquerda, m.BarraTopo) + " rectangle " +
+          ponto(m.BarraEsquerda + TMarcaPonto::LarguraBarra, m.BarraTopo + TMarcaPonto::AlturaBarra) + ";\n";
+  }
+
   // Ends the transition path in progress.
   void Fecha() {
     if (aberta_) s_ += ";\n";

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "display/desenho.h"
-#include "editor/pontos.h"
 #include "engine/lote.h"
+#include "run/pontos.h"
 
 namespace vren {
 
-TControleExecucao::TControleExecucao(const TPrograma& programa, TVariavelX& x, QObject* pai)
+TControleExecucao::TControleExecucao(const TPrograma& programa, TDonoX& x, QObject* pai)
     : QObject(pai),
       programa_(programa),
-      x_(x),
+      dono_(x),
+      x_(x.ParaExecucao()),
       limiteMemoria_(std::min(LimiteMemoriaPadrao, MemoriaPadrao())) {
   timer_.setInterval(0);
   connect(&timer_, &QTimer::timeout, this, [this] {
@@ -75,10 +76,6 @@ void TControleExecucao::Prepara() {
   destacado_ = programa_.RotuloPartida;
   if (programa_.RotuloPartida) emit PintaRotulo(programa_.RotuloPartida, display::CorAmarelo);
   EmiteContador();
-}
-
-void TControleExecucao::RepoeDestaque() {
-  if (destacado_) emit PintaRotulo(destacado_, display::CorAmarelo);
 }
 
 void TControleExecucao::EsqueceHistorico() {
@@ -165,7 +162,7 @@ void TControleExecucao::Fatia() {
   if (desdeTela_.elapsed() >= telaMs_) {
     desdeTela_.restart();
     AtualizaDestaqueDaCorrida(false);
-    emit XAlterado();
+    dono_.Avisa();
     emit TracoAlterado(traco_.TotalLinhas());
     EmiteContador();
   }
@@ -287,7 +284,7 @@ void TControleExecucao::FatiaPorRotulo() {
   } else if (desdeTela_.elapsed() >= telaMs_) {
     desdeTela_.restart();
     mostra();
-    emit XAlterado();
+    dono_.Avisa();
     emit TracoAlterado(traco_.TotalLinhas());
     EmiteContador();
   }
@@ -305,7 +302,7 @@ void TControleExecucao::Suspende(bool ponto) {
   if (atual) emit PintaRotulo(atual, display::CorAmarelo);
   destacado_ = atual;
   emit Destaque(atual, anterior);
-  emit XAlterado();
+  dono_.Avisa();
   emit TracoAlterado(traco_.TotalLinhas());
   EmiteContador();
   emit Suspendida(atual, ponto);
@@ -323,7 +320,7 @@ void TControleExecucao::TerminaPorRotulo(TResultado resultado, const TRotulo* ex
     emit PintaRotulo(executado, display::CorNormal(executado->Tipo));
     if (destacado_ == executado) destacado_ = nullptr;
   }
-  emit XAlterado();
+  dono_.Avisa();
   emit TracoAlterado(traco_.TotalLinhas());
   EmiteContador();
   emit Terminada(resultado);
@@ -390,7 +387,7 @@ void TControleExecucao::Finaliza(TResultado resultado) {
     destacado_ = corrente;
     emit Destaque(execucao_->RotuloCorrente(), anterior);
   }
-  emit XAlterado();
+  dono_.Avisa();
   emit TracoAlterado(traco_.TotalLinhas());
   EmiteContador();
   emit Terminada(resultado);
@@ -424,7 +421,7 @@ TExecucao::TPasso TControleExecucao::PassoVisivel() {
     ++executados_;
   if (atual) destacado_ = atual;
   emit Destaque(atual, anterior);
-  emit XAlterado();
+  dono_.Avisa();
   emit TracoAlterado(traco_.TotalLinhas());
   EmiteContador();
   return passo;
@@ -447,7 +444,7 @@ bool TControleExecucao::VoltaPasso() {
   ++geracao_;
   emit TracoLimpo();
   emit Destaque(volta->Destaque, nullptr);
-  emit XAlterado();
+  dono_.Avisa();
   emit TracoAlterado(traco_.TotalLinhas());
   EmiteContador();
   return true;

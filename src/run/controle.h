@@ -18,6 +18,7 @@
 #include "engine/traco.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
+#include "run/dono_x.h"
 
 namespace vren {
 
@@ -27,8 +28,9 @@ class TControleExecucao : public QObject {
   Q_OBJECT
 
  public:
-  // `programa` and `x` belong to the application and outlive the controller.
-  TControleExecucao(const TPrograma& programa, TVariavelX& x, QObject* pai = nullptr);
+  // `programa` and `x` belong to the application and outlive the controller;
+  // the owner of X announces what a run did to it, at screen rate.
+  TControleExecucao(const TPrograma& programa, TDonoX& x, QObject* pai = nullptr);
   ~TControleExecucao() override;
 
   // Preparation, each time the execution window is shown: compiles the
@@ -81,8 +83,6 @@ class TControleExecucao : public QObject {
   void DefineVelocidade(int rotulosPorSegundo);
   // The labels a run or animation stops before; may be null (none).
   void DefinePontos(const TPontosParada* pontos) { pontos_ = pontos; }
-  // Draws the highlighted label again, after a full redraw from elsewhere.
-  void RepoeDestaque();
   // Labels executed since the window was shown or the last run began, less
   // the steps taken back.
   std::uint64_t Executados() const;
@@ -130,8 +130,6 @@ class TControleExecucao : public QObject {
   // The label being executed (yellow) and the one highlighted before it, at
   // screen rate during a run and after every step.
   void Destaque(const vren::TRotulo* atual, const vren::TRotulo* anterior);
-  // X changed (screen rate during a run).
-  void XAlterado();
   // The trace was emptied (a run starts).
   void TracoLimpo();
   // The trace changed; `versao` is its line count.
@@ -169,7 +167,8 @@ class TControleExecucao : public QObject {
   void Restaura(const TRotulo* rotulo);
 
   const TPrograma& programa_;
-  TVariavelX& x_;
+  TDonoX& dono_;
+  TVariavelX& x_;  // the owner's X, which the interpreter changes
   TTraco traco_;
   std::unique_ptr<TProgramaCompilado> compilado_;
   std::unique_ptr<TExecucao> execucao_;

@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/dialogos.h"
-#include "editor/texto.h"
 #include "run/controle.h"
 #include "run/verifica.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

@@ -15,13 +15,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/dialogos.h"
-#include "editor/texto.h"
 #include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 
@@ -161,8 +161,7 @@ struct TFormExercicio::TCompartilhado {
   QString Erro;
 };
 
-TFormExercicio::TFormExercicio(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
-                               QWidget* pai)
+TFormExercicio::TFormExercicio(const TPrograma& programa, TDonoX& x, TServicoDialogos& dialogos, QWidget* pai)
     : QWidget(pai), programa_(programa), x_(x), dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormExercicio"));
   setAccessibleName(QStringLiteral("Exercício"));

@@ -23,6 +23,8 @@ class QPushButton;
 class QSpinBox;
 class QTextBrowser;
 
+#include "run/dono_x.h"
+
 namespace vren {
 
 class TPrograma;
@@ -55,8 +57,7 @@ class TFormExercicio : public QWidget {
   Q_OBJECT
 
  public:
-  TFormExercicio(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
-                 QWidget* pai = nullptr);
+  TFormExercicio(const TPrograma& programa, TDonoX& x, TServicoDialogos& dialogos, QWidget* pai = nullptr);
   ~TFormExercicio() override;
 
   QLabel* Titulo;
@@ -108,7 +109,7 @@ class TFormExercicio : public QWidget {
   std::unique_ptr<TProgramaCompilado> Compila(const TPrograma& p, const QString& nome);
 
   const TPrograma& programa_;
-  TVariavelX& x_;
+  TDonoX& x_;
   TServicoDialogos& dialogos_;
   std::optional<TExercicio> exercicio_;
   std::optional<TConferencia> conferencia_;

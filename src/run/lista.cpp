@@ -16,12 +16,12 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "editor/dialogos.h"
-#include "editor/texto.h"
 #include "engine/traco.h"
 #include "files/substitui.h"
 #include "run/controle.h"
 #include "run/formexecucao.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

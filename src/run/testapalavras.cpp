@@ -26,14 +26,14 @@
 #include <optional>
 
 #include "display/tela.h"
-#include "editor/dialogos.h"
-#include "editor/texto.h"
 #include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "run/graficopassos.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 
@@ -269,7 +269,7 @@ struct TFormTestaPalavras::TCompartilhado {
   std::uint64_t LinhaErrada = 0;
 };
 
-TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
+TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TServicoDialogos& dialogos,
                                        QWidget* pai)
     : QWidget(pai, Qt::Window), programa_(programa), x_(x), dialogos_(dialogos) {
   MarcaComoJanela(*this);

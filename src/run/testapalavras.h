@@ -29,6 +29,8 @@ class QSpinBox;
 class QTabWidget;
 class QTableView;
 
+#include "run/dono_x.h"
+
 namespace vren {
 
 class TGraficoPassos;
@@ -90,7 +92,7 @@ class TFormTestaPalavras : public QWidget {
   Q_OBJECT
 
  public:
-  TFormTestaPalavras(const TPrograma& programa, TVariavelX& x, TServicoDialogos& dialogos,
+  TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TServicoDialogos& dialogos,
                      QWidget* pai = nullptr);
   ~TFormTestaPalavras() override;
 
@@ -164,7 +166,7 @@ class TFormTestaPalavras : public QWidget {
   void MostraLinhaErrada(std::uint64_t linha);
 
   const TPrograma& programa_;
-  TVariavelX& x_;
+  TDonoX& x_;
   TServicoDialogos& dialogos_;
 
   std::shared_ptr<TCompartilhado> compartilhado_;

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "display/desenho.h"
-#include "editor/texto.h"
 #include "engine/verificacao.h"
+#include "ui/texto.h"
 
 namespace vren {
 

@@ -20,12 +20,9 @@
 #include "display/desenho.h"
 #include "display/exporta.h"
 #include "editor/atribuicao.h"
-#include "editor/dialogos.h"
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
-#include "editor/pontos.h"
-#include "editor/texto.h"
 #include "editor/trabalho.h"
 #include "editor/transicao.h"
 #include "editor/transler.h"
@@ -34,6 +31,7 @@
 #include "run/controle.h"
 #include "run/formexecucao.h"
 #include "run/lista.h"
+#include "run/pontos.h"
 #include "run/testapalavras.h"
 #include "run/verifica.h"
 #include "shell/abertura.h"
@@ -45,6 +43,8 @@
 #include "shell/principal.h"
 #include "shell/sobre.h"
 #include "shell/teclas.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 
@@ -208,14 +208,13 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   connect(&documento_, &TDocumento::DefinidoAlterado, p, &TFormPrincipal::HabilitaBotaoMonta);
   connect(&documento_, &TDocumento::ProgramaDefinido, p, [p] { p->HabilitaBotaoMonta(true); });
 
-  // X: the grid follows every change, from the word entry and the execution.
-  connect(inserePalavra_, &TFormInserePalavra::XAlterado, p, &TFormPrincipal::AtualizaPalavra);
+  // X: the main window's grid follows its owner. X set from outside a run:
+  // the steps taken no longer lead back to it. New and Open forget the
+  // breakpoints with the program.
   connect(inserePalavra_, &TFormInserePalavra::RedesenhaFluxograma, &documento_, &TDocumento::PedeRedesenho);
-  connect(controle_.get(), &TControleExecucao::XAlterado, p, &TFormPrincipal::AtualizaPalavra);
-  // X set from outside: the steps taken no longer lead back to it. New and
-  // Open forget the breakpoints with the program.
-  connect(inserePalavra_, &TFormInserePalavra::XAlterado, controle_.get(),
-          &TControleExecucao::EsqueceHistorico);
+  connect(&x_, &TDonoX::Alterado, controle_.get(), [this](bool substituida) {
+    if (substituida) controle_->EsqueceHistorico();
+  });
   connect(&documento_, &TDocumento::Reiniciado, controle_.get(), &TControleExecucao::EsqueceHistorico);
   connect(&documento_, &TDocumento::Reiniciado, pontos_, &TPontosParada::Limpa);
   connect(&documento_, &TDocumento::Aberto, controle_.get(), &TControleExecucao::EsqueceHistorico);
@@ -286,12 +285,10 @@ void TAplicacao::ConectaTrabalho() {
   connect(execucao_, &TFormExecucao::CanvasHabilitado, t, &TFormTrabalho::HabilitaCanvas);
   connect(lista_, &TFormLista::AtualizaTela, t, &TFormTrabalho::AtualizaTela);
   // Breakpoints: set from the canvas menu, drawn on the canvas.
-  t->DefinePontos(pontos_);
+  t->OferecePontos(true);
+  t->MostraPontos(pontos_->Rotulos());
   connect(t, &TFormTrabalho::PontoParadaPedido, pontos_, &TPontosParada::Define);
-  connect(pontos_, &TPontosParada::Alterados, t, [this, t] {
-    t->AtualizaTela();
-    if (execucao_->isVisible()) controle_->RepoeDestaque();
-  });
+  connect(pontos_, &TPontosParada::Alterados, t, [this, t] { t->MostraPontos(pontos_->Rotulos()); });
   if (auto* teclas = findChild<TTeclas*>(QString(), Qt::FindDirectChildrenOnly)) teclas->LigaTrabalho(t);
 }
 
@@ -390,9 +387,14 @@ void TAplicacao::ColocaJanela(QWidget* janela) {
     }
     return area;
   };
+  // A window not framed yet may get its frame above the place it was given:
+  // a window manager can put the title bar over it rather than move it down.
+  // Such a window needs its place free a title bar higher too.
+  const bool semMoldura = janela->frameGeometry().size() == janela->size();
+  auto onde = [semMoldura](const QRect& r) { return semMoldura ? r.adjusted(0, -32, 0, 0) : r; };
   const QRect agora = ComMoldura(janela);
   // Where it is, when that is free (the user may have put it there).
-  if (livre(agora)) return;
+  if (livre(onde(agora))) return;
   // Otherwise the first free place in columns from the flowchart window's
   // right edge to the screen's, then leftwards, each from the top down.
   QWidget* sub = trabalho_ ? trabalho_->parentWidget() : nullptr;
@@ -408,19 +410,19 @@ void TAplicacao::ColocaJanela(QWidget* janela) {
   for (const int x : colunas) {
     for (int y = std::max(tela.top(), topo); y + agora.height() <= tela.bottom(); y += 16) {
       const QRect r(QPoint(x, y), agora.size());
-      if (livre(r)) {
+      if (livre(onde(r)) || (semMoldura && y == std::max(tela.top(), topo) && livre(r))) {
         janela->move(r.topLeft());  // a window's position is its frame's
         return;
       }
       if (!tela.contains(r)) continue;
-      const qint64 c = cobre(r);
+      const qint64 c = cobre(onde(r));
       if (menos < 0 || c < menos) {
         menos = c;
         melhor = r;
       }
     }
   }
-  if (menos >= 0 && menos < cobre(agora)) janela->move(melhor.topLeft());
+  if (menos >= 0 && menos < cobre(onde(agora))) janela->move(melhor.topLeft());
 }
 
 void TAplicacao::HabilitaCanvas(bool habilitado) {
@@ -457,10 +459,8 @@ void TAplicacao::BotaoNovoClick() {
     CriaTrabalho();
     ConectaTrabalho();
   }
-  temArquivo_ = false;
   documento_.Novo();  // the flowchart window takes the caption "Fluxograma"
   x_.Limpa();
-  principal_->AtualizaPalavra();
 }
 
 void TAplicacao::BotaoAbrirClick() {
@@ -482,12 +482,7 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
     ConectaTrabalho();
   }
   x_.Limpa();
-  principal_->AtualizaPalavra();
-  nomePrograma_ = ParaTela(leitura.Programa->Nome);
   documento_.Assume(std::move(*leitura.Programa), nomeArquivo);
-  temArquivo_ = true;
-  trabalho_->DefineLegenda(nomePrograma_);
-  trabalho_->AtualizaTela();
   trabalho_->HabilitaCanvas(true);
   principal_->HabilitaBotaoMonta(true);
   return true;
@@ -495,11 +490,12 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
 
 bool TAplicacao::AbreComoNovo(const QString& nomeArquivo) {
   if (!AbreFluxograma(nomeArquivo)) return false;
+  documento_.EsqueceArquivo();
   documento_.DefineNomeArquivo(QString());
-  temArquivo_ = false;
-  if (trabalho_) trabalho_->DefineLegenda(QString());
   return true;
 }
+
+QString TAplicacao::NomePrograma() const { return ParaTela(documento_.NomePrograma()); }
 
 bool TAplicacao::Grava(const QString& nomeArquivo) {
   std::string erro;
@@ -515,10 +511,7 @@ bool TAplicacao::SalvaFluxograma(const QString& nomeArquivo) {
   // The name, the caption and the file name change only once the file is
   // written.
   if (!Grava(nomeArquivo)) return false;
-  nomePrograma_ = ParaTela(documento_.Programa().Nome);
-  documento_.DefineNomeArquivo(nomeArquivo);
-  temArquivo_ = true;
-  if (trabalho_) trabalho_->DefineLegenda(nomePrograma_);
+  documento_.DefineArquivo(nomeArquivo);
   return true;
 }
 
@@ -530,7 +523,7 @@ bool TAplicacao::SalvarComo() {
 }
 
 bool TAplicacao::Salvar() {
-  if (!temArquivo_) return SalvarComo();
+  if (!documento_.TemArquivo()) return SalvarComo();
   return Grava(documento_.NomeArquivo());
 }
 
@@ -561,7 +554,7 @@ QImage TAplicacao::ImagemDaFigura() const {
 }
 
 figura::TFigura TAplicacao::FiguraVetorial() const {
-  figura::TFigura f = trabalho_->PaintBox1->Figura;
+  figura::TFigura f = trabalho_->Figura();
   const QSize tamanho = display::TamanhoFigura(documento_.Programa());
   f.Largura = tamanho.width();
   f.Altura = tamanho.height();
@@ -657,8 +650,6 @@ void TAplicacao::TestaPalavras1Click() {
 }
 
 void TAplicacao::SeguePalavraTestada() {
-  principal_->AtualizaPalavra();
-  controle_->EsqueceHistorico();
   if (execucao_->isVisible()) {
     controle_->Prepara();
   } else {

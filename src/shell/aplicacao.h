@@ -16,6 +16,7 @@
 #include "editor/documento.h"
 #include "figure/geometria.h"
 #include "model/variavel_x.h"
+#include "run/dono_x.h"
 
 class QAction;
 class QMdiSubWindow;
@@ -59,7 +60,7 @@ class TAplicacao : public QObject {
   void Mostra();
 
   TDocumento& Documento() { return documento_; }
-  TVariavelX& X() { return x_; }
+  TDonoX& X() { return x_; }
   TServicoDialogos& Dialogos() { return *dialogos_; }
 
   // The windows, in the order they are created.
@@ -85,9 +86,9 @@ class TAplicacao : public QObject {
   QAction* Refazer() const { return refazer_; }
 
   // The program name as last opened or saved under a new name.
-  const QString& NomePrograma() const { return nomePrograma_; }
-  // The flowchart window has a program file: its caption names the program.
-  bool TemArquivo() const { return temArquivo_; }
+  QString NomePrograma() const;
+  // The program has a file: the flowchart window's caption names the program.
+  bool TemArquivo() const { return documento_.TemArquivo(); }
 
   // --- The main window's commands ------------------------------------------
   void BotaoNovoClick();
@@ -150,7 +151,7 @@ class TAplicacao : public QObject {
 
   TOpcoes opcoes_;
   TDocumento documento_;
-  TVariavelX x_;
+  TDonoX x_;
   std::unique_ptr<TDialogosQt> dialogosQt_;
   TServicoDialogos* dialogos_ = nullptr;
   std::unique_ptr<TControleExecucao> controle_;
@@ -170,8 +171,6 @@ class TAplicacao : public QObject {
   bool testaPalavrasPosta_ = false;
   QAction* desfazer_ = nullptr;
   QAction* refazer_ = nullptr;
-  QString nomePrograma_;
-  bool temArquivo_ = false;
   bool saindo_ = false;
 };
 

@@ -7,9 +7,9 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "editor/dialogos.h"
 #include "editor/documento.h"
-#include "editor/texto.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

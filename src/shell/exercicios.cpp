@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "editor/dialogos.h"
 #include "editor/trabalho.h"
 #include "engine/exercicio.h"
 #include "run/controle.h"
@@ -18,6 +17,7 @@
 #include "shell/aplicacao.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
+#include "ui/dialogos.h"
 
 namespace vren {
 
@@ -101,8 +101,6 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
   // over from the start label.
   Form->XOcupado = [this] { return app_.Controle().Rodando(); };
   connect(Form, &TFormExercicio::XAlterado, this, [this] {
-    app_.Principal()->AtualizaPalavra();
-    app_.Controle().EsqueceHistorico();
     if (app_.Execucao()->isVisible()) app_.Controle().Prepara();
     app_.Principal()->DefineTextoStatus(
         QStringLiteral("A palavra está em X: verifique o programa e execute-o passo a passo."));

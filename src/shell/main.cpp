@@ -30,12 +30,12 @@
 #include "cli/licenca.h"
 #include "display/desenho.h"
 #include "display/exporta.h"
-#include "editor/dialogos.h"
-#include "editor/texto.h"
 #include "figure/geometria.h"
 #include "files/vrn.h"
 #include "shell/aplicacao.h"
 #include "shell/estilo.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace {
 

@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/dialogos.h"
-#include "editor/texto.h"
 #include "model/variavel_x.h"
+#include "run/dono_x.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 namespace vren {
 
@@ -119,7 +120,7 @@ void TGradePalavra::AtualizaPalavra() {
   viewport()->update();
 }
 
-TFormInserePalavra::TFormInserePalavra(TVariavelX& x, TServicoDialogos& dialogos, QWidget* pai)
+TFormInserePalavra::TFormInserePalavra(TDonoX& x, TServicoDialogos& dialogos, QWidget* pai)
     : QDialog(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       x_(x),
       dialogos_(dialogos) {
@@ -189,9 +190,8 @@ void TFormInserePalavra::BitBtn1Click() {
     dialogos_.Mensagem(MensagemCaractereInvalido(PrimeiroCaractereInvalido(Edit1->text())));
     return;
   }
-  x_.DefinePalavra(*palavra);
   hide();
-  emit XAlterado();
+  x_.DefinePalavra(*palavra);
   if (ProgramaEmEdicao && ProgramaEmEdicao()) emit RedesenhaFluxograma();
 }
 

@@ -16,6 +16,7 @@ namespace vren {
 
 class TServicoDialogos;
 class TVariavelX;
+class TDonoX;
 
 // The cells of X: column i holds symbol i, or nothing past the end. There are
 // at least 100 columns, and as many as X has symbols up to two million; a
@@ -79,7 +80,7 @@ class TFormInserePalavra : public QDialog {
   Q_OBJECT
 
  public:
-  TFormInserePalavra(TVariavelX& x, TServicoDialogos& dialogos, QWidget* pai = nullptr);
+  TFormInserePalavra(TDonoX& x, TServicoDialogos& dialogos, QWidget* pai = nullptr);
 
   QLabel* Label1;
   QLineEdit* Edit1;
@@ -95,9 +96,8 @@ class TFormInserePalavra : public QDialog {
   void BitBtn1Click();
 
  signals:
-  // X was replaced by the typed word.
-  void XAlterado();
-  // After XAlterado, when a program is being edited.
+  // After OK put the typed word in X (the owner of X announces that), when a
+  // program is being edited.
   void RedesenhaFluxograma();
 
  protected:
@@ -106,7 +106,7 @@ class TFormInserePalavra : public QDialog {
   void FormShow();
 
  private:
-  TVariavelX& x_;
+  TDonoX& x_;
   TServicoDialogos& dialogos_;
   bool posicionada_ = false;
 };

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "model/variavel_x.h"
+#include "run/dono_x.h"
 #include "shell/estilo.h"
 #include "shell/palavra.h"
 
@@ -42,7 +43,7 @@ QFont Fonte(const QFont& base, int pontos, bool negrito) {
 
 }  // namespace
 
-TFormPrincipal::TFormPrincipal(TVariavelX& x, QWidget* pai) : QMainWindow(pai), x_(x) {
+TFormPrincipal::TFormPrincipal(TDonoX& x, QWidget* pai) : QMainWindow(pai), x_(x) {
   setObjectName(QStringLiteral("FormPrincipal"));
   setWindowTitle(QStringLiteral("Simulador Máquina de VREN"));
   setWindowIcon(IconeAplicacao());
@@ -252,7 +253,8 @@ void TFormPrincipal::CriaLinhaX() {
   Label2->move(26, 25);
   Label2->adjustSize();
 
-  Palavra = new TGradePalavra(x_, Panel1);
+  Palavra = new TGradePalavra(x_.X(), Panel1);
+  connect(&x_, &TDonoX::Alterado, this, &TFormPrincipal::AtualizaPalavra);
   Palavra->setGeometry(64, 0, 729, AlturaLinhaX);
   Label2->setBuddy(Palavra);
 }
@@ -262,7 +264,6 @@ void TFormPrincipal::LigaInserePalavra(TFormInserePalavra* formInserePalavra) {
   inserePalavra_ = formInserePalavra;
   if (!formInserePalavra) return;
   formInserePalavra->ProgramaEmEdicao = [this] { return BotaoMonta->isEnabled(); };
-  connect(formInserePalavra, &TFormInserePalavra::XAlterado, this, &TFormPrincipal::AtualizaPalavra);
 }
 
 void TFormPrincipal::BotaoVarXClick() {

@@ -22,12 +22,14 @@ namespace vren {
 class TFormInserePalavra;
 class TGradePalavra;
 class TVariavelX;
+class TDonoX;
 
 class TFormPrincipal : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TFormPrincipal(TVariavelX& x, QWidget* pai = nullptr);
+  // The grid shows X and follows every change its owner announces.
+  explicit TFormPrincipal(TDonoX& x, QWidget* pai = nullptr);
   ~TFormPrincipal() override;
 
   // Toolbar.
@@ -135,7 +137,7 @@ class TFormPrincipal : public QMainWindow {
   void CriaMenus();
   void CompletaMaximizacao();
 
-  TVariavelX& x_;
+  TDonoX& x_;
   QPointer<TFormInserePalavra> inserePalavra_;
   QLabel* textoStatus_ = nullptr;
 };

@@ -26,21 +26,22 @@
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
-#include "editor/pontos.h"
-#include "editor/programa_texto.h"
 #include "editor/teclado.h"
-#include "editor/texto.h"
 #include "editor/trabalho.h"
 #include "editor/transicao.h"
 #include "editor/transler.h"
 #include "run/controle.h"
+#include "run/dono_x.h"
 #include "run/formexecucao.h"
 #include "run/lista.h"
+#include "run/pontos.h"
 #include "run/verifica.h"
 #include "shell/aplicacao.h"
 #include "shell/areatrab.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
+#include "shell/programa_texto.h"
+#include "ui/texto.h"
 
 namespace vren {
 
@@ -205,7 +206,7 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
   connect(&aplicacao_.Controle(), &TControleExecucao::Destaque, painel_,
           [this](const TRotulo* atual, const TRotulo*) {
             if (aplicacao_.Controle().Rodando() && atual) return;  // a run tells its end, not every frame
-            painel_->DefineAtual(atual, TextoDeX(aplicacao_.X()));
+            painel_->DefineAtual(atual, TextoDeX(aplicacao_.X().X()));
           });
   // The toolbar's buttons take the focus from Tab.
   for (QToolButton* b : p->CoolBar1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::TabFocus);
@@ -216,7 +217,7 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
   // What a screen reader reads as values: the counter with its figures and,
   // while stepping, the label just executed and the new X; X as text, bounded.
   TFormExecucao* ex = aplicacao_.Execucao();
-  auto leX = [this] { return TextoDeX(aplicacao_.X()); };
+  auto leX = [this] { return TextoDeX(aplicacao_.X().X()); };
   // (Not at screen rate during a run: only steps and the end are told.)
   connect(&aplicacao_.Controle(), &TControleExecucao::Contador, ex, [this, ex] {
     if (aplicacao_.Controle().Rodando()) return;
@@ -233,8 +234,7 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
     if (aplicacao_.Controle().Rodando()) return;
     aplicacao_.Principal()->Palavra->setAccessibleDescription(QStringLiteral("Variável X: ") + leX());
   };
-  connect(&aplicacao_.Controle(), &TControleExecucao::XAlterado, this, descreveX);
-  connect(aplicacao_.InserePalavra(), &TFormInserePalavra::XAlterado, this, descreveX);
+  connect(&aplicacao_.X(), &TDonoX::Alterado, this, descreveX);
   descreveX();
 
   // The windows that open later take the keyboard; Enter presses their

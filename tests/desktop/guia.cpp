@@ -25,7 +25,6 @@
 #include <functional>
 
 #include "editor/atribuicao.h"
-#include "editor/dialogos.h"
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
 #include "editor/parada.h"
@@ -40,6 +39,7 @@
 #include "shell/estilo.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
+#include "ui/dialogos.h"
 
 namespace {
 

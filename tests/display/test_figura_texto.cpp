@@ -5,6 +5,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "exemplo.h"
 #include "figure/geometria.h"
@@ -151,6 +152,7 @@ TEST(Tikz, CompilesWithPdflatex) {
   especial.Rotulo({10, 10}, trAtribuicao, Amarelo, "X <--- X\xE3\"`'|");
   const TPonto elastico[] = {{40, 50}, {190, 110}};
   especial.Linha(elastico, 2, Preto, true);
+  especial.Marca({10, 10});  // a breakpoint
   struct Caso {
     const char* nome;
     const TFigura* figura;
@@ -184,4 +186,60 @@ TEST(Svg, ClipsOnlyACaptionWiderThanItsBox) {
   EXPECT_EQ(Conta(svg, "<clipPath"), 1u);
   EXPECT_NE(svg.find("<clipPath id=\"r1\"><rect x=\"100\" y=\"10\" width=\"60\" height=\"40\"/>"),
             std::string::npos);
+}
+
+// The rubber band is a white segment that erases the previous one and a dotted
+// black one to the pointer: both writers keep each line's colour and dots, and
+// leave the transitions' black lines solid.
+TEST(TextoDaFigura, KeepDottedAndWhiteLines) {
+  TFigura f(200, 200);
+  const TPonto solida[] = {{10, 10}, {10, 90}};
+  const TPonto apaga[] = {{30, 40}, {150, 60}};
+  const TPonto pontilhada[] = {{30, 40}, {120, 170}};
+  f.Linha(solida, 2, Preto, false);
+  f.Linha(apaga, 2, Branco, false);
+  f.Linha(pontilhada, 2, Preto, true);
+  const std::string svg = Svg(f, TMedidasFixas());
+  const std::regex caminho(
+      "<path d=\"M([0-9. ]+)L([0-9. ]+)\" fill=\"none\" stroke=\"(#[0-9a-f]{6})\" "
+      "stroke-width=\"1\"( stroke-dasharray=\"1 1\")?/>");
+  std::vector<std::string> linhas;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), caminho); it != std::sregex_iterator(); ++it)
+    linhas.push_back((*it)[3].str() + ((*it)[4].matched ? " pontilhada" : ""));
+  EXPECT_EQ(linhas, (std::vector<std::string>{"#000000", "#ffffff", "#000000 pontilhada"})) << svg;
+
+  const std::string tikz = Tikz(f, TMedidasFixas(), false);
+  const std::size_t transicao = tikz.find("\\draw[vren transicao] (10.5,10.5) -- (10.5,90.5)");
+  const std::size_t branca =
+      tikz.find("\\draw[draw={rgb,255:red,255;green,255;blue,255}] (30.5,40.5) -- (150.5,60.5);");
+  const std::size_t pontos =
+      tikz.find("\\draw[dash pattern=on 0.75bp off 0.75bp] (30.5,40.5) -- (120.5,170.5);");
+  ASSERT_NE(transicao, std::string::npos) << tikz;
+  ASSERT_NE(branca, std::string::npos) << tikz;
+  ASSERT_NE(pontos, std::string::npos) << tikz;
+  EXPECT_LT(transicao, branca);
+  EXPECT_LT(branca, pontos);
+}
+
+// A breakpoint's mark: the red octagon with its white bar on the label's top
+// left corner, in both writers, after what was drawn before it.
+TEST(TextoDaFigura, BreakpointMark) {
+  TFigura f(200, 200);
+  f.Rotulo({40, 50}, trLer, Vermelho, "X <--- ler(X)");
+  f.Marca({40, 50});
+  const std::string svg = Svg(f, TMedidasFixas());
+  const std::size_t octogono = svg.find("<polygon points=\"");
+  ASSERT_NE(octogono, std::string::npos) << svg;
+  EXPECT_GT(octogono, svg.find("X &lt;--- ler(X)"));
+  EXPECT_NE(svg.find("fill=\"#dc0000\" stroke=\"#000000\" stroke-width=\"1.5\"", octogono),
+            std::string::npos);
+  EXPECT_NE(svg.find("<rect x=\"36\" y=\"54.75\" width=\"8\" height=\"2.5\" fill=\"#ffffff\"/>", octogono),
+            std::string::npos)
+      << svg.substr(octogono);
+  const std::string tikz = Tikz(f, TMedidasFixas(), false);
+  const std::size_t marca = tikz.find("\\filldraw[fill={rgb,255:red,220;green,0;blue,0}, line width=1.13bp]");
+  ASSERT_NE(marca, std::string::npos) << tikz;
+  EXPECT_GT(marca, tikz.find("\\end{scope}"));
+  EXPECT_NE(tikz.find("cycle;\n\\fill[white] (36,54.75) rectangle (44,57.25);", marca), std::string::npos)
+      << tikz;
 }

@@ -16,11 +16,11 @@
 #include <QtTest/QtTest>
 #include <functional>
 
-#include "editor/dialogos.h"
-#include "editor/texto.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/textos_inteiros.h"
+#include "ui/dialogos.h"
+#include "ui/texto.h"
 
 using namespace vren;
 using Resposta = TServicoDialogos::Resposta;

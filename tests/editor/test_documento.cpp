@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QSignalSpy>
+#include <functional>
 #include <random>
 
 #include "ambiente.h"
@@ -311,6 +312,107 @@ class TTesteDocumento : public QObject {
     a.trabalho->HabilitaCanvas(true);
     a.Clique(250, 250);
     QCOMPARE(a.programa.ListaRotulos.size(), 2u);
+  }
+
+  // Typing a field back to the text it had leaves no step, on its own and in
+  // the dialog's step.
+  void CampoDeVoltaAoTextoNaoDeixaPasso() {
+    TAmbienteEditor a;
+    const std::string antes = Bytes(a.documento);
+    a.documento.DefineNome("Pa");
+    a.documento.DefineNome("P");
+    a.documento.DefineNome("");
+    QCOMPARE(Bytes(a.documento), antes);
+    QCOMPARE(a.documento.Pilha().count(), 0);
+    QVERIFY(!a.documento.Modificado());
+
+    a.fluxograma->show();
+    QTest::keyClicks(a.fluxograma->Edit4, QStringLiteral("Pa"));
+    QTest::keyClick(a.fluxograma->Edit4, Qt::Key_Backspace);
+    QTest::keyClick(a.fluxograma->Edit4, Qt::Key_Backspace);
+    a.fluxograma->Edit2->selectAll();
+    QTest::keyClicks(a.fluxograma->Edit2, QStringLiteral("v"));
+    a.fluxograma->Edit2->selectAll();
+    QTest::keyClicks(a.fluxograma->Edit2, QStringLiteral("e"));
+    QCOMPARE(Bytes(a.documento), antes);
+    QCOMPARE(a.documento.Pilha().count(), 0);
+    QVERIFY(!a.documento.Modificado());
+    // A change that stays is one step.
+    QTest::keyClicks(a.fluxograma->Edit4, QStringLiteral("Q"));
+    QCOMPARE(a.documento.Pilha().count(), 1);
+  }
+
+  // While editing is closed the document refuses every edit: nothing
+  // changes, nothing is recorded, nothing is announced.
+  void EdicaoFechadaRecusaCadaEdicao() {
+    TAmbienteEditor a;
+    a.Define();
+    TRotulo* ler = a.Coloca(trLer, 100, 100);
+    TRotulo* xa = a.Coloca(trAtribuicao, 100, 250);
+    a.documento.CriaTransicao(ler, xa, 1, "a");
+    a.documento.AdicionaSimbolo("a");
+    struct Caso {
+      const char* nome;
+      std::function<bool(TDocumento&)> edita;  // true when the edit says it did nothing
+    };
+    const Caso casos[] = {
+        {"ColocaRotulo", [](TDocumento& d) { return d.ColocaRotulo(trLer, 300, 300, {}, false) == nullptr; }},
+        {"MoveRotulo",
+         [ler](TDocumento& d) {
+           d.MoveRotulo(ler, 10, 10);
+           return true;
+         }},
+        {"ExcluiRotulo",
+         [](TDocumento& d) {
+           d.ExcluiRotulo(0);
+           return true;
+         }},
+        {"CriaTransicao", [ler, xa](TDocumento& d) { return d.CriaTransicao(xa, ler, 0, {}) == nullptr; }},
+        {"ExcluiTransicao",
+         [](TDocumento& d) {
+           d.ExcluiTransicao(0);
+           return true;
+         }},
+        {"AdicionaSimbolo",
+         [](TDocumento& d) {
+           d.AdicionaSimbolo("b");
+           return true;
+         }},
+        {"ExcluiSimbolo",
+         [](TDocumento& d) {
+           d.ExcluiSimbolo(0);
+           return true;
+         }},
+        {"DefineSimboloVazio",
+         [](TDocumento& d) {
+           d.DefineSimboloVazio("v");
+           return true;
+         }},
+        {"DefineNome",
+         [](TDocumento& d) {
+           d.DefineNome("Outro");
+           return true;
+         }},
+        {"DefineTamanho",
+         [](TDocumento& d) {
+           d.DefineTamanho(900, 900);
+           return true;
+         }},
+    };
+    a.documento.FechaEdicao(true);
+    const std::string antes = Bytes(a.documento);
+    const int passos = a.documento.Pilha().count();
+    QSignalSpy avisos(&a.documento, &TDocumento::Alterado);
+    for (const Caso& c : casos) {
+      QVERIFY2(c.edita(a.documento), c.nome);
+      QVERIFY2(Bytes(a.documento) == antes, c.nome);
+      QVERIFY2(a.documento.Pilha().count() == passos, c.nome);
+      QVERIFY2(avisos.isEmpty(), c.nome);
+    }
+    a.documento.FechaEdicao(false);
+    for (const Caso& c : casos) c.edita(a.documento);
+    QVERIFY(Bytes(a.documento) != antes);
+    QVERIFY(a.documento.Pilha().count() > passos);
   }
 };
 

@@ -264,7 +264,7 @@ class TTesteFluxograma : public QObject {
     TRotulo* p = a->Coloca(trPartida, 100, 60);
     TRotulo* l = a->Coloca(trLer, 100, 160);
     a->Liga(p, l);
-    a->trabalho->DefineLegenda(QStringLiteral("par.vrn"));
+    a->documento.DefineArquivo(QStringLiteral("par.vrn"));
     a->trabalho->move(a->trabalho->x(), 200);
     const int esquerda = a->trabalho->x();
     a->Edita().Largura = 600;

@@ -365,6 +365,40 @@ class TTesteInstrucoes : public QObject {
     QVERIFY(!a->opcoes->Armado(TFerramenta::Trans));
   }
 
+  // Esc is the dialog's Cancelar: the tool is disarmed and the pending pair
+  // forgotten, so a later OK of the dialog links nothing.
+  void EscDaLeituraDescartaAPendente() {
+    a->Coloca(trLer, 100, 100);
+    a->Clica(a->opcoes->BotaoTrans);
+    a->Clique(100, 100);
+    QVERIFY(a->transLer->isVisible());
+    QTest::keyClicks(a->transLer->ComboBox1->lineEdit(), QStringLiteral("a"));
+    QTest::keyClick(a->transLer->ComboBox1->lineEdit(), Qt::Key_Escape);
+    QVERIFY(a->transLer->isHidden());
+    QCOMPARE(a->transLer->OrigemPendente, nullptr);
+    QCOMPARE(a->transLer->DestinoPendente, nullptr);
+    QVERIFY(!a->opcoes->Armado(TFerramenta::Trans));
+    QVERIFY(a->opcoes->BotaoTrans->isEnabled());
+    a->transLer->BitBtn1Click();
+    QVERIFY(a->programa.ListaTransicoes.empty());
+  }
+
+  // A blank typed as the symbol is that symbol, never the empty word's.
+  void SimboloEmBrancoNaoViraVazio() {
+    TRotulo* l = a->Coloca(trLer, 100, 100);
+    TRotulo* d = a->Coloca(trParada, 100, 250);
+    a->Clica(a->opcoes->BotaoTrans);
+    a->Pressiona(100, 100);
+    a->Solta(100, 250);
+    QTest::keyClicks(a->transLer->ComboBox1->lineEdit(), QStringLiteral(" "));
+    a->Clica(a->transLer->BitBtn1);
+    QCOMPARE(a->programa.ListaTransicoes.size(), 1u);
+    QCOMPARE(a->programa.ListaTransicoes[0]->Destino, d);
+    QCOMPARE(a->programa.ListaTransicoes[0]->Origem, l);
+    QCOMPARE(a->programa.ListaTransicoes[0]->Simbolo, std::string(" "));
+    QVERIFY(a->programa.ListaTransicoes[0]->Simbolo != a->programa.SimboloVazio);
+  }
+
   // The dialog is modeless, so an end of the pending transition may
   // be deleted before OK; then OK creates nothing.
   void OkDaLeituraNaoLigaRotuloExcluido_data() {

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QtTest/QtTest>
 
-#include "editor/programa_texto.h"
+#include "shell/programa_texto.h"
 #include "editor/teclado.h"
 #include "tests/editor/ambiente.h"
 

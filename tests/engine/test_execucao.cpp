@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "engine/execucao.h"
+#include "engine/lote.h"
 #include "tests/support/construtor.h"
 
 namespace vren {
@@ -443,6 +445,22 @@ TEST(Mensagens, TextsAndCodes) {
     EXPECT_EQ(Codigo(r), codigo);
     EXPECT_FALSE(Mensagem(r).empty());
   }
+}
+
+// The codes a grading file may name are the endings' own, each once: every
+// ending but Continua has one of them, and every one of them names an ending.
+TEST(Mensagens, GradingCodesAreTheEndings) {
+  std::set<std::string_view> dosFins;
+  for (const TResultado r :
+       {TResultado::Aceita, TResultado::Rejeita, TResultado::Indefinicao, TResultado::SemSaida,
+        TResultado::SemPartida, TResultado::Limite, TResultado::Laco, TResultado::Memoria}) {
+    ASSERT_FALSE(Codigo(r).empty());
+    dosFins.insert(Codigo(r));
+  }
+  EXPECT_TRUE(Codigo(TResultado::Continua).empty());
+  const std::set<std::string_view> doArquivo(std::begin(CodigosResultado), std::end(CodigosResultado));
+  EXPECT_EQ(doArquivo.size(), std::size(CodigosResultado));
+  EXPECT_EQ(doArquivo, dosFins);
 }
 
 }  // namespace

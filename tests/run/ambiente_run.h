@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "display/desenho.h"
-#include "editor/texto.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "run/controle.h"
+#include "run/dono_x.h"
 #include "run/formexecucao.h"
 #include "run/lista.h"
 #include "run/verifica.h"
@@ -24,6 +24,7 @@
 #include "tests/support/construtor.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
+#include "ui/texto.h"
 
 namespace vren::teste {
 
@@ -50,7 +51,7 @@ struct TTelaGravada {
 
 struct TAmbienteRun {
   Construtor c;
-  TVariavelX x;
+  TDonoX x;
   TDialogosRoteiro roteiro;
   TTelaGravada tela;
   std::unique_ptr<TControleExecucao> controle;

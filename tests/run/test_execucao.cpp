@@ -331,7 +331,7 @@ class TTesteExecucao : public QObject {
     a.Clica(a.execucao->BotaoPara);
     QVERIFY(!a.execucao->BotaoPara->isEnabled());
     QSignalSpy destaque(a.controle.get(), &TControleExecucao::Destaque);
-    QSignalSpy xAlterado(a.controle.get(), &TControleExecucao::XAlterado);
+    QSignalSpy xAlterado(&a.x, &TDonoX::Alterado);
     bool rodavaAoClicar = false;
     QTimer::singleShot(300, a.execucao.get(), [&] {
       rodavaAoClicar = a.controle->Rodando();
@@ -353,6 +353,28 @@ class TTesteExecucao : public QObject {
     QVERIFY(static_cast<std::uint64_t>(destaque.size()) < passos / 100);
     QCOMPARE(a.tela.Amarelos().size(), 1);
     QCOMPARE(a.tela.Amarelos().first(), a.controle->RotuloCorrente());
+  }
+
+  // A run gives the event loop back after every slice: a timer that wants
+  // every turn of the loop gets many of them while a never-ending run goes,
+  // not one per second (a slice that ran on would starve mouse and keys).
+  void fatiaDevolveOLaco() {
+    TAmbienteRun a;
+    Contador(a.c, false);
+    a.x.DefinePalavra("#");
+    a.execucao->show();
+    int voltas = 0;
+    QTimer cada;
+    cada.setInterval(0);
+    QObject::connect(&cada, &QTimer::timeout, [&] { ++voltas; });
+    QObject::connect(a.controle.get(), &TControleExecucao::Iniciada, &cada, qOverload<>(&QTimer::start));
+    QTimer::singleShot(400, a.execucao.get(), [&] { a.Clica(a.execucao->BotaoPara); });
+    a.Roda();
+    cada.stop();
+    QCOMPARE(a.controle->Resultado(), TResultado::Continua);
+    // Slices of 10 ms give some 40 turns in 400 ms; a tenth of that is
+    // plenty on a loaded machine.
+    QVERIFY2(voltas >= 4, qPrintable(QString::number(voltas)));
   }
 
   // Closing the window while a run goes stops it and goes back to editing.

@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <functional>
 
-#include "editor/pontos.h"
+#include "run/pontos.h"
 #include "tests/run/ambiente_run.h"
 #include "tests/support/teste_qt.h"
 

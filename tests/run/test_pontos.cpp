@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <cmath>
 
-#include "editor/pontos.h"
+#include "display/desenho.h"
+#include "run/pontos.h"
 #include "editor/trabalho.h"
 #include "files/vrn.h"
 #include "run/controle.h"
@@ -121,6 +123,43 @@ class TTestePontos : public QObject {
     Clica(e->BotaoVoltar);
     QVERIFY(app->AbreFluxograma(arquivo));
     QVERIFY(app->Pontos().Vazio());
+  }
+
+  // The canvas shows one figure: the mark of a breakpoint is in it, so it
+  // shows at every zoom, above the run's highlight, and the raster at 100 %
+  // is that figure drawn, whatever painted it in between.
+  void marcaEmTodoZoomEImagemDaFigura() {
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    const TPrograma& p = app->Documento().Programa();
+    const TRotulo* le1 = p.ListaRotulos[1];
+    const TRotulo* le2 = p.ListaRotulos[2];
+    app->Pontos().Define(le2, true);
+    app->X().DefinePalavra("abab");
+    app->Principal()->AtualizaPalavra();
+    Clica(app->Principal()->BotaoMonta);
+    Clica(app->Verifica()->BitBtn1);
+    Clica(app->Execucao()->BotaoPasso);
+    Clica(app->Execucao()->BotaoPasso);  // le1 executed, le2 next: yellow
+    TFormTrabalho* t = app->Trabalho();
+    QImage desenhada(t->PaintBox1->Imagem.size(), QImage::Format_RGB32);
+    display::Desenha(desenhada, t->Figura());
+    QCOMPARE(t->PaintBox1->Imagem, desenhada);
+    QCOMPARE(t->Vista().CorDe(le2).value_or(figura::Branco), figura::Amarelo);
+    QCOMPARE(t->Vista().CorDe(le1).value_or(figura::Branco), figura::Vermelho);  // given its colour back
+
+    const QColor vermelho(220, 0, 0);
+    for (const int zoom : {100, 200, 400}) {
+      t->DefineZoom(zoom);
+      const QImage tela = t->PaintBox1->grab().toImage();
+      const double z = zoom / 100.0;
+      auto em = [&](double x, double y) {
+        return tela.pixelColor(static_cast<int>(std::lround(x * z)), static_cast<int>(std::lround(y * z)));
+      };
+      QCOMPARE(em(le2->PosX, le2->PosY + 2), vermelho);               // the octagon, above its bar
+      QCOMPARE(em(le2->PosX + 1, le2->PosY + 6), QColor(Qt::white));  // the bar
+      QCOMPARE(em(le2->PosX + 50, le2->PosY + 28), display::CorAmarelo);
+      QVERIFY(em(le1->PosX, le1->PosY + 2) != vermelho);  // no mark
+    }
   }
 };
 

@@ -24,6 +24,7 @@
 #include "engine/lote.h"
 #include "model/variavel_x.h"
 #include "run/controle.h"
+#include "run/dono_x.h"
 #include "run/formexecucao.h"
 #include "run/graficopassos.h"
 #include "run/testapalavras.h"
@@ -53,7 +54,7 @@ QStringList L(std::initializer_list<const char*> textos) {
 
 struct TAmbiente {
   Construtor c;
-  TVariavelX x;
+  TDonoX x;
   TDialogosRoteiro roteiro;
   std::unique_ptr<TFormTestaPalavras> janela;
 
@@ -536,7 +537,7 @@ class TTesteTestaPalavras : public QObject {
     c.Simples(a2, l);
     c.Le(l, "e", c.Aceita());
     c.p.Alfabeto = {"a"};
-    TVariavelX x;
+    TDonoX x;
     TDialogosRoteiro roteiro;
     IgnoraAvisoDeRaise();
     TFormTestaPalavras janela(c.p, x, roteiro);

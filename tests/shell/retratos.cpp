@@ -17,13 +17,14 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "editor/dialogos.h"
 #include "model/variavel_x.h"
+#include "run/dono_x.h"
 #include "shell/abertura.h"
 #include "shell/estilo.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "tests/support/sem_dialogos.h"
+#include "ui/dialogos.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     abertura.Mostra();
     vren::TEsperaAbertura espera;
     espera.Espera();
-    vren::TVariavelX x("abbaabbaab");
+    vren::TDonoX x("abbaabbaab");
     vren::teste::TSemDialogos dialogos;
     vren::TFormPrincipal principal(x);
     vren::TFormInserePalavra insere(x, dialogos, &principal);
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     folha.save(QStringLiteral("%1/icones-%2.png").arg(pasta).arg(lado));
   }
 
-  vren::TVariavelX x("abbaabbaab");
+  vren::TDonoX x("abbaabbaab");
   vren::teste::TSemDialogos dialogos;
   vren::TFormPrincipal principal(x);
   vren::TFormInserePalavra insere(x, dialogos);

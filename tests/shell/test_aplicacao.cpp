@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
@@ -22,6 +23,7 @@
 #include "editor/transler.h"
 #include "figure/geometria.h"
 #include "files/vrn.h"
+#include "run/dono_x.h"
 #include "run/formexecucao.h"
 #include "run/lista.h"
 #include "run/verifica.h"
@@ -111,6 +113,57 @@ class TTesteAplicacao : public QObject {
     QCOMPARE(p->MenuEditar->actions().value(0), app->Desfazer());
     QVERIFY(!app->Desfazer()->isEnabled());
     QVERIFY(roteiro.Chamadas.isEmpty());
+  }
+
+  // Open announces what it changed, and the windows follow from that alone:
+  // the canvas shows and describes the new flowchart, the caption names the
+  // new program (the file's identity announced once).
+  void AbrirAnunciaOFluxograma() {
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    TFormTrabalho* t = app->Trabalho();
+    QSignalSpy alterado(&app->Documento(), &TDocumento::Alterado);
+    QSignalSpy arquivo(&app->Documento(), &TDocumento::ArquivoAlterado);
+    QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
+    QCOMPARE(alterado.size(), 1);
+    QVERIFY(alterado.at(0).at(0).toUInt() & TDocumento::Fluxograma);
+    QCOMPARE(arquivo.size(), 1);
+    QCOMPARE(Titulo(t), QStringLiteral("Fluxograma - par"));
+    const TPrograma& p = app->Documento().Programa();
+    QVERIFY(t->PaintBox1->accessibleDescription().startsWith(QStringLiteral("2 rótulos: Partida; Aceita")));
+    QImage esperada(t->PaintBox1->Imagem.size(), QImage::Format_RGB32);
+    display::AtualizaTela(esperada, p);
+    QCOMPARE(t->PaintBox1->Imagem, esperada);
+  }
+
+  // X has one owner: the grid follows each of its changes exactly once,
+  // whoever made it (the word entry, a run, New), and nothing refreshes it by
+  // hand.
+  void GradeSegueODonoDeX() {
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    TGradePalavra* grade = app->Principal()->Palavra;
+    QSignalSpy mudou(grade->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy avisos(&app->X(), &TDonoX::Alterado);
+    app->Principal()->BotaoVarXClick();
+    QTest::keyClicks(app->InserePalavra()->Edit1, QStringLiteral("abab"));
+    QTest::mouseClick(app->InserePalavra()->BitBtn1, Qt::LeftButton);
+    QCOMPARE(avisos.size(), 1);
+    QCOMPARE(mudou.size(), 1);
+    QCOMPARE(grade->Texto(), QStringLiteral("abab"));
+
+    QTest::mouseClick(app->Principal()->BotaoMonta, Qt::LeftButton);
+    QTest::mouseClick(app->Verifica()->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(app->Execucao()->BotaoPasso, Qt::LeftButton);
+    QTest::mouseClick(app->Execucao()->BotaoPasso, Qt::LeftButton);
+    QCOMPARE(avisos.size(), mudou.size());
+    QCOMPARE(grade->Texto(), QStringLiteral("ab"));
+    QTest::mouseClick(app->Execucao()->BotaoVoltar, Qt::LeftButton);
+
+    mudou.clear();
+    avisos.clear();
+    app->BotaoNovoClick();
+    QCOMPARE(avisos.size(), 1);
+    QCOMPARE(mudou.size(), 1);
+    QCOMPARE(grade->Texto(), QString());
   }
 
   // The 23-line example opens whole: labels, caption, tools, "Verifica".

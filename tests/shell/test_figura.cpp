@@ -14,12 +14,12 @@
 #include "cli/licenca.h"
 #include "display/exporta.h"
 #include "editor/documento.h"
-#include "editor/texto.h"
 #include "shell/areatrab.h"
 #include "shell/figura.h"
 #include "shell/sobre.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
+#include "ui/texto.h"
 
 using namespace vren;
 using vren::teste::Pixel;

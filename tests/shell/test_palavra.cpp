@@ -9,6 +9,7 @@
 #include <QtTest/QtTest>
 
 #include "model/variavel_x.h"
+#include "run/dono_x.h"
 #include "shell/palavra.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
@@ -172,7 +173,7 @@ class TTestePalavra : public QObject {
   }
 
   void DialogoInserirPalavra() {
-    TVariavelX x;
+    TDonoX x;
     TDialogosRoteiro roteiro;
     TFormInserePalavra forma(x, roteiro);
     QCOMPARE(forma.windowTitle(), QStringLiteral("Inserir Palavra"));
@@ -206,12 +207,12 @@ class TTestePalavra : public QObject {
   void OkSubstituiX() {
     QFETCH(QString, digitado);
     QFETCH(QByteArray, x);
-    TVariavelX variavel(std::string(250, 'z'));  // longer than what is typed
+    TDonoX variavel(std::string(250, 'z'));  // longer than what is typed
     TDialogosRoteiro roteiro;
     TFormInserePalavra forma(variavel, roteiro);
-    TGradePalavra grade(variavel);
-    QObject::connect(&forma, &TFormInserePalavra::XAlterado, &grade, &TGradePalavra::AtualizaPalavra);
-    QSignalSpy alterado(&forma, &TFormInserePalavra::XAlterado);
+    TGradePalavra grade(variavel.X());
+    QObject::connect(&variavel, &TDonoX::Alterado, &grade, &TGradePalavra::AtualizaPalavra);
+    QSignalSpy alterado(&variavel, &TDonoX::Alterado);
     forma.Mostra();
     Digita(forma.Edit1, digitado);
     QTest::mouseClick(forma.BitBtn1, Qt::LeftButton);
@@ -226,7 +227,7 @@ class TTestePalavra : public QObject {
 
   // Enter in the field is OK.
   void EnterConfirma() {
-    TVariavelX x;
+    TDonoX x;
     TDialogosRoteiro roteiro;
     TFormInserePalavra forma(x, roteiro);
     forma.Mostra();
@@ -237,9 +238,29 @@ class TTestePalavra : public QObject {
     QVERIFY(!forma.isVisible());
   }
 
+  // The field has the focus whenever the dialog opens, also when it was left
+  // from another control: what is typed to the window goes into it.
+  void FocoNoCampoAoAbrir() {
+    TDonoX x;
+    TDialogosRoteiro roteiro;
+    TFormInserePalavra forma(x, roteiro);
+    for (int vez = 0; vez < 2; ++vez) {
+      forma.Mostra();
+      QVERIFY(QTest::qWaitForWindowActive(&forma));
+      QCOMPARE(QApplication::focusWidget(), forma.Edit1);
+      forma.BitBtn1->setFocus(Qt::TabFocusReason);
+      forma.close();
+    }
+    forma.Mostra();
+    QVERIFY(QTest::qWaitForWindowActive(&forma));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ba"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(x.Conteudo(), std::string("ba"));
+  }
+
   // Each show starts from an empty field.
   void MostrarEsvaziaOCampo() {
-    TVariavelX x;
+    TDonoX x;
     TDialogosRoteiro roteiro;
     TFormInserePalavra forma(x, roteiro);
     forma.Mostra();
@@ -261,10 +282,10 @@ class TTestePalavra : public QObject {
   }
   void FecharNaoMudaX() {
     QFETCH(bool, esc);
-    TVariavelX x("abba");
+    TDonoX x("abba");
     TDialogosRoteiro roteiro;
     TFormInserePalavra forma(x, roteiro);
-    QSignalSpy alterado(&forma, &TFormInserePalavra::XAlterado);
+    QSignalSpy alterado(&x, &TDonoX::Alterado);
     forma.Mostra();
     QVERIFY(QTest::qWaitForWindowActive(&forma));
     QTest::keyClicks(forma.Edit1, QStringLiteral("zz"));
@@ -285,12 +306,12 @@ class TTestePalavra : public QObject {
   }
   void RedesenhaSoComProgramaEmEdicao() {
     QFETCH(bool, emEdicao);
-    TVariavelX x;
+    TDonoX x;
     TDialogosRoteiro roteiro;
     TFormInserePalavra forma(x, roteiro);
     forma.ProgramaEmEdicao = [emEdicao] { return emEdicao; };
     QList<QString> ordem;
-    QObject::connect(&forma, &TFormInserePalavra::XAlterado, [&] { ordem << QStringLiteral("X"); });
+    QObject::connect(&x, &TDonoX::Alterado, [&] { ordem << QStringLiteral("X"); });
     QObject::connect(&forma, &TFormInserePalavra::RedesenhaFluxograma,
                      [&] { ordem << QStringLiteral("fluxograma"); });
     forma.Mostra();
@@ -303,7 +324,7 @@ class TTestePalavra : public QObject {
   // A character Windows-1252 cannot hold is refused where it is typed, with
   // the message; what was typed before stays, and OK takes it.
   void RecusaForaDoCp1252() {
-    TVariavelX x("old");
+    TDonoX x("old");
     TDialogosRoteiro roteiro;
     TFormInserePalavra forma(x, roteiro);
     forma.Mostra();
@@ -319,7 +340,7 @@ class TTestePalavra : public QObject {
   // A word pasted in whole is taken whole, however long (a line edit keeps
   // 32,767 characters unless told otherwise).
   void PalavraLongaColadaInteira() {
-    TVariavelX x;
+    TDonoX x;
     TDialogosRoteiro roteiro;
     TFormInserePalavra forma(x, roteiro);
     forma.Mostra();
@@ -327,7 +348,7 @@ class TTestePalavra : public QObject {
     forma.Edit1->insert(longa);  // as a paste does
     QTest::mouseClick(forma.BitBtn1, Qt::LeftButton);
     QCOMPARE(x.TamanhoPalavra(), std::size_t{100'001});
-    QCOMPARE(x.Simbolo(100'000), 'b');
+    QCOMPARE(x.X().Simbolo(100'000), 'b');
   }
 };
 

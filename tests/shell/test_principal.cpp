@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "model/variavel_x.h"
+#include "run/dono_x.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "tests/support/dialogos_roteiro.h"
@@ -28,7 +29,7 @@ using namespace vren;
 namespace {
 
 struct TAmbiente {
-  TVariavelX x;
+  TDonoX x;
   TDialogosRoteiro roteiro;
   std::unique_ptr<TFormPrincipal> principal{new TFormPrincipal(x)};
   std::unique_ptr<TFormInserePalavra> insere{new TFormInserePalavra(x, roteiro)};
@@ -81,7 +82,7 @@ class TTestePrincipal : public QObject {
   }
 
   void AbreMaximizada() {
-    TVariavelX x;
+    TDonoX x;
     TFormPrincipal principal(x);
     principal.MostraMaximizada();
     QVERIFY(QTest::qWaitForWindowExposed(&principal));

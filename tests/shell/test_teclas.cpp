@@ -15,7 +15,7 @@
 
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
-#include "editor/programa_texto.h"
+#include "shell/programa_texto.h"
 #include "editor/trabalho.h"
 #include "files/vrn.h"
 #include "run/formexecucao.h"
@@ -142,7 +142,6 @@ class TTesteTeclas : public QObject {
     // X's grid is one text of bounded length, not a cell per symbol.
     AbreExemplo();
     app->X().DefinePalavra(std::string(100000, 'a'));
-    emit app->InserePalavra()->XAlterado();
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(app->Principal()->Palavra);
     QVERIFY(i);
     QCOMPARE(i->childCount(), 0);

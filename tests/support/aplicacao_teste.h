@@ -3,9 +3,9 @@
 // box and dialog through the given (scripted) service, the offscreen
 // platform's warnings about raising windows left out.
 
-#include "editor/dialogos.h"
 #include "shell/aplicacao.h"
 #include "tests/support/teste_qt.h"
+#include "ui/dialogos.h"
 
 namespace vren::teste {
 

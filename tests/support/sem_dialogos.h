@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "editor/dialogos.h"
+#include "ui/dialogos.h"
 
 namespace vren::teste {
 

@@ -1,4 +1,4 @@
-#include "editor/programa_texto.h"
+#include "shell/programa_texto.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,9 +11,9 @@
 #include <algorithm>
 
 #include "editor/documento.h"
-#include "editor/pontos.h"
 #include "editor/teclado.h"
-#include "editor/texto.h"
+#include "run/pontos.h"
+#include "ui/texto.h"
 
 namespace vren {
 

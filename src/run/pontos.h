@@ -1,9 +1,9 @@
 #pragma once
 // Breakpoints: the labels where a run or an animated run stops before
 // executing them. They belong to the session, not to the program: they are
-// not saved in the program file, and New or Open forgets them.
+// not saved in the program file, and New or Open forgets them. The canvas
+// shows them as a mark on the label (figura::MarcaPonto).
 
-#include <QImage>
 #include <QObject>
 #include <unordered_set>
 
@@ -20,6 +20,7 @@ class TPontosParada : public QObject {
   bool Contem(const TRotulo* rotulo) const { return rotulos_.count(rotulo) != 0; }
   bool Vazio() const { return rotulos_.empty(); }
   std::size_t Tamanho() const { return rotulos_.size(); }
+  const std::unordered_set<const TRotulo*>& Rotulos() const { return rotulos_; }
   void Define(const TRotulo* rotulo, bool marcado);
   void Alterna(const TRotulo* rotulo) { Define(rotulo, !Contem(rotulo)); }
   void Limpa();
@@ -30,13 +31,5 @@ class TPontosParada : public QObject {
  private:
   std::unordered_set<const TRotulo*> rotulos_;
 };
-
-// Draws the mark of every marked label of the program's list onto the canvas
-// picture: a red octagon with a black outline and a white bar across it (a
-// stop sign), on the label's top left corner, so that the shape tells it also
-// without colour.
-void DesenhaPontos(QImage& imagem, const TPrograma& programa, const TPontosParada& pontos);
-// The mark of one label.
-void DesenhaPonto(QImage& imagem, const TRotulo& rotulo);
 
 }  // namespace vren

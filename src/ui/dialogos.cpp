@@ -1,6 +1,6 @@
 // The real Qt dialogs behind TServicoDialogos.
 
-#include "editor/dialogos.h"
+#include "ui/dialogos.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "editor/texto.h"
+#include "ui/texto.h"
 
 namespace vren {
 

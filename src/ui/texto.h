@@ -1,5 +1,5 @@
 #pragma once
-// Windows-1252 text at the editor's edges: conversion between the model's
+// Windows-1252 text at the edges of the windows: conversion between the model's
 // bytes and Qt strings, and a guard that refuses, where it is typed, a
 // character that Windows-1252 cannot hold.
 
@@ -29,10 +29,8 @@ int LarguraDoTitulo(const QWidget& janela);
 // the window's constructor.
 void MarcaComoJanela(QWidget& janela);
 
-// A Qt string to model bytes, or nullopt when a character does not fit.
-std::optional<std::string> ParaModelo(const QString& texto);
-// The first character of `texto` that Windows-1252 cannot hold (empty if none).
-QString PrimeiroCaractereInvalido(const QString& texto);
+// The conversions themselves (ParaTela, ParaModelo, PrimeiroCaractereInvalido)
+// are in display/tela.h, included here.
 // The refusal shown for such a character.
 QString MensagemCaractereInvalido(const QString& caractere);
 

@@ -1,4 +1,4 @@
-#include "editor/texto.h"
+#include "ui/texto.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -7,23 +7,10 @@
 #include <QStringView>
 #include <QWidget>
 
-#include "editor/dialogos.h"
 #include "model/cp1252.h"
+#include "ui/dialogos.h"
 
 namespace vren {
-
-std::optional<std::string> ParaModelo(const QString& texto) {
-  return cp1252::DeUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(texto.utf16()),
-                                             static_cast<std::size_t>(texto.size())));
-}
-
-QString PrimeiroCaractereInvalido(const QString& texto) {
-  const std::u32string codigos = texto.toStdU32String();
-  for (char32_t c : codigos) {
-    if (cp1252::DeUnicode(c) < 0) return QString::fromUcs4(&c, 1);
-  }
-  return {};
-}
 
 namespace {
 constexpr const char* PropriedadeJanela = "vrenJanela";
