@@ -17,6 +17,7 @@
 
 #include "display/desenho.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -240,7 +241,7 @@ void Triangulo(TSuperficie& s, TPonto a, TPonto b, TPonto c, QRgb cor) {
 void Ponta(TSuperficie& s, TPonto a, TPonto b, TPonto c) { Triangulo(s, a, b, c, Preto); }
 
 QFont FonteBase(int tamanho) {
-  QFont fonte(QStringLiteral("DejaVu Sans"));
+  QFont fonte(QCoreApplication::translate("desenho", "DejaVu Sans"));
   fonte.setStyleHint(QFont::SansSerif);
   fonte.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
   fonte.setHintingPreference(QFont::PreferDefaultHinting);
