@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QIcon>
@@ -114,19 +115,20 @@ TFormOpcoes::TFormOpcoes(TDocumento& documento, QWidget* pai)
     : QWidget(pai, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       documento_(documento) {
   MarcaComoJanela(*this);
-  setWindowTitle(QStringLiteral("Instruções"));
+  setWindowTitle(QCoreApplication::translate("opcoes", "Instruções"));
   setObjectName(QStringLiteral("FormOpcoes"));
   setAccessibleName(windowTitle());
   move(1, 131);
   resize(112, 237);
 
   // A pressed, tinted frame marks the armed tool whatever the style.
-  setStyleSheet(
-      QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 2px; }"
-                     "QToolButton:enabled:hover { border: 1px solid #808080; }"
-                     "QToolButton:focus { border: 1px dotted #404040; }"
-                     "QToolButton:checked { border: 1px solid #404040; border-top-color: #202020; "
-                     "border-left-color: #202020; background: #b8d4f0; }"));
+  setStyleSheet(QCoreApplication::translate(
+      "opcoes",
+      "QToolButton { border: 1px solid transparent; border-radius: 2px; }"
+      "QToolButton:enabled:hover { border: 1px solid #808080; }"
+      "QToolButton:focus { border: 1px dotted #404040; }"
+      "QToolButton:checked { border: 1px solid #404040; border-top-color: #202020; "
+      "border-left-color: #202020; background: #b8d4f0; }"));
 
   QToolButton** botoes[] = {&BotaoPartida, &BotaoLer, &BotaoAtrib, &BotaoParada, &BotaoExRot, &BotaoTrans};
   for (const TDadosFerramenta& d : TabelaFerramentas) {
@@ -139,7 +141,7 @@ TFormOpcoes::TFormOpcoes(TDocumento& documento, QWidget* pai)
     b->setFocusPolicy(Qt::TabFocus);
     b->setIcon(Glifo(d.Ferramenta, QString::fromLatin1(d.Icone)));
     b->setIconSize(QSize(LarguraGlifo, AlturaGlifo));
-    const QString dica = QString::fromUtf8(d.Dica);
+    const QString dica = QCoreApplication::translate("ferramentas", d.Dica);
     b->setToolTip(dica);
     b->setAccessibleName(dica);
     b->setEnabled(false);  // no program is defined yet

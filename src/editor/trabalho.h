@@ -4,6 +4,7 @@
 // transitions drawn with a rubber band. Every edit goes to the document; the
 // window redraws when the document says the flowchart changed.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -210,7 +211,7 @@ class TFormTrabalho : public QWidget {
   QPointer<const TFormParada> parada_;
   QPointer<const TPontosParada> pontos_;
   TEstadoCanvas estado_;
-  QString legenda_ = QStringLiteral("Fluxograma");
+  QString legenda_ = QCoreApplication::translate("trabalho", "Fluxograma");
   bool canvasHabilitado_ = false;
   bool gestoEmCurso_ = false;     // a press was taken and its release is awaited
   std::uint64_t redesenhos_ = 0;  // full redraws so far
