@@ -1,5 +1,6 @@
 #include "run/controle.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "display/desenho.h"
@@ -29,7 +30,8 @@ TControleExecucao::TControleExecucao(const TPrograma& programa, TVariavelX& x, Q
 TControleExecucao::~TControleExecucao() = default;
 
 QString TControleExecucao::MensagemFim(TResultado resultado) {
-  if (resultado == TResultado::Continua) return QStringLiteral("Computação interrompida");
+  if (resultado == TResultado::Continua)
+    return QCoreApplication::translate("controle", "Computação interrompida");
   const std::string_view texto = Mensagem(resultado);
   return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
