@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
@@ -54,7 +55,7 @@ QPalette PaletaClara() {
 void AplicaEstilo(QApplication& aplicacao) {
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) aplicacao.setStyle(fusion);
   aplicacao.setPalette(PaletaClara());
-  QFont fonte(QStringLiteral("DejaVu Sans"));
+  QFont fonte(QCoreApplication::translate("estilo", "DejaVu Sans"));
   fonte.setPointSize(9);
   aplicacao.setFont(fonte);
   aplicacao.setWindowIcon(IconeAplicacao());

@@ -65,19 +65,22 @@ bool OpcaoDoQt(const QString& nome) {
 
 struct TOpcoesVren {
   QCommandLineParser Argumentos;
-  QCommandLineOption SemAbertura{QStringLiteral("sem-abertura"),
-                                 QStringLiteral("Começa sem a janela de abertura e sem a espera.")};
+  QCommandLineOption SemAbertura{
+      QStringLiteral("sem-abertura"),
+      QCoreApplication::translate("main", "Começa sem a janela de abertura e sem a espera.")};
   QCommandLineOption Exportar{
       QStringLiteral("exportar"),
-      QStringLiteral("Grava a figura do programa em FIGURA (.bmp, .png, .svg, .pdf ou .tex, "
-                     "pela extensão) e sai, sem abrir janelas."),
-      QStringLiteral("FIGURA")};
+      QCoreApplication::translate("main",
+                                  "Grava a figura do programa em FIGURA (.bmp, .png, .svg, .pdf ou .tex, "
+                                  "pela extensão) e sai, sem abrir janelas."),
+      QCoreApplication::translate("main", "FIGURA")};
   QCommandLineOption TikzCompleto{
       QStringLiteral("tikz-standalone"),
-      QStringLiteral("Com --exportar para .tex: um documento LaTeX completo, não só o tikzpicture.")};
+      QCoreApplication::translate(
+          "main", "Com --exportar para .tex: um documento LaTeX completo, não só o tikzpicture.")};
   TOpcoesVren() {
-    Argumentos.setApplicationDescription(QStringLiteral(
-        "Simulador da máquina de VREN: desenhe, verifique e execute programas da máquina de fila."));
+    Argumentos.setApplicationDescription(QCoreApplication::translate(
+        "main", "Simulador da máquina de VREN: desenhe, verifique e execute programas da máquina de fila."));
     // Words after one dash are options, as Qt's own are (-platform, -style).
     Argumentos.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Argumentos.addHelpOption();
@@ -85,8 +88,9 @@ struct TOpcoesVren {
     Argumentos.addOption(SemAbertura);
     Argumentos.addOption(Exportar);
     Argumentos.addOption(TikzCompleto);
-    Argumentos.addPositionalArgument(QStringLiteral("programa"), QStringLiteral("O programa (.vrn) a abrir."),
-                                     QStringLiteral("[programa.vrn]"));
+    Argumentos.addPositionalArgument(QCoreApplication::translate("main", "programa"),
+                                     QCoreApplication::translate("main", "O programa (.vrn) a abrir."),
+                                     QCoreApplication::translate("main", "[programa.vrn]"));
   }
 };
 
@@ -125,7 +129,7 @@ bool PedeExportacao(int argc, char** argv) {
 }
 
 void Erro(const QString& texto) {
-  std::fputs(qPrintable(QStringLiteral("vren: ") + texto + QLatin1Char('\n')), stderr);
+  std::fputs(qPrintable(QCoreApplication::translate("main", "vren: ") + texto + QLatin1Char('\n')), stderr);
 }
 
 // A platform asked for by name (QT_QPA_PLATFORM, -platform) is left to Qt.
@@ -141,9 +145,12 @@ bool PlataformaPedida(int argc, char** argv) {
   return false;
 }
 
-const QString SemTelaFunciona = QStringLiteral(
-    "Sem tela funcionam vren --exportar FIGURA PROGRAMA.vrn, que grava a figura de um programa, "
-    "e vren-run, que executa um programa sobre palavras.");
+QString SemTelaFunciona() {
+  return QCoreApplication::translate(
+      "main",
+      "Sem tela funcionam vren --exportar FIGURA PROGRAMA.vrn, que grava a figura de um programa, "
+      "e vren-run, que executa um programa sobre palavras.");
+}
 
 // What Qt says while it connects to the display is held back: when it cannot
 // (a DISPLAY that answers nothing, no platform plugin that loads), its abort
@@ -162,9 +169,10 @@ void TratadorDaPartida(QtMsgType tipo, const QMessageLogContext& contexto, const
       tela += QStringLiteral(", %1=%2").arg(QLatin1String(v), qEnvironmentVariable(v));
   }
   if (!tela.isEmpty()) tela = QStringLiteral(" (") + tela.mid(2) + QLatin1Char(')');
-  Erro(QStringLiteral("o simulador precisa de uma tela gráfica, e a desta sessão não pôde ser usada%1. ")
+  Erro(QCoreApplication::translate(
+           "main", "o simulador precisa de uma tela gráfica, e a desta sessão não pôde ser usada%1. ")
            .arg(tela) +
-       SemTelaFunciona);
+       SemTelaFunciona());
   std::_Exit(1);
 }
 
@@ -225,9 +233,11 @@ int main(int argc, char** argv) {
     TratadorPadrao_ = qInstallMessageHandler(TratadorDaExportacao);
   } else if (!PlataformaPedida(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
              qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    Erro(QStringLiteral("o simulador precisa de uma tela gráfica (X11 ou Wayland), e esta sessão não tem "
-                        "nenhuma (DISPLAY e WAYLAND_DISPLAY estão vazias). ") +
-         SemTelaFunciona);
+    Erro(QCoreApplication::translate(
+             "main",
+             "o simulador precisa de uma tela gráfica (X11 ou Wayland), e esta sessão não tem "
+             "nenhuma (DISPLAY e WAYLAND_DISPLAY estão vazias). ") +
+         SemTelaFunciona());
     return 1;
   } else {
     TratadorPadrao_ = qInstallMessageHandler(TratadorDaPartida);
@@ -252,12 +262,15 @@ int main(int argc, char** argv) {
   if (exportando) {
     const QString figura = opcoes.Argumentos.value(opcoes.Exportar);
     if (!FormaConhecida(figura)) {
-      Erro(figura + QStringLiteral(": a figura não tem uma extensão conhecida; as formas são .bmp (bitmap), "
-                                   ".png, .svg, .pdf e .tex (TikZ)"));
+      Erro(figura + QCoreApplication::translate(
+                        "main",
+                        ": a figura não tem uma extensão conhecida; as formas são .bmp (bitmap), "
+                        ".png, .svg, .pdf e .tex (TikZ)"));
       return 64;
     }
     if (arquivos.size() != 1) {
-      Erro(QStringLiteral("--exportar pede um programa (.vrn): vren --exportar FIGURA PROGRAMA.vrn"));
+      Erro(QCoreApplication::translate(
+          "main", "--exportar pede um programa (.vrn): vren --exportar FIGURA PROGRAMA.vrn"));
       return 2;
     }
     return Exporta(figura, arquivos.first(), opcoes.Argumentos.isSet(opcoes.TikzCompleto));
