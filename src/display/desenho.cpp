@@ -17,7 +17,6 @@
 
 #include "display/desenho.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -241,7 +240,7 @@ void Triangulo(TSuperficie& s, TPonto a, TPonto b, TPonto c, QRgb cor) {
 void Ponta(TSuperficie& s, TPonto a, TPonto b, TPonto c) { Triangulo(s, a, b, c, Preto); }
 
 QFont FonteBase(int tamanho) {
-  QFont fonte(QCoreApplication::translate("desenho", "DejaVu Sans"));
+  QFont fonte(QStringLiteral("DejaVu Sans"));
   fonte.setStyleHint(QFont::SansSerif);
   fonte.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
   fonte.setHintingPreference(QFont::PreferDefaultHinting);
