@@ -122,13 +122,12 @@ TFormOpcoes::TFormOpcoes(TDocumento& documento, QWidget* pai)
   resize(112, 237);
 
   // A pressed, tinted frame marks the armed tool whatever the style.
-  setStyleSheet(QCoreApplication::translate(
-      "opcoes",
-      "QToolButton { border: 1px solid transparent; border-radius: 2px; }"
-      "QToolButton:enabled:hover { border: 1px solid #808080; }"
-      "QToolButton:focus { border: 1px dotted #404040; }"
-      "QToolButton:checked { border: 1px solid #404040; border-top-color: #202020; "
-      "border-left-color: #202020; background: #b8d4f0; }"));
+  setStyleSheet(
+      QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 2px; }"
+                     "QToolButton:enabled:hover { border: 1px solid #808080; }"
+                     "QToolButton:focus { border: 1px dotted #404040; }"
+                     "QToolButton:checked { border: 1px solid #404040; border-top-color: #202020; "
+                     "border-left-color: #202020; background: #b8d4f0; }"));
 
   QToolButton** botoes[] = {&BotaoPartida, &BotaoLer, &BotaoAtrib, &BotaoParada, &BotaoExRot, &BotaoTrans};
   for (const TDadosFerramenta& d : TabelaFerramentas) {
