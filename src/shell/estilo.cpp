@@ -55,7 +55,7 @@ QPalette PaletaClara() {
 void AplicaEstilo(QApplication& aplicacao) {
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) aplicacao.setStyle(fusion);
   aplicacao.setPalette(PaletaClara());
-  QFont fonte(QCoreApplication::translate("estilo", "DejaVu Sans"));
+  QFont fonte(QStringLiteral("DejaVu Sans"));
   fonte.setPointSize(9);
   aplicacao.setFont(fonte);
   aplicacao.setWindowIcon(IconeAplicacao());

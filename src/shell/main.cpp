@@ -129,7 +129,7 @@ bool PedeExportacao(int argc, char** argv) {
 }
 
 void Erro(const QString& texto) {
-  std::fputs(qPrintable(QCoreApplication::translate("main", "vren: ") + texto + QLatin1Char('\n')), stderr);
+  std::fputs(qPrintable(QStringLiteral("vren: ") + texto + QLatin1Char('\n')), stderr);
 }
 
 // A platform asked for by name (QT_QPA_PLATFORM, -platform) is left to Qt.

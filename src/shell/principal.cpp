@@ -231,7 +231,7 @@ void TFormPrincipal::CriaBarra() {
   auto letra = [](QToolButton* b, const QString& texto, const QColor& cor, int pixels, bool negrito) {
     b->setText(texto);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QFont f(QCoreApplication::translate("principal", "DejaVu Sans"));
+    QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixels);
     f.setBold(negrito);
     b->setFont(f);
