@@ -21,6 +21,7 @@
 #include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
+#include "model/idioma.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
 
@@ -35,7 +36,10 @@ QStringList FiltrosPrograma() {
 
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QLocale Local() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
+QLocale Local() {
+  return (Idioma() == TIdioma::Ingles ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                      : QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
 QString Inteiro(std::uint64_t n) { return Local().toString(qulonglong(n)); }
 
 QString Palavra(const std::string& p) {

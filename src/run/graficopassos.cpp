@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/idioma.h"
+
 namespace vren {
 
 namespace {
@@ -26,7 +28,9 @@ double Passo(double maximo, int marcas) {
 }
 
 QString Numero(double v) {
-  return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', v == std::floor(v) ? 0 : 1);
+  return (Idioma() == TIdioma::Ingles ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                      : QLocale(QLocale::Portuguese, QLocale::Brazil))
+      .toString(v, 'f', v == std::floor(v) ? 0 : 1);
 }
 
 // Where the two series coincide (every word of a length takes as many labels)

@@ -32,6 +32,7 @@
 #include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
+#include "model/idioma.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "run/graficopassos.h"
@@ -55,7 +56,9 @@ constexpr qint64 MaiorArquivo = qint64{64} << 20;
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString Inteiro(std::uint64_t n) {
-  return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(qulonglong(n));
+  return (Idioma() == TIdioma::Ingles ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                      : QLocale(QLocale::Portuguese, QLocale::Brazil))
+      .toString(qulonglong(n));
 }
 
 // Shortlex on bytes: the shorter first.

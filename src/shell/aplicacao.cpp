@@ -42,6 +42,7 @@
 #include "shell/estilo.h"
 #include "shell/exercicios.h"
 #include "shell/figura.h"
+#include "shell/idioma.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "shell/sobre.h"
@@ -143,6 +144,7 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
     dialogosQt_ = std::make_unique<TDialogosQt>(principal_.get());
     dialogos_ = dialogosQt_.get();
   }
+  AcrescentaMenuIdioma(principal_->MenuOpcoes, *dialogos_, Idioma());
   TEsperaAbertura(opcoes_.SegundosAbertura).Espera();
 
   QWidget* pai = principal_.get();

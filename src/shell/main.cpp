@@ -1,7 +1,10 @@
 // vren: the simulator of the VREN machine.
 //
-//   vren [--sem-abertura] [PROGRAMA.vrn]
+//   vren [--sem-abertura] [--idioma pt|en] [PROGRAMA.vrn]
 //   vren --exportar FIGURA.{bmp,png,svg,pdf,tex} [--tikz-standalone] PROGRAMA.vrn
+//
+// The language is --idioma's, else the one chosen in "Opções", else the
+// session's locale (Portuguese for pt*, no locale or C; English otherwise).
 //
 // With --exportar no window opens: the program's figure is written and vren
 // exits, with status 0, 2 for a program file that cannot be read (the reader's
@@ -36,6 +39,7 @@
 #include "files/vrn.h"
 #include "shell/aplicacao.h"
 #include "shell/estilo.h"
+#include "shell/idioma.h"
 
 namespace {
 
@@ -78,6 +82,10 @@ struct TOpcoesVren {
       QStringLiteral("tikz-standalone"),
       QCoreApplication::translate(
           "main", "Com --exportar para .tex: um documento LaTeX completo, não só o tikzpicture.")};
+  QCommandLineOption Idioma{
+      QStringLiteral("idioma"),
+      QCoreApplication::translate("main", "A língua da interface: pt (português) ou en (inglês)."),
+      QStringLiteral("pt|en")};
   TOpcoesVren() {
     Argumentos.setApplicationDescription(QCoreApplication::translate(
         "main", "Simulador da máquina de VREN: desenhe, verifique e execute programas da máquina de fila."));
@@ -88,6 +96,7 @@ struct TOpcoesVren {
     Argumentos.addOption(SemAbertura);
     Argumentos.addOption(Exportar);
     Argumentos.addOption(TikzCompleto);
+    Argumentos.addOption(Idioma);
     Argumentos.addPositionalArgument(QCoreApplication::translate("main", "programa"),
                                      QCoreApplication::translate("main", "O programa (.vrn) a abrir."),
                                      QCoreApplication::translate("main", "[programa.vrn]"));
@@ -97,13 +106,16 @@ struct TOpcoesVren {
 // --help, --version and a bad option print and end the process before any
 // connection to the display, so they work in a terminal without one (an SSH
 // session in the lab, a check after installing the package).
-void AtendeSemJanela(int argc, char** argv) {
+void AtendeSemJanela(int argc, char** argv, vren::TIdioma idioma) {
   QCoreApplication leitura(argc, argv);
   DefineNomes();
-  // Qt's own texts of the standard options, in Portuguese.
+  // Qt's own texts of the standard options in Portuguese; ours in English.
   QTranslator traducao;
-  if (traducao.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&traducao);
+  const bool carregada =
+      idioma == vren::TIdioma::Ingles
+          ? traducao.load(QStringLiteral(":/traducoes/vren_en.qm"))
+          : traducao.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (carregada) QCoreApplication::installTranslator(&traducao);
   TOpcoesVren opcoes;
   QCommandLineParser& argumentos = opcoes.Argumentos;
   const bool lida = argumentos.parse(QCoreApplication::arguments());
@@ -224,8 +236,10 @@ int Exporta(const QString& figura, const QString& programa, bool tikzCompleto) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  vren::DefineLocalidade();
-  AtendeSemJanela(argc, argv);
+  const vren::TIdioma idioma = vren::IdiomaDaPartida(argc, argv);
+  vren::DefineIdioma(idioma);
+  vren::DefineLocalidade(idioma);
+  AtendeSemJanela(argc, argv, idioma);
   // Exporting needs no display: the offscreen platform draws the figure.
   const bool exportando = PedeExportacao(argc, argv);
   if (exportando) {
@@ -254,9 +268,15 @@ int main(int argc, char** argv) {
   // ("Simulador Máquina de VREN — VREN!!!"). The message boxes carry the
   // application title themselves.
   QApplication::setDesktopFileName(QStringLiteral("io.github.vren.Simulador"));
-  vren::CarregaTraducoes(aplicacao);
+  vren::CarregaTraducoes(aplicacao, idioma);
   TOpcoesVren opcoes;
   opcoes.Argumentos.process(aplicacao);
+  if (opcoes.Argumentos.isSet(opcoes.Idioma) &&
+      !vren::IdiomaPorNome(opcoes.Argumentos.value(opcoes.Idioma).toStdString())) {
+    Erro(QCoreApplication::translate("main", "--idioma pede pt (português) ou en (inglês), não \"%1\"")
+             .arg(opcoes.Argumentos.value(opcoes.Idioma)));
+    return 64;
+  }
 
   const QStringList arquivos = opcoes.Argumentos.positionalArguments();
   if (exportando) {
