@@ -13,7 +13,7 @@ set(VREN_CATALOGO ${PROJECT_SOURCE_DIR}/translations/vren_en.ts)
 set(VREN_PASTAS_TRADUZIDAS src/model src/engine src/files src/cli src/display src/editor src/run src/shell)
 # lupdate takes the core's VREN_TR(contexto, texto) for Qt's QT_TRANSLATE_NOOP.
 set(VREN_LUPDATE_OPCOES -locations none -source-language pt_BR -target-language en
-                        -tr-function-alias QT_TRANSLATE_NOOP+=VREN_TR -extensions cpp,h)
+                        -tr-function-alias QT_TRANSLATE_NOOP+=VREN_TR,QT_TRANSLATE_NOOP+=VREN_TR_NOOP -extensions cpp,h)
 
 add_executable(vren_tabela_ingles ${PROJECT_SOURCE_DIR}/cmake/TabelaIngles.cpp)
 set(VREN_TABELA_INGLES ${CMAKE_BINARY_DIR}/traducoes/tabela_ingles.cpp)

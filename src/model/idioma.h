@@ -36,3 +36,5 @@ const char* Traduz(const char* contexto, const char* texto);
 }  // namespace vren
 
 #define VREN_TR(contexto, texto) ::vren::Traduz(contexto, texto)
+// A text of a table, translated where it is used (Traduz).
+#define VREN_TR_NOOP(contexto, texto) texto
