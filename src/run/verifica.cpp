@@ -63,7 +63,7 @@ void TFormVerifica::FormShow() {
     linhas.append(QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size())));
   Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
   RotuloComErro = v.RotuloComErro;
-  const QString texto = QString::fromUtf8(v.Ok ? TextoBotaoOk : TextoBotaoErro);
+  const QString texto = QString::fromUtf8(Traduz("verificacao", v.Ok ? TextoBotaoOk : TextoBotaoErro));
   BitBtn1->setText(texto);
   BitBtn1->setAccessibleName(texto);
   BitBtn1->setIcon(Icone(v.Ok));
@@ -71,7 +71,7 @@ void TFormVerifica::FormShow() {
 }
 
 void TFormVerifica::BitBtn1Click() {
-  if (BitBtn1->text() == QString::fromUtf8(TextoBotaoOk)) {
+  if (BitBtn1->text() == QString::fromUtf8(Traduz("verificacao", TextoBotaoOk))) {
     emit PaletaVisivel(false);
     emit ExecucaoPedida();
     emit BotaoMontaHabilitado(false);
