@@ -158,6 +158,133 @@
     </message>
 </context>
 <context>
+    <name>comparacao</name>
+    <message>
+        <source>vren-run: %s
+Use &apos;vren-run --help&apos; para ver as opções.
+</source>
+        <translation>vren-run: %s
+Use &apos;vren-run --help&apos; to see the options.
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: linha %d: %s
+</source>
+        <translation>vren-run: %s: line %d: %s
+</translation>
+    </message>
+    <message>
+        <source>falta o número depois de </source>
+        <translation>missing number after </translation>
+    </message>
+    <message>
+        <source>--compare e --steps-by-length não podem ser usados juntos</source>
+        <translation>--compare and --steps-by-length cannot be used together</translation>
+    </message>
+    <message>
+        <source>&apos; não é um comprimento válido (--max-length N, N inteiro de 0 a 64)</source>
+        <translation>&apos; is not a valid length (--max-length N, N a whole number from 0 to 64)</translation>
+    </message>
+    <message>
+        <source>&apos; não é um comprimento válido (--steps-by-length N, N inteiro de 0 a 64)</source>
+        <translation>&apos; is not a valid length (--steps-by-length N, N a whole number from 0 to 64)</translation>
+    </message>
+    <message>
+        <source>&apos; não é um número de threads válido (--threads N, N de 0 a 4096; 0: uma por núcleo)</source>
+        <translation>&apos; is not a valid number of threads (--threads N, N from 0 to 4096; 0: one per core)</translation>
+    </message>
+    <message>
+        <source>--compare pede dois arquivos: REFERENCIA.vrn PROGRAMA.vrn</source>
+        <translation>--compare takes two files: REFERENCE.vrn PROGRAM.vrn</translation>
+    </message>
+    <message>
+        <source>--steps-by-length pede um só arquivo: PROGRAMA.vrn</source>
+        <translation>--steps-by-length takes a single file: PROGRAM.vrn</translation>
+    </message>
+    <message>
+        <source>--all e --max-length só servem para --compare; --steps-by-length já diz o comprimento</source>
+        <translation>--all and --max-length are only for --compare; --steps-by-length gives the length itself</translation>
+    </message>
+    <message>
+        <source>há palavras demais até o comprimento </source>
+        <translation>there are too many words up to length </translation>
+    </message>
+    <message>
+        <source> sobre </source>
+        <translation> over </translation>
+    </message>
+    <message>
+        <source> símbolos; use um comprimento menor</source>
+        <translation> symbols; use a shorter length</translation>
+    </message>
+    <message>
+        <source>comprimento até </source>
+        <translation>length up to </translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s antes de terminar o comprimento 0
+</source>
+        <translation>vren-run: interrupted by %s before finishing length 0
+</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s; a tabela vai só até o comprimento %d
+</source>
+        <translation>vren-run: interrupted by %s; the table only goes up to length %d
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %llu palavras não pararam (LIMITE, LACO ou MEMORIA); contam os rótulos executados até ali
+</source>
+        <translation>vren-run: %llu words did not halt (LIMITE, LACO or MEMORIA); the labels executed up to there are counted
+</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s após %llu palavras de %llu (%llu diferentes)
+</source>
+        <translation>vren-run: interrupted by %s after %llu words of %llu (%llu different)
+</translation>
+    </message>
+    <message>
+        <source> palavras sobre </source>
+        <translation> words over </translation>
+    </message>
+    <message>
+        <source>, na ordem de tamanho e do alfabeto</source>
+        <translation>, in order of length and of the alphabet</translation>
+    </message>
+    <message>
+        <source>Os programas concordam nas </source>
+        <translation>The programs agree on the </translation>
+    </message>
+    <message>
+        <source>Primeira diferença: a palavra </source>
+        <translation>First difference: the word </translation>
+    </message>
+    <message>
+        <source>, a de número </source>
+        <translation>, number </translation>
+    </message>
+    <message>
+        <source> palavras diferem e </source>
+        <translation> words differ and </translation>
+    </message>
+    <message>
+        <source> concordam, de </source>
+        <translation> agree, out of </translation>
+    </message>
+    <message>
+        <source> os dois atingiram o limite de passos</source>
+        <translation> both reached the step limit</translation>
+    </message>
+    <message>
+        <source>vren-run: não foi possível escrever a saída
+</source>
+        <translation>vren-run: could not write the output
+</translation>
+    </message>
+</context>
+<context>
     <name>controle</name>
     <message>
         <source>Computação interrompida</source>
@@ -180,6 +307,513 @@
     <message>
         <source>Refazer</source>
         <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>execucao</name>
+    <message>
+        <source>Palavra Aceita</source>
+        <translation>Word accepted</translation>
+    </message>
+    <message>
+        <source>Palavra Rejeitada</source>
+        <translation>Word rejected</translation>
+    </message>
+    <message>
+        <source>Palavra Rejeitada por Indefinição</source>
+        <translation>Rejected: no transition for the symbol read</translation>
+    </message>
+    <message>
+        <source>Computação interrompida: rótulo sem transição de saída</source>
+        <translation>Computation stopped: label without an outgoing transition</translation>
+    </message>
+    <message>
+        <source>O rótulo Partida não tem transição de saída: a computação não começa</source>
+        <translation>The start label has no outgoing transition: the computation does not begin</translation>
+    </message>
+    <message>
+        <source>Computação interrompida: limite de passos atingido</source>
+        <translation>Computation stopped: step limit reached</translation>
+    </message>
+    <message>
+        <source>Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X e nunca vai parar</source>
+        <translation>Infinite loop: the machine came back to the same label with the same content of X and will never halt</translation>
+    </message>
+    <message>
+        <source>Computação interrompida: limite de memória atingido</source>
+        <translation>Computation stopped: memory limit reached</translation>
+    </message>
+</context>
+<context>
+    <name>exercicio</name>
+    <message>
+        <source>o conteúdo acaba no meio de </source>
+        <translation>the content ends in the middle of </translation>
+    </message>
+    <message>
+        <source> grande demais</source>
+        <translation> too large</translation>
+    </message>
+    <message>
+        <source> do conteúdo descomprimido: </source>
+        <translation> of the uncompressed content: </translation>
+    </message>
+    <message>
+        <source>byte 0: o arquivo não começa com &quot;VRNX&quot;; não é um exercício do simulador</source>
+        <translation>byte 0: the file does not begin with &quot;VRNX&quot;; it is not an exercise of the simulator</translation>
+    </message>
+    <message>
+        <source>: o arquivo acaba no cabeçalho, que tem </source>
+        <translation>: the file ends inside the header, which has </translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source>byte 4: o arquivo é da versão </source>
+        <translation>byte 4: the file is of version </translation>
+    </message>
+    <message>
+        <source> do formato de exercícios, e este programa lê a versão </source>
+        <translation> of the exercise format, and this program reads version </translation>
+    </message>
+    <message>
+        <source>byte 6: o conteúdo diz ter </source>
+        <translation>byte 6: the content claims </translation>
+    </message>
+    <message>
+        <source> bytes, mais que o limite de </source>
+        <translation> bytes, more than the limit of </translation>
+    </message>
+    <message>
+        <source> bytes, mais do que </source>
+        <translation> bytes, more than </translation>
+    </message>
+    <message>
+        <source> bytes comprimidos podem conter</source>
+        <translation> compressed bytes can hold</translation>
+    </message>
+    <message>
+        <source>: o conteúdo comprimido passa do tamanho que o cabeçalho diz (</source>
+        <translation>: the compressed content goes beyond the size the header gives (</translation>
+    </message>
+    <message>
+        <source> bytes)</source>
+        <translation> bytes)</translation>
+    </message>
+    <message>
+        <source>: o conteúdo comprimido acaba antes do fim (</source>
+        <translation>: the compressed content ends before its end (</translation>
+    </message>
+    <message>
+        <source> bytes); o arquivo está cortado</source>
+        <translation> bytes); the file is cut short</translation>
+    </message>
+    <message>
+        <source>: o conteúdo comprimido está danificado (zlib: </source>
+        <translation>: the compressed content is damaged (zlib: </translation>
+    </message>
+    <message>
+        <source>dados inválidos</source>
+        <translation>invalid data</translation>
+    </message>
+    <message>
+        <source>: há </source>
+        <translation>: there are </translation>
+    </message>
+    <message>
+        <source> bytes depois do fim do conteúdo</source>
+        <translation> bytes after the end of the content</translation>
+    </message>
+    <message>
+        <source>byte 10: a soma de verificação (CRC-32) do conteúdo não confere; o arquivo está danificado</source>
+        <translation>byte 10: the checksum (CRC-32) of the content does not match; the file is damaged</translation>
+    </message>
+    <message>
+        <source>o critério</source>
+        <translation>the criterion</translation>
+    </message>
+    <message>
+        <source>critério desconhecido (</source>
+        <translation>unknown criterion (</translation>
+    </message>
+    <message>
+        <source>o comprimento</source>
+        <translation>the length</translation>
+    </message>
+    <message>
+        <source> maior que 64</source>
+        <translation> greater than 64</translation>
+    </message>
+    <message>
+        <source>o limite de passos</source>
+        <translation>the step limit</translation>
+    </message>
+    <message>
+        <source>o alfabeto</source>
+        <translation>the alphabet</translation>
+    </message>
+    <message>
+        <source>o alfabeto repete um símbolo</source>
+        <translation>the alphabet repeats a symbol</translation>
+    </message>
+    <message>
+        <source>o enunciado</source>
+        <translation>the statement</translation>
+    </message>
+    <message>
+        <source>o enunciado não é texto UTF-8 válido</source>
+        <translation>the statement is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>o número de palavras</source>
+        <translation>the number of words</translation>
+    </message>
+    <message>
+        <source>o número de palavras (</source>
+        <translation>the number of words (</translation>
+    </message>
+    <message>
+        <source>) não é o das palavras até o comprimento </source>
+        <translation>) is not that of the words up to length </translation>
+    </message>
+    <message>
+        <source> sobre </source>
+        <translation> over </translation>
+    </message>
+    <message>
+        <source> símbolos</source>
+        <translation> symbols</translation>
+    </message>
+    <message>
+        <source>os resultados</source>
+        <translation>the results</translation>
+    </message>
+    <message>
+        <source>resultado desconhecido (</source>
+        <translation>unknown result (</translation>
+    </message>
+    <message>
+        <source>) da palavra </source>
+        <translation>) of word </translation>
+    </message>
+    <message>
+        <source>sobra um resultado depois da última palavra</source>
+        <translation>a result is left over after the last word</translation>
+    </message>
+    <message>
+        <source>o X final esperado</source>
+        <translation>the expected final X</translation>
+    </message>
+    <message>
+        <source>o número de palavras extras</source>
+        <translation>the number of extra words</translation>
+    </message>
+    <message>
+        <source>número de palavras extras impossível (</source>
+        <translation>impossible number of extra words (</translation>
+    </message>
+    <message>
+        <source>uma palavra extra</source>
+        <translation>an extra word</translation>
+    </message>
+    <message>
+        <source>palavra extra </source>
+        <translation>extra word </translation>
+    </message>
+    <message>
+        <source> não é mais longa que o comprimento </source>
+        <translation> is not longer than the length </translation>
+    </message>
+    <message>
+        <source> tem um símbolo fora do alfabeto</source>
+        <translation> has a symbol outside the alphabet</translation>
+    </message>
+    <message>
+        <source> está fora da ordem de tamanho e do alfabeto</source>
+        <translation> is out of the order of length and alphabet</translation>
+    </message>
+    <message>
+        <source>o resultado de uma palavra extra</source>
+        <translation>the result of an extra word</translation>
+    </message>
+    <message>
+        <source>o X final esperado de uma palavra extra</source>
+        <translation>the expected final X of an extra word</translation>
+    </message>
+    <message>
+        <source> bytes depois da última palavra extra</source>
+        <translation> bytes after the last extra word</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: </source>
+        <translation>The file could not be opened: </translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: não é um arquivo comum</source>
+        <translation>The file could not be opened: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>O arquivo é grande demais para um exercício: tem </source>
+        <translation>The file is too large for an exercise: it has </translation>
+    </message>
+    <message>
+        <source> bytes, e o limite é de 256 MiB</source>
+        <translation> bytes, and the limit is 256 MiB</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivo: </source>
+        <translation>Error reading the file: </translation>
+    </message>
+    <message>
+        <source>há palavras demais até o comprimento </source>
+        <translation>there are too many words up to length </translation>
+    </message>
+    <message>
+        <source> símbolos (um exercício tem até </source>
+        <translation> symbols (an exercise has at most </translation>
+    </message>
+    <message>
+        <source>); use um comprimento menor</source>
+        <translation>); use a shorter length</translation>
+    </message>
+    <message>
+        <source>: o símbolo </source>
+        <translation>: the symbol </translation>
+    </message>
+    <message>
+        <source> não é do alfabeto de entrada do modelo</source>
+        <translation> is not in the model&apos;s input alphabet</translation>
+    </message>
+</context>
+<context>
+    <name>exercicio_cli</name>
+    <message>
+        <source>vren-run: %s
+Use &apos;vren-run --help&apos; para ver as opções.
+</source>
+        <translation>vren-run: %s
+Use &apos;vren-run --help&apos; to see the options.
+</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>arquivo não encontrado</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>O programa não pôde ser conferido: </source>
+        <translation>The program could not be checked: </translation>
+    </message>
+    <message>
+        <source> palavras até o tamanho </source>
+        <translation> words up to length </translation>
+    </message>
+    <message>
+        <source> conferem</source>
+        <translation> match</translation>
+    </message>
+    <message>
+        <source> palavras mais longas)</source>
+        <translation> longer words)</translation>
+    </message>
+    <message>
+        <source>A menor palavra em que o programa difere: </source>
+        <translation>The shortest word on which the program differs: </translation>
+    </message>
+    <message>
+        <source>.
+O programa: </source>
+        <translation>.
+The program: </translation>
+    </message>
+    <message>
+        <source>), após </source>
+        <translation>), after </translation>
+    </message>
+    <message>
+        <source> passos</source>
+        <translation> steps</translation>
+    </message>
+    <message>
+        <source> símbolos)</source>
+        <translation> symbols)</translation>
+    </message>
+    <message>
+        <source>A execução terminou no rótulo </source>
+        <translation>The run ended at label </translation>
+    </message>
+    <message>
+        <source>Nota </source>
+        <translation>Score </translation>
+    </message>
+    <message>
+        <source> (a média, entre os comprimentos, da parte das palavras que conferem): </source>
+        <translation> (the mean, over the lengths, of the share of words that match): </translation>
+    </message>
+    <message>
+        <source>--make-exercise pede um só programa: MODELO.vrn</source>
+        <translation>--make-exercise takes a single program: MODEL.vrn</translation>
+    </message>
+    <message>
+        <source>--make-exercise pede --statement ENUNCIADO.txt</source>
+        <translation>--make-exercise needs --statement STATEMENT.txt</translation>
+    </message>
+    <message>
+        <source>--make-exercise pede --output EXERCICIO.vrnx</source>
+        <translation>--make-exercise needs --output EXERCISE.vrnx</translation>
+    </message>
+    <message>
+        <source>--gradescope e --csv são de --grade</source>
+        <translation>--gradescope and --csv belong to --grade</translation>
+    </message>
+    <message>
+        <source>--make-exercise não se usa com --json</source>
+        <translation>--make-exercise is not used with --json</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s; o exercício não foi gravado
+</source>
+        <translation>vren-run: interrupted by %s; the exercise was not saved
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: não foi possível gravar o exercício: %s
+</source>
+        <translation>vren-run: %s: could not save the exercise: %s
+</translation>
+    </message>
+    <message>
+        <source> palavras (</source>
+        <translation> words (</translation>
+    </message>
+    <message>
+        <source> até o comprimento </source>
+        <translation> up to length </translation>
+    </message>
+    <message>
+        <source> sobre </source>
+        <translation> over </translation>
+    </message>
+    <message>
+        <source> extras), critério </source>
+        <translation> extra), criterion </translation>
+    </message>
+    <message>
+        <source>, limite de </source>
+        <translation>, limit of </translation>
+    </message>
+    <message>
+        <source> passos, </source>
+        <translation> steps, </translation>
+    </message>
+    <message>
+        <source> bytes
+</source>
+        <translation> bytes
+</translation>
+    </message>
+    <message>
+        <source> palavras deixadas de fora porque o modelo não parou nelas (</source>
+        <translation> words left out because the model did not halt on them (</translation>
+    </message>
+    <message>
+        <source> no limite de passos, </source>
+        <translation> at the step limit, </translation>
+    </message>
+    <message>
+        <source> em laço infinito, </source>
+        <translation> in an infinite loop, </translation>
+    </message>
+    <message>
+        <source> no limite de memória)
+</source>
+        <translation> at the memory limit)
+</translation>
+    </message>
+    <message>
+        <source> palavras extras ignoradas: repetidas, ou não mais longas que o comprimento
+</source>
+        <translation> extra words ignored: repeated, or not longer than the length
+</translation>
+    </message>
+    <message>
+        <source>--grade pede o exercício e ao menos um programa: EXERCICIO.vrnx ALUNO.vrn...</source>
+        <translation>--grade takes the exercise and at least one program: EXERCISE.vrnx STUDENT.vrn...</translation>
+    </message>
+    <message>
+        <source>--statement, --output, --extra e --criterion são de --make-exercise</source>
+        <translation>--statement, --output, --extra and --criterion belong to --make-exercise</translation>
+    </message>
+    <message>
+        <source>--grade usa o comprimento do exercício; não dê --max-length</source>
+        <translation>--grade uses the exercise&apos;s length; do not give --max-length</translation>
+    </message>
+    <message>
+        <source>--grade usa o limite de passos do exercício; não dê --max-steps</source>
+        <translation>--grade uses the exercise&apos;s step limit; do not give --max-steps</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser lido: </source>
+        <translation>the file could not be read: </translation>
+    </message>
+    <message>
+        <source>o programa não passou na verificação:</source>
+        <translation>the program did not pass verification:</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s; %zu de %zu programas têm nota
+</source>
+        <translation>vren-run: interrupted by %s; %zu of %zu programs have a score
+</translation>
+    </message>
+    <message>
+        <source> palavras até o comprimento </source>
+        <translation> words up to length </translation>
+    </message>
+    <message>
+        <source>vren-run: não foi possível escrever a saída
+</source>
+        <translation>vren-run: could not write the output
+</translation>
+    </message>
+    <message>
+        <source>falta o valor depois de </source>
+        <translation>missing value after </translation>
+    </message>
+    <message>
+        <source>o valor de </source>
+        <translation>the value of </translation>
+    </message>
+    <message>
+        <source> está vazio</source>
+        <translation> is empty</translation>
+    </message>
+    <message>
+        <source>--make-exercise e --grade não podem ser usados juntos</source>
+        <translation>--make-exercise and --grade cannot be used together</translation>
+    </message>
+    <message>
+        <source>critério desconhecido &apos;</source>
+        <translation>unknown criterion &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; (--criterion aceitacao, resultado ou x-final)</source>
+        <translation>&apos; (--criterion aceitacao, resultado or x-final)</translation>
+    </message>
+    <message>
+        <source>vren-run: memória insuficiente
+</source>
+        <translation>vren-run: not enough memory
+</translation>
     </message>
 </context>
 <context>
@@ -735,6 +1369,85 @@ Score: %1 out of 100 (%2 of %3 words match; the score is the mean, over the leng
     </message>
 </context>
 <context>
+    <name>lote</name>
+    <message>
+        <source>a palavra não é texto UTF-8 válido</source>
+        <translation>the word is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>a palavra </source>
+        <translation>the word </translation>
+    </message>
+    <message>
+        <source> tem o caractere &apos;</source>
+        <translation> has the character &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;, que não existe em Windows-1252</source>
+        <translation>&apos;, which Windows-1252 does not have</translation>
+    </message>
+    <message>
+        <source>falta o TAB entre a palavra e o resultado esperado</source>
+        <translation>the TAB between the word and the expected result is missing</translation>
+    </message>
+    <message>
+        <source>a linha tem </source>
+        <translation>the line has </translation>
+    </message>
+    <message>
+        <source>um campo</source>
+        <translation>one field</translation>
+    </message>
+    <message>
+        <source> campos</source>
+        <translation> fields</translation>
+    </message>
+    <message>
+        <source> a mais depois do resultado esperado (</source>
+        <translation> too many after the expected result (</translation>
+    </message>
+    <message>
+        <source>); cada linha é a palavra, um TAB e o resultado esperado</source>
+        <translation>); each line is the word, a TAB and the expected result</translation>
+    </message>
+    <message>
+        <source>resultado esperado desconhecido </source>
+        <translation>unknown expected result </translation>
+    </message>
+    <message>
+        <source>; use ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA ou MEMORIA</source>
+        <translation>; use ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA or MEMORIA</translation>
+    </message>
+    <message>
+        <source>: o texto não é UTF-8 válido</source>
+        <translation>: the text is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>: o caractere &apos;</source>
+        <translation>: the character &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; não existe em Windows-1252</source>
+        <translation>&apos; does not exist in Windows-1252</translation>
+    </message>
+    <message>
+        <source>o texto não cabe em Windows-1252</source>
+        <translation>the text does not fit in Windows-1252</translation>
+    </message>
+    <message>
+        <source>o símbolo </source>
+        <translation>symbol </translation>
+    </message>
+    <message>
+        <source> do alfabeto, </source>
+        <translation> of the alphabet, </translation>
+    </message>
+    <message>
+        <source>, tem mais de um caractere; cada símbolo de uma palavra é um caractere de X</source>
+        <translation>, has more than one character; each symbol of a word is one character of X</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Começa sem a janela de abertura e sem a espera.</source>
@@ -1000,6 +1713,61 @@ Students draw and run programs; teachers assess many words at once with vren-run
 
 Free software, made with C++ and Qt.
 Licence: GPL-3.0-or-later.</translation>
+    </message>
+</context>
+<context>
+    <name>substitui</name>
+    <message>
+        <source>Não foi possível gravar o arquivo: </source>
+        <translation>The file could not be saved: </translation>
+    </message>
+    <message>
+        <source>; o arquivo não foi alterado</source>
+        <translation>; the file was not changed</translation>
+    </message>
+    <message>
+        <source>; o conteúdo anterior foi mantido</source>
+        <translation>; the previous content was kept</translation>
+    </message>
+    <message>
+        <source>arquivo ou pasta não encontrado</source>
+        <translation>file or folder not found</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>é uma pasta, não um arquivo</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>there is no free space on the disk</translation>
+    </message>
+    <message>
+        <source>o disco só permite leitura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>um nome do caminho não é uma pasta</source>
+        <translation>a name in the path is not a folder</translation>
+    </message>
+    <message>
+        <source>nome de arquivo longo demais</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>a cota de disco foi excedida</source>
+        <translation>the disk quota was exceeded</translation>
+    </message>
+    <message>
+        <source>erro de entrada e saída (</source>
+        <translation>input/output error (</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo: não é um arquivo comum</source>
+        <translation>The file could not be saved: it is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +2194,441 @@ Load %1 of the other lines%2, without the lines with a problem? The file does no
     <message>
         <source>Verificação</source>
         <translation>Verification</translation>
+    </message>
+</context>
+<context>
+    <name>verificacao</name>
+    <message>
+        <source>Sem Rótulos</source>
+        <translation>No Labels</translation>
+    </message>
+    <message>
+        <source>Verificando Rótulo Inicial...</source>
+        <translation>Checking the Start Label...</translation>
+    </message>
+    <message>
+        <source>Verificando Rótulos Finais...</source>
+        <translation>Checking the Halt Labels...</translation>
+    </message>
+    <message>
+        <source>Verificando Rótulos sem Transição...</source>
+        <translation>Checking for Labels without Transitions...</translation>
+    </message>
+    <message>
+        <source>  OK!</source>
+        <translation>  OK!</translation>
+    </message>
+    <message>
+        <source>  Erro!</source>
+        <translation>  Error!</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Erro!</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
+    <name>vren_run</name>
+    <message>
+        <source>vren-run: %s
+Use &apos;vren-run --help&apos; para ver as opções.
+</source>
+        <translation>vren-run: %s
+Use &apos;vren-run --help&apos; to see the options.
+</translation>
+    </message>
+    <message>
+        <source>--lang pede pt (português) ou en (inglês)</source>
+        <translation>--lang takes pt (Portuguese) or en (English)</translation>
+    </message>
+    <message>
+        <source>falta o número depois de --max-steps</source>
+        <translation>missing number after --max-steps</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: </source>
+        <translation>unknown option: </translation>
+    </message>
+    <message>
+        <source>&apos; não é um número de passos válido (--max-steps N, N inteiro de 0 em diante)</source>
+        <translation>&apos; is not a valid number of steps (--max-steps N, N a whole number from 0 up)</translation>
+    </message>
+    <message>
+        <source>falta o tamanho depois de --max-memory</source>
+        <translation>missing size after --max-memory</translation>
+    </message>
+    <message>
+        <source>&apos; não é um tamanho de memória válido (--max-memory TAMANHO: bytes, ou um número com o sufixo K, M ou G, como 64M; 0 não impõe limite)</source>
+        <translation>&apos; is not a valid memory size (--max-memory SIZE: bytes, or a number with the suffix K, M or G, such as 64M; 0 sets no limit)</translation>
+    </message>
+    <message>
+        <source>falta o nome do arquivo de correção depois de --expect</source>
+        <translation>missing name of the answer file after --expect</translation>
+    </message>
+    <message>
+        <source>falta o arquivo do programa (.vrn)</source>
+        <translation>missing program file (.vrn)</translation>
+    </message>
+    <message>
+        <source>--expect tira as palavras do arquivo de correção; não dê PALAVRA</source>
+        <translation>--expect takes the words from the answer file; do not give WORD</translation>
+    </message>
+    <message>
+        <source>--expect e --json não podem ser usados juntos</source>
+        <translation>--expect and --json cannot be used together</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source>: não foi possível abrir o arquivo de correção: </source>
+        <translation>: the answer file could not be opened: </translation>
+    </message>
+    <message>
+        <source>erro ao ler o arquivo de correção: </source>
+        <translation>error reading the answer file: </translation>
+    </message>
+    <message>
+        <source>a leitura do arquivo de correção foi interrompida</source>
+        <translation>reading the answer file was interrupted</translation>
+    </message>
+    <message>
+        <source>: a linha passa do limite de memória (</source>
+        <translation>: the line exceeds the memory limit (</translation>
+    </message>
+    <message>
+        <source> linhas com problema; nenhuma palavra foi executada</source>
+        <translation> lines with a problem; no word was run</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: %s; não foi executada
+</source>
+        <translation>vren-run: %s: %s; not run
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: interrompido por %s após %llu passos; a palavra não tem resultado e as seguintes não foram executadas
+</source>
+        <translation>vren-run: %s: interrupted by %s after %llu steps; the word has no result and the following ones were not run
+</translation>
+    </message>
+    <message>
+        <source>: linha </source>
+        <translation>: line </translation>
+    </message>
+    <message>
+        <source>: esperado </source>
+        <translation>: expected </translation>
+    </message>
+    <message>
+        <source>, mas a palavra não pôde ser executada (caractere fora de Windows-1252 ou texto que não é UTF-8)
+</source>
+        <translation>, but the word could not be run (a character outside Windows-1252, or text that is not UTF-8)
+</translation>
+    </message>
+    <message>
+        <source> passos; X = &quot;</source>
+        <translation> steps; X = &quot;</translation>
+    </message>
+    <message>
+        <source>vren-run: correção incompleta: %zu passed, %zu failed até a interrupção
+</source>
+        <translation>vren-run: incomplete grading: %zu passed, %zu failed up to the interruption
+</translation>
+    </message>
+    <message>
+        <source>atribuição</source>
+        <translation>assignment</translation>
+    </message>
+    <message>
+        <source>Rótulo sem transição: o rótulo %zu do arquivo (contando de 0, como nas transições), do tipo %s, com o texto %s, na posição X=%d, Y=%d
+</source>
+        <translation>Label without a transition: label %zu of the file (counting from 0, as the transitions do), of kind %s, with the text %s, at X=%d, Y=%d
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: o programa não passou na verificação:
+</source>
+        <translation>vren-run: %s: the program did not pass verification:
+</translation>
+    </message>
+    <message>
+        <source>--compare e --steps-by-length não se usam com --json, --trace nem --expect</source>
+        <translation>--compare and --steps-by-length are not used with --json, --trace or --expect</translation>
+    </message>
+    <message>
+        <source>--make-exercise e --grade não se usam com --compare, --steps-by-length, --all, --trace nem --expect</source>
+        <translation>--make-exercise and --grade are not used with --compare, --steps-by-length, --all, --trace or --expect</translation>
+    </message>
+    <message>
+        <source>vren-run: erro ao ler a entrada padrão: %s
+</source>
+        <translation>vren-run: error reading the standard input: %s
+</translation>
+    </message>
+    <message>
+        <source>entrada, linha </source>
+        <translation>input, line </translation>
+    </message>
+    <message>
+        <source>vren-run: %s: a palavra passa do limite de memória (%s); não foi executada
+</source>
+        <translation>vren-run: %s: the word exceeds the memory limit (%s); not run
+</translation>
+    </message>
+    <message>
+        <source>vren-run: não foi possível escrever a saída: %s
+</source>
+        <translation>vren-run: could not write the output: %s
+</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s; as palavras seguintes não foram executadas
+</source>
+        <translation>vren-run: interrupted by %s; the following words were not run
+</translation>
+    </message>
+    <message>
+        <source>vren-run: memória insuficiente
+</source>
+        <translation>vren-run: not enough memory
+</translation>
+    </message>
+</context>
+<context>
+    <name>vrn</name>
+    <message>
+        <source>Linha 1: o arquivo está vazio; esperava-se </source>
+        <translation>Line 1: the file is empty; expected </translation>
+    </message>
+    <message>
+        <source>Linha </source>
+        <translation>Line </translation>
+    </message>
+    <message>
+        <source>: o arquivo termina antes do fim do fluxograma; esperava-se </source>
+        <translation>: the file ends before the end of the flowchart; expected </translation>
+    </message>
+    <message>
+        <source> não é um número inteiro válido; esperava-se </source>
+        <translation> is not a valid whole number; expected </translation>
+    </message>
+    <message>
+        <source> está fora do intervalo dos números inteiros (-2147483648 a 2147483647); </source>
+        <translation> is outside the range of whole numbers (-2147483648 to 2147483647); </translation>
+    </message>
+    <message>
+        <source> não começa por um número; esperava-se </source>
+        <translation> does not begin with a number; expected </translation>
+    </message>
+    <message>
+        <source> não é um tipo de rótulo; esperava-se </source>
+        <translation> is not a kind of label; expected </translation>
+    </message>
+    <message>
+        <source>: 0 (partida), 1 (leitura), 2 (atribuição) ou 3 (parada)</source>
+        <translation>: 0 (start), 1 (read), 2 (assignment) or 3 (halt)</translation>
+    </message>
+    <message>
+        <source>o nome do programa</source>
+        <translation>the program name</translation>
+    </message>
+    <message>
+        <source>a largura da área de desenho</source>
+        <translation>the width of the drawing area</translation>
+    </message>
+    <message>
+        <source>a altura da área de desenho</source>
+        <translation>the height of the drawing area</translation>
+    </message>
+    <message>
+        <source>o número de símbolos do alfabeto</source>
+        <translation>the number of symbols of the alphabet</translation>
+    </message>
+    <message>
+        <source>o símbolo</source>
+        <translation>symbol</translation>
+    </message>
+    <message>
+        <source> do alfabeto</source>
+        <translation> of the alphabet</translation>
+    </message>
+    <message>
+        <source>o símbolo auxiliar</source>
+        <translation>the auxiliary symbol</translation>
+    </message>
+    <message>
+        <source>o símbolo da palavra vazia</source>
+        <translation>the empty word symbol</translation>
+    </message>
+    <message>
+        <source>o número de rótulos</source>
+        <translation>the number of labels</translation>
+    </message>
+    <message>
+        <source>o tipo do rótulo</source>
+        <translation>the kind of label</translation>
+    </message>
+    <message>
+        <source>a posição X do rótulo</source>
+        <translation>the X position of label</translation>
+    </message>
+    <message>
+        <source>a posição Y do rótulo</source>
+        <translation>the Y position of label</translation>
+    </message>
+    <message>
+        <source>o texto do rótulo</source>
+        <translation>the text of label</translation>
+    </message>
+    <message>
+        <source>o arquivo não tem rótulos</source>
+        <translation>the file has no labels</translation>
+    </message>
+    <message>
+        <source>os rótulos vão de 0 a </source>
+        <translation>the labels go from 0 to </translation>
+    </message>
+    <message>
+        <source> é o rótulo </source>
+        <translation> is label </translation>
+    </message>
+    <message>
+        <source>, que não existe (</source>
+        <translation>, which does not exist (</translation>
+    </message>
+    <message>
+        <source>o número de transições</source>
+        <translation>the number of transitions</translation>
+    </message>
+    <message>
+        <source>a origem da transição</source>
+        <translation>the origin of transition</translation>
+    </message>
+    <message>
+        <source>o destino da transição</source>
+        <translation>the destination of transition</translation>
+    </message>
+    <message>
+        <source>o símbolo da transição</source>
+        <translation>the symbol of transition</translation>
+    </message>
+    <message>
+        <source>a legenda da transição</source>
+        <translation>the caption of transition</translation>
+    </message>
+    <message>
+        <source>o tipo da transição</source>
+        <translation>the kind of transition</translation>
+    </message>
+    <message>
+        <source> não é um tipo de transição; esperava-se </source>
+        <translation> is not a kind of transition; expected </translation>
+    </message>
+    <message>
+        <source>: 0 (simples), 1 (leitura) ou 2 (laço)</source>
+        <translation>: 0 (simple), 1 (read) or 2 (loop)</translation>
+    </message>
+    <message>
+        <source> vem depois da última transição, onde o arquivo deveria terminar</source>
+        <translation> comes after the last transition, where the file should end</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: </source>
+        <translation>The file could not be opened: </translation>
+    </message>
+    <message>
+        <source>um pipe</source>
+        <translation>a pipe</translation>
+    </message>
+    <message>
+        <source>um socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>um dispositivo</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>de um tipo especial</source>
+        <translation>of a special kind</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: não é um arquivo comum (é </source>
+        <translation>The file could not be opened: it is not a regular file (it is </translation>
+    </message>
+    <message>
+        <source>O arquivo é grande demais para um fluxograma: tem </source>
+        <translation>The file is too large for a flowchart: it has </translation>
+    </message>
+    <message>
+        <source> bytes, e o limite é de </source>
+        <translation> bytes, and the limit is </translation>
+    </message>
+    <message>
+        <source> bytes)</source>
+        <translation> bytes)</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo: </source>
+        <translation>The file could not be read: </translation>
+    </message>
+    <message>
+        <source> contém uma quebra de linha ou o caractere 26, que o arquivo .vrn não pode guardar</source>
+        <translation> contains a line break or the character 26, which the .vrn file cannot hold</translation>
+    </message>
+    <message>
+        <source>O nome do programa</source>
+        <translation>The program name</translation>
+    </message>
+    <message>
+        <source>O símbolo </source>
+        <translation>Symbol </translation>
+    </message>
+    <message>
+        <source>O símbolo auxiliar</source>
+        <translation>The auxiliary symbol</translation>
+    </message>
+    <message>
+        <source>O símbolo da palavra vazia</source>
+        <translation>The empty word symbol</translation>
+    </message>
+    <message>
+        <source>O rótulo </source>
+        <translation>Label </translation>
+    </message>
+    <message>
+        <source> tem um tipo desconhecido (</source>
+        <translation> has an unknown kind (</translation>
+    </message>
+    <message>
+        <source>O texto do rótulo </source>
+        <translation>The text of label </translation>
+    </message>
+    <message>
+        <source>A transição </source>
+        <translation>Transition </translation>
+    </message>
+    <message>
+        <source> liga um rótulo que não está na lista de rótulos</source>
+        <translation> joins a label that is not in the list of labels</translation>
+    </message>
+    <message>
+        <source>O símbolo da transição </source>
+        <translation>The symbol of transition </translation>
+    </message>
+    <message>
+        <source>A legenda da transição </source>
+        <translation>The caption of transition </translation>
     </message>
 </context>
 </TS>
