@@ -2212,7 +2212,7 @@ Load %1 of the other lines%2, without the lines with a problem? The file does no
     </message>
     <message>
         <source>Verificando Rótulos sem Transição...</source>
-        <translation>Checking for Labels without Transitions...</translation>
+        <translation>Checking Unlinked Labels...</translation>
     </message>
     <message>
         <source>  OK!</source>
