@@ -283,6 +283,56 @@ Use &apos;vren-run --help&apos; to see the options.
         <translation>vren-run: could not write the output
 </translation>
     </message>
+    <message>
+        <source>
+Todas as palavras até um comprimento:
+  vren-run --compare REFERENCIA.vrn PROGRAMA.vrn [--max-length N] [--all]
+                       executa os dois programas sobre todas as palavras do
+                       alfabeto de entrada da referência, em ordem de tamanho e,
+                       no mesmo tamanho, na ordem do alfabeto, até o
+                       comprimento N (padrão 10); mostra a primeira palavra em
+                       que os resultados diferem (PALAVRA&lt;TAB&gt;resultado da
+                       referência&lt;TAB&gt;resultado do programa) ou o número de
+                       palavras em que concordam. Os dois usam o mesmo limite
+                       de passos e a mesma detecção de laços; uma palavra em
+                       que os dois chegam ao limite conta como concordância.
+                       Código de saída 0 quando concordam em todas, 1 quando
+                       diferem
+  --all                com --compare, mostra todas as palavras que diferem
+  vren-run --steps-by-length N PROGRAMA.vrn
+                       executa o programa sobre todas as palavras do seu
+                       alfabeto até o comprimento N e escreve, em TSV, por
+                       comprimento: palavras, máximo e média de rótulos
+                       executados
+  --threads N          quantas threads usar nesses dois modos (padrão: uma por
+                       núcleo); o resultado é o mesmo com qualquer número. Sem
+                       --max-memory, o limite de memória padrão é repartido
+                       entre elas
+</source>
+        <translation>
+Every word up to a length:
+  vren-run --compare REFERENCE.vrn PROGRAM.vrn [--max-length N] [--all]
+                       runs both programs on every word over the reference&apos;s
+                       input alphabet, in order of length and, within a
+                       length, in the order of the alphabet, up to length N
+                       (default 10); shows the first word on which the results
+                       differ (WORD&lt;TAB&gt;reference&apos;s result&lt;TAB&gt;program&apos;s
+                       result) or the number of words on which they agree.
+                       Both use the same step limit and the same loop
+                       detection; a word on which both reach the limit counts
+                       as agreeing. Exit status 0 when they agree on all, 1
+                       when they differ
+  --all                with --compare, shows every word on which they differ
+  vren-run --steps-by-length N PROGRAM.vrn
+                       runs the program on every word over its alphabet up to
+                       length N and writes, as TSV, by length: words, maximum
+                       and mean of the labels executed
+  --threads N          how many threads to use in these two modes (default:
+                       one per core); the result is the same with any number.
+                       Without --max-memory, the default memory limit is
+                       shared among them
+</translation>
+    </message>
 </context>
 <context>
     <name>controle</name>
@@ -813,6 +863,75 @@ The program: </translation>
         <source>vren-run: memória insuficiente
 </source>
         <translation>vren-run: not enough memory
+</translation>
+    </message>
+    <message>
+        <source>
+Exercícios:
+  vren-run --make-exercise MODELO.vrn --max-length N --statement ENUNCIADO.txt
+           --output EXERCICIO.vrnx [--extra PALAVRAS.txt] [--criterion C]
+                       executa o modelo sobre todas as palavras do seu alfabeto
+                       de entrada até o comprimento N (padrão 8) e sobre as
+                       palavras extras (uma por linha, mais longas que N) e
+                       grava o exercício: o enunciado (texto UTF-8), o alfabeto,
+                       N, o limite de passos e o resultado esperado de cada
+                       palavra, sem o fluxograma do modelo. As palavras em que
+                       o modelo não para (limite de passos, laço, memória)
+                       ficam de fora, e a saída diz quantas. Sem --max-steps,
+                       o limite do exercício é 20 vezes o maior número de
+                       passos do modelo numa palavra (no mínimo 10000)
+  --criterion C        o que é concordar: aceitacao (padrão: a execução para e
+                       aceita exatamente quando a do modelo aceita), resultado
+                       (o mesmo fim: ACEITA, REJEITADA, INDEFINICAO, ...) ou
+                       x-final (o mesmo fim e o mesmo X final)
+  vren-run --grade EXERCICIO.vrnx ALUNO.vrn... [--json] [--gradescope DIR]
+           [--csv ARQUIVO]
+                       confere cada programa com o exercício; uma linha por
+                       arquivo: arquivo, nota (0 a 100, a média entre os
+                       comprimentos da parte das palavras que conferem),
+                       palavras conferidas, CORRETO, DIFERE ou ERRO e, quando
+                       difere, a menor palavra em que difere com o resultado
+                       esperado e o obtido (e os dois X, com x-final). Com
+                       --json, uma linha JSON por arquivo. Código de saída 0
+                       quando todos estão certos, 1 quando algum difere ou não
+                       pôde ser conferido, 2 quando o exercício não pode ser
+                       lido
+  --gradescope DIR     grava DIR/results.json no formato do autograder do
+                       Gradescope (nota e retorno de cada arquivo)
+  --csv ARQUIVO        grava uma linha por arquivo, para planilhas
+</source>
+        <translation>
+Exercises:
+  vren-run --make-exercise MODEL.vrn --max-length N --statement STATEMENT.txt
+           --output EXERCISE.vrnx [--extra WORDS.txt] [--criterion C]
+                       runs the model on every word over its input alphabet up
+                       to length N (default 8) and on the extra words (one per
+                       line, longer than N) and saves the exercise: the
+                       statement (UTF-8 text), the alphabet, N, the step limit
+                       and the expected result of each word, without the
+                       model&apos;s flowchart. The words on which the model does
+                       not halt (step limit, loop, memory) are left out, and
+                       the output says how many. Without --max-steps, the
+                       exercise&apos;s limit is 20 times the model&apos;s largest number
+                       of steps on a word (at least 10000)
+  --criterion C        what agreeing means: aceitacao (default: the run halts
+                       and accepts exactly when the model&apos;s accepts), resultado
+                       (the same ending: ACEITA, REJEITADA, INDEFINICAO, ...)
+                       or x-final (the same ending and the same final X)
+  vren-run --grade EXERCISE.vrnx STUDENT.vrn... [--json] [--gradescope DIR]
+           [--csv FILE]
+                       checks each program against the exercise; one line per
+                       file: file, score (0 to 100, the mean over the lengths
+                       of the share of words that match), words checked,
+                       CORRETO, DIFERE or ERRO and, when it differs, the
+                       shortest word on which it differs with the expected and
+                       the obtained result (and both X, with x-final). With
+                       --json, one JSON line per file. Exit status 0 when all
+                       are right, 1 when one differs or could not be checked, 2
+                       when the exercise cannot be read
+  --gradescope DIR     writes DIR/results.json in the format of Gradescope&apos;s
+                       autograder (score and feedback for each file)
+  --csv FILE           writes one line per file, for spreadsheets
 </translation>
     </message>
 </context>
@@ -2397,6 +2516,179 @@ Use &apos;vren-run --help&apos; to see the options.
         <source>vren-run: memória insuficiente
 </source>
         <translation>vren-run: not enough memory
+</translation>
+    </message>
+    <message>
+        <source>Uso: vren-run [opções] PROGRAMA.vrn [PALAVRA ...]
+
+Lê o programa, verifica-o (um único rótulo Partida, ao menos um rótulo de
+parada, nenhum rótulo sem transição) e executa cada PALAVRA, cada uma a partir
+de um X novo que a contém. Sem PALAVRA, lê as palavras da entrada padrão, uma
+por linha (uma linha vazia é a palavra vazia; um CR no fim da linha é
+descartado; uma marca BOM de UTF-8 no início é ignorada). As palavras são UTF-8
+e precisam caber em Windows-1252.
+
+Saída (uma linha por palavra, separada por TAB, escrita assim que a palavra
+termina):
+  palavra  mensagem  rótulos executados  conteúdo final de X
+Na palavra e em X, TAB, CR, LF, o byte nulo e a barra invertida aparecem como
+\t, \r, \n, \0 e \\, para que cada linha tenha sempre quatro campos (o mesmo
+vale para as linhas do traço). Com --json, as cadeias seguem as regras de JSON
+(o byte nulo é \u0000).
+
+Opções:
+  --json               uma linha JSON por palavra, com as chaves &quot;palavra&quot;,
+                       &quot;resultado&quot;, &quot;mensagem&quot;, &quot;passos&quot; e &quot;x&quot;
+  --trace              mostra o traço de X (X antes da execução, depois X após
+                       cada rótulo executado): linhas com um TAB à frente antes
+                       da linha do resultado; com --json, a chave &quot;traco&quot;
+  --max-steps N        interrompe a execução após N rótulos (padrão 10000000;
+                       0 não impõe limite)
+  --max-memory TAMANHO memória que a execução de uma palavra pode ocupar com X
+                       (o X e, com a detecção de laços, as cópias de X que ela
+                       guarda), em bytes ou com o sufixo K, M ou G (1024,
+                       1024² ou 1024³ bytes): 64M, 1G; padrão: um quarto da
+                       memória física (ou do limite de memória do processo,
+                       se for menor); 0 não impõe limite. A palavra que chega
+                       ao limite termina com MEMORIA e a próxima é executada
+  --no-loop-detection  não detecta laços infinitos (a volta a um rótulo com o
+                       mesmo X); a execução vai até o limite de passos
+  --no-macro           executa um rótulo por vez; sem esta opção, um ciclo que
+                       percorre uma sequência de símbolos iguais no início de X
+                       é executado de uma vez: mesmo resultado, mesmos passos e
+                       mesmo X, exceto que um laço infinito pode ser provado
+                       alguns passos mais tarde (perto do limite de passos, o
+                       resultado é então LIMITE); com --trace, sempre um rótulo
+                       por vez
+  --expect ARQUIVO     correção: ARQUIVO tem uma linha PALAVRA&lt;TAB&gt;RESULTADO
+                       por palavra; mostra cada divergência e o resumo
+                       &quot;N passed, M failed&quot; (não se usa com PALAVRA nem --json)
+  --help               mostra este texto
+  --version            mostra a versão e a licença
+  --lang pt|en         a língua das mensagens: pt (português) ou en (inglês);
+                       sem a opção, a da localidade (LC_ALL, LC_MESSAGES,
+                       LANG): inglês para uma que não comece por pt, português
+                       sem localidade ou na C/POSIX. Os códigos (ACEITA, ...)
+                       e o resumo de --expect não mudam
+  --                   o que vem depois são palavras, mesmo começando por &quot;-&quot;
+
+Resultados (para --json e --expect):
+  ACEITA      &quot;Palavra Aceita&quot;
+  REJEITADA   &quot;Palavra Rejeitada&quot;
+  INDEFINICAO &quot;Palavra Rejeitada por Indefinição&quot;: um rótulo de leitura tem
+              transições de saída, mas nenhuma serve para o símbolo lido
+  LIMITE      o limite de passos foi atingido
+  LACO        laço infinito provado: a máquina nunca vai parar
+  SEM_SAIDA   a execução chegou a um rótulo sem nenhuma transição de saída,
+              seja ele de leitura ou de atribuição (ou a Partida não tem saída)
+  MEMORIA     X chegou ao limite de --max-memory, ou a memória acabou; os
+              passos contam os rótulos executados até ali
+
+Interrupção: SIGINT (Ctrl-C) ou SIGTERM (kill, timeout) param vren-run entre
+duas linhas; todas as palavras terminadas já estão na saída e a palavra em
+execução não gera linha. Um segundo sinal encerra na hora.
+
+Código de saída:
+  0   todas as palavras foram executadas (e, com --expect, todas conferiram)
+  1   alguma palavra não conferiu com --expect, ou não pôde ser executada
+      (caractere fora de Windows-1252, texto que não é UTF-8, linha maior que
+      o limite de memória), ou a saída não pôde ser escrita (disco cheio,
+      erro de entrada e saída)
+  2   o programa não pôde ser lido (a mensagem diz o arquivo e a linha; um
+      arquivo que não é um arquivo comum ou passa de 256 MiB é recusado)
+  3   o programa não passou na verificação (as linhas da verificação e o
+      rótulo sem transição vão para a saída de erro)
+  64  erro de uso (opção desconhecida, arquivo de correção inválido, ...)
+  130 interrompido por SIGINT
+  141 quem lia a saída a fechou antes do fim (vren-run ... | head -1): vren-run
+      termina em silêncio, pelo sinal SIGPIPE, como os filtros comuns
+  143 interrompido por SIGTERM
+</source>
+        <translation>Usage: vren-run [options] PROGRAM.vrn [WORD ...]
+
+Reads the program, verifies it (a single start label, at least one halt
+label, no label without a transition) and runs each WORD, each one from a new
+X that holds it. Without WORD, reads the words from standard input, one per
+line (an empty line is the empty word; a CR at the end of a line is dropped; a
+UTF-8 BOM at the start is ignored). The words are UTF-8 and must fit in
+Windows-1252.
+
+Output (one line per word, separated by TABs, written as soon as the word
+ends):
+  word  message  labels executed  final content of X
+In the word and in X, TAB, CR, LF, the null byte and the backslash appear as
+\t, \r, \n, \0 and \\, so that every line always has four fields (the same
+holds for the trace lines). With --json, strings follow the rules of JSON
+(the null byte is \u0000).
+
+Options:
+  --json               one JSON line per word, with the keys &quot;palavra&quot;,
+                       &quot;resultado&quot;, &quot;mensagem&quot;, &quot;passos&quot; and &quot;x&quot;
+  --trace              shows the trace of X (X before the run, then X after
+                       each label executed): lines with a leading TAB before
+                       the result line; with --json, the key &quot;traco&quot;
+  --max-steps N        stops the run after N labels (default 10000000;
+                       0 sets no limit)
+  --max-memory SIZE    memory that the run of one word may take up with X
+                       (X and, with loop detection, the copies of X it
+                       keeps), in bytes or with the suffix K, M or G (1024,
+                       1024² or 1024³ bytes): 64M, 1G; default: a quarter of
+                       the physical memory (or of the process&apos;s memory limit,
+                       if smaller); 0 sets no limit. A word that reaches the
+                       limit ends with MEMORIA and the next one is run
+  --no-loop-detection  does not detect infinite loops (coming back to a label
+                       with the same X); the run goes on to the step limit
+  --no-macro           runs one label at a time; without this option, a cycle
+                       that walks over a run of equal symbols at the start of
+                       X is run at once: same result, same steps and same X,
+                       except that an infinite loop may be proved a few steps
+                       later (near the step limit, the result is then
+                       LIMITE); with --trace, always one label at a time
+  --expect FILE        grading: FILE has a line WORD&lt;TAB&gt;RESULT per word;
+                       shows each mismatch and the summary
+                       &quot;N passed, M failed&quot; (not used with WORD or --json)
+  --help               shows this text
+  --version            shows the version and the licence
+  --lang pt|en         the language of the messages: pt (Portuguese) or en
+                       (English); without the option, the locale&apos;s (LC_ALL,
+                       LC_MESSAGES, LANG): English for one that does not
+                       start with pt, Portuguese without a locale or in
+                       C/POSIX. The codes (ACEITA, ...) and the summary of
+                       --expect do not change
+  --                   what follows are words, even if they start with &quot;-&quot;
+
+Results (for --json and --expect):
+  ACEITA      &quot;Word accepted&quot;
+  REJEITADA   &quot;Word rejected&quot;
+  INDEFINICAO &quot;Rejected: no transition for the symbol read&quot;: a read label
+              has outgoing transitions, but none fits the symbol read
+  LIMITE      the step limit was reached
+  LACO        infinite loop proved: the machine will never halt
+  SEM_SAIDA   the run reached a label without any outgoing transition,
+              whether a read or an assignment label (or the start label has
+              no way out)
+  MEMORIA     X reached the limit of --max-memory, or memory ran out; the
+              steps count the labels executed up to there
+
+Interruption: SIGINT (Ctrl-C) or SIGTERM (kill, timeout) stop vren-run between
+two lines; every finished word is already in the output and the word being run
+gives no line. A second signal ends it at once.
+
+Exit status:
+  0   every word was run (and, with --expect, every one matched)
+  1   some word did not match with --expect, or could not be run (a character
+      outside Windows-1252, text that is not UTF-8, a line larger than the
+      memory limit), or the output could not be written (disk full,
+      input/output error)
+  2   the program could not be read (the message gives the file and the line;
+      a file that is not a regular file or is larger than 256 MiB is refused)
+  3   the program did not pass verification (the verification lines and the
+      label without a transition go to standard error)
+  64  usage error (unknown option, invalid answer file, ...)
+  130 interrupted by SIGINT
+  141 whoever read the output closed it before the end (vren-run ... | head -1):
+      vren-run ends silently, by the signal SIGPIPE, as ordinary filters do
+  143 interrupted by SIGTERM
 </translation>
     </message>
 </context>

@@ -70,8 +70,7 @@ std::string DescreveAlfabeto(const std::string& simbolos) {
 
 }  // namespace
 
-const char* const AjudaComparacao =
-    R"(
+const char* const AjudaComparacao = VREN_TR_NOOP("comparacao", R"(
 Todas as palavras até um comprimento:
   vren-run --compare REFERENCIA.vrn PROGRAMA.vrn [--max-length N] [--all]
                        executa os dois programas sobre todas as palavras do
@@ -95,7 +94,7 @@ Todas as palavras até um comprimento:
                        núcleo); o resultado é o mesmo com qualquer número. Sem
                        --max-memory, o limite de memória padrão é repartido
                        entre elas
-)";
+)");
 
 int LeOpcaoComparacao(int argc, char** argv, int& i, TOpcoesComparacao& o, std::string& erro) {
   const std::string_view a = argv[i];

@@ -472,8 +472,7 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos,
 
 }  // namespace
 
-const char* const AjudaExercicio =
-    R"(
+const char* const AjudaExercicio = VREN_TR_NOOP("exercicio_cli", R"(
 Exercícios:
   vren-run --make-exercise MODELO.vrn --max-length N --statement ENUNCIADO.txt
            --output EXERCICIO.vrnx [--extra PALAVRAS.txt] [--criterion C]
@@ -506,7 +505,7 @@ Exercícios:
   --gradescope DIR     grava DIR/results.json no formato do autograder do
                        Gradescope (nota e retorno de cada arquivo)
   --csv ARQUIVO        grava uma linha por arquivo, para planilhas
-)";
+)");
 
 int LeOpcaoExercicio(int argc, char** argv, int& i, TOpcoesExercicio& o, std::string& erro) {
   const std::string_view a = argv[i];

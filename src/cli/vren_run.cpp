@@ -46,7 +46,7 @@ constexpr int SaidaVerificacao = 3;
 constexpr int SaidaUso = 64;
 
 constexpr const char* TextoAjuda =
-    R"(Uso: vren-run [opções] PROGRAMA.vrn [PALAVRA ...]
+    VREN_TR_NOOP("vren_run", R"(Uso: vren-run [opções] PROGRAMA.vrn [PALAVRA ...]
 
 Lê o programa, verifica-o (um único rótulo Partida, ao menos um rótulo de
 parada, nenhum rótulo sem transição) e executa cada PALAVRA, cada uma a partir
@@ -130,7 +130,7 @@ Código de saída:
   141 quem lia a saída a fechou antes do fim (vren-run ... | head -1): vren-run
       termina em silêncio, pelo sinal SIGPIPE, como os filtros comuns
   143 interrompido por SIGTERM
-)";
+)");
 
 // ---------------------------------------------------------------------------
 // Signals
@@ -318,9 +318,9 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
       if (a == "--") {
         soPalavras = true;
       } else if (a == "--help" || a == "-h") {
-        std::fputs(TextoAjuda, stdout);
-        std::fputs(cli::AjudaComparacao, stdout);
-        std::fputs(cli::AjudaExercicio, stdout);
+        std::fputs(Traduz("vren_run", TextoAjuda), stdout);
+        std::fputs(Traduz("comparacao", cli::AjudaComparacao), stdout);
+        std::fputs(Traduz("exercicio_cli", cli::AjudaExercicio), stdout);
         return SaidaOk;
       } else if (a == "--version") {
         std::fputs("vren-run " VREN_VERSAO "\n", stdout);
