@@ -315,7 +315,8 @@ void TFormExercicio::DefineExercicio(TExercicio exercicio, const QString& nome) 
   if (!exercicio.Extras.empty())
     d += QCoreApplication::translate("formexercicio", " e %1 mais longas")
              .arg(Inteiro(exercicio.Extras.size()));
-  d += QStringLiteral(". Critério: ") + NomeCriterioTela(exercicio.Criterio) + QLatin1Char('.');
+  d += QCoreApplication::translate("formexercicio", ". Critério: ") + NomeCriterioTela(exercicio.Criterio) +
+       QLatin1Char('.');
   Detalhes->setText(d);
   exercicio_ = std::move(exercicio);
   conferencia_.reset();

@@ -81,7 +81,7 @@ QString ListaRuins(const TListaPalavras& lista) {
   for (std::size_t i = 0; i < lista.Ruins.size() && i < MaxRuinsListadas; ++i)
     linhas << Utf8(lista.Ruins[i].Erro);
   if (lista.Ruins.size() > MaxRuinsListadas)
-    linhas << QStringLiteral("... e mais %1")
+    linhas << QCoreApplication::translate("testapalavras", "... e mais %1")
                   .arg(Conta(lista.Ruins.size() - MaxRuinsListadas,
                              QCoreApplication::translate("testapalavras", "linha com problema"),
                              QCoreApplication::translate("testapalavras", "linhas com problema")));
