@@ -1365,6 +1365,10 @@ Score: %1 out of 100 (%2 of %3 words match; the score is the mean, over the leng
         <source>Pare a computação antes de pôr outra palavra em X.</source>
         <translation>Stop the computation before putting another word in X.</translation>
     </message>
+    <message>
+        <source>. Critério: </source>
+        <translation>. Criterion: </translation>
+    </message>
 </context>
 <context>
     <name>graficopassos</name>
@@ -2218,6 +2222,10 @@ Load %1 of the other lines%2, without the lines with a problem? The file does no
     <message>
         <source>: não foi possível salvar: </source>
         <translation>: could not save: </translation>
+    </message>
+    <message>
+        <source>... e mais %1</source>
+        <translation>... and %1 more</translation>
     </message>
 </context>
 <context>
