@@ -134,7 +134,7 @@ def pergunta_salvar(s, depois_de):
     """The question about unsaved work, which must come before anything is
     thrown away."""
     try:
-        return s.janela("alert", contem=PERGUNTA_SALVAR, segundos=3)
+        return s.janela("alert", contem=s.t(PERGUNTA_SALVAR), segundos=3)
     except Falha:
         if not s.vivo():
             o_que = "o processo terminou"
@@ -266,6 +266,7 @@ def _mensagem_execucao(s, palavra, texto):
     escreve_palavra(s, palavra)
     barra = verifica(s)
     s.clica(s.elemento(barra, "push button", s.t("Realiza Computação")))
+    texto = s.t(texto)
     caixa = s.janela("alert", contem=texto, segundos=20)
     mensagem_inteira(s, caixa, texto)
     s.clica(s.elemento(caixa, "push button", "OK"))
@@ -277,14 +278,15 @@ def mensagem_indefinicao(s):
 
 
 def mensagem_laco(s):
-    _mensagem_execucao(s, "a", "Laço infinito: ")
+    _mensagem_execucao(
+        s, "a", "Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X e nunca vai parar")
 
 
 def mensagem_salvar(s):
     s.inicia_vren()
     define_alfabeto(s, "a")
     menu(s, "Arquivo", "Sair")
-    mensagem_inteira(s, pergunta_salvar(s, '"Arquivo > Sair"'), PERGUNTA_SALVAR)
+    mensagem_inteira(s, pergunta_salvar(s, '"Arquivo > Sair"'), s.t(PERGUNTA_SALVAR))
 
 
 # ---- the runaway run ----
