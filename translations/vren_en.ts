@@ -1949,7 +1949,7 @@ Licence: GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>X final</source>
-        <translation>final X</translation>
+        <translation>Final X</translation>
     </message>
     <message>
         <source>Referência</source>
