@@ -293,7 +293,7 @@ TLeituraExercicio LeExercicio(std::string_view b) {
     if (z == Z_BUF_ERROR || z == Z_OK || onde == b.size())
       return falha("byte " + std::to_string(b.size()) +
                    VREN_TR("exercicio", ": o conteúdo comprimido acaba antes do fim (") +
-                   std::to_string(obtido) + " de " + std::to_string(tamanho) +
+                   std::to_string(obtido) + VREN_TR("exercicio", " de ") + std::to_string(tamanho) +
                    VREN_TR("exercicio", " bytes); o arquivo está cortado"));
     return falha(
         "byte " + std::to_string(onde) +
@@ -387,16 +387,19 @@ TLeituraExercicio LeExercicio(std::string_view b) {
     if (!l.Cadeia(x.Palavra, VREN_TR("exercicio", "uma palavra extra"))) return falha(l.Erro());
     const std::string numero = VREN_TR("exercicio", "palavra extra ") + std::to_string(k + 1);
     if (x.Palavra.size() <= e.Comprimento) {
-      l.Falha(onde, "a " + numero + VREN_TR("exercicio", " não é mais longa que o comprimento ") +
+      l.Falha(onde, VREN_TR("exercicio", "a ") + numero +
+                        VREN_TR("exercicio", " não é mais longa que o comprimento ") +
                         std::to_string(e.Comprimento));
       return falha(l.Erro());
     }
     if (x.Palavra.find_first_not_of(e.Alfabeto) != std::string::npos) {
-      l.Falha(onde, "a " + numero + VREN_TR("exercicio", " tem um símbolo fora do alfabeto"));
+      l.Falha(onde,
+              VREN_TR("exercicio", "a ") + numero + VREN_TR("exercicio", " tem um símbolo fora do alfabeto"));
       return falha(l.Erro());
     }
     if (!e.Extras.empty() && !MenorShortlex(e.Extras.back().Palavra, x.Palavra, e.Alfabeto)) {
-      l.Falha(onde, "a " + numero + VREN_TR("exercicio", " está fora da ordem de tamanho e do alfabeto"));
+      l.Falha(onde, VREN_TR("exercicio", "a ") + numero +
+                        VREN_TR("exercicio", " está fora da ordem de tamanho e do alfabeto"));
       return falha(l.Erro());
     }
     onde = l.Pos();
@@ -405,8 +408,8 @@ TLeituraExercicio LeExercicio(std::string_view b) {
       return falha(l.Erro());
     x.Esperado = static_cast<TEsperado>(static_cast<unsigned char>(resultado[0]));
     if (x.Esperado == EsperadoFora || x.Esperado > NumCodigos) {
-      l.Falha(onde, VREN_TR("exercicio", "resultado desconhecido (") + std::to_string(x.Esperado) + ") da " +
-                        numero);
+      l.Falha(onde, VREN_TR("exercicio", "resultado desconhecido (") + std::to_string(x.Esperado) +
+                        VREN_TR("exercicio", ") da ") + numero);
       return falha(l.Erro());
     }
     if (comX && !l.Cadeia(x.X, VREN_TR("exercicio", "o X final esperado de uma palavra extra")))
