@@ -276,15 +276,15 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
       s = VREN_TR("comparacao", "Os programas concordam nas ") + std::to_string(c.Total) + sobre;
     } else if (!o.Todas) {
       s = VREN_TR("comparacao", "Primeira diferença: a palavra ") + Aspas(Utf8(c.Primeira->Palavra)) +
-          VREN_TR("comparacao", ", a de número ") + std::to_string(c.Primeira->Indice + 1) + " de " +
-          std::to_string(c.Total) + sobre;
+          VREN_TR("comparacao", ", a de número ") + std::to_string(c.Primeira->Indice + 1) +
+          VREN_TR("comparacao", " de ") + std::to_string(c.Total) + sobre;
     } else {
       s = std::to_string(c.Diferentes) + VREN_TR("comparacao", " palavras diferem e ") +
           std::to_string(c.Total - c.Diferentes) + VREN_TR("comparacao", " concordam, de ") +
           std::to_string(c.Total) + sobre;
     }
     if (c.AmbosNoLimite != 0)
-      s += "; em " + std::to_string(c.AmbosNoLimite) +
+      s += VREN_TR("comparacao", "; em ") + std::to_string(c.AmbosNoLimite) +
            VREN_TR("comparacao", " os dois atingiram o limite de passos");
     Escreve(s + "\n");
     std::fflush(stdout);

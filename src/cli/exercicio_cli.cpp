@@ -98,10 +98,12 @@ std::string Retorno(const TExercicio& ex, const TResultadoAluno& r) {
   const TConferencia& c = r.Conferencia;
   std::string s;
   if (c.Correto()) {
-    s = "Correto: as " + std::to_string(c.Palavras) + VREN_TR("exercicio_cli", " palavras até o tamanho ") +
-        std::to_string(ex.Comprimento) + VREN_TR("exercicio_cli", " conferem");
+    s = VREN_TR("exercicio_cli", "Correto: as ") + std::to_string(c.Palavras) +
+        VREN_TR("exercicio_cli", " palavras até o tamanho ") + std::to_string(ex.Comprimento) +
+        VREN_TR("exercicio_cli", " conferem");
     if (!ex.Extras.empty())
-      s += " (com " + std::to_string(ex.Extras.size()) + VREN_TR("exercicio_cli", " palavras mais longas)");
+      s += VREN_TR("exercicio_cli", " (com ") + std::to_string(ex.Extras.size()) +
+           VREN_TR("exercicio_cli", " palavras mais longas)");
     return s + ".\n";
   }
   const TPrimeiraDiferenca& d = *c.Primeira;
