@@ -164,7 +164,7 @@ class TLeitor {
     }
     if (i == digitos) {
       throw Falha(Cita(linha) + VREN_TR("vrn", " não começa por um número; esperava-se ") + campo.Texto() +
-                  " (de 0 a 3)");
+                  VREN_TR("vrn", " (de 0 a 3)"));
     }
     if (negativo) v = -v;
     if (v < trPartida || v > trParada) {
