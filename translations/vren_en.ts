@@ -333,6 +333,14 @@ Every word up to a length:
                        shared among them
 </translation>
     </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>; em </source>
+        <translation>; on </translation>
+    </message>
 </context>
 <context>
     <name>controle</name>
@@ -640,6 +648,18 @@ Every word up to a length:
         <source> não é do alfabeto de entrada do modelo</source>
         <translation> is not in the model&apos;s input alphabet</translation>
     </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>a </source>
+        <translation>the </translation>
+    </message>
+    <message>
+        <source>) da </source>
+        <translation>) of </translation>
+    </message>
 </context>
 <context>
     <name>exercicio_cli</name>
@@ -933,6 +953,14 @@ Exercises:
                        autograder (score and feedback for each file)
   --csv FILE           writes one line per file, for spreadsheets
 </translation>
+    </message>
+    <message>
+        <source>Correto: as </source>
+        <translation>Correct: all </translation>
+    </message>
+    <message>
+        <source> (com </source>
+        <translation> (with </translation>
     </message>
 </context>
 <context>
@@ -1949,7 +1977,7 @@ Licence: GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>X final</source>
-        <translation>Final X</translation>
+        <translation>final X</translation>
     </message>
     <message>
         <source>Referência</source>
@@ -2929,6 +2957,10 @@ Exit status:
     <message>
         <source>A legenda da transição </source>
         <translation>The caption of transition </translation>
+    </message>
+    <message>
+        <source> (de 0 a 3)</source>
+        <translation> (from 0 to 3)</translation>
     </message>
 </context>
 </TS>
