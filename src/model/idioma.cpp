@@ -60,7 +60,9 @@ TIdioma IdiomaDoAmbiente() {
 
 const char* Traduz(const char* contexto, const char* texto) {
   if (Idioma_ == TIdioma::Portugues) return texto;
-  std::string chave(contexto);
+  // One buffer per thread: a message per word of a batch costs no allocation.
+  thread_local std::string chave;
+  chave.assign(contexto);
   chave += '\x04';
   chave += texto;
   const auto& t = Tabela();
