@@ -14,6 +14,8 @@ packages=(
   # The application: Qt 6 Widgets, SVG, and Qt's own texts in Portuguese.
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-svg-dev qt6-translations-l10n
+  # lupdate and lrelease: the English catalogue is compiled into the programs.
+  qt6-l10n-tools
   # The application under a virtual display, with a window manager, as the
   # end-to-end tests and scripts/retratos.sh run it.
   xvfb xauth

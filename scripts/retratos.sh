@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the user guide's screenshots again (docs/*.png) and its example
+# Makes the user guide's screenshots again (docs/*.png, and docs/en/*.png of
+# the English interface) and its example
 # program (docs/exemplos/par-de-as.vrn), on a virtual screen (Xvfb) with a
 # window manager (openbox):
 #
@@ -58,6 +59,10 @@ unset QT_QPA_PLATFORM
 
 mkdir -p "$pasta"
 build/tests/desktop/vren_guia "$pasta"
+# The same pictures of the English interface, for the English guide.
+mkdir -p "$pasta/en"
+VREN_IDIOMA=en build/tests/desktop/vren_guia "$pasta/en"
+rm -rf "$pasta/en/exemplos"
 
 # vren with a file, as the launcher's "vren %f" runs it.
 build/vren "$pasta/exemplos/par-de-as.vrn" &

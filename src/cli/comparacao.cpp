@@ -5,6 +5,7 @@
 
 #include "engine/lote.h"
 #include "model/cp1252.h"
+#include "model/idioma.h"
 
 namespace vren::cli {
 
@@ -20,7 +21,8 @@ constexpr int SaidaUso = 64;
 int LinhaDoAlfabeto(int coluna) { return 4 + coluna; }
 
 int Uso(const std::string& mensagem) {
-  std::fprintf(stderr, "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n", mensagem.c_str());
+  std::fprintf(stderr, VREN_TR("comparacao", "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n"),
+               mensagem.c_str());
   return SaidaUso;
 }
 
@@ -49,8 +51,8 @@ int Simbolos(const std::string& caminho, const TPrograma& programa, std::string&
   int coluna = 0;
   const auto s = AlfabetoEntrada(programa, erro, coluna);
   if (!s) {
-    std::fprintf(stderr, "vren-run: %s: linha %d: %s\n", caminho.c_str(), LinhaDoAlfabeto(coluna),
-                 erro.c_str());
+    std::fprintf(stderr, VREN_TR("comparacao", "vren-run: %s: linha %d: %s\n"), caminho.c_str(),
+                 LinhaDoAlfabeto(coluna), erro.c_str());
     return SaidaArquivo;
   }
   simbolos = *s;
@@ -68,8 +70,7 @@ std::string DescreveAlfabeto(const std::string& simbolos) {
 
 }  // namespace
 
-const char* const AjudaComparacao =
-    R"(
+const char* const AjudaComparacao = VREN_TR_NOOP("comparacao", R"(
 Todas as palavras até um comprimento:
   vren-run --compare REFERENCIA.vrn PROGRAMA.vrn [--max-length N] [--all]
                        executa os dois programas sobre todas as palavras do
@@ -93,7 +94,7 @@ Todas as palavras até um comprimento:
                        núcleo); o resultado é o mesmo com qualquer número. Sem
                        --max-memory, o limite de memória padrão é repartido
                        entre elas
-)";
+)");
 
 int LeOpcaoComparacao(int argc, char** argv, int& i, TOpcoesComparacao& o, std::string& erro) {
   const std::string_view a = argv[i];
@@ -104,7 +105,7 @@ int LeOpcaoComparacao(int argc, char** argv, int& i, TOpcoesComparacao& o, std::
       return true;
     }
     if (i + 1 >= argc) {
-      erro = "falta o número depois de " + std::string(nome);
+      erro = VREN_TR("comparacao", "falta o número depois de ") + std::string(nome);
       return false;
     }
     v = argv[++i];
@@ -115,7 +116,7 @@ int LeOpcaoComparacao(int argc, char** argv, int& i, TOpcoesComparacao& o, std::
   std::string v;
   if (a == "--compare") {
     if (o.Modo == TModo::Passos) {
-      erro = "--compare e --steps-by-length não podem ser usados juntos";
+      erro = VREN_TR("comparacao", "--compare e --steps-by-length não podem ser usados juntos");
       return -1;
     }
     o.Modo = TModo::Compara;
@@ -128,7 +129,8 @@ int LeOpcaoComparacao(int argc, char** argv, int& i, TOpcoesComparacao& o, std::
   if (e("--max-length")) {
     if (!valor("--max-length", v)) return -1;
     if (!LeNumero(v, 64, o.MaxComprimento)) {
-      erro = "'" + v + "' não é um comprimento válido (--max-length N, N inteiro de 0 a 64)";
+      erro = "'" + v +
+             VREN_TR("comparacao", "' não é um comprimento válido (--max-length N, N inteiro de 0 a 64)");
       return -1;
     }
     o.ComprimentoDado = true;
@@ -136,12 +138,14 @@ int LeOpcaoComparacao(int argc, char** argv, int& i, TOpcoesComparacao& o, std::
   }
   if (e("--steps-by-length")) {
     if (o.Modo == TModo::Compara) {
-      erro = "--compare e --steps-by-length não podem ser usados juntos";
+      erro = VREN_TR("comparacao", "--compare e --steps-by-length não podem ser usados juntos");
       return -1;
     }
     if (!valor("--steps-by-length", v)) return -1;
     if (!LeNumero(v, 64, o.MaxComprimento)) {
-      erro = "'" + v + "' não é um comprimento válido (--steps-by-length N, N inteiro de 0 a 64)";
+      erro =
+          "'" + v +
+          VREN_TR("comparacao", "' não é um comprimento válido (--steps-by-length N, N inteiro de 0 a 64)");
       return -1;
     }
     o.Modo = TModo::Passos;
@@ -150,7 +154,9 @@ int LeOpcaoComparacao(int argc, char** argv, int& i, TOpcoesComparacao& o, std::
   if (e("--threads")) {
     if (!valor("--threads", v)) return -1;
     if (!LeNumero(v, 4096, o.Threads)) {
-      erro = "'" + v + "' não é um número de threads válido (--threads N, N de 0 a 4096; 0: uma por núcleo)";
+      erro = "'" + v +
+             VREN_TR("comparacao",
+                     "' não é um número de threads válido (--threads N, N de 0 a 4096; 0: uma por núcleo)");
       return -1;
     }
     return 1;
@@ -164,10 +170,13 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
   using TModo = TOpcoesComparacao::TModo;
   const bool compara = o.Modo == TModo::Compara;
   if (compara && arquivos.size() != 2)
-    return Uso("--compare pede dois arquivos: REFERENCIA.vrn PROGRAMA.vrn");
-  if (!compara && arquivos.size() != 1) return Uso("--steps-by-length pede um só arquivo: PROGRAMA.vrn");
+    return Uso(VREN_TR("comparacao", "--compare pede dois arquivos: REFERENCIA.vrn PROGRAMA.vrn"));
+  if (!compara && arquivos.size() != 1)
+    return Uso(VREN_TR("comparacao", "--steps-by-length pede um só arquivo: PROGRAMA.vrn"));
   if (!compara && (o.Todas || o.ComprimentoDado))
-    return Uso("--all e --max-length só servem para --compare; --steps-by-length já diz o comprimento");
+    return Uso(
+        VREN_TR("comparacao",
+                "--all e --max-length só servem para --compare; --steps-by-length já diz o comprimento"));
 
   std::vector<std::optional<TPrograma>> programas(arquivos.size());
   for (std::size_t i = 0; i < arquivos.size(); ++i) {
@@ -177,8 +186,10 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
   if (const int r = Simbolos(arquivos[0], *programas[0], simbolos); r >= 0) return r;
   const TEnumeracao palavras(simbolos, o.MaxComprimento);
   if (!palavras.Cabe()) {
-    return Uso("há palavras demais até o comprimento " + std::to_string(o.MaxComprimento) + " sobre " +
-               std::to_string(simbolos.size()) + " símbolos; use um comprimento menor");
+    return Uso(VREN_TR("comparacao", "há palavras demais até o comprimento ") +
+               std::to_string(o.MaxComprimento) + VREN_TR("comparacao", " sobre ") +
+               std::to_string(simbolos.size()) +
+               VREN_TR("comparacao", " símbolos; use um comprimento menor"));
   }
 
   TOpcoesLote lote;
@@ -189,7 +200,7 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
     lote.Execucao.LimiteMemoria = std::max<std::uint64_t>(1, lote.Execucao.LimiteMemoria / lote.Threads);
   lote.Parar = [&sinal] { return sinal != 0; };
 
-  const std::string ate = "comprimento até " + std::to_string(o.MaxComprimento);
+  const std::string ate = VREN_TR("comparacao", "comprimento até ") + std::to_string(o.MaxComprimento);
   if (!compara) {
     bool interrompida = false;
     const TProgramaCompilado compilado(*programas[0]);
@@ -214,19 +225,25 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
     std::fflush(stdout);
     if (interrompida) {
       if (completos == 0) {
-        std::fprintf(stderr, "vren-run: interrompido por %s antes de terminar o comprimento 0\n",
-                     NomeSinal(sinal));
+        std::fprintf(
+            stderr,
+            VREN_TR("comparacao", "vren-run: interrompido por %s antes de terminar o comprimento 0\n"),
+            NomeSinal(sinal));
       } else {
-        std::fprintf(stderr, "vren-run: interrompido por %s; a tabela vai só até o comprimento %d\n",
-                     NomeSinal(sinal), completos - 1);
+        std::fprintf(
+            stderr,
+            VREN_TR("comparacao", "vren-run: interrompido por %s; a tabela vai só até o comprimento %d\n"),
+            NomeSinal(sinal), completos - 1);
       }
       return 128 + sinal;
     }
     if (semParada != 0) {
       std::fprintf(
           stderr,
-          "vren-run: %llu palavras não pararam (LIMITE, LACO ou MEMORIA); contam os rótulos executados "
-          "até ali\n",
+          VREN_TR(
+              "comparacao",
+              "vren-run: %llu palavras não pararam (LIMITE, LACO ou MEMORIA); contam os rótulos executados "
+              "até ali\n"),
           static_cast<unsigned long long>(semParada));
     }
   } else {
@@ -245,36 +262,41 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
     };
     const TComparacao c = Compara(referencia, programa, palavras, lote, o.Todas, linha);
     if (c.Interrompida) {
-      std::fprintf(stderr, "vren-run: interrompido por %s após %llu palavras de %llu (%llu diferentes)\n",
+      std::fprintf(stderr,
+                   VREN_TR("comparacao",
+                           "vren-run: interrompido por %s após %llu palavras de %llu (%llu diferentes)\n"),
                    NomeSinal(sinal), static_cast<unsigned long long>(c.Examinadas),
                    static_cast<unsigned long long>(c.Total), static_cast<unsigned long long>(c.Diferentes));
       return 128 + sinal;
     }
     std::string s;
-    const std::string sobre =
-        " palavras sobre " + DescreveAlfabeto(simbolos) + ", " + ate + ", na ordem de tamanho e do alfabeto";
+    const std::string sobre = VREN_TR("comparacao", " palavras sobre ") + DescreveAlfabeto(simbolos) + ", " +
+                              ate + VREN_TR("comparacao", ", na ordem de tamanho e do alfabeto");
     if (c.Diferentes == 0) {
-      s = "Os programas concordam nas " + std::to_string(c.Total) + sobre;
+      s = VREN_TR("comparacao", "Os programas concordam nas ") + std::to_string(c.Total) + sobre;
     } else if (!o.Todas) {
-      s = "Primeira diferença: a palavra " + Aspas(Utf8(c.Primeira->Palavra)) + ", a de número " +
-          std::to_string(c.Primeira->Indice + 1) + " de " + std::to_string(c.Total) + sobre;
+      s = VREN_TR("comparacao", "Primeira diferença: a palavra ") + Aspas(Utf8(c.Primeira->Palavra)) +
+          VREN_TR("comparacao", ", a de número ") + std::to_string(c.Primeira->Indice + 1) +
+          VREN_TR("comparacao", " de ") + std::to_string(c.Total) + sobre;
     } else {
-      s = std::to_string(c.Diferentes) + " palavras diferem e " + std::to_string(c.Total - c.Diferentes) +
-          " concordam, de " + std::to_string(c.Total) + sobre;
+      s = std::to_string(c.Diferentes) + VREN_TR("comparacao", " palavras diferem e ") +
+          std::to_string(c.Total - c.Diferentes) + VREN_TR("comparacao", " concordam, de ") +
+          std::to_string(c.Total) + sobre;
     }
     if (c.AmbosNoLimite != 0)
-      s += "; em " + std::to_string(c.AmbosNoLimite) + " os dois atingiram o limite de passos";
+      s += VREN_TR("comparacao", "; em ") + std::to_string(c.AmbosNoLimite) +
+           VREN_TR("comparacao", " os dois atingiram o limite de passos");
     Escreve(s + "\n");
     std::fflush(stdout);
     if (std::ferror(stdout)) {
-      std::fputs("vren-run: não foi possível escrever a saída\n", stderr);
+      std::fputs(VREN_TR("comparacao", "vren-run: não foi possível escrever a saída\n"), stderr);
       return SaidaDiferem;
     }
     return c.Diferentes == 0 ? SaidaOk : SaidaDiferem;
   }
   std::fflush(stdout);
   if (std::ferror(stdout)) {
-    std::fputs("vren-run: não foi possível escrever a saída\n", stderr);
+    std::fputs(VREN_TR("comparacao", "vren-run: não foi possível escrever a saída\n"), stderr);
     return SaidaDiferem;
   }
   return SaidaOk;

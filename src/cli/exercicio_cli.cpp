@@ -18,6 +18,7 @@
 #include "files/substitui.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
+#include "model/idioma.h"
 
 namespace vren::cli {
 
@@ -29,7 +30,8 @@ constexpr int SaidaArquivo = 2;
 constexpr int SaidaUso = 64;
 
 int Uso(const std::string& mensagem) {
-  std::fprintf(stderr, "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n", mensagem.c_str());
+  std::fprintf(stderr, VREN_TR("exercicio_cli", "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n"),
+               mensagem.c_str());
   return SaidaUso;
 }
 
@@ -40,12 +42,12 @@ std::string Utf8(std::string_view s) { return cp1252::ParaUtf8(s); }
 bool LeTexto(const std::string& caminho, std::string& texto, std::string& erro) {
   struct stat st {};
   if (::stat(caminho.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    erro = "não é um arquivo comum";
+    erro = VREN_TR("exercicio_cli", "não é um arquivo comum");
     return false;
   }
   std::ifstream f(caminho, std::ios::binary);
   if (!f) {
-    erro = errno == ENOENT ? "arquivo não encontrado" : MotivoSistema(errno);
+    erro = errno == ENOENT ? VREN_TR("exercicio_cli", "arquivo não encontrado") : MotivoSistema(errno);
     return false;
   }
   std::ostringstream s;
@@ -92,31 +94,36 @@ std::string Situacao(const TResultadoAluno& r) {
 
 // The feedback a student reads (UTF-8, several lines).
 std::string Retorno(const TExercicio& ex, const TResultadoAluno& r) {
-  if (!r.Ok()) return "O programa não pôde ser conferido: " + r.Erro;
+  if (!r.Ok()) return VREN_TR("exercicio_cli", "O programa não pôde ser conferido: ") + r.Erro;
   const TConferencia& c = r.Conferencia;
   std::string s;
   if (c.Correto()) {
-    s = "Correto: as " + std::to_string(c.Palavras) + " palavras até o tamanho " +
-        std::to_string(ex.Comprimento) + " conferem";
-    if (!ex.Extras.empty()) s += " (com " + std::to_string(ex.Extras.size()) + " palavras mais longas)";
+    s = VREN_TR("exercicio_cli", "Correto: as ") + std::to_string(c.Palavras) +
+        VREN_TR("exercicio_cli", " palavras até o tamanho ") + std::to_string(ex.Comprimento) +
+        VREN_TR("exercicio_cli", " conferem");
+    if (!ex.Extras.empty())
+      s += VREN_TR("exercicio_cli", " (com ") + std::to_string(ex.Extras.size()) +
+           VREN_TR("exercicio_cli", " palavras mais longas)");
     return s + ".\n";
   }
   const TPrimeiraDiferenca& d = *c.Primeira;
-  s = "A menor palavra em que o programa difere: " + Aspas(Utf8(d.Palavra)) + ".\n";
+  s = VREN_TR("exercicio_cli", "A menor palavra em que o programa difere: ") + Aspas(Utf8(d.Palavra)) + ".\n";
   s += "Esperado: " + std::string(CodigoEsperado(d.Esperado));
   if (ex.Criterio == TCriterio::XFinal) s += ", X = " + Aspas(Utf8(d.XEsperado));
-  s += ".\nO programa: " + std::string(Codigo(d.Obtido.Resultado)) + " (" +
-       std::string(Mensagem(d.Obtido.Resultado)) + "), após " + std::to_string(d.Obtido.Passos) + " passos";
+  s += VREN_TR("exercicio_cli", ".\nO programa: ") + std::string(Codigo(d.Obtido.Resultado)) + " (" +
+       std::string(Mensagem(d.Obtido.Resultado)) + VREN_TR("exercicio_cli", "), após ") +
+       std::to_string(d.Obtido.Passos) + VREN_TR("exercicio_cli", " passos");
   if (ex.Criterio == TCriterio::XFinal) {
     s += ", X = " + Aspas(Utf8(d.Obtido.X));
     if (d.Obtido.TamanhoX > d.Obtido.X.size())
-      s += "... (" + std::to_string(d.Obtido.TamanhoX) + " símbolos)";
+      s += "... (" + std::to_string(d.Obtido.TamanhoX) + VREN_TR("exercicio_cli", " símbolos)");
   }
   s += ".\n";
   if (r.Rotulo >= 0)
-    s += "A execução terminou no rótulo " + std::to_string(r.Rotulo) + " (" + Aspas(r.TextoRotulo) + ").\n";
-  s += "Nota " + NotaTexto(c.Nota()) +
-       " (a média, entre os comprimentos, da parte das palavras que conferem): ";
+    s += VREN_TR("exercicio_cli", "A execução terminou no rótulo ") + std::to_string(r.Rotulo) + " (" +
+         Aspas(r.TextoRotulo) + ").\n";
+  s += VREN_TR("exercicio_cli", "Nota ") + NotaTexto(c.Nota()) +
+       VREN_TR("exercicio_cli", " (a média, entre os comprimentos, da parte das palavras que conferem): ");
   for (std::size_t i = 0; i < c.PorComprimento.size(); ++i) {
     const TNotaComprimento& l = c.PorComprimento[i];
     if (i) s += "; ";
@@ -147,11 +154,14 @@ std::string Csv(std::string_view campo) {
 
 int Cria(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos, const TGeraisExercicio& g,
          const TCarregaPrograma& carrega, const volatile std::sig_atomic_t& sinal) {
-  if (arquivos.size() != 1) return Uso("--make-exercise pede um só programa: MODELO.vrn");
-  if (o.Enunciado.empty()) return Uso("--make-exercise pede --statement ENUNCIADO.txt");
-  if (o.Saida.empty()) return Uso("--make-exercise pede --output EXERCICIO.vrnx");
-  if (!o.Gradescope.empty() || !o.Csv.empty()) return Uso("--gradescope e --csv são de --grade");
-  if (g.Json) return Uso("--make-exercise não se usa com --json");
+  if (arquivos.size() != 1)
+    return Uso(VREN_TR("exercicio_cli", "--make-exercise pede um só programa: MODELO.vrn"));
+  if (o.Enunciado.empty())
+    return Uso(VREN_TR("exercicio_cli", "--make-exercise pede --statement ENUNCIADO.txt"));
+  if (o.Saida.empty()) return Uso(VREN_TR("exercicio_cli", "--make-exercise pede --output EXERCICIO.vrnx"));
+  if (!o.Gradescope.empty() || !o.Csv.empty())
+    return Uso(VREN_TR("exercicio_cli", "--gradescope e --csv são de --grade"));
+  if (g.Json) return Uso(VREN_TR("exercicio_cli", "--make-exercise não se usa com --json"));
   std::string enunciado, erro;
   if (!LeTexto(o.Enunciado, enunciado, erro)) {
     std::fprintf(stderr, "vren-run: %s: %s\n", o.Enunciado.c_str(), erro.c_str());
@@ -187,7 +197,9 @@ int Cria(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos, co
   c.Parar = [&sinal] { return sinal != 0; };
   const TCriacao criada = CriaExercicio(*modelo, std::move(enunciado), extras, c);
   if (criada.Interrompida) {
-    std::fprintf(stderr, "vren-run: interrompido por %s; o exercício não foi gravado\n", NomeSinal(sinal));
+    std::fprintf(stderr,
+                 VREN_TR("exercicio_cli", "vren-run: interrompido por %s; o exercício não foi gravado\n"),
+                 NomeSinal(sinal));
     return 128 + sinal;
   }
   if (!criada.Exercicio) {
@@ -197,24 +209,29 @@ int Cria(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos, co
   const TExercicio& ex = *criada.Exercicio;
   const std::string bytes = GravaExercicio(ex);
   if (!SubstituiArquivo(o.Saida, bytes, erro)) {
-    std::fprintf(stderr, "vren-run: %s: não foi possível gravar o exercício: %s\n", o.Saida.c_str(),
-                 erro.c_str());
+    std::fprintf(stderr, VREN_TR("exercicio_cli", "vren-run: %s: não foi possível gravar o exercício: %s\n"),
+                 o.Saida.c_str(), erro.c_str());
     return SaidaFalhou;
   }
   const TEnumeracao palavras(ex.Alfabeto, ex.Comprimento);
   const std::uint64_t fora = criada.ForaLimite + criada.ForaLaco + criada.ForaMemoria;
-  std::string s = o.Saida + ": " + std::to_string(ex.Palavras()) + " palavras (" +
-                  std::to_string(palavras.Total() - ex.Fora()) + " até o comprimento " +
-                  std::to_string(ex.Comprimento) + " sobre " + DescreveAlfabeto(ex.Alfabeto) + ", " +
-                  std::to_string(ex.Extras.size()) + " extras), critério " +
-                  std::string(NomeCriterio(ex.Criterio)) + ", limite de " + std::to_string(ex.LimitePassos) +
-                  " passos, " + std::to_string(bytes.size()) + " bytes\n";
-  s += std::to_string(fora) + " palavras deixadas de fora porque o modelo não parou nelas (" +
-       std::to_string(criada.ForaLimite) + " no limite de passos, " + std::to_string(criada.ForaLaco) +
-       " em laço infinito, " + std::to_string(criada.ForaMemoria) + " no limite de memória)\n";
+  std::string s = o.Saida + ": " + std::to_string(ex.Palavras()) + VREN_TR("exercicio_cli", " palavras (") +
+                  std::to_string(palavras.Total() - ex.Fora()) +
+                  VREN_TR("exercicio_cli", " até o comprimento ") + std::to_string(ex.Comprimento) +
+                  VREN_TR("exercicio_cli", " sobre ") + DescreveAlfabeto(ex.Alfabeto) + ", " +
+                  std::to_string(ex.Extras.size()) + VREN_TR("exercicio_cli", " extras), critério ") +
+                  std::string(NomeCriterio(ex.Criterio)) + VREN_TR("exercicio_cli", ", limite de ") +
+                  std::to_string(ex.LimitePassos) + VREN_TR("exercicio_cli", " passos, ") +
+                  std::to_string(bytes.size()) + VREN_TR("exercicio_cli", " bytes\n");
+  s += std::to_string(fora) +
+       VREN_TR("exercicio_cli", " palavras deixadas de fora porque o modelo não parou nelas (") +
+       std::to_string(criada.ForaLimite) + VREN_TR("exercicio_cli", " no limite de passos, ") +
+       std::to_string(criada.ForaLaco) + VREN_TR("exercicio_cli", " em laço infinito, ") +
+       std::to_string(criada.ForaMemoria) + VREN_TR("exercicio_cli", " no limite de memória)\n");
   if (criada.ExtrasRepetidas != 0)
     s += std::to_string(criada.ExtrasRepetidas) +
-         " palavras extras ignoradas: repetidas, ou não mais longas que o comprimento\n";
+         VREN_TR("exercicio_cli",
+                 " palavras extras ignoradas: repetidas, ou não mais longas que o comprimento\n");
   std::fputs(s.c_str(), stdout);
   std::fflush(stdout);
   return SaidaOk;
@@ -291,11 +308,15 @@ void EscreveTsv(std::string& s, const TExercicio& ex, const TResultadoAluno& r) 
 int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos, const TGeraisExercicio& g,
             const volatile std::sig_atomic_t& sinal) {
   if (arquivos.size() < 2)
-    return Uso("--grade pede o exercício e ao menos um programa: EXERCICIO.vrnx ALUNO.vrn...");
+    return Uso(VREN_TR("exercicio_cli",
+                       "--grade pede o exercício e ao menos um programa: EXERCICIO.vrnx ALUNO.vrn..."));
   if (!o.Enunciado.empty() || !o.Saida.empty() || !o.Extras.empty() || o.CriterioDado)
-    return Uso("--statement, --output, --extra e --criterion são de --make-exercise");
-  if (g.ComprimentoDado) return Uso("--grade usa o comprimento do exercício; não dê --max-length");
-  if (o.PassosDados) return Uso("--grade usa o limite de passos do exercício; não dê --max-steps");
+    return Uso(
+        VREN_TR("exercicio_cli", "--statement, --output, --extra e --criterion são de --make-exercise"));
+  if (g.ComprimentoDado)
+    return Uso(VREN_TR("exercicio_cli", "--grade usa o comprimento do exercício; não dê --max-length"));
+  if (o.PassosDados)
+    return Uso(VREN_TR("exercicio_cli", "--grade usa o limite de passos do exercício; não dê --max-steps"));
   const TLeituraExercicio lido = LeArquivoExercicio(arquivos[0]);
   if (!lido.Ok()) {
     std::fprintf(stderr, "vren-run: %s: %s\n", arquivos[0].c_str(), lido.Erro.c_str());
@@ -327,12 +348,12 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos,
     r.Arquivo = arquivos[i + 1];
     TLeitura leitura = LeArquivoFluxograma(r.Arquivo);
     if (!leitura.Ok()) {
-      r.Erro = "o arquivo não pôde ser lido: " + leitura.Erro;
+      r.Erro = VREN_TR("exercicio_cli", "o arquivo não pôde ser lido: ") + leitura.Erro;
       return true;
     }
     const TVerificacao v = Verifica(*leitura.Programa);
     if (!v.Ok) {
-      r.Erro = "o programa não passou na verificação:";
+      r.Erro = VREN_TR("exercicio_cli", "o programa não passou na verificação:");
       for (const std::string& l : v.Linhas) {
         const std::size_t inicio = l.find_first_not_of(' ');
         if (inicio == std::string::npos) continue;
@@ -387,15 +408,17 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos,
     for (std::thread& t : pool) t.join();
   }
   if (interrompido) {
-    std::fprintf(stderr, "vren-run: interrompido por %s; %zu de %zu programas têm nota\n", NomeSinal(sinal),
-                 escritos, n);
+    std::fprintf(stderr,
+                 VREN_TR("exercicio_cli", "vren-run: interrompido por %s; %zu de %zu programas têm nota\n"),
+                 NomeSinal(sinal), escritos, n);
     return 128 + sinal;
   }
 
   int status = todosCertos ? SaidaOk : SaidaFalhou;
   if (!o.Gradescope.empty()) {
     std::string s = "{\"output\":";
-    AnexaJson(s, ex.Titulo() + ": " + std::to_string(ex.Palavras()) + " palavras até o comprimento " +
+    AnexaJson(s, ex.Titulo() + ": " + std::to_string(ex.Palavras()) +
+                     VREN_TR("exercicio_cli", " palavras até o comprimento ") +
                      std::to_string(ex.Comprimento));
     s += ",\"tests\":[";
     for (std::size_t i = 0; i < resultados.size(); ++i) {
@@ -443,7 +466,7 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos,
     }
   }
   if (std::ferror(stdout)) {
-    std::fputs("vren-run: não foi possível escrever a saída\n", stderr);
+    std::fputs(VREN_TR("exercicio_cli", "vren-run: não foi possível escrever a saída\n"), stderr);
     return SaidaFalhou;
   }
   return status;
@@ -451,8 +474,7 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos,
 
 }  // namespace
 
-const char* const AjudaExercicio =
-    R"(
+const char* const AjudaExercicio = VREN_TR_NOOP("exercicio_cli", R"(
 Exercícios:
   vren-run --make-exercise MODELO.vrn --max-length N --statement ENUNCIADO.txt
            --output EXERCICIO.vrnx [--extra PALAVRAS.txt] [--criterion C]
@@ -485,7 +507,7 @@ Exercícios:
   --gradescope DIR     grava DIR/results.json no formato do autograder do
                        Gradescope (nota e retorno de cada arquivo)
   --csv ARQUIVO        grava uma linha por arquivo, para planilhas
-)";
+)");
 
 int LeOpcaoExercicio(int argc, char** argv, int& i, TOpcoesExercicio& o, std::string& erro) {
   const std::string_view a = argv[i];
@@ -496,13 +518,14 @@ int LeOpcaoExercicio(int argc, char** argv, int& i, TOpcoesExercicio& o, std::st
     if (a.size() > nome.size() && a[nome.size()] == '=') {
       v = std::string(a.substr(nome.size() + 1));
     } else if (i + 1 >= argc) {
-      erro = "falta o valor depois de " + std::string(nome);
+      erro = VREN_TR("exercicio_cli", "falta o valor depois de ") + std::string(nome);
       return false;
     } else {
       v = argv[++i];
     }
     if (v.empty()) {
-      erro = "o valor de " + std::string(nome) + " está vazio";
+      erro = VREN_TR("exercicio_cli", "o valor de ") + std::string(nome) +
+             VREN_TR("exercicio_cli", " está vazio");
       return false;
     }
     return true;
@@ -510,7 +533,7 @@ int LeOpcaoExercicio(int argc, char** argv, int& i, TOpcoesExercicio& o, std::st
   using TModo = TOpcoesExercicio::TModo;
   auto modo = [&](TModo m) {
     if (o.Modo != TModo::Nenhum && o.Modo != m) {
-      erro = "--make-exercise e --grade não podem ser usados juntos";
+      erro = VREN_TR("exercicio_cli", "--make-exercise e --grade não podem ser usados juntos");
       return -1;
     }
     o.Modo = m;
@@ -538,7 +561,8 @@ int LeOpcaoExercicio(int argc, char** argv, int& i, TOpcoesExercicio& o, std::st
     if (!valor("--criterion", v)) return -1;
     const auto c = CriterioDoNome(v);
     if (!c) {
-      erro = "critério desconhecido '" + v + "' (--criterion aceitacao, resultado ou x-final)";
+      erro = VREN_TR("exercicio_cli", "critério desconhecido '") + v +
+             VREN_TR("exercicio_cli", "' (--criterion aceitacao, resultado ou x-final)");
       return -1;
     }
     o.Criterio = *c;
@@ -555,7 +579,7 @@ int ExecutaExercicio(const TOpcoesExercicio& o, const std::vector<std::string>& 
     if (o.Modo == TOpcoesExercicio::TModo::Cria) return Cria(o, arquivos, g, carrega, sinal);
     return Corrige(o, arquivos, g, sinal);
   } catch (const std::bad_alloc&) {
-    std::fputs("vren-run: memória insuficiente\n", stderr);
+    std::fputs(VREN_TR("exercicio_cli", "vren-run: memória insuficiente\n"), stderr);
     return SaidaFalhou;
   }
 }

@@ -32,6 +32,7 @@
 #include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
+#include "model/idioma.h"
 #include "model/variavel_x.h"
 
 namespace {
@@ -45,7 +46,7 @@ constexpr int SaidaVerificacao = 3;
 constexpr int SaidaUso = 64;
 
 constexpr const char* TextoAjuda =
-    R"(Uso: vren-run [opções] PROGRAMA.vrn [PALAVRA ...]
+    VREN_TR_NOOP("vren_run", R"(Uso: vren-run [opções] PROGRAMA.vrn [PALAVRA ...]
 
 Lê o programa, verifica-o (um único rótulo Partida, ao menos um rótulo de
 parada, nenhum rótulo sem transição) e executa cada PALAVRA, cada uma a partir
@@ -91,6 +92,11 @@ Opções:
                        "N passed, M failed" (não se usa com PALAVRA nem --json)
   --help               mostra este texto
   --version            mostra a versão e a licença
+  --lang pt|en         a língua das mensagens: pt (português) ou en (inglês);
+                       sem a opção, a da localidade (LC_ALL, LC_MESSAGES,
+                       LANG): inglês para uma que não comece por pt, português
+                       sem localidade ou na C/POSIX. Os códigos (ACEITA, ...)
+                       e o resumo de --expect não mudam
   --                   o que vem depois são palavras, mesmo começando por "-"
 
 Resultados (para --json e --expect):
@@ -124,7 +130,7 @@ Código de saída:
   141 quem lia a saída a fechou antes do fim (vren-run ... | head -1): vren-run
       termina em silêncio, pelo sinal SIGPIPE, como os filtros comuns
   143 interrompido por SIGTERM
-)";
+)");
 
 // ---------------------------------------------------------------------------
 // Signals
@@ -220,7 +226,8 @@ void AnexaX(TSaida& saida, const TVariavelX& x, TFormato formato) {
 }
 
 int Uso(const std::string& mensagem) {
-  std::fprintf(stderr, "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n", mensagem.c_str());
+  std::fprintf(stderr, VREN_TR("vren_run", "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n"),
+               mensagem.c_str());
   return SaidaUso;
 }
 
@@ -311,14 +318,17 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
       if (a == "--") {
         soPalavras = true;
       } else if (a == "--help" || a == "-h") {
-        std::fputs(TextoAjuda, stdout);
-        std::fputs(cli::AjudaComparacao, stdout);
-        std::fputs(cli::AjudaExercicio, stdout);
+        std::fputs(Traduz("vren_run", TextoAjuda), stdout);
+        std::fputs(Traduz("comparacao", cli::AjudaComparacao), stdout);
+        std::fputs(Traduz("exercicio_cli", cli::AjudaExercicio), stdout);
         return SaidaOk;
       } else if (a == "--version") {
         std::fputs("vren-run " VREN_VERSAO "\n", stdout);
         std::fputs(TextoLicenca, stdout);
         return SaidaOk;
+      } else if (const int r = valor("--lang", v); r != 0) {
+        if (r < 0 || !IdiomaPorNome(v))
+          return Uso(VREN_TR("vren_run", "--lang pede pt (português) ou en (inglês)"));
       } else if (a == "--json") {
         o.Json = true;
       } else if (a == "--trace") {
@@ -329,29 +339,32 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
         o.Macro = false;
       } else if (a.starts_with("--max-steps")) {
         const int r = valor("--max-steps", v);
-        if (r < 0) return Uso("falta o número depois de --max-steps");
-        if (r == 0) return Uso("opção desconhecida: " + std::string(a));
+        if (r < 0) return Uso(VREN_TR("vren_run", "falta o número depois de --max-steps"));
+        if (r == 0) return Uso(VREN_TR("vren_run", "opção desconhecida: ") + std::string(a));
         if (!LeNatural(v, o.MaxPassos)) {
           return Uso("'" + v +
-                     "' não é um número de passos válido (--max-steps N, N inteiro de 0 em diante)");
+                     VREN_TR("vren_run",
+                             "' não é um número de passos válido (--max-steps N, N inteiro de 0 em diante)"));
         }
       } else if (a.starts_with("--max-memory")) {
         const int r = valor("--max-memory", v);
-        if (r < 0) return Uso("falta o tamanho depois de --max-memory");
-        if (r == 0) return Uso("opção desconhecida: " + std::string(a));
+        if (r < 0) return Uso(VREN_TR("vren_run", "falta o tamanho depois de --max-memory"));
+        if (r == 0) return Uso(VREN_TR("vren_run", "opção desconhecida: ") + std::string(a));
         if (!LeTamanho(v, o.MaxMemoria)) {
-          return Uso("'" + v +
-                     "' não é um tamanho de memória válido (--max-memory TAMANHO: bytes, ou um número com o "
-                     "sufixo K, M ou G, como 64M; 0 não impõe limite)");
+          return Uso(
+              "'" + v +
+              VREN_TR("vren_run",
+                      "' não é um tamanho de memória válido (--max-memory TAMANHO: bytes, ou um número com o "
+                      "sufixo K, M ou G, como 64M; 0 não impõe limite)"));
         }
         o.MemoriaDada = true;
       } else if (a.starts_with("--expect")) {
         const int r = valor("--expect", v);
-        if (r < 0) return Uso("falta o nome do arquivo de correção depois de --expect");
-        if (r == 0) return Uso("opção desconhecida: " + std::string(a));
+        if (r < 0) return Uso(VREN_TR("vren_run", "falta o nome do arquivo de correção depois de --expect"));
+        if (r == 0) return Uso(VREN_TR("vren_run", "opção desconhecida: ") + std::string(a));
         o.Expectativas = v;
       } else {
-        return Uso("opção desconhecida: " + std::string(a));
+        return Uso(VREN_TR("vren_run", "opção desconhecida: ") + std::string(a));
       }
       continue;
     }
@@ -363,10 +376,11 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
       o.TemPalavras = true;
     }
   }
-  if (!temPrograma) return Uso("falta o arquivo do programa (.vrn)");
+  if (!temPrograma) return Uso(VREN_TR("vren_run", "falta o arquivo do programa (.vrn)"));
   if (o.Expectativas && o.TemPalavras)
-    return Uso("--expect tira as palavras do arquivo de correção; não dê PALAVRA");
-  if (o.Expectativas && o.Json) return Uso("--expect e --json não podem ser usados juntos");
+    return Uso(VREN_TR("vren_run", "--expect tira as palavras do arquivo de correção; não dê PALAVRA"));
+  if (o.Expectativas && o.Json)
+    return Uso(VREN_TR("vren_run", "--expect e --json não podem ser usados juntos"));
   if (!o.MemoriaDada) o.MaxMemoria = MemoriaPadrao();
   return -1;
 }
@@ -455,7 +469,7 @@ std::string Tamanho(std::uint64_t bytes) {
   if (bytes != 0 && bytes % (1u << 30) == 0) return std::to_string(bytes >> 30) + " GiB";
   if (bytes != 0 && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
   if (bytes != 0 && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
-  return std::to_string(bytes) + " bytes";
+  return std::to_string(bytes) + VREN_TR("vren_run", " bytes");
 }
 
 // The grading file: UTF-8 (with or without a byte-order mark, which TLinhas
@@ -463,7 +477,9 @@ std::string Tamanho(std::uint64_t bytes) {
 // Every bad line is reported, and then none is run.
 int LeExpectativas(const std::string& caminho, std::uint64_t maximo, std::vector<TExpectativa>& lista) {
   const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Uso(caminho + ": não foi possível abrir o arquivo de correção: " + std::strerror(errno));
+  if (fd < 0)
+    return Uso(caminho + VREN_TR("vren_run", ": não foi possível abrir o arquivo de correção: ") +
+               std::strerror(errno));
   TLinhas linhas(fd, maximo);
   struct TLinhaLida {
     std::uint64_t Numero;
@@ -478,16 +494,18 @@ int LeExpectativas(const std::string& caminho, std::uint64_t maximo, std::vector
     if (e == TLinhas::TEstado::Fim) break;
     const std::string onde = "linha " + std::to_string(linhas.Numero());
     if (e == TLinhas::TEstado::Erro) {
-      erro = "erro ao ler o arquivo de correção: " + std::string(std::strerror(linhas.Erro()));
+      erro = VREN_TR("vren_run", "erro ao ler o arquivo de correção: ") +
+             std::string(std::strerror(linhas.Erro()));
       break;
     }
     if (e == TLinhas::TEstado::Sinal) {
-      erro = "a leitura do arquivo de correção foi interrompida";
+      erro = VREN_TR("vren_run", "a leitura do arquivo de correção foi interrompida");
       break;
     }
     if (e == TLinhas::TEstado::Longa) {
-      ruins.emplace_back(linhas.Numero(),
-                         onde + ": a linha passa do limite de memória (" + Tamanho(maximo) + ")");
+      ruins.emplace_back(
+          linhas.Numero(),
+          onde + VREN_TR("vren_run", ": a linha passa do limite de memória (") + Tamanho(maximo) + ")");
       continue;
     }
     if (s.empty()) continue;
@@ -515,7 +533,7 @@ int LeExpectativas(const std::string& caminho, std::uint64_t maximo, std::vector
   if (ruins.size() == 1) return Uso(caminho + ": " + ruins.front().second);
   for (const auto& r : ruins) std::fprintf(stderr, "vren-run: %s: %s\n", caminho.c_str(), r.second.c_str());
   return Uso(caminho + ": " + std::to_string(ruins.size()) +
-             " linhas com problema; nenhuma palavra foi executada");
+             VREN_TR("vren_run", " linhas com problema; nenhuma palavra foi executada"));
 }
 
 // ---------------------------------------------------------------------------
@@ -531,7 +549,8 @@ class TCorredor {
   std::optional<std::string> Converte(std::string_view utf8, const std::string& onde) {
     std::string erro;
     if (auto w = ConvertePalavra(utf8, erro)) return w;
-    std::fprintf(stderr, "vren-run: %s: %s; não foi executada\n", onde.c_str(), erro.c_str());
+    std::fprintf(stderr, VREN_TR("vren_run", "vren-run: %s: %s; não foi executada\n"), onde.c_str(),
+                 erro.c_str());
     return std::nullopt;
   }
 
@@ -618,10 +637,12 @@ class TCorredor {
 
   void Interrompida(const std::string& onde, std::uint64_t passos) {
     avisou_ = true;
-    std::fprintf(stderr,
-                 "vren-run: %s: interrompido por %s após %llu passos; a palavra não tem resultado e as "
-                 "seguintes não foram executadas\n",
-                 onde.c_str(), NomeSinal(g_sinal), static_cast<unsigned long long>(passos));
+    std::fprintf(
+        stderr,
+        VREN_TR("vren_run",
+                "vren-run: %s: interrompido por %s após %llu passos; a palavra não tem resultado e as "
+                "seguintes não foram executadas\n"),
+        onde.c_str(), NomeSinal(g_sinal), static_cast<unsigned long long>(passos));
   }
 
  private:
@@ -635,7 +656,7 @@ class TCorredor {
 int Corrige(TCorredor& corredor, const TOpcoes& o, const std::vector<TExpectativa>& lista, TSaida& saida) {
   std::size_t certas = 0, erradas = 0;
   for (const TExpectativa& e : lista) {
-    const std::string onde = *o.Expectativas + ": linha " + std::to_string(e.Linha);
+    const std::string onde = *o.Expectativas + VREN_TR("vren_run", ": linha ") + std::to_string(e.Linha);
     if (g_sinal) {
       corredor.Interrompida(onde, 0);
       break;
@@ -643,9 +664,11 @@ int Corrige(TCorredor& corredor, const TOpcoes& o, const std::vector<TExpectativ
     const auto palavra = corredor.Converte(e.Palavra, onde);
     if (!palavra) {
       ++erradas;
-      saida.Anexa(onde + ": " + Aspas(e.Palavra) + ": esperado " + e.Codigo +
+      saida.Anexa(
+          onde + ": " + Aspas(e.Palavra) + VREN_TR("vren_run", ": esperado ") + e.Codigo +
+          VREN_TR("vren_run",
                   ", mas a palavra não pôde ser executada (caractere fora de Windows-1252 ou texto que não é "
-                  "UTF-8)\n");
+                  "UTF-8)\n"));
       saida.Termina();
       continue;
     }
@@ -659,17 +682,19 @@ int Corrige(TCorredor& corredor, const TOpcoes& o, const std::vector<TExpectativ
       continue;
     }
     ++erradas;
-    saida.Anexa(onde + ": " + Aspas(e.Palavra) + ": esperado " + e.Codigo + ", obtido " +
+    saida.Anexa(onde + ": " + Aspas(e.Palavra) + VREN_TR("vren_run", ": esperado ") + e.Codigo + ", obtido " +
                 std::string(Codigo(r.Resultado)) + " (" + std::string(Mensagem(r.Resultado)) + "; " +
-                std::to_string(r.Passos) + " passos; X = \"");
+                std::to_string(r.Passos) + VREN_TR("vren_run", " passos; X = \""));
     AnexaX(saida, r.X, TFormato::Json);
     saida.Anexa("\")\n");
     if (o.Traco) corredor.EscreveTraco();
     saida.Termina();
   }
   if (g_sinal) {
-    std::fprintf(stderr, "vren-run: correção incompleta: %zu passed, %zu failed até a interrupção\n", certas,
-                 erradas);
+    std::fprintf(
+        stderr,
+        VREN_TR("vren_run", "vren-run: correção incompleta: %zu passed, %zu failed até a interrupção\n"),
+        certas, erradas);
     return SaidaFalhou;
   }
   saida.Anexa(std::to_string(certas) + " passed, " + std::to_string(erradas) + " failed\n");
@@ -684,7 +709,7 @@ const char* NomeTipo(std::uint8_t tipo) {
     case trLer:
       return "leitura";
     case trAtribuicao:
-      return "atribuição";
+      return VREN_TR("vren_run", "atribuição");
     case trParada:
       return "parada";
     default:
@@ -698,12 +723,14 @@ void DescreveRotuloComErro(const TPrograma& programa, const TRotulo* rotulo) {
   const auto& lista = programa.ListaRotulos;
   const auto it = std::find(lista.begin(), lista.end(), rotulo);
   if (it == lista.end()) return;
-  std::fprintf(stderr,
-               "Rótulo sem transição: o rótulo %zu do arquivo (contando de 0, como nas transições), do "
-               "tipo %s, com o texto %s, na posição X=%d, Y=%d\n",
-               static_cast<std::size_t>(it - lista.begin()), NomeTipo(rotulo->Tipo),
-               Aspas(cp1252::ParaUtf8(rotulo->Texto)).c_str(), static_cast<int>(rotulo->PosX),
-               static_cast<int>(rotulo->PosY));
+  std::fprintf(
+      stderr,
+      VREN_TR("vren_run",
+              "Rótulo sem transição: o rótulo %zu do arquivo (contando de 0, como nas transições), do "
+              "tipo %s, com o texto %s, na posição X=%d, Y=%d\n"),
+      static_cast<std::size_t>(it - lista.begin()), NomeTipo(rotulo->Tipo),
+      Aspas(cp1252::ParaUtf8(rotulo->Texto)).c_str(), static_cast<int>(rotulo->PosX),
+      static_cast<int>(rotulo->PosY));
 }
 
 // Reads and verifies a program file, saying on standard error what is wrong:
@@ -716,7 +743,8 @@ int CarregaPrograma(const std::string& caminho, std::optional<TPrograma>& progra
   }
   const TVerificacao v = Verifica(*leitura.Programa);
   if (!v.Ok) {
-    std::fprintf(stderr, "vren-run: %s: o programa não passou na verificação:\n", caminho.c_str());
+    std::fprintf(stderr, VREN_TR("vren_run", "vren-run: %s: o programa não passou na verificação:\n"),
+                 caminho.c_str());
     for (const std::string& l : v.Linhas) std::fprintf(stderr, "%s\n", l.c_str());
     if (v.RotuloComErro) DescreveRotuloComErro(*leitura.Programa, v.RotuloComErro);
     return SaidaVerificacao;
@@ -728,7 +756,8 @@ int CarregaPrograma(const std::string& caminho, std::optional<TPrograma>& progra
 // --compare and --steps-by-length.
 int ExecutaModoComparacao(const TOpcoes& o) {
   if (o.Json || o.Traco || o.Expectativas)
-    return Uso("--compare e --steps-by-length não se usam com --json, --trace nem --expect");
+    return Uso(
+        VREN_TR("vren_run", "--compare e --steps-by-length não se usam com --json, --trace nem --expect"));
   std::vector<std::string> arquivos{o.Programa};
   arquivos.insert(arquivos.end(), o.Palavras.begin(), o.Palavras.end());
   InstalaSinais();
@@ -742,8 +771,9 @@ int ExecutaModoExercicio(const TOpcoes& o) {
   if (o.Comparacao.Modo != cli::TOpcoesComparacao::TModo::Nenhum || o.Comparacao.Todas || o.Traco ||
       o.Expectativas)
     return Uso(
-        "--make-exercise e --grade não se usam com --compare, --steps-by-length, --all, --trace nem "
-        "--expect");
+        VREN_TR("vren_run",
+                "--make-exercise e --grade não se usam com --compare, --steps-by-length, --all, --trace nem "
+                "--expect"));
   std::vector<std::string> arquivos{o.Programa};
   arquivos.insert(arquivos.end(), o.Palavras.begin(), o.Palavras.end());
   InstalaSinais();
@@ -758,7 +788,24 @@ int ExecutaModoExercicio(const TOpcoes& o) {
   return cli::ExecutaExercicio(o.Exercicio, arquivos, g, CarregaPrograma, g_sinal);
 }
 
+// The language of the messages: --lang's, else the session's locale
+// (Portuguese for pt*, no locale or C/POSIX; English otherwise). Read before
+// anything is said; LeOpcoes checks its value.
+void DefineIdiomaDasMensagens(int argc, char** argv) {
+  TIdioma idioma = IdiomaDoAmbiente();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--") break;
+    std::optional<TIdioma> dado;
+    if (a == "--lang" && i + 1 < argc) dado = IdiomaPorNome(argv[i + 1]);
+    if (a.substr(0, 7) == "--lang=") dado = IdiomaPorNome(a.substr(7));
+    if (dado) idioma = *dado;
+  }
+  DefineIdioma(idioma);
+}
+
 int Principal(int argc, char** argv) {
+  DefineIdiomaDasMensagens(argc, argv);
   TOpcoes o;
   if (const int r = LeOpcoes(argc, argv, o); r >= 0) return r;
   if (o.Exercicio.Modo != cli::TOpcoesExercicio::TModo::Nenhum) return ExecutaModoExercicio(o);
@@ -791,13 +838,16 @@ int Principal(int argc, char** argv) {
       const TLinhas::TEstado e = linhas.Proxima(s);
       if (e == TLinhas::TEstado::Fim || e == TLinhas::TEstado::Sinal) break;
       if (e == TLinhas::TEstado::Erro) {
-        std::fprintf(stderr, "vren-run: erro ao ler a entrada padrão: %s\n", std::strerror(linhas.Erro()));
+        std::fprintf(stderr, VREN_TR("vren_run", "vren-run: erro ao ler a entrada padrão: %s\n"),
+                     std::strerror(linhas.Erro()));
         status = SaidaFalhou;
         break;
       }
-      const std::string onde = "entrada, linha " + std::to_string(linhas.Numero());
+      const std::string onde = VREN_TR("vren_run", "entrada, linha ") + std::to_string(linhas.Numero());
       if (e == TLinhas::TEstado::Longa) {
-        std::fprintf(stderr, "vren-run: %s: a palavra passa do limite de memória (%s); não foi executada\n",
+        std::fprintf(stderr,
+                     VREN_TR("vren_run",
+                             "vren-run: %s: a palavra passa do limite de memória (%s); não foi executada\n"),
                      onde.c_str(), Tamanho(o.MaxMemoria).c_str());
         status = SaidaFalhou;
         continue;
@@ -806,13 +856,16 @@ int Principal(int argc, char** argv) {
     }
   }
   if (saida.Falhou()) {
-    std::fprintf(stderr, "vren-run: não foi possível escrever a saída: %s\n", std::strerror(saida.Erro()));
+    std::fprintf(stderr, VREN_TR("vren_run", "vren-run: não foi possível escrever a saída: %s\n"),
+                 std::strerror(saida.Erro()));
     return SaidaFalhou;
   }
   if (g_sinal) {
     if (!corredor.Avisou()) {
-      std::fprintf(stderr, "vren-run: interrompido por %s; as palavras seguintes não foram executadas\n",
-                   NomeSinal(g_sinal));
+      std::fprintf(
+          stderr,
+          VREN_TR("vren_run", "vren-run: interrompido por %s; as palavras seguintes não foram executadas\n"),
+          NomeSinal(g_sinal));
     }
     return 128 + g_sinal;
   }
@@ -829,7 +882,7 @@ int main(int argc, char** argv) {
     return Principal(argc, argv);
   } catch (const std::bad_alloc&) {
     // Every finished word is already written out.
-    std::fputs("vren-run: memória insuficiente\n", stderr);
+    std::fputs(VREN_TR("vren_run", "vren-run: memória insuficiente\n"), stderr);
     return SaidaFalhou;
   }
 }

@@ -1,6 +1,7 @@
 #include "display/exporta.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -44,7 +45,7 @@ bool Pdf(const figura::TFigura& figura, const QString& titulo, QByteArray& dados
     pdf.setCreator(QStringLiteral("VREN"));
     QPainter p;
     if (!p.begin(&pdf)) {
-      erro = QStringLiteral("Não foi possível preparar o PDF da figura.");
+      erro = QCoreApplication::translate("exporta", "Não foi possível preparar o PDF da figura.");
       return false;
     }
     DesenhaVetorial(p, figura);
@@ -78,7 +79,7 @@ bool DadosFigura(TFormatoFigura formato, const QImage& imagem, const figura::TFi
       buffer.open(QIODevice::WriteOnly);
       if (!imagem.convertToFormat(QImage::Format_RGB32)
                .save(&buffer, formato == TFormatoFigura::Png ? "PNG" : "BMP")) {
-        erro = QStringLiteral("Não foi possível preparar a figura.");
+        erro = QCoreApplication::translate("exporta", "Não foi possível preparar a figura.");
         return false;
       }
       return true;

@@ -1,6 +1,7 @@
 #include "editor/atribuicao.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,11 +14,12 @@ namespace vren {
 TFormAtribuicao::TFormAtribuicao(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai)
     : TDialogoEditor(documento, dialogos, {}, pai) {
   setObjectName(QStringLiteral("FormAtribuicao"));
-  setWindowTitle(QStringLiteral("Atribuição"));
+  setWindowTitle(QCoreApplication::translate("atribuicao", "Atribuição"));
   move(275, 192);
 
   const TControlesSimbolo c = ConstroiDialogoSimbolo(
-      QStringLiteral("Símbolo a ser concatenado na Variável X:"), QRect(24, 64, 81, 21));
+      QCoreApplication::translate("atribuicao", "Símbolo a ser concatenado na Variável X:"),
+      QRect(24, 64, 81, 21));
   Label1 = c.Label1;
   BitBtn1 = c.BitBtn1;
   ComboBox1 = c.ComboBox1;

@@ -1,5 +1,7 @@
 #include "editor/comandos.h"
 
+#include <QCoreApplication>
+
 #include "editor/documento.h"
 
 namespace vren {
@@ -16,7 +18,7 @@ TComandoColocaRotulo::TComandoColocaRotulo(TDocumento& documento, TRotulo* rotul
       rotulo_(rotulo),
       indice_(documento.Programa().ListaRotulos.size()),
       partidaAnterior_(documento.Programa().RotuloPartida) {
-  setText(QStringLiteral("Colocar Rótulo"));
+  setText(QCoreApplication::translate("comandos", "Colocar Rótulo"));
 }
 
 void TComandoColocaRotulo::redo() {
@@ -44,7 +46,7 @@ TComandoMoveRotulo::TComandoMoveRotulo(TDocumento& documento, TRotulo* rotulo, s
       deY_(rotulo->PosY),
       paraX_(posX),
       paraY_(posY) {
-  setText(QStringLiteral("Mover Rótulo"));
+  setText(QCoreApplication::translate("comandos", "Mover Rótulo"));
 }
 
 void TComandoMoveRotulo::Poe(std::int32_t x, std::int32_t y) {
@@ -60,7 +62,7 @@ void TComandoMoveRotulo::undo() { Poe(deX_, deY_); }
 
 TComandoExcluiRotulo::TComandoExcluiRotulo(TDocumento& documento, std::size_t indice)
     : documento_(documento), indice_(indice) {
-  setText(QStringLiteral("Excluir Rótulo"));
+  setText(QCoreApplication::translate("comandos", "Excluir Rótulo"));
 }
 
 void TComandoExcluiRotulo::redo() {
@@ -79,7 +81,7 @@ void TComandoExcluiRotulo::undo() {
 TComandoCriaTransicao::TComandoCriaTransicao(TDocumento& documento, TRotulo* origem, TRotulo* destino,
                                              std::uint8_t ler, std::string simbolo)
     : documento_(documento), origem_(origem), destino_(destino), ler_(ler), simbolo_(std::move(simbolo)) {
-  setText(QStringLiteral("Criar Transição"));
+  setText(QCoreApplication::translate("comandos", "Criar Transição"));
 }
 
 void TComandoCriaTransicao::redo() {
@@ -111,7 +113,7 @@ void TComandoCriaTransicao::undo() {
 
 TComandoExcluiTransicao::TComandoExcluiTransicao(TDocumento& documento, std::size_t indice)
     : documento_(documento), indice_(indice) {
-  setText(QStringLiteral("Excluir Transição"));
+  setText(QCoreApplication::translate("comandos", "Excluir Transição"));
 }
 
 void TComandoExcluiTransicao::redo() {
@@ -131,7 +133,7 @@ TComandoAlfabeto::TComandoAlfabeto(TDocumento& documento, std::string simbolo)
       insercao_(true),
       coluna_(documento.Programa().Alfabeto.size()),
       simbolo_(std::move(simbolo)) {
-  setText(QStringLiteral("Inserir Símbolo"));
+  setText(QCoreApplication::translate("comandos", "Inserir Símbolo"));
 }
 
 TComandoAlfabeto::TComandoAlfabeto(TDocumento& documento, std::size_t coluna)
@@ -139,7 +141,7 @@ TComandoAlfabeto::TComandoAlfabeto(TDocumento& documento, std::size_t coluna)
       insercao_(false),
       coluna_(coluna),
       simbolo_(documento.Programa().Alfabeto.at(coluna)) {
-  setText(QStringLiteral("Excluir Símbolo"));
+  setText(QCoreApplication::translate("comandos", "Excluir Símbolo"));
 }
 
 void TComandoAlfabeto::Insere() {
@@ -162,8 +164,8 @@ void TComandoAlfabeto::undo() { insercao_ ? Retira() : Insere(); }
 TComandoCampo::TComandoCampo(TDocumento& documento, TCampo campo, std::string valor)
     : documento_(documento), campo_(campo), valor_(std::move(valor)) {
   anterior_ = Campo();
-  setText(campo == SimboloVazio ? QStringLiteral("Alterar Símbolo da Palavra Vazia")
-                                : QStringLiteral("Alterar Nome do Programa"));
+  setText(campo == SimboloVazio ? QCoreApplication::translate("comandos", "Alterar Símbolo da Palavra Vazia")
+                                : QCoreApplication::translate("comandos", "Alterar Nome do Programa"));
 }
 
 std::string& TComandoCampo::Campo() {
@@ -197,7 +199,7 @@ TComandoTamanho::TComandoTamanho(TDocumento& documento, std::int32_t largura, st
       deA_(documento.Programa().Altura),
       paraL_(largura),
       paraA_(altura) {
-  setText(QStringLiteral("Alterar Área de Trabalho"));
+  setText(QCoreApplication::translate("comandos", "Alterar Área de Trabalho"));
 }
 
 void TComandoTamanho::redo() {

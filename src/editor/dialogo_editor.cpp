@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +56,7 @@ TDialogoEditor::TControlesSimbolo TDialogoEditor::ConstroiDialogoSimbolo(const Q
   c.ComboBox1->lineEdit()->setAccessibleName(legenda);
   c.Label1->setBuddy(c.ComboBox1);
 
-  c.BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
+  c.BitBtn2 = new QPushButton(QCoreApplication::translate("dialogo_editor", "Cancelar"), this);
   c.BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   c.BitBtn2->setGeometry(128, 80, 75, 25);
 

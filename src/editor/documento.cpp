@@ -1,6 +1,7 @@
 #include "editor/documento.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "editor/comandos.h"
 
@@ -60,14 +61,14 @@ QAction* SegueEdicao(TDocumento& documento, QAction* acao, bool (QUndoStack::*po
 }  // namespace
 
 QAction* TDocumento::CriaAcaoDesfazer(QObject* pai) {
-  QAction* acao = pilha_.createUndoAction(pai, QStringLiteral("Desfazer"));
+  QAction* acao = pilha_.createUndoAction(pai, QCoreApplication::translate("documento", "Desfazer"));
   acao->setObjectName(QStringLiteral("Desfazer"));
   acao->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
   return SegueEdicao(*this, acao, &QUndoStack::canUndo);
 }
 
 QAction* TDocumento::CriaAcaoRefazer(QObject* pai) {
-  QAction* acao = pilha_.createRedoAction(pai, QStringLiteral("Refazer"));
+  QAction* acao = pilha_.createRedoAction(pai, QCoreApplication::translate("documento", "Refazer"));
   acao->setObjectName(QStringLiteral("Refazer"));
   acao->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   return SegueEdicao(*this, acao, &QUndoStack::canRedo);

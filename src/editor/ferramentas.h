@@ -2,6 +2,7 @@
 // The palette's six tools, in one table that the palette, the canvas and the
 // dialogs share, and the canvas's cursor identifiers.
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 
@@ -24,13 +25,18 @@ struct TDadosFerramenta {
 };
 
 inline constexpr std::array<TDadosFerramenta, 6> TabelaFerramentas{{
-    {TFerramenta::Partida, "BotaoPartida", "Rótulo Partida", ":/icones/partida.svg", 8, 25, trPartida},
-    {TFerramenta::Ler, "BotaoLer", "Rótulo Ler", ":/icones/ler.svg", 40, 25, trLer},
-    {TFerramenta::Atrib, "BotaoAtrib", "Rótulo Atribuição", ":/icones/atribuicao.svg", 72, 25, trAtribuicao},
-    {TFerramenta::Parada, "BotaoParada", "Rótulo Parada (Aceita/Rejeita)", ":/icones/parada.svg", 104, 25,
-     trParada},
-    {TFerramenta::ExRot, "BotaoExRot", "Exclui Rótulo", ":/icones/exclui.svg", 136, 25, -1},
-    {TFerramenta::Trans, "BotaoTrans", "Inclui Transação", ":/icones/transicao.svg", 178, 23, -1},
+    {TFerramenta::Partida, "BotaoPartida", QT_TRANSLATE_NOOP("ferramentas", "Rótulo Partida"),
+     ":/icones/partida.svg", 8, 25, trPartida},
+    {TFerramenta::Ler, "BotaoLer", QT_TRANSLATE_NOOP("ferramentas", "Rótulo Ler"), ":/icones/ler.svg", 40, 25,
+     trLer},
+    {TFerramenta::Atrib, "BotaoAtrib", QT_TRANSLATE_NOOP("ferramentas", "Rótulo Atribuição"),
+     ":/icones/atribuicao.svg", 72, 25, trAtribuicao},
+    {TFerramenta::Parada, "BotaoParada", QT_TRANSLATE_NOOP("ferramentas", "Rótulo Parada (Aceita/Rejeita)"),
+     ":/icones/parada.svg", 104, 25, trParada},
+    {TFerramenta::ExRot, "BotaoExRot", QT_TRANSLATE_NOOP("ferramentas", "Exclui Rótulo"),
+     ":/icones/exclui.svg", 136, 25, -1},
+    {TFerramenta::Trans, "BotaoTrans", QT_TRANSLATE_NOOP("ferramentas", "Inclui Transação"),
+     ":/icones/transicao.svg", 178, 23, -1},
 }};
 
 inline const TDadosFerramenta& DadosFerramenta(TFerramenta f) {

@@ -1,6 +1,7 @@
 #include "editor/fluxograma.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,7 +87,7 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
       documento_(documento),
       dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormFluxograma"));
-  setWindowTitle(QStringLiteral("Criar Programa"));
+  setWindowTitle(QCoreApplication::translate("fluxograma", "Criar Programa"));
   setModal(false);
   setFixedSize(325, 284);
   QFont oito = font();
@@ -94,11 +95,11 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
   setFont(oito);
   move(221, 143);
 
-  Label1 = Rotulo(QStringLiteral("Alfabeto de Entrada"), "Label1", 32, 24, this);
+  Label1 = Rotulo(QCoreApplication::translate("fluxograma", "Alfabeto de Entrada"), "Label1", 32, 24, this);
   Edit3 = Campo("Edit3", 144, 24, 65, 21, this);
   SpeedButton1 = new QToolButton(this);
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-  SpeedButton1->setText(QStringLiteral("Inserir"));
+  SpeedButton1->setText(QCoreApplication::translate("fluxograma", "Inserir"));
   SpeedButton1->setGeometry(232, 24, 57, 22);
 
   StringGrid1 = new QTableWidget(1, 1, this);
@@ -113,21 +114,22 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setAccessibleName(QStringLiteral("Alfabeto"));
+  StringGrid1->setAccessibleName(QCoreApplication::translate("fluxograma", "Alfabeto"));
   QFont dez = StringGrid1->font();
   dez.setPointSize(10);
   StringGrid1->setFont(dez);
 
-  Label2 = Rotulo(QStringLiteral("Símbolo Auxiliar"), "Label2", 16, 128, this);
+  Label2 = Rotulo(QCoreApplication::translate("fluxograma", "Símbolo Auxiliar"), "Label2", 16, 128, this);
   Edit1 = Campo("Edit1", 16, 144, 41, 24, this);
   Edit1->setReadOnly(true);
   Edit1->setFont(dez);
-  Label3 = Rotulo(QStringLiteral("Símbolo para a Palavra Vazia"), "Label3", 16, 176, this);
+  Label3 = Rotulo(QCoreApplication::translate("fluxograma", "Símbolo para a Palavra Vazia"), "Label3", 16,
+                  176, this);
   Edit2 = Campo("Edit2", 16, 192, 41, 24, this, new TCampoSymbol(this));
   QFont negrito = dez;
   negrito.setBold(true);
   Edit2->setFont(negrito);
-  Label4 = Rotulo(QStringLiteral("Nome do programa:"), "Label4", 16, 224, this);
+  Label4 = Rotulo(QCoreApplication::translate("fluxograma", "Nome do programa:"), "Label4", 16, 224, this);
   Edit4 = Campo("Edit4", 16, 240, 297, 21, this);
 
   // The captions name their fields for a screen reader.
@@ -143,7 +145,7 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(200, 152, 75, 25);
-  BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
+  BitBtn2 = new QPushButton(QCoreApplication::translate("fluxograma", "Cancelar"), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(200, 184, 75, 25);
   BitBtn1->setAutoDefault(false);
@@ -176,12 +178,12 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
   new TGuardaCp1252(Edit3, dialogos_);
   auto* guardaVazio = new TGuardaCp1252(Edit2, dialogos_);
   connect(guardaVazio, &TGuardaCp1252::aceito, this, [this](const QString& texto) {
-    const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa);
+    const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa());
     if (const auto s = ParaModelo(texto)) documento_.DefineSimboloVazio(*s);
   });
   auto* guardaNome = new TGuardaCp1252(Edit4, dialogos_);
   connect(guardaNome, &TGuardaCp1252::aceito, this, [this](const QString& texto) {
-    const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa);
+    const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa());
     if (const auto s = ParaModelo(texto)) documento_.DefineNome(*s);
   });
 
@@ -223,7 +225,7 @@ void TFormFluxograma::SpeedButton1Click() {
   const std::optional<std::string> simbolo = ParaModelo(Edit3->text());
   if (!simbolo) return;  // cannot happen: the field refuses such text as it is typed
   Edit3->clear();
-  const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa);
+  const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa());
   documento_.AdicionaSimbolo(*simbolo);
   StringGrid1->scrollToItem(StringGrid1->item(0, NumSimbolos() - 1));
 }
@@ -232,7 +234,7 @@ void TFormFluxograma::StringGrid1DblClick() {
   if (StringGrid1->columnCount() == 1) return;
   const int c = std::max(0, StringGrid1->currentColumn());  // column 0 until a cell is clicked
   if (c >= NumSimbolos()) return;
-  const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa);
+  const TDocumento::TEtapa etapa(documento_, sessao_, NomeEtapa());
   documento_.ExcluiSimbolo(static_cast<std::size_t>(c));
 }
 
@@ -258,7 +260,7 @@ bool TFormFluxograma::eventFilter(QObject* objeto, QEvent* e) {
 void TFormFluxograma::BitBtn1Click() {
   const TPrograma& programa = documento_.Programa();
   if (programa.Alfabeto.empty() || programa.Alfabeto.front().empty()) {
-    dialogos_.Mensagem(QStringLiteral("Insira o alfabeto de entrada"));
+    dialogos_.Mensagem(QCoreApplication::translate("fluxograma", "Insira o alfabeto de entrada"));
     return;
   }
   hide();

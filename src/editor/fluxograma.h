@@ -4,6 +4,7 @@
 // goes to it at once, and the dialog shows the program whenever it is shown or
 // the document says the definition changed (MostraPrograma).
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QString>
@@ -74,7 +75,7 @@ class TFormFluxograma : public QDialog {
 
  private:
   // What the dialog does between its showing and its OK is one undo step.
-  static inline const QString NomeEtapa = QStringLiteral("Criar Programa");
+  static QString NomeEtapa() { return QCoreApplication::translate("fluxograma", "Criar Programa"); }
   TDocumento& documento_;
   TServicoDialogos& dialogos_;
   std::uint64_t sessao_ = 0;

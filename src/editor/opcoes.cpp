@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QIcon>
@@ -114,7 +115,7 @@ TFormOpcoes::TFormOpcoes(TDocumento& documento, QWidget* pai)
     : QWidget(pai, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       documento_(documento) {
   MarcaComoJanela(*this);
-  setWindowTitle(QStringLiteral("Instruções"));
+  setWindowTitle(QCoreApplication::translate("opcoes", "Instruções"));
   setObjectName(QStringLiteral("FormOpcoes"));
   setAccessibleName(windowTitle());
   move(1, 131);
@@ -139,7 +140,7 @@ TFormOpcoes::TFormOpcoes(TDocumento& documento, QWidget* pai)
     b->setFocusPolicy(Qt::TabFocus);
     b->setIcon(Glifo(d.Ferramenta, QString::fromLatin1(d.Icone)));
     b->setIconSize(QSize(LarguraGlifo, AlturaGlifo));
-    const QString dica = QString::fromUtf8(d.Dica);
+    const QString dica = QCoreApplication::translate("ferramentas", d.Dica);
     b->setToolTip(dica);
     b->setAccessibleName(dica);
     b->setEnabled(false);  // no program is defined yet

@@ -1,6 +1,7 @@
 #include "editor/parada.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,22 +15,23 @@ namespace vren {
 TFormParada::TFormParada(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai)
     : TDialogoEditor(documento, dialogos, Qt::WindowMinimizeButtonHint, pai) {
   setObjectName(QStringLiteral("FormParada"));
-  setWindowTitle(QStringLiteral("Condição de Parada"));
+  setWindowTitle(QCoreApplication::translate("parada", "Condição de Parada"));
   move(264, 222);
 
-  Label1 = new QLabel(QStringLiteral("Que tipo de condição de parada você deseja?"), this);
+  Label1 =
+      new QLabel(QCoreApplication::translate("parada", "Que tipo de condição de parada você deseja?"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(16, 16);
   Label1->adjustSize();
 
-  RadioGroup1 = new QGroupBox(QStringLiteral("Parada"), this);
+  RadioGroup1 = new QGroupBox(QCoreApplication::translate("parada", "Parada"), this);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1->setGeometry(24, 40, 201, 57);
-  ItemAceita = new QRadioButton(QStringLiteral("Aceita"), RadioGroup1);
+  ItemAceita = new QRadioButton(QCoreApplication::translate("parada", "Aceita"), RadioGroup1);
   ItemAceita->setObjectName(QStringLiteral("ItemAceita"));
   // Below the group's title, clear of its frame.
   ItemAceita->setGeometry(8, 19, 185, 17);
-  ItemRejeita = new QRadioButton(QStringLiteral("Rejeita"), RadioGroup1);
+  ItemRejeita = new QRadioButton(QCoreApplication::translate("parada", "Rejeita"), RadioGroup1);
   ItemRejeita->setObjectName(QStringLiteral("ItemRejeita"));
   ItemRejeita->setGeometry(8, 37, 185, 17);
   grupo_ = new QButtonGroup(this);

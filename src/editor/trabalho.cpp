@@ -1,6 +1,7 @@
 #include "editor/trabalho.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -170,21 +171,21 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
 
   PaintBox1 = new TPaintBox(*this, Panel1);
   PaintBox1->move(1, 1);  // inside the panel's one-pixel border
-  PaintBox1->setAccessibleName(QStringLiteral("Fluxograma"));
+  PaintBox1->setAccessibleName(QCoreApplication::translate("trabalho", "Fluxograma"));
   Shape1 = new TShape(Panel1);
   Shape1->raise();
   Rolagem->setWidget(Panel1);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopupMenu1->setAccessibleName(QStringLiteral("Menu do Rótulo"));
-  Transies1 = PopupMenu1->addAction(QStringLiteral("Transições..."));
+  PopupMenu1->setAccessibleName(QCoreApplication::translate("trabalho", "Menu do Rótulo"));
+  Transies1 = PopupMenu1->addAction(QCoreApplication::translate("trabalho", "Transições..."));
   Transies1->setObjectName(QStringLiteral("Transies1"));
   Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   connect(Transies1, &QAction::triggered, this, &TFormTrabalho::Transies1Click);
   // In the menu once there are breakpoints to set (OferecePontos).
-  PontoParada1 = new QAction(QStringLiteral("Ponto de Parada"), this);
+  PontoParada1 = new QAction(QCoreApplication::translate("trabalho", "Ponto de Parada"), this);
   PontoParada1->setObjectName(QStringLiteral("PontoParada1"));
   PontoParada1->setCheckable(true);
   connect(PontoParada1, &QAction::triggered, this, [this](bool marcado) {
@@ -193,11 +194,11 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
       emit PontoParadaPedido(documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)], marcado);
   });
 
-  AcaoAumentaZoom = new QAction(QStringLiteral("Aumentar Zoom"), this);
+  AcaoAumentaZoom = new QAction(QCoreApplication::translate("trabalho", "Aumentar Zoom"), this);
   AcaoAumentaZoom->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  AcaoDiminuiZoom = new QAction(QStringLiteral("Diminuir Zoom"), this);
+  AcaoDiminuiZoom = new QAction(QCoreApplication::translate("trabalho", "Diminuir Zoom"), this);
   AcaoDiminuiZoom->setShortcuts({QKeySequence(QKeySequence::ZoomOut)});
-  AcaoZoomReal = new QAction(QStringLiteral("Tamanho Real"), this);
+  AcaoZoomReal = new QAction(QCoreApplication::translate("trabalho", "Tamanho Real"), this);
   AcaoZoomReal->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0)});
   for (QAction* a : {AcaoAumentaZoom, AcaoDiminuiZoom, AcaoZoomReal}) {
     a->setShortcutContext(Qt::ApplicationShortcut);  // also from the palette and the tool windows
@@ -209,7 +210,7 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
 
   IndicadorZoom = new QLabel(this);
   IndicadorZoom->setObjectName(QStringLiteral("IndicadorZoom"));
-  IndicadorZoom->setAccessibleName(QStringLiteral("Zoom"));
+  IndicadorZoom->setAccessibleName(QCoreApplication::translate("trabalho", "Zoom"));
   IndicadorZoom->setAttribute(Qt::WA_TransparentForMouseEvents);
   IndicadorZoom->setAutoFillBackground(true);
   IndicadorZoom->setMargin(3);
@@ -245,8 +246,9 @@ void TFormTrabalho::DescreveCanvas() {
   // What a screen reader says of the canvas: how many labels, and the first
   // of them in list order.
   const auto& rotulos = documento_.Programa().ListaRotulos;
-  QString texto =
-      rotulos.size() == 1 ? QStringLiteral("1 rótulo") : QStringLiteral("%1 rótulos").arg(rotulos.size());
+  QString texto = rotulos.size() == 1
+                      ? QCoreApplication::translate("trabalho", "1 rótulo")
+                      : QCoreApplication::translate("trabalho", "%1 rótulos").arg(rotulos.size());
   const std::size_t n = std::min<std::size_t>(rotulos.size(), 40);
   for (std::size_t i = 0; i < n; ++i) {
     texto += i == 0 ? QStringLiteral(": ") : QStringLiteral("; ");
@@ -266,8 +268,8 @@ void TFormTrabalho::DefineFerramentas(const TFormOpcoes* opcoes, const TFormAtri
 void TFormTrabalho::AtualizaTitulo() {
   const std::string& nome = documento_.NomePrograma();
   const QString legenda = !documento_.TemArquivo() || nome.empty()
-                              ? QStringLiteral("Fluxograma")
-                              : QStringLiteral("Fluxograma - ") + ParaTela(nome);
+                              ? QCoreApplication::translate("trabalho", "Fluxograma")
+                              : QCoreApplication::translate("trabalho", "Fluxograma - ") + ParaTela(nome);
   setWindowTitle(legenda + QStringLiteral("[*]"));
 }
 
@@ -576,7 +578,7 @@ void TFormTrabalho::CasoCriacao(int X, int Y) {
 void TFormTrabalho::CasoExclusao(int X, int Y) {
   const TPrograma& programa = documento_.Programa();
   if (programa.ListaRotulos.empty()) {
-    dialogos_.Informacao(QStringLiteral("Não existe Rótulo"));
+    dialogos_.Informacao(QCoreApplication::translate("trabalho", "Não existe Rótulo"));
     emit FerramentaUsada(TFerramenta::ExRot);
     return;
   }

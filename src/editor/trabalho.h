@@ -4,6 +4,7 @@
 // transitions drawn with a rubber band. Every edit goes to the document; the
 // window redraws when the document says the flowchart changed.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "editor/transicao.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QShowEvent>
@@ -16,7 +17,7 @@ TFormTransicao::TFormTransicao(TDocumento& documento, TServicoDialogos& dialogos
       documento_(documento),
       dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormTransicao"));
-  setWindowTitle(QStringLiteral("Transições"));
+  setWindowTitle(QCoreApplication::translate("transicao", "Transições"));
   MarcaComoJanela(*this);
   QFont oito = font();
   oito.setPointSize(8);
@@ -24,7 +25,7 @@ TFormTransicao::TFormTransicao(TDocumento& documento, TServicoDialogos& dialogos
   move(0, 368);
   resize(104, 157);
 
-  Label1 = new QLabel(QStringLiteral("Transições:"), this);
+  Label1 = new QLabel(QCoreApplication::translate("transicao", "Transições:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(4, 8);
   Label1->adjustSize();
@@ -35,7 +36,7 @@ TFormTransicao::TFormTransicao(TDocumento& documento, TServicoDialogos& dialogos
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setGeometry(4, 40, 69, 105);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListBox1->setAccessibleName(QStringLiteral("Transições"));
+  ListBox1->setAccessibleName(QCoreApplication::translate("transicao", "Transições"));
   Label1->setBuddy(ListBox1);
 
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
@@ -101,8 +102,8 @@ void TFormTransicao::ListBox1DblClick() {
   if (r < 0 || static_cast<std::size_t>(r) >= indiceLinha_.size()) return;
   const std::size_t k = indiceLinha_[static_cast<std::size_t>(r)];
   const QString texto = ListBox1->item(r)->text();
-  if (dialogos_.ConfirmaOkCancela(QStringLiteral("Deseja excluir a transição ") + texto +
-                                  QStringLiteral("?"))) {
+  if (dialogos_.ConfirmaOkCancela(QCoreApplication::translate("transicao", "Deseja excluir a transição ") +
+                                  texto + QStringLiteral("?"))) {
     // The rows follow the document, so the row still designates this one.
     documento_.ExcluiTransicao(k);
   }

@@ -1,6 +1,7 @@
 #include "editor/transler.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,11 +14,11 @@ namespace vren {
 TFormTransLer::TFormTransLer(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai)
     : TDialogoEditor(documento, dialogos, {}, pai) {
   setObjectName(QStringLiteral("FormTransLer"));
-  setWindowTitle(QStringLiteral("Símbolo da Transição"));
+  setWindowTitle(QCoreApplication::translate("transler", "Símbolo da Transição"));
   move(258, 200);
 
-  const TControlesSimbolo c =
-      ConstroiDialogoSimbolo(QStringLiteral("Símbolo a ser inserido na transição:"), QRect(32, 64, 65, 21));
+  const TControlesSimbolo c = ConstroiDialogoSimbolo(
+      QCoreApplication::translate("transler", "Símbolo a ser inserido na transição:"), QRect(32, 64, 65, 21));
   Label1 = c.Label1;
   BitBtn1 = c.BitBtn1;
   ComboBox1 = c.ComboBox1;

@@ -7,6 +7,8 @@
 #include <new>
 #include <unordered_map>
 
+#include "model/idioma.h"
+
 namespace vren {
 namespace {
 
@@ -75,16 +77,23 @@ struct TDescricao {
   std::string_view Codigo;
 };
 constexpr TDescricao Descricoes[] = {
-    {TResultado::Aceita, "Palavra Aceita", "ACEITA"},
-    {TResultado::Rejeita, "Palavra Rejeitada", "REJEITADA"},
-    {TResultado::Indefinicao, "Palavra Rejeitada por Indefinição", "INDEFINICAO"},
-    {TResultado::SemSaida, "Computação interrompida: rótulo sem transição de saída", "SEM_SAIDA"},
-    {TResultado::SemPartida, "O rótulo Partida não tem transição de saída: a computação não começa",
+    {TResultado::Aceita, VREN_TR_NOOP("execucao", "Palavra Aceita"), "ACEITA"},
+    {TResultado::Rejeita, VREN_TR_NOOP("execucao", "Palavra Rejeitada"), "REJEITADA"},
+    {TResultado::Indefinicao, VREN_TR_NOOP("execucao", "Palavra Rejeitada por Indefinição"), "INDEFINICAO"},
+    {TResultado::SemSaida, VREN_TR_NOOP("execucao", "Computação interrompida: rótulo sem transição de saída"),
      "SEM_SAIDA"},
-    {TResultado::Limite, "Computação interrompida: limite de passos atingido", "LIMITE"},
+    {TResultado::SemPartida,
+     VREN_TR_NOOP("execucao", "O rótulo Partida não tem transição de saída: a computação não começa"),
+     "SEM_SAIDA"},
+    {TResultado::Limite, VREN_TR_NOOP("execucao", "Computação interrompida: limite de passos atingido"),
+     "LIMITE"},
     {TResultado::Laco,
-     "Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X e nunca vai parar", "LACO"},
-    {TResultado::Memoria, "Computação interrompida: limite de memória atingido", "MEMORIA"},
+     VREN_TR_NOOP(
+         "execucao",
+         "Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X e nunca vai parar"),
+     "LACO"},
+    {TResultado::Memoria, VREN_TR_NOOP("execucao", "Computação interrompida: limite de memória atingido"),
+     "MEMORIA"},
 };
 const TDescricao* Descricao(TResultado resultado) {
   for (const TDescricao& d : Descricoes)
@@ -95,7 +104,7 @@ const TDescricao* Descricao(TResultado resultado) {
 
 std::string_view Mensagem(TResultado resultado) {
   const TDescricao* d = Descricao(resultado);
-  return d ? d->Mensagem : std::string_view();
+  return d ? std::string_view(Traduz("execucao", d->Mensagem.data())) : std::string_view();
 }
 
 std::string_view Codigo(TResultado resultado) {

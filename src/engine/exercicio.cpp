@@ -18,6 +18,7 @@
 
 #include "files/substitui.h"
 #include "model/cp1252.h"
+#include "model/idioma.h"
 #include "model/variavel_x.h"
 
 namespace vren {
@@ -124,16 +125,18 @@ class TLeitor {
     v = 0;
     const std::size_t inicio = pos_;
     for (unsigned desloc = 0;; desloc += 7) {
-      if (pos_ == b_.size()) return Falha(inicio, std::string("o conteúdo acaba no meio de ") + campo);
+      if (pos_ == b_.size())
+        return Falha(inicio, std::string(VREN_TR("exercicio", "o conteúdo acaba no meio de ")) + campo);
       const auto c = static_cast<unsigned char>(b_[pos_++]);
       if (desloc > 63 || (desloc == 63 && (c & 0x7E)))
-        return Falha(inicio, std::string(campo) + " grande demais");
+        return Falha(inicio, std::string(campo) + VREN_TR("exercicio", " grande demais"));
       v |= std::uint64_t(c & 0x7F) << desloc;
       if (!(c & 0x80)) return true;
     }
   }
   bool Bytes(std::string& s, std::uint64_t n, const char* campo) {
-    if (n > b_.size() - pos_) return Falha(pos_, std::string("o conteúdo acaba no meio de ") + campo);
+    if (n > b_.size() - pos_)
+      return Falha(pos_, std::string(VREN_TR("exercicio", "o conteúdo acaba no meio de ")) + campo);
     s.assign(b_.data() + pos_, n);
     pos_ += n;
     return true;
@@ -143,7 +146,8 @@ class TLeitor {
     return Numero(n, campo) && Bytes(s, n, campo);
   }
   bool Falha(std::size_t onde, const std::string& porque) {
-    if (erro_.empty()) erro_ = "byte " + std::to_string(onde) + " do conteúdo descomprimido: " + porque;
+    if (erro_.empty())
+      erro_ = "byte " + std::to_string(onde) + VREN_TR("exercicio", " do conteúdo descomprimido: ") + porque;
     return false;
   }
   const std::string& Erro() const { return erro_; }
@@ -248,26 +252,31 @@ TLeituraExercicio LeExercicio(std::string_view b) {
     return r;
   };
   if (b.size() < 4 || std::memcmp(b.data(), Magica, 4) != 0)
-    return falha("byte 0: o arquivo não começa com \"VRNX\"; não é um exercício do simulador");
+    return falha(
+        VREN_TR("exercicio", "byte 0: o arquivo não começa com \"VRNX\"; não é um exercício do simulador"));
   if (b.size() < TamanhoCabecalho)
-    return falha("byte " + std::to_string(b.size()) + ": o arquivo acaba no cabeçalho, que tem " +
-                 std::to_string(TamanhoCabecalho) + " bytes");
+    return falha("byte " + std::to_string(b.size()) +
+                 VREN_TR("exercicio", ": o arquivo acaba no cabeçalho, que tem ") +
+                 std::to_string(TamanhoCabecalho) + VREN_TR("exercicio", " bytes"));
   const unsigned versao =
       static_cast<unsigned char>(b[4]) | (unsigned(static_cast<unsigned char>(b[5])) << 8);
   if (versao != Versao)
-    return falha("byte 4: o arquivo é da versão " + std::to_string(versao) +
-                 " do formato de exercícios, e este programa lê a versão " + std::to_string(Versao));
+    return falha(VREN_TR("exercicio", "byte 4: o arquivo é da versão ") + std::to_string(versao) +
+                 VREN_TR("exercicio", " do formato de exercícios, e este programa lê a versão ") +
+                 std::to_string(Versao));
   const std::uint32_t tamanho = LeU32(b, 6);
   const std::uint32_t crc = LeU32(b, 10);
   if (tamanho > MaxConteudo)
-    return falha("byte 6: o conteúdo diz ter " + std::to_string(tamanho) + " bytes, mais que o limite de " +
-                 std::to_string(MaxConteudo >> 20) + " MiB");
+    return falha(VREN_TR("exercicio", "byte 6: o conteúdo diz ter ") + std::to_string(tamanho) +
+                 VREN_TR("exercicio", " bytes, mais que o limite de ") + std::to_string(MaxConteudo >> 20) +
+                 " MiB");
 
   // Deflate shrinks at most about 1032 to 1: a header that claims more than
   // the stream can hold is refused before its room is taken.
   if (tamanho > (b.size() - TamanhoCabecalho) * 1032 + 64)
-    return falha("byte 6: o conteúdo diz ter " + std::to_string(tamanho) + " bytes, mais do que " +
-                 std::to_string(b.size() - TamanhoCabecalho) + " bytes comprimidos podem conter");
+    return falha(VREN_TR("exercicio", "byte 6: o conteúdo diz ter ") + std::to_string(tamanho) +
+                 VREN_TR("exercicio", " bytes, mais do que ") + std::to_string(b.size() - TamanhoCabecalho) +
+                 VREN_TR("exercicio", " bytes comprimidos podem conter"));
   std::string c(tamanho, '\0');
   uLongf obtido = tamanho;
   uLong lidos = static_cast<uLong>(b.size() - TamanhoCabecalho);
@@ -278,124 +287,138 @@ TLeituraExercicio LeExercicio(std::string_view b) {
     const std::size_t onde = TamanhoCabecalho + lidos;
     if (z == Z_BUF_ERROR && obtido == tamanho)
       return falha("byte " + std::to_string(onde) +
-                   ": o conteúdo comprimido passa do tamanho que o cabeçalho diz (" +
-                   std::to_string(tamanho) + " bytes)");
+                   VREN_TR("exercicio", ": o conteúdo comprimido passa do tamanho que o cabeçalho diz (") +
+                   std::to_string(tamanho) + VREN_TR("exercicio", " bytes)"));
     // All the input taken and still short: the file was cut.
     if (z == Z_BUF_ERROR || z == Z_OK || onde == b.size())
-      return falha("byte " + std::to_string(b.size()) + ": o conteúdo comprimido acaba antes do fim (" +
-                   std::to_string(obtido) + " de " + std::to_string(tamanho) +
-                   " bytes); o arquivo está cortado");
-    return falha("byte " + std::to_string(onde) + ": o conteúdo comprimido está danificado (zlib: " +
-                 (z == Z_DATA_ERROR ? std::string("dados inválidos") : std::to_string(z)) + ")");
+      return falha("byte " + std::to_string(b.size()) +
+                   VREN_TR("exercicio", ": o conteúdo comprimido acaba antes do fim (") +
+                   std::to_string(obtido) + VREN_TR("exercicio", " de ") + std::to_string(tamanho) +
+                   VREN_TR("exercicio", " bytes); o arquivo está cortado"));
+    return falha(
+        "byte " + std::to_string(onde) +
+        VREN_TR("exercicio", ": o conteúdo comprimido está danificado (zlib: ") +
+        (z == Z_DATA_ERROR ? std::string(VREN_TR("exercicio", "dados inválidos")) : std::to_string(z)) + ")");
   }
   if (TamanhoCabecalho + lidos != b.size())
-    return falha("byte " + std::to_string(TamanhoCabecalho + lidos) + ": há " +
-                 std::to_string(b.size() - TamanhoCabecalho - lidos) + " bytes depois do fim do conteúdo");
+    return falha("byte " + std::to_string(TamanhoCabecalho + lidos) + VREN_TR("exercicio", ": há ") +
+                 std::to_string(b.size() - TamanhoCabecalho - lidos) +
+                 VREN_TR("exercicio", " bytes depois do fim do conteúdo"));
   if (crc32(0, reinterpret_cast<const Bytef*>(c.data()), static_cast<uInt>(c.size())) != crc)
-    return falha(
-        "byte 10: a soma de verificação (CRC-32) do conteúdo não confere; o arquivo está danificado");
+    return falha(VREN_TR(
+        "exercicio",
+        "byte 10: a soma de verificação (CRC-32) do conteúdo não confere; o arquivo está danificado"));
 
   TExercicio e;
   TLeitor l(c);
   std::uint64_t v = 0;
-  if (!l.Numero(v, "o critério")) return falha(l.Erro());
+  if (!l.Numero(v, VREN_TR("exercicio", "o critério"))) return falha(l.Erro());
   if (v > 2) {
-    l.Falha(0, "critério desconhecido (" + std::to_string(v) + ")");
+    l.Falha(0, VREN_TR("exercicio", "critério desconhecido (") + std::to_string(v) + ")");
     return falha(l.Erro());
   }
   e.Criterio = static_cast<TCriterio>(v);
   std::size_t onde = l.Pos();
-  if (!l.Numero(v, "o comprimento")) return falha(l.Erro());
+  if (!l.Numero(v, VREN_TR("exercicio", "o comprimento"))) return falha(l.Erro());
   if (v > 64) {
-    l.Falha(onde, "comprimento " + std::to_string(v) + " maior que 64");
+    l.Falha(onde, "comprimento " + std::to_string(v) + VREN_TR("exercicio", " maior que 64"));
     return falha(l.Erro());
   }
   e.Comprimento = static_cast<unsigned>(v);
-  if (!l.Numero(e.LimitePassos, "o limite de passos")) return falha(l.Erro());
+  if (!l.Numero(e.LimitePassos, VREN_TR("exercicio", "o limite de passos"))) return falha(l.Erro());
   onde = l.Pos();
-  if (!l.Cadeia(e.Alfabeto, "o alfabeto")) return falha(l.Erro());
+  if (!l.Cadeia(e.Alfabeto, VREN_TR("exercicio", "o alfabeto"))) return falha(l.Erro());
   for (std::size_t i = 0; i < e.Alfabeto.size(); ++i) {
     if (e.Alfabeto.find(e.Alfabeto[i]) != i) {
-      l.Falha(onde, "o alfabeto repete um símbolo");
+      l.Falha(onde, VREN_TR("exercicio", "o alfabeto repete um símbolo"));
       return falha(l.Erro());
     }
   }
   onde = l.Pos();
-  if (!l.Cadeia(e.Enunciado, "o enunciado")) return falha(l.Erro());
+  if (!l.Cadeia(e.Enunciado, VREN_TR("exercicio", "o enunciado"))) return falha(l.Erro());
   if (!Utf8Valido(e.Enunciado)) {
-    l.Falha(onde, "o enunciado não é texto UTF-8 válido");
+    l.Falha(onde, VREN_TR("exercicio", "o enunciado não é texto UTF-8 válido"));
     return falha(l.Erro());
   }
   const TEnumeracao palavras(e.Alfabeto, e.Comprimento);
   onde = l.Pos();
-  if (!l.Numero(v, "o número de palavras")) return falha(l.Erro());
+  if (!l.Numero(v, VREN_TR("exercicio", "o número de palavras"))) return falha(l.Erro());
   if (!palavras.Cabe() || v != palavras.Total() || v > MaxPalavrasExercicio) {
-    l.Falha(onde, "o número de palavras (" + std::to_string(v) + ") não é o das palavras até o comprimento " +
-                      std::to_string(e.Comprimento) + " sobre " + std::to_string(e.Alfabeto.size()) +
-                      " símbolos");
+    l.Falha(onde, VREN_TR("exercicio", "o número de palavras (") + std::to_string(v) +
+                      VREN_TR("exercicio", ") não é o das palavras até o comprimento ") +
+                      std::to_string(e.Comprimento) + VREN_TR("exercicio", " sobre ") +
+                      std::to_string(e.Alfabeto.size()) + VREN_TR("exercicio", " símbolos"));
     return falha(l.Erro());
   }
   onde = l.Pos();
   std::string pacote;
-  if (!l.Bytes(pacote, (v + 1) / 2, "os resultados")) return falha(l.Erro());
+  if (!l.Bytes(pacote, (v + 1) / 2, VREN_TR("exercicio", "os resultados"))) return falha(l.Erro());
   e.Esperados.resize(v);
   for (std::size_t i = 0; i < v; ++i) {
     const unsigned n = (static_cast<unsigned char>(pacote[i / 2]) >> (i % 2 ? 4 : 0)) & 0x0F;
     if (n > NumCodigos) {
-      l.Falha(onde + i / 2,
-              "resultado desconhecido (" + std::to_string(n) + ") da palavra " + std::to_string(i + 1));
+      l.Falha(onde + i / 2, VREN_TR("exercicio", "resultado desconhecido (") + std::to_string(n) +
+                                VREN_TR("exercicio", ") da palavra ") + std::to_string(i + 1));
       return falha(l.Erro());
     }
     e.Esperados[i] = static_cast<TEsperado>(n);
   }
   if (v % 2 && (static_cast<unsigned char>(pacote.back()) >> 4) != 0) {
-    l.Falha(onde + pacote.size() - 1, "sobra um resultado depois da última palavra");
+    l.Falha(onde + pacote.size() - 1, VREN_TR("exercicio", "sobra um resultado depois da última palavra"));
     return falha(l.Erro());
   }
   const bool comX = e.Criterio == TCriterio::XFinal;
   if (comX) {
     e.XEsperados.resize(v);
     for (std::size_t i = 0; i < v; ++i)
-      if (!l.Cadeia(e.XEsperados[i], "o X final esperado")) return falha(l.Erro());
+      if (!l.Cadeia(e.XEsperados[i], VREN_TR("exercicio", "o X final esperado"))) return falha(l.Erro());
   }
   std::uint64_t extras = 0;
   onde = l.Pos();
-  if (!l.Numero(extras, "o número de palavras extras")) return falha(l.Erro());
+  if (!l.Numero(extras, VREN_TR("exercicio", "o número de palavras extras"))) return falha(l.Erro());
   if (extras > c.size()) {
-    l.Falha(onde, "número de palavras extras impossível (" + std::to_string(extras) + ")");
+    l.Falha(onde,
+            VREN_TR("exercicio", "número de palavras extras impossível (") + std::to_string(extras) + ")");
     return falha(l.Erro());
   }
   for (std::uint64_t k = 0; k < extras; ++k) {
     TPalavraExtra x;
     onde = l.Pos();
-    if (!l.Cadeia(x.Palavra, "uma palavra extra")) return falha(l.Erro());
-    const std::string numero = "palavra extra " + std::to_string(k + 1);
+    if (!l.Cadeia(x.Palavra, VREN_TR("exercicio", "uma palavra extra"))) return falha(l.Erro());
+    const std::string numero = VREN_TR("exercicio", "palavra extra ") + std::to_string(k + 1);
     if (x.Palavra.size() <= e.Comprimento) {
-      l.Falha(onde, "a " + numero + " não é mais longa que o comprimento " + std::to_string(e.Comprimento));
+      l.Falha(onde, VREN_TR("exercicio", "a ") + numero +
+                        VREN_TR("exercicio", " não é mais longa que o comprimento ") +
+                        std::to_string(e.Comprimento));
       return falha(l.Erro());
     }
     if (x.Palavra.find_first_not_of(e.Alfabeto) != std::string::npos) {
-      l.Falha(onde, "a " + numero + " tem um símbolo fora do alfabeto");
+      l.Falha(onde,
+              VREN_TR("exercicio", "a ") + numero + VREN_TR("exercicio", " tem um símbolo fora do alfabeto"));
       return falha(l.Erro());
     }
     if (!e.Extras.empty() && !MenorShortlex(e.Extras.back().Palavra, x.Palavra, e.Alfabeto)) {
-      l.Falha(onde, "a " + numero + " está fora da ordem de tamanho e do alfabeto");
+      l.Falha(onde, VREN_TR("exercicio", "a ") + numero +
+                        VREN_TR("exercicio", " está fora da ordem de tamanho e do alfabeto"));
       return falha(l.Erro());
     }
     onde = l.Pos();
     std::string resultado;
-    if (!l.Bytes(resultado, 1, "o resultado de uma palavra extra")) return falha(l.Erro());
+    if (!l.Bytes(resultado, 1, VREN_TR("exercicio", "o resultado de uma palavra extra")))
+      return falha(l.Erro());
     x.Esperado = static_cast<TEsperado>(static_cast<unsigned char>(resultado[0]));
     if (x.Esperado == EsperadoFora || x.Esperado > NumCodigos) {
-      l.Falha(onde, "resultado desconhecido (" + std::to_string(x.Esperado) + ") da " + numero);
+      l.Falha(onde, VREN_TR("exercicio", "resultado desconhecido (") + std::to_string(x.Esperado) +
+                        VREN_TR("exercicio", ") da ") + numero);
       return falha(l.Erro());
     }
-    if (comX && !l.Cadeia(x.X, "o X final esperado de uma palavra extra")) return falha(l.Erro());
+    if (comX && !l.Cadeia(x.X, VREN_TR("exercicio", "o X final esperado de uma palavra extra")))
+      return falha(l.Erro());
     e.Extras.push_back(std::move(x));
   }
   if (!l.Fim()) {
-    l.Falha(l.Pos(),
-            "sobram " + std::to_string(c.size() - l.Pos()) + " bytes depois da última palavra extra");
+    l.Falha(l.Pos(), "sobram " + std::to_string(c.size() - l.Pos()) +
+                         VREN_TR("exercicio", " bytes depois da última palavra extra"));
     return falha(l.Erro());
   }
   r.Exercicio = std::move(e);
@@ -406,20 +429,21 @@ TLeituraExercicio LeArquivoExercicio(const std::string& caminho) {
   TLeituraExercicio r;
   const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    r.Erro = errno == ENOENT ? "Arquivo não encontrado"
-                             : "Não foi possível abrir o arquivo: " + MotivoSistema(errno);
+    r.Erro = errno == ENOENT
+                 ? VREN_TR("exercicio", "Arquivo não encontrado")
+                 : VREN_TR("exercicio", "Não foi possível abrir o arquivo: ") + MotivoSistema(errno);
     return r;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    r.Erro = "Não foi possível abrir o arquivo: não é um arquivo comum";
+    r.Erro = VREN_TR("exercicio", "Não foi possível abrir o arquivo: não é um arquivo comum");
     return r;
   }
   if (static_cast<std::uint64_t>(st.st_size) > MaxArquivo) {
     ::close(fd);
-    r.Erro = "O arquivo é grande demais para um exercício: tem " + std::to_string(st.st_size) +
-             " bytes, e o limite é de 256 MiB";
+    r.Erro = VREN_TR("exercicio", "O arquivo é grande demais para um exercício: tem ") +
+             std::to_string(st.st_size) + VREN_TR("exercicio", " bytes, e o limite é de 256 MiB");
     return r;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -429,7 +453,7 @@ TLeituraExercicio LeArquivoExercicio(const std::string& caminho) {
     const ssize_t n = ::read(fd, bloco, sizeof bloco);
     if (n < 0) {
       if (errno == EINTR) continue;
-      r.Erro = "Erro ao ler o arquivo: " + MotivoSistema(errno);
+      r.Erro = VREN_TR("exercicio", "Erro ao ler o arquivo: ") + MotivoSistema(errno);
       ::close(fd);
       return r;
     }
@@ -576,14 +600,15 @@ TCriacao CriaExercicio(const TPrograma& modelo, std::string enunciado, const std
     return c;
   }
   if (!Utf8Valido(enunciado)) {
-    c.Erro = "o enunciado não é texto UTF-8 válido";
+    c.Erro = VREN_TR("exercicio", "o enunciado não é texto UTF-8 válido");
     return c;
   }
   const TEnumeracao palavras(*alfabeto, opcoes.Comprimento);
   if (!palavras.Cabe() || palavras.Total() > MaxPalavrasExercicio) {
-    c.Erro = "há palavras demais até o comprimento " + std::to_string(opcoes.Comprimento) + " sobre " +
-             std::to_string(alfabeto->size()) + " símbolos (um exercício tem até " +
-             std::to_string(MaxPalavrasExercicio) + "); use um comprimento menor";
+    c.Erro = VREN_TR("exercicio", "há palavras demais até o comprimento ") +
+             std::to_string(opcoes.Comprimento) + VREN_TR("exercicio", " sobre ") +
+             std::to_string(alfabeto->size()) + VREN_TR("exercicio", " símbolos (um exercício tem até ") +
+             std::to_string(MaxPalavrasExercicio) + VREN_TR("exercicio", "); use um comprimento menor");
     return c;
   }
   // The extras: over the alphabet, longer than the length, in shortlex order,
@@ -593,8 +618,10 @@ TCriacao CriaExercicio(const TPrograma& modelo, std::string enunciado, const std
     const std::string& p = extras[i];
     const std::size_t fora = p.find_first_not_of(*alfabeto);
     if (fora != std::string::npos) {
-      c.Erro = "palavra extra " + std::to_string(i + 1) + ", " + Aspas(cp1252::ParaUtf8(p)) + ": o símbolo " +
-               Aspas(cp1252::ParaUtf8(p.substr(fora, 1))) + " não é do alfabeto de entrada do modelo";
+      c.Erro = VREN_TR("exercicio", "palavra extra ") + std::to_string(i + 1) + ", " +
+               Aspas(cp1252::ParaUtf8(p)) + VREN_TR("exercicio", ": o símbolo ") +
+               Aspas(cp1252::ParaUtf8(p.substr(fora, 1))) +
+               VREN_TR("exercicio", " não é do alfabeto de entrada do modelo");
       return c;
     }
     if (p.size() <= opcoes.Comprimento) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "model/cp1252.h"
+#include "model/idioma.h"
 
 namespace vren {
 
@@ -86,9 +87,10 @@ std::optional<std::string> ConvertePalavra(std::string_view utf8, std::string& e
   if (auto w = cp1252::DeUtf8(utf8)) return w;
   const std::string c = cp1252::PrimeiroInvalido(utf8);
   if (c == "\xEF\xBF\xBD") {
-    erro = "a palavra não é texto UTF-8 válido";
+    erro = VREN_TR("lote", "a palavra não é texto UTF-8 válido");
   } else {
-    erro = "a palavra " + Aspas(utf8) + " tem o caractere '" + c + "', que não existe em Windows-1252";
+    erro = VREN_TR("lote", "a palavra ") + Aspas(utf8) + VREN_TR("lote", " tem o caractere '") + c +
+           VREN_TR("lote", "', que não existe em Windows-1252");
   }
   return std::nullopt;
 }
@@ -96,7 +98,7 @@ std::optional<std::string> ConvertePalavra(std::string_view utf8, std::string& e
 std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tabOpcional) {
   const std::size_t tab = linha.find('\t');
   if (tab == std::string_view::npos) {
-    if (!tabOpcional) return "falta o TAB entre a palavra e o resultado esperado";
+    if (!tabOpcional) return VREN_TR("lote", "falta o TAB entre a palavra e o resultado esperado");
     e.Palavra = std::string(linha);
     e.Codigo.clear();
     return {};
@@ -108,9 +110,11 @@ std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tab
     std::size_t mais = 0;
     for (char c : resto) mais += c == '\t';
     const std::string_view extra = resto.substr(codigo.size() + 1);
-    return "a linha tem " + (mais == 1 ? std::string("um campo") : std::to_string(mais) + " campos") +
-           " a mais depois do resultado esperado (" + Aspas(extra) +
-           "); cada linha é a palavra, um TAB e o resultado esperado";
+    return VREN_TR("lote", "a linha tem ") +
+           (mais == 1 ? std::string(VREN_TR("lote", "um campo"))
+                      : std::to_string(mais) + VREN_TR("lote", " campos")) +
+           VREN_TR("lote", " a mais depois do resultado esperado (") + Aspas(extra) +
+           VREN_TR("lote", "); cada linha é a palavra, um TAB e o resultado esperado");
   }
   while (!codigo.empty() && codigo.back() == ' ') codigo.remove_suffix(1);
   while (!codigo.empty() && codigo.front() == ' ') codigo.remove_prefix(1);
@@ -124,10 +128,10 @@ std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tab
     std::string lista;
     const std::size_t n = std::size(CodigosResultado);
     for (std::size_t i = 0; i < n; ++i) {
-      if (i > 0) lista += i + 1 == n ? " ou " : ", ";
+      if (i > 0) lista += i + 1 == n ? VREN_TR("lote", " ou ") : ", ";
       lista += CodigosResultado[i];
     }
-    return "resultado esperado desconhecido " + Aspas(codigo) + "; use " + lista;
+    return VREN_TR("lote", "resultado esperado desconhecido ") + Aspas(codigo) + VREN_TR("lote", "; use ") + lista;
   }
   e.Palavra = std::string(linha.substr(0, tab));
   e.Codigo = std::move(maiusculo);
@@ -160,13 +164,14 @@ std::optional<std::string> CodificaTexto(std::string_view utf8, const TFormaText
         ++numero;
         if (const std::string c = cp1252::PrimeiroInvalido(linha); !c.empty()) {
           erro = "linha " + std::to_string(numero) +
-                 (c == "\xEF\xBF\xBD" ? std::string(": o texto não é UTF-8 válido")
-                                      : ": o caractere '" + c + "' não existe em Windows-1252");
+                 (c == "\xEF\xBF\xBD" ? std::string(VREN_TR("lote", ": o texto não é UTF-8 válido"))
+                                      : VREN_TR("lote", ": o caractere '") + c +
+                                            VREN_TR("lote", "' não existe em Windows-1252"));
           break;
         }
         resto = fim == std::string_view::npos ? std::string_view{} : resto.substr(fim + 1);
       }
-      if (erro.empty()) erro = "o texto não cabe em Windows-1252";
+      if (erro.empty()) erro = VREN_TR("lote", "o texto não cabe em Windows-1252");
       return std::nullopt;
     }
     texto = std::move(*w);
@@ -221,8 +226,9 @@ std::optional<std::string> AlfabetoEntrada(const TPrograma& programa, std::strin
     if (s.empty()) continue;
     if (s.size() > 1) {
       coluna = static_cast<int>(i) + 1;
-      erro = "o símbolo " + std::to_string(i + 1) + " do alfabeto, " + Aspas(cp1252::ParaUtf8(s)) +
-             ", tem mais de um caractere; cada símbolo de uma palavra é um caractere de X";
+      erro = VREN_TR("lote", "o símbolo ") + std::to_string(i + 1) + VREN_TR("lote", " do alfabeto, ") +
+             Aspas(cp1252::ParaUtf8(s)) +
+             VREN_TR("lote", ", tem mais de um caractere; cada símbolo de uma palavra é um caractere de X");
       return std::nullopt;
     }
     if (simbolos.find(s[0]) == std::string::npos) simbolos += s[0];

@@ -7,7 +7,7 @@ namespace vren {
 TVerificacao Verifica(const TPrograma& programa) {
   TVerificacao v;
   if (programa.ListaRotulos.empty()) {
-    v.Linhas.emplace_back(TextoSemRotulos);
+    v.Linhas.emplace_back(Traduz("verificacao", TextoSemRotulos));
     return v;
   }
 
@@ -31,9 +31,12 @@ TVerificacao Verifica(const TPrograma& programa) {
   const bool ok1 = partidas == 1;
   const bool ok2 = temParada;
   const bool ok3 = v.RotuloComErro == nullptr;
-  v.Linhas = {TextoVerificaInicial,      ok1 ? TextoLinhaOk : TextoLinhaErro,
-              TextoVerificaFinais,       ok2 ? TextoLinhaOk : TextoLinhaErro,
-              TextoVerificaSemTransicao, ok3 ? TextoLinhaOk : TextoLinhaErro};
+  v.Linhas = {Traduz("verificacao", TextoVerificaInicial),
+              ok1 ? Traduz("verificacao", TextoLinhaOk) : Traduz("verificacao", TextoLinhaErro),
+              Traduz("verificacao", TextoVerificaFinais),
+              ok2 ? Traduz("verificacao", TextoLinhaOk) : Traduz("verificacao", TextoLinhaErro),
+              Traduz("verificacao", TextoVerificaSemTransicao),
+              ok3 ? Traduz("verificacao", TextoLinhaOk) : Traduz("verificacao", TextoLinhaErro)};
   v.Ok = ok1 && ok2 && ok3;
   return v;
 }

@@ -4,19 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "model/idioma.h"
 #include "model/programa.h"
 
 namespace vren {
 
 // Memo texts, UTF-8.
-inline constexpr const char* TextoSemRotulos = "Sem Rótulos";
-inline constexpr const char* TextoVerificaInicial = "Verificando Rótulo Inicial...";
-inline constexpr const char* TextoVerificaFinais = "Verificando Rótulos Finais...";
-inline constexpr const char* TextoVerificaSemTransicao = "Verificando Rótulos sem Transição...";
-inline constexpr const char* TextoLinhaOk = "  OK!";
-inline constexpr const char* TextoLinhaErro = "  Erro!";
-inline constexpr const char* TextoBotaoOk = "OK!";
-inline constexpr const char* TextoBotaoErro = "Erro!";
+inline constexpr const char* TextoSemRotulos = VREN_TR_NOOP("verificacao", "Sem Rótulos");
+inline constexpr const char* TextoVerificaInicial =
+    VREN_TR_NOOP("verificacao", "Verificando Rótulo Inicial...");
+inline constexpr const char* TextoVerificaFinais =
+    VREN_TR_NOOP("verificacao", "Verificando Rótulos Finais...");
+inline constexpr const char* TextoVerificaSemTransicao =
+    VREN_TR_NOOP("verificacao", "Verificando Rótulos sem Transição...");
+inline constexpr const char* TextoLinhaOk = VREN_TR_NOOP("verificacao", "  OK!");
+inline constexpr const char* TextoLinhaErro = VREN_TR_NOOP("verificacao", "  Erro!");
+inline constexpr const char* TextoBotaoOk = VREN_TR_NOOP("verificacao", "OK!");
+inline constexpr const char* TextoBotaoErro = VREN_TR_NOOP("verificacao", "Erro!");
 
 struct TVerificacao {
   std::vector<std::string> Linhas;  // the memo lines, in order (UTF-8)

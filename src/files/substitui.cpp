@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "model/idioma.h"
+
 namespace vren {
 
 namespace {
@@ -90,11 +92,11 @@ bool NoLugar(const std::string& alvo, std::string_view bytes, std::string& erro)
   const bool legivel = fd >= 0;
   if (fd < 0 && (errno == EACCES || errno == EPERM)) fd = ::open(alvo.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) {
-    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(errno);
+    erro = VREN_TR("substitui", "Não foi possível gravar o arquivo: ") + MotivoSistema(errno);
     return false;
   }
   auto falha = [&](int e, const char* depois) {
-    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(e) + depois;
+    erro = VREN_TR("substitui", "Não foi possível gravar o arquivo: ") + MotivoSistema(e) + depois;
     ::close(fd);
     return false;
   };
@@ -110,7 +112,7 @@ bool NoLugar(const std::string& alvo, std::string_view bytes, std::string& erro)
     // length as it was).
     if (r != EOPNOTSUPP && r != ENOSYS && r != EINVAL) {
       (void)::ftruncate(fd, antes.st_size);
-      return falha(r, "; o arquivo não foi alterado");
+      return falha(r, VREN_TR("substitui", "; o arquivo não foi alterado"));
     }
   }
 
@@ -122,10 +124,10 @@ bool NoLugar(const std::string& alvo, std::string_view bytes, std::string& erro)
     // The old content back over the room it had.
     const bool devolvido = legivel && EscreveDoInicio(fd, antigo) &&
                            ::ftruncate(fd, static_cast<off_t>(antigo.size())) == 0 && ::fsync(fd) == 0;
-    return falha(e, devolvido ? "; o conteúdo anterior foi mantido" : "");
+    return falha(e, devolvido ? VREN_TR("substitui", "; o conteúdo anterior foi mantido") : "");
   }
   if (::close(fd) != 0) {
-    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(errno);
+    erro = VREN_TR("substitui", "Não foi possível gravar o arquivo: ") + MotivoSistema(errno);
     return false;
   }
   return true;
@@ -157,24 +159,24 @@ void RemoveSobras(const std::string& pasta, const std::string& alvo) {
 std::string MotivoSistema(int erro) {
   switch (erro) {
     case ENOENT:
-      return "arquivo ou pasta não encontrado";
+      return VREN_TR("substitui", "arquivo ou pasta não encontrado");
     case EACCES:
     case EPERM:
-      return "permissão negada";
+      return VREN_TR("substitui", "permissão negada");
     case EISDIR:
-      return "é uma pasta, não um arquivo";
+      return VREN_TR("substitui", "é uma pasta, não um arquivo");
     case ENOSPC:
-      return "não há espaço livre no disco";
+      return VREN_TR("substitui", "não há espaço livre no disco");
     case EROFS:
-      return "o disco só permite leitura";
+      return VREN_TR("substitui", "o disco só permite leitura");
     case ENOTDIR:
-      return "um nome do caminho não é uma pasta";
+      return VREN_TR("substitui", "um nome do caminho não é uma pasta");
     case ENAMETOOLONG:
-      return "nome de arquivo longo demais";
+      return VREN_TR("substitui", "nome de arquivo longo demais");
     case EDQUOT:
-      return "a cota de disco foi excedida";
+      return VREN_TR("substitui", "a cota de disco foi excedida");
     default:
-      return std::string("erro de entrada e saída (") + std::strerror(erro) + ")";
+      return std::string(VREN_TR("substitui", "erro de entrada e saída (")) + std::strerror(erro) + ")";
   }
 }
 
@@ -188,11 +190,11 @@ bool SubstituiArquivo(const std::string& caminho, std::string_view bytes, std::s
   struct stat antigo {};
   const bool existia = ::stat(alvo.c_str(), &antigo) == 0;
   if (existia && S_ISDIR(antigo.st_mode)) {
-    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(EISDIR);
+    erro = VREN_TR("substitui", "Não foi possível gravar o arquivo: ") + MotivoSistema(EISDIR);
     return false;
   }
   if (existia && !S_ISREG(antigo.st_mode)) {
-    erro = "Não foi possível gravar o arquivo: não é um arquivo comum";
+    erro = VREN_TR("substitui", "Não foi possível gravar o arquivo: não é um arquivo comum");
     return false;
   }
 
@@ -217,7 +219,7 @@ bool SubstituiArquivo(const std::string& caminho, std::string_view bytes, std::s
       RemoveSobras(pasta, alvo);
       return true;
     }
-    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(e);
+    erro = VREN_TR("substitui", "Não foi possível gravar o arquivo: ") + MotivoSistema(e);
     return false;
   }
   const std::string& temporario = modelo;
@@ -248,7 +250,7 @@ bool SubstituiArquivo(const std::string& caminho, std::string_view bytes, std::s
   }
   if (!ok) {
     ::unlink(temporario.c_str());
-    erro = "Não foi possível gravar o arquivo: " + MotivoSistema(e);
+    erro = VREN_TR("substitui", "Não foi possível gravar o arquivo: ") + MotivoSistema(e);
     return false;
   }
   // Makes the rename itself durable; a failure here loses nothing written.

@@ -15,6 +15,7 @@
 
 #include "files/substitui.h"
 #include "model/cp1252.h"
+#include "model/idioma.h"
 
 namespace vren {
 namespace {
@@ -121,9 +122,11 @@ class TLeitor {
     std::string_view linha;
     if (!Proxima(linha)) {
       const int n = linha_ + 1;
-      if (n == 1) throw TFalha{n, "Linha 1: o arquivo está vazio; esperava-se " + campo.Texto()};
-      throw TFalha{n, "Linha " + std::to_string(n) +
-                          ": o arquivo termina antes do fim do fluxograma; esperava-se " + campo.Texto()};
+      if (n == 1)
+        throw TFalha{n, VREN_TR("vrn", "Linha 1: o arquivo está vazio; esperava-se ") + campo.Texto()};
+      throw TFalha{n, VREN_TR("vrn", "Linha ") + std::to_string(n) +
+                          VREN_TR("vrn", ": o arquivo termina antes do fim do fluxograma; esperava-se ") +
+                          campo.Texto()};
     }
     return linha;
   }
@@ -135,11 +138,13 @@ class TLeitor {
       case TNumero::Ok:
         return v;
       case TNumero::Invalido:
-        throw Falha(Cita(linha) + " não é um número inteiro válido; esperava-se " + campo.Texto());
+        throw Falha(Cita(linha) + VREN_TR("vrn", " não é um número inteiro válido; esperava-se ") +
+                    campo.Texto());
       case TNumero::Estouro:
-        throw Falha(Cita(linha) +
-                    " está fora do intervalo dos números inteiros (-2147483648 a 2147483647); " +
-                    "esperava-se " + campo.Texto());
+        throw Falha(
+            Cita(linha) +
+            VREN_TR("vrn", " está fora do intervalo dos números inteiros (-2147483648 a 2147483647); ") +
+            "esperava-se " + campo.Texto());
     }
     return v;
   }
@@ -158,18 +163,19 @@ class TLeitor {
       if (v < 1000) v = v * 10 + (linha[i] - '0');  // anything past 3 is refused anyway
     }
     if (i == digitos) {
-      throw Falha(Cita(linha) + " não começa por um número; esperava-se " + campo.Texto() + " (de 0 a 3)");
+      throw Falha(Cita(linha) + VREN_TR("vrn", " não começa por um número; esperava-se ") + campo.Texto() +
+                  VREN_TR("vrn", " (de 0 a 3)"));
     }
     if (negativo) v = -v;
     if (v < trPartida || v > trParada) {
-      throw Falha(Cita(linha) + " não é um tipo de rótulo; esperava-se " + campo.Texto() +
-                  ": 0 (partida), 1 (leitura), 2 (atribuição) ou 3 (parada)");
+      throw Falha(Cita(linha) + VREN_TR("vrn", " não é um tipo de rótulo; esperava-se ") + campo.Texto() +
+                  VREN_TR("vrn", ": 0 (partida), 1 (leitura), 2 (atribuição) ou 3 (parada)"));
     }
     return static_cast<int>(v);
   }
 
   TFalha Falha(const std::string& texto) const {
-    return {linha_, "Linha " + std::to_string(linha_) + ": " + texto};
+    return {linha_, VREN_TR("vrn", "Linha ") + std::to_string(linha_) + ": " + texto};
   }
 
  private:
@@ -180,29 +186,30 @@ class TLeitor {
 
 TPrograma Le(TLeitor& f) {
   TPrograma p;
-  p.Nome = f.Texto("o nome do programa");
-  p.Largura = f.Inteiro("a largura da área de desenho");
-  p.Altura = f.Inteiro("a altura da área de desenho");
+  p.Nome = f.Texto(VREN_TR("vrn", "o nome do programa"));
+  p.Largura = f.Inteiro(VREN_TR("vrn", "a largura da área de desenho"));
+  p.Altura = f.Inteiro(VREN_TR("vrn", "a altura da área de desenho"));
 
   // n <= 0 reads no entry. An empty alphabet is stored as one empty entry.
-  const std::int32_t n = f.Inteiro("o número de símbolos do alfabeto");
+  const std::int32_t n = f.Inteiro(VREN_TR("vrn", "o número de símbolos do alfabeto"));
   std::vector<std::string> alfabeto;
-  for (std::int32_t i = 0; i < n; ++i) alfabeto.emplace_back(f.Texto({"o símbolo", i, " do alfabeto"}));
+  for (std::int32_t i = 0; i < n; ++i)
+    alfabeto.emplace_back(f.Texto({VREN_TR("vrn", "o símbolo"), i, VREN_TR("vrn", " do alfabeto")}));
   if (alfabeto.size() == 1 && alfabeto[0].empty()) alfabeto.clear();
   p.Alfabeto = std::move(alfabeto);
 
-  p.SimboloAuxiliar = f.Texto("o símbolo auxiliar");
-  p.SimboloVazio = f.Texto("o símbolo da palavra vazia");
+  p.SimboloAuxiliar = f.Texto(VREN_TR("vrn", "o símbolo auxiliar"));
+  p.SimboloVazio = f.Texto(VREN_TR("vrn", "o símbolo da palavra vazia"));
 
   // A negative count of labels or transitions reads no record, as a negative n
   // does for the alphabet. Nothing is reserved from a count: a huge one in a
   // short file fails at the file's end without claiming memory first.
-  const std::int32_t m = f.Inteiro("o número de rótulos");
+  const std::int32_t m = f.Inteiro(VREN_TR("vrn", "o número de rótulos"));
   for (std::int32_t i = 0; i < m; ++i) {
-    const int tipo = f.TipoRotulo({"o tipo do rótulo", i});
-    const std::int32_t x = f.Inteiro({"a posição X do rótulo", i});
-    const std::int32_t y = f.Inteiro({"a posição Y do rótulo", i});
-    const std::string_view texto = f.Texto({"o texto do rótulo", i});
+    const int tipo = f.TipoRotulo({VREN_TR("vrn", "o tipo do rótulo"), i});
+    const std::int32_t x = f.Inteiro({VREN_TR("vrn", "a posição X do rótulo"), i});
+    const std::int32_t y = f.Inteiro({VREN_TR("vrn", "a posição Y do rótulo"), i});
+    const std::string_view texto = f.Texto({VREN_TR("vrn", "o texto do rótulo"), i});
     // CriaRotulo centres the box on the point (wrapping), which gives the
     // stored corner back for every 32-bit position.
     TRotulo* r = p.CriaRotulo(static_cast<std::uint8_t>(tipo),
@@ -217,10 +224,11 @@ TPrograma Le(TLeitor& f) {
   auto indice = [&](const TCampo& campo) -> TRotulo* {
     const std::int32_t i = f.Inteiro(campo);
     if (i < 0 || i >= totalRotulos) {
-      const std::string lista = totalRotulos == 0
-                                    ? "o arquivo não tem rótulos"
-                                    : "os rótulos vão de 0 a " + std::to_string(totalRotulos - 1);
-      throw f.Falha(campo.Texto() + " é o rótulo " + std::to_string(i) + ", que não existe (" + lista + ")");
+      const std::string lista =
+          totalRotulos == 0 ? VREN_TR("vrn", "o arquivo não tem rótulos")
+                            : VREN_TR("vrn", "os rótulos vão de 0 a ") + std::to_string(totalRotulos - 1);
+      throw f.Falha(campo.Texto() + VREN_TR("vrn", " é o rótulo ") + std::to_string(i) +
+                    VREN_TR("vrn", ", que não existe (") + lista + ")");
     }
     return p.ListaRotulos[static_cast<std::size_t>(i)];
   };
@@ -228,18 +236,18 @@ TPrograma Le(TLeitor& f) {
   // The transitions join the program's list only once all are read: while the
   // list is empty, CriaTransicao merges no caption into an earlier one, so
   // every stored Legenda stays exactly as read.
-  const std::int32_t k = f.Inteiro("o número de transições");
+  const std::int32_t k = f.Inteiro(VREN_TR("vrn", "o número de transições"));
   TListaTransicoes transicoes;
   for (std::int32_t i = 0; i < k; ++i) {
-    TRotulo* origem = indice({"a origem da transição", i});
-    TRotulo* destino = indice({"o destino da transição", i});
-    const std::string_view simbolo = f.Texto({"o símbolo da transição", i});
-    const std::string_view legenda = f.Texto({"a legenda da transição", i});
-    const TCampo campo("o tipo da transição", i);
+    TRotulo* origem = indice({VREN_TR("vrn", "a origem da transição"), i});
+    TRotulo* destino = indice({VREN_TR("vrn", "o destino da transição"), i});
+    const std::string_view simbolo = f.Texto({VREN_TR("vrn", "o símbolo da transição"), i});
+    const std::string_view legenda = f.Texto({VREN_TR("vrn", "a legenda da transição"), i});
+    const TCampo campo(VREN_TR("vrn", "o tipo da transição"), i);
     const std::int32_t tipo = f.Inteiro(campo);
     if (tipo < ttSimples || tipo > ttLaco) {
-      throw f.Falha(std::to_string(tipo) + " não é um tipo de transição; esperava-se " + campo.Texto() +
-                    ": 0 (simples), 1 (leitura) ou 2 (laço)");
+      throw f.Falha(std::to_string(tipo) + VREN_TR("vrn", " não é um tipo de transição; esperava-se ") +
+                    campo.Texto() + VREN_TR("vrn", ": 0 (simples), 1 (leitura) ou 2 (laço)"));
     }
     TTransicao* t = p.CriaTransicao(origem, destino, tipo == ttLer ? 1 : 0);
     t->Simbolo = simbolo;
@@ -254,7 +262,8 @@ TPrograma Le(TLeitor& f) {
   std::string_view resto;
   while (f.Proxima(resto)) {
     if (resto.find_first_not_of(" \t") != std::string_view::npos)
-      throw f.Falha(Cita(resto) + " vem depois da última transição, onde o arquivo deveria terminar");
+      throw f.Falha(Cita(resto) +
+                    VREN_TR("vrn", " vem depois da última transição, onde o arquivo deveria terminar"));
   }
   return p;
 }
@@ -285,8 +294,9 @@ TLeitura LeArquivoFluxograma(const std::string& caminho) {
   // Without O_NONBLOCK, opening a FIFO would wait for a writer.
   const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    leitura.Erro = errno == ENOENT ? "Arquivo não encontrado"
-                                   : "Não foi possível abrir o arquivo: " + MotivoSistema(errno);
+    leitura.Erro = errno == ENOENT
+                       ? VREN_TR("vrn", "Arquivo não encontrado")
+                       : VREN_TR("vrn", "Não foi possível abrir o arquivo: ") + MotivoSistema(errno);
     return leitura;
   }
   auto falha = [fd](std::string erro) {
@@ -296,20 +306,24 @@ TLeitura LeArquivoFluxograma(const std::string& caminho) {
     return recusa;
   };
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return falha("Não foi possível abrir o arquivo: " + MotivoSistema(errno));
-  if (S_ISDIR(st.st_mode)) return falha("Não foi possível abrir o arquivo: " + MotivoSistema(EISDIR));
+  if (::fstat(fd, &st) != 0)
+    return falha(VREN_TR("vrn", "Não foi possível abrir o arquivo: ") + MotivoSistema(errno));
+  if (S_ISDIR(st.st_mode))
+    return falha(VREN_TR("vrn", "Não foi possível abrir o arquivo: ") + MotivoSistema(EISDIR));
   if (!S_ISREG(st.st_mode)) {
-    const char* tipo = S_ISFIFO(st.st_mode)                         ? "um pipe"
-                       : S_ISSOCK(st.st_mode)                       ? "um socket"
-                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "um dispositivo"
-                                                                    : "de um tipo especial";
-    return falha(std::string("Não foi possível abrir o arquivo: não é um arquivo comum (é ") + tipo + ")");
+    const char* tipo = S_ISFIFO(st.st_mode)                         ? VREN_TR("vrn", "um pipe")
+                       : S_ISSOCK(st.st_mode)                       ? VREN_TR("vrn", "um socket")
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? VREN_TR("vrn", "um dispositivo")
+                                                                    : VREN_TR("vrn", "de um tipo especial");
+    return falha(std::string(VREN_TR("vrn", "Não foi possível abrir o arquivo: não é um arquivo comum (é ")) +
+                 tipo + ")");
   }
   const std::uint64_t tamanho = static_cast<std::uint64_t>(st.st_size);
   auto grandeDemais = [&](std::uint64_t bytes) {
-    return falha("O arquivo é grande demais para um fluxograma: tem " + std::to_string(bytes) +
-                 " bytes, e o limite é de " + std::to_string(TamanhoMaximoArquivo >> 20) + " MiB (" +
-                 std::to_string(TamanhoMaximoArquivo) + " bytes)");
+    return falha(VREN_TR("vrn", "O arquivo é grande demais para um fluxograma: tem ") +
+                 std::to_string(bytes) + VREN_TR("vrn", " bytes, e o limite é de ") +
+                 std::to_string(TamanhoMaximoArquivo >> 20) + " MiB (" +
+                 std::to_string(TamanhoMaximoArquivo) + VREN_TR("vrn", " bytes)"));
   };
   if (tamanho > TamanhoMaximoArquivo) return grandeDemais(tamanho);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -321,7 +335,7 @@ TLeitura LeArquivoFluxograma(const std::string& caminho) {
     const ssize_t n = ::read(fd, bloco, sizeof bloco);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return falha("Não foi possível ler o arquivo: " + MotivoSistema(errno));
+      return falha(VREN_TR("vrn", "Não foi possível ler o arquivo: ") + MotivoSistema(errno));
     }
     if (n == 0) break;
     // A file that grows while it is read is held to the same bound.
@@ -335,32 +349,37 @@ TLeitura LeArquivoFluxograma(const std::string& caminho) {
 
 std::optional<std::string> ErroGravacao(const TPrograma& p) {
   const char* TextoQuebra =
-      " contém uma quebra de linha ou o caractere 26, que o arquivo .vrn não pode guardar";
-  if (Contem(p.Nome)) return std::string("O nome do programa") + TextoQuebra;
+      VREN_TR("vrn", " contém uma quebra de linha ou o caractere 26, que o arquivo .vrn não pode guardar");
+  if (Contem(p.Nome)) return std::string(VREN_TR("vrn", "O nome do programa")) + TextoQuebra;
   for (std::size_t i = 0; i < p.Alfabeto.size(); ++i) {
-    if (Contem(p.Alfabeto[i])) return "O símbolo " + std::to_string(i) + " do alfabeto" + TextoQuebra;
+    if (Contem(p.Alfabeto[i]))
+      return VREN_TR("vrn", "O símbolo ") + std::to_string(i) + VREN_TR("vrn", " do alfabeto") + TextoQuebra;
   }
-  if (Contem(p.SimboloAuxiliar)) return std::string("O símbolo auxiliar") + TextoQuebra;
-  if (Contem(p.SimboloVazio)) return std::string("O símbolo da palavra vazia") + TextoQuebra;
+  if (Contem(p.SimboloAuxiliar)) return std::string(VREN_TR("vrn", "O símbolo auxiliar")) + TextoQuebra;
+  if (Contem(p.SimboloVazio)) return std::string(VREN_TR("vrn", "O símbolo da palavra vazia")) + TextoQuebra;
   std::unordered_map<const TRotulo*, std::size_t> indice;
   for (std::size_t i = 0; i < p.ListaRotulos.size(); ++i) {
     const TRotulo* r = p.ListaRotulos[i];
     if (r->Tipo > trParada)
-      return "O rótulo " + std::to_string(i) + " tem um tipo desconhecido (" + std::to_string(r->Tipo) + ")";
-    if (Contem(r->Texto)) return "O texto do rótulo " + std::to_string(i) + TextoQuebra;
+      return VREN_TR("vrn", "O rótulo ") + std::to_string(i) + VREN_TR("vrn", " tem um tipo desconhecido (") +
+             std::to_string(r->Tipo) + ")";
+    if (Contem(r->Texto)) return VREN_TR("vrn", "O texto do rótulo ") + std::to_string(i) + TextoQuebra;
     indice.emplace(r, i);
   }
   for (std::size_t i = 0; i < p.ListaTransicoes.size(); ++i) {
     const TTransicao* t = p.ListaTransicoes[i];
     if (!indice.contains(t->Origem) || !indice.contains(t->Destino)) {
-      return "A transição " + std::to_string(i) + " liga um rótulo que não está na lista de rótulos";
+      return VREN_TR("vrn", "A transição ") + std::to_string(i) +
+             VREN_TR("vrn", " liga um rótulo que não está na lista de rótulos");
     }
     if (t->Tipo > ttLaco) {
-      return "A transição " + std::to_string(i) + " tem um tipo desconhecido (" + std::to_string(t->Tipo) +
-             ")";
+      return VREN_TR("vrn", "A transição ") + std::to_string(i) +
+             VREN_TR("vrn", " tem um tipo desconhecido (") + std::to_string(t->Tipo) + ")";
     }
-    if (Contem(t->Simbolo)) return "O símbolo da transição " + std::to_string(i) + TextoQuebra;
-    if (Contem(t->Legenda)) return "A legenda da transição " + std::to_string(i) + TextoQuebra;
+    if (Contem(t->Simbolo))
+      return VREN_TR("vrn", "O símbolo da transição ") + std::to_string(i) + TextoQuebra;
+    if (Contem(t->Legenda))
+      return VREN_TR("vrn", "A legenda da transição ") + std::to_string(i) + TextoQuebra;
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "run/controle.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "display/desenho.h"
@@ -30,7 +31,8 @@ TControleExecucao::TControleExecucao(const TPrograma& programa, TDonoX& x, QObje
 TControleExecucao::~TControleExecucao() = default;
 
 QString TControleExecucao::MensagemFim(TResultado resultado) {
-  if (resultado == TResultado::Continua) return QStringLiteral("Computação interrompida");
+  if (resultado == TResultado::Continua)
+    return QCoreApplication::translate("controle", "Computação interrompida");
   const std::string_view texto = Mensagem(resultado);
   return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }

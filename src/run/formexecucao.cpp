@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -84,7 +85,7 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
       controle_(controle),
       dialogos_(dialogos),
       verifica_(verifica) {
-  setWindowTitle(QStringLiteral("Executar Programa"));
+  setWindowTitle(QCoreApplication::translate("formexecucao", "Executar Programa"));
   MarcaComoJanela(*this);
   QFont oito = font();
   oito.setPointSize(8);
@@ -127,14 +128,19 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
     linha->addWidget(b);
     return b;
   };
-  BotaoPara = botao("BotaoPara", "para", QStringLiteral("Pára a Computação"), {}, 34);
-  BotaoExec = botao("BotaoExec", "executa", QStringLiteral("Realiza Computação"), {}, 34);
-  BotaoPasso = botao("BotaoPasso", "passo", QStringLiteral("Realiza Computação Passo a Passo"), {}, 34);
-  BotaoVoltaPasso = botao("BotaoVoltaPasso", "volta-passo", QStringLiteral("Voltar um Passo"), {}, 34);
-  BotaoAnima = botao("BotaoAnima", "anima", QStringLiteral("Animar Computação"), {}, 34);
-  BotaoLista = botao("BotaoLista", "lista", {}, QStringLiteral("Lista"), 56);
+  BotaoPara =
+      botao("BotaoPara", "para", QCoreApplication::translate("formexecucao", "Pára a Computação"), {}, 34);
+  BotaoExec = botao("BotaoExec", "executa", QCoreApplication::translate("formexecucao", "Realiza Computação"),
+                    {}, 34);
+  BotaoPasso = botao("BotaoPasso", "passo",
+                     QCoreApplication::translate("formexecucao", "Realiza Computação Passo a Passo"), {}, 34);
+  BotaoVoltaPasso = botao("BotaoVoltaPasso", "volta-passo",
+                          QCoreApplication::translate("formexecucao", "Voltar um Passo"), {}, 34);
+  BotaoAnima =
+      botao("BotaoAnima", "anima", QCoreApplication::translate("formexecucao", "Animar Computação"), {}, 34);
+  BotaoLista = botao("BotaoLista", "lista", {}, QCoreApplication::translate("formexecucao", "Lista"), 56);
   BotaoSnp = botao("BotaoSnp", "snp", {}, QStringLiteral("SNP"), 52);
-  BotaoVoltar = botao("BotaoVoltar", "voltar", {}, QStringLiteral("Voltar"), 60);
+  BotaoVoltar = botao("BotaoVoltar", "voltar", {}, QCoreApplication::translate("formexecucao", "Voltar"), 60);
 
   QFont negrito = BotaoSnp->font();
   negrito.setBold(true);
@@ -146,7 +152,8 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   BotaoSnp->setPalette(azul);
   BotaoSnp->setEnabled(false);  // never enabled
   BotaoVoltaPasso->setEnabled(false);
-  BotaoVoltaPasso->setAccessibleDescription(QStringLiteral("Voltar um Passo: Ctrl+Esquerda ou Backspace"));
+  BotaoVoltaPasso->setAccessibleDescription(
+      QCoreApplication::translate("formexecucao", "Voltar um Passo: Ctrl+Esquerda ou Backspace"));
 
   // Below the buttons: the animation's speed and the counter.
   auto* baixo = new QHBoxLayout;
@@ -157,9 +164,10 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   Velocidade->setRange(1, 50);
   // Focus only when clicked: the window's Backspace stays a step back.
   Velocidade->setFocusPolicy(Qt::ClickFocus);
-  Velocidade->setSuffix(QStringLiteral(" rótulos/s"));
-  Velocidade->setAccessibleName(QStringLiteral("Velocidade da Animação"));
-  Velocidade->setToolTip(QStringLiteral("Velocidade da Animação (rótulos por segundo)"));
+  Velocidade->setSuffix(QCoreApplication::translate("formexecucao", " rótulos/s"));
+  Velocidade->setAccessibleName(QCoreApplication::translate("formexecucao", "Velocidade da Animação"));
+  Velocidade->setToolTip(
+      QCoreApplication::translate("formexecucao", "Velocidade da Animação (rótulos por segundo)"));
   Velocidade->setValue(QSettings(QStringLiteral("vren"), QStringLiteral("vren"))
                            .value(QStringLiteral("execucao/velocidade"), 5)
                            .toInt());
@@ -172,10 +180,12 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   baixo->addWidget(Velocidade);
   Contador = new QLabel(Panel1);
   Contador->setObjectName(QStringLiteral("Contador"));
-  Contador->setAccessibleName(QStringLiteral("Contador"));
+  Contador->setAccessibleName(QCoreApplication::translate("formexecucao", "Contador"));
   baixo->addWidget(Contador, 1);
   auto conta = [this](quint64 executados, quint64 tamanho) {
-    Contador->setText(QStringLiteral("Rótulos executados: %1   |X| = %2").arg(executados).arg(tamanho));
+    Contador->setText(QCoreApplication::translate("formexecucao", "Rótulos executados: %1   |X| = %2")
+                          .arg(executados)
+                          .arg(tamanho));
   };
   conta(controle_.Executados(), 0);
   connect(&controle_, &TControleExecucao::Contador, this, conta);
@@ -205,7 +215,7 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
   connect(&controle_, &TControleExecucao::Terminada, this, &TFormExecucao::AoTerminar);
   connect(&controle_, &TControleExecucao::Suspendida, this, &TFormExecucao::AoSuspender);
 
-  TestaPalavras1 = new QAction(QStringLiteral("Testar Palavras..."), this);
+  TestaPalavras1 = new QAction(QCoreApplication::translate("formexecucao", "Testar Palavras..."), this);
   TestaPalavras1->setObjectName(QStringLiteral("TestaPalavras1"));
   TestaPalavras1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   addAction(TestaPalavras1);

@@ -1,6 +1,7 @@
 #include "run/formexercicio.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
+#include "model/idioma.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "ui/dialogos.h"
@@ -27,16 +29,22 @@ namespace vren {
 
 namespace {
 
-const QStringList FiltrosPrograma{QStringLiteral("Fluxogramas VREN (*.vrn)"),
-                                  QStringLiteral("Todos os Arquivos (*)")};
+QStringList FiltrosPrograma() {
+  return {QCoreApplication::translate("formexercicio", "Fluxogramas VREN (*.vrn)"),
+          QCoreApplication::translate("formexercicio", "Todos os Arquivos (*)")};
+}
 
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QLocale Local() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
+QLocale Local() {
+  return (Idioma() == TIdioma::Ingles ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                      : QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
 QString Inteiro(std::uint64_t n) { return Local().toString(qulonglong(n)); }
 
 QString Palavra(const std::string& p) {
-  return p.empty() ? QStringLiteral("ε (a palavra vazia)") : QStringLiteral("“%1”").arg(ParaTela(p));
+  return p.empty() ? QCoreApplication::translate("formexercicio", "ε (a palavra vazia)")
+                   : QCoreApplication::translate("formexercicio", "“%1”").arg(ParaTela(p));
 }
 
 QString Alfabeto(const std::string& s) {
@@ -48,11 +56,12 @@ QString Alfabeto(const std::string& s) {
 QString NomeCriterioTela(TCriterio c) {
   switch (c) {
     case TCriterio::Aceitacao:
-      return QStringLiteral("aceitação (aceitar exatamente as mesmas palavras)");
+      return QCoreApplication::translate("formexercicio",
+                                         "aceitação (aceitar exatamente as mesmas palavras)");
     case TCriterio::Resultado:
-      return QStringLiteral("resultado (o mesmo fim da execução)");
+      return QCoreApplication::translate("formexercicio", "resultado (o mesmo fim da execução)");
     case TCriterio::XFinal:
-      return QStringLiteral("X final (o mesmo fim e o mesmo conteúdo de X)");
+      return QCoreApplication::translate("formexercicio", "X final (o mesmo fim e o mesmo conteúdo de X)");
   }
   return {};
 }
@@ -67,8 +76,9 @@ QString MensagemDoCodigo(std::string_view codigo) {
 // A final X as the answer shows it: at most 200 symbols, then its length.
 QString XMostrado(const std::string& x, std::uint64_t tamanho) {
   constexpr std::size_t Maximo = 200;
-  QString s = QStringLiteral("“%1”").arg(ParaTela(x.substr(0, Maximo)));
-  if (tamanho > Maximo) s += QStringLiteral("… (%1 símbolos)").arg(Inteiro(tamanho));
+  QString s = QCoreApplication::translate("formexercicio", "“%1”").arg(ParaTela(x.substr(0, Maximo)));
+  if (tamanho > Maximo)
+    s += QCoreApplication::translate("formexercicio", "… (%1 símbolos)").arg(Inteiro(tamanho));
   return s;
 }
 
@@ -85,7 +95,7 @@ QString Nota(double nota) {
 
 TGraficoNota::TGraficoNota(QWidget* pai) : QWidget(pai) {
   setObjectName(QStringLiteral("GraficoNota"));
-  setAccessibleName(QStringLiteral("Nota por comprimento"));
+  setAccessibleName(QCoreApplication::translate("formexercicio", "Nota por comprimento"));
   setMinimumHeight(110);
 }
 
@@ -100,11 +110,11 @@ void TGraficoNota::Define(std::vector<TNotaComprimento> linhas, double nota) {
 QString TGraficoNota::Descricao() const {
   QStringList l;
   for (const TNotaComprimento& n : linhas_)
-    l << QStringLiteral("comprimento %1: %2 de %3 (%4%)")
+    l << QCoreApplication::translate("formexercicio", "comprimento %1: %2 de %3 (%4%)")
              .arg(n.Comprimento)
              .arg(Inteiro(n.Concordam), Inteiro(n.Palavras))
              .arg(Local().toString(100.0 * n.Parte(), 'f', 1));
-  if (nota_ >= 0) l << QStringLiteral("nota: %1").arg(Nota(nota_));
+  if (nota_ >= 0) l << QCoreApplication::translate("formexercicio", "nota: %1").arg(Nota(nota_));
   return l.join(QStringLiteral("; "));
 }
 
@@ -140,11 +150,12 @@ void TGraficoNota::paintEvent(QPaintEvent*) {
     barra(i, l.Parte(), l.Concordam == l.Palavras ? QColor(60, 150, 60) : QColor(210, 120, 40),
           QString::number(l.Comprimento));
   }
-  barra(n - 1, nota_ / 100.0, QColor(40, 90, 170), QStringLiteral("nota"));
+  barra(n - 1, nota_ / 100.0, QColor(40, 90, 170), QCoreApplication::translate("formexercicio", "nota"));
   p.setPen(palette().color(QPalette::Text));
-  p.drawText(QRect(esquerda, 0, width() - esquerda, fm.height()), Qt::AlignLeft,
-             fm.elidedText(QStringLiteral("Palavras que conferem, por comprimento"), Qt::ElideRight,
-                           width() - esquerda));
+  p.drawText(
+      QRect(esquerda, 0, width() - esquerda, fm.height()), Qt::AlignLeft,
+      fm.elidedText(QCoreApplication::translate("formexercicio", "Palavras que conferem, por comprimento"),
+                    Qt::ElideRight, width() - esquerda));
 }
 
 // ---------------------------------------------------------------------------
@@ -164,7 +175,7 @@ struct TFormExercicio::TCompartilhado {
 TFormExercicio::TFormExercicio(const TPrograma& programa, TDonoX& x, TServicoDialogos& dialogos, QWidget* pai)
     : QWidget(pai), programa_(programa), x_(x), dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormExercicio"));
-  setAccessibleName(QStringLiteral("Exercício"));
+  setAccessibleName(QCoreApplication::translate("formexercicio", "Exercício"));
   Threads = std::max(1u, ThreadsDoLote(0) - 1);
 
   auto botao = [this](const char* nome, const QString& texto) {
@@ -174,7 +185,7 @@ TFormExercicio::TFormExercicio(const TPrograma& programa, TDonoX& x, TServicoDia
     return b;
   };
 
-  Titulo = new QLabel(QStringLiteral("Nenhum exercício aberto"), this);
+  Titulo = new QLabel(QCoreApplication::translate("formexercicio", "Nenhum exercício aberto"), this);
   Titulo->setObjectName(QStringLiteral("Titulo"));
   QFont f = Titulo->font();
   f.setBold(true);
@@ -187,24 +198,25 @@ TFormExercicio::TFormExercicio(const TPrograma& programa, TDonoX& x, TServicoDia
   Titulo->setWordWrap(true);
   Enunciado = new QTextBrowser(this);
   Enunciado->setObjectName(QStringLiteral("Enunciado"));
-  Enunciado->setAccessibleName(QStringLiteral("Enunciado"));
-  Enunciado->setPlaceholderText(
-      QStringLiteral("Abra um exercício no menu Exercícios, ou compare o programa com um modelo."));
+  Enunciado->setAccessibleName(QCoreApplication::translate("formexercicio", "Enunciado"));
+  Enunciado->setPlaceholderText(QCoreApplication::translate(
+      "formexercicio", "Abra um exercício no menu Exercícios, ou compare o programa com um modelo."));
   Detalhes = new QLabel(this);
   Detalhes->setObjectName(QStringLiteral("Detalhes"));
   Detalhes->setWordWrap(true);
 
-  BotaoConferir = botao("BotaoConferir", QStringLiteral("&Conferir"));
+  BotaoConferir = botao("BotaoConferir", QCoreApplication::translate("formexercicio", "&Conferir"));
   BotaoConferir->setDefault(true);
-  BotaoConferir->setToolTip(QStringLiteral("Confere o programa com o exercício em todas as suas palavras"));
-  BotaoCancelar = botao("BotaoCancelar", QStringLiteral("Cancelar"));
+  BotaoConferir->setToolTip(QCoreApplication::translate(
+      "formexercicio", "Confere o programa com o exercício em todas as suas palavras"));
+  BotaoCancelar = botao("BotaoCancelar", QCoreApplication::translate("formexercicio", "Cancelar"));
   auto* linhaBotoes = new QHBoxLayout;
   linhaBotoes->addWidget(BotaoConferir, 1);
   linhaBotoes->addWidget(BotaoCancelar);
 
   Progresso = new QProgressBar(this);
   Progresso->setObjectName(QStringLiteral("Progresso"));
-  Progresso->setAccessibleName(QStringLiteral("Progresso"));
+  Progresso->setAccessibleName(QCoreApplication::translate("formexercicio", "Progresso"));
   Progresso->setRange(0, 1000);
   Progresso->setValue(0);
   Progresso->setFormat(QString());
@@ -214,35 +226,38 @@ TFormExercicio::TFormExercicio(const TPrograma& programa, TDonoX& x, TServicoDia
   Resposta->setWordWrap(true);
   Resposta->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Resposta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  BotaoPorEmX = botao("BotaoPorEmX", QStringLiteral("Pôr a Palavra em &X"));
-  BotaoPorEmX->setToolTip(
-      QStringLiteral("Põe em X a menor palavra em que o programa difere, para executá-la passo a passo"));
+  BotaoPorEmX = botao("BotaoPorEmX", QCoreApplication::translate("formexercicio", "Pôr a Palavra em &X"));
+  BotaoPorEmX->setToolTip(QCoreApplication::translate(
+      "formexercicio", "Põe em X a menor palavra em que o programa difere, para executá-la passo a passo"));
   Grafico = new TGraficoNota(this);
 
   // Without an exercise file: against a model program.
-  auto* titulo = new QLabel(QStringLiteral("Sem exercício, com um programa modelo:"), this);
+  auto* titulo = new QLabel(
+      QCoreApplication::translate("formexercicio", "Sem exercício, com um programa modelo:"), this);
   titulo->setEnabled(false);
   auto* modelo = new QGridLayout;
-  auto* rotuloComprimento = new QLabel(QStringLiteral("Comprimento má&ximo:"), this);
+  auto* rotuloComprimento =
+      new QLabel(QCoreApplication::translate("formexercicio", "Comprimento má&ximo:"), this);
   Comprimento = new QSpinBox(this);
   Comprimento->setObjectName(QStringLiteral("Comprimento"));
-  Comprimento->setAccessibleName(QStringLiteral("Comprimento máximo"));
+  Comprimento->setAccessibleName(QCoreApplication::translate("formexercicio", "Comprimento máximo"));
   Comprimento->setRange(0, 20);
   Comprimento->setValue(8);
   rotuloComprimento->setBuddy(Comprimento);
-  auto* rotuloCriterio = new QLabel(QStringLiteral("C&ritério:"), this);
+  auto* rotuloCriterio = new QLabel(QCoreApplication::translate("formexercicio", "C&ritério:"), this);
   Criterio = new QComboBox(this);
   Criterio->setObjectName(QStringLiteral("Criterio"));
-  Criterio->setAccessibleName(QStringLiteral("Critério"));
-  Criterio->addItem(QStringLiteral("aceitação"), int(TCriterio::Aceitacao));
-  Criterio->addItem(QStringLiteral("resultado"), int(TCriterio::Resultado));
-  Criterio->addItem(QStringLiteral("X final"), int(TCriterio::XFinal));
+  Criterio->setAccessibleName(QCoreApplication::translate("formexercicio", "Critério"));
+  Criterio->addItem(QCoreApplication::translate("formexercicio", "aceitação"), int(TCriterio::Aceitacao));
+  Criterio->addItem(QCoreApplication::translate("formexercicio", "resultado"), int(TCriterio::Resultado));
+  Criterio->addItem(QCoreApplication::translate("formexercicio", "X final"), int(TCriterio::XFinal));
   rotuloCriterio->setBuddy(Criterio);
-  BotaoModelo = botao("BotaoModelo", QStringLiteral("Comparar com &Modelo..."));
-  BotaoModelo->setToolTip(
-      QStringLiteral("Confere o programa com um fluxograma modelo em todas as palavras do alfabeto do modelo "
-                     "até o comprimento "
-                     "máximo, como um exercício feito dele"));
+  BotaoModelo = botao("BotaoModelo", QCoreApplication::translate("formexercicio", "Comparar com &Modelo..."));
+  BotaoModelo->setToolTip(QCoreApplication::translate(
+      "formexercicio",
+      "Confere o programa com um fluxograma modelo em todas as palavras do alfabeto do modelo "
+      "até o comprimento "
+      "máximo, como um exercício feito dele"));
   modelo->addWidget(rotuloComprimento, 0, 0);
   modelo->addWidget(Comprimento, 0, 1);
   modelo->addWidget(rotuloCriterio, 1, 0);
@@ -292,13 +307,15 @@ void TFormExercicio::DefineExercicio(TExercicio exercicio, const QString& nome) 
   texto = fim < 0 ? QString() : texto.mid(fim + 1).trimmed();
   Enunciado->setPlainText(texto);
   const TEnumeracao palavras(exercicio.Alfabeto, exercicio.Comprimento);
-  QString d = QStringLiteral("%1 palavras: todas até o comprimento %2 sobre %3")
+  QString d = QCoreApplication::translate("formexercicio", "%1 palavras: todas até o comprimento %2 sobre %3")
                   .arg(Inteiro(exercicio.Palavras()))
                   .arg(exercicio.Comprimento)
                   .arg(Alfabeto(exercicio.Alfabeto));
   if (!exercicio.Extras.empty())
-    d += QStringLiteral(" e %1 mais longas").arg(Inteiro(exercicio.Extras.size()));
-  d += QStringLiteral(". Critério: ") + NomeCriterioTela(exercicio.Criterio) + QLatin1Char('.');
+    d += QCoreApplication::translate("formexercicio", " e %1 mais longas")
+             .arg(Inteiro(exercicio.Extras.size()));
+  d += QCoreApplication::translate("formexercicio", ". Critério: ") + NomeCriterioTela(exercicio.Criterio) +
+       QLatin1Char('.');
   Detalhes->setText(d);
   exercicio_ = std::move(exercicio);
   conferencia_.reset();
@@ -327,7 +344,9 @@ std::unique_ptr<TProgramaCompilado> TFormExercicio::Compila(const TPrograma& p, 
   if (!v.Ok) {
     QStringList linhas;
     for (const std::string& l : v.Linhas) linhas << Utf8(l);
-    dialogos_.Erro(nome + QStringLiteral(" não passou na verificação; corrija-o antes de conferir:\n") +
+    dialogos_.Erro(nome +
+                   QCoreApplication::translate("formexercicio",
+                                               " não passou na verificação; corrija-o antes de conferir:\n") +
                    linhas.join(QLatin1Char('\n')));
     return nullptr;
   }
@@ -336,7 +355,7 @@ std::unique_ptr<TProgramaCompilado> TFormExercicio::Compila(const TPrograma& p, 
 
 void TFormExercicio::BotaoConferirClick() {
   if (Ocupado() || !exercicio_) return;
-  auto compilado = Compila(programa_, QStringLiteral("O programa"));
+  auto compilado = Compila(programa_, QCoreApplication::translate("formexercicio", "O programa"));
   if (!compilado) return;
   conferido_ = std::make_shared<const TExercicio>(*exercicio_);
   Inicia(std::move(compilado), nullptr);
@@ -344,7 +363,8 @@ void TFormExercicio::BotaoConferirClick() {
 
 void TFormExercicio::BotaoModeloClick() {
   if (Ocupado()) return;
-  const QString nome = dialogos_.AbreArquivo(QStringLiteral("Comparar com Modelo..."), FiltrosPrograma);
+  const QString nome = dialogos_.AbreArquivo(
+      QCoreApplication::translate("formexercicio", "Comparar com Modelo..."), FiltrosPrograma());
   if (nome.isEmpty()) return;
   const QString curto = QFileInfo(nome).fileName();
   TLeitura leitura = LeArquivoFluxograma(QFile::encodeName(nome).toStdString());
@@ -356,16 +376,18 @@ void TFormExercicio::BotaoModeloClick() {
   std::string erro;
   int coluna = 0;
   if (!AlfabetoEntrada(*modelo, erro, coluna)) {
-    dialogos_.Erro(curto + QStringLiteral(": Linha %1: ").arg(coluna + 4) + Utf8(erro));
+    dialogos_.Erro(curto + QCoreApplication::translate("formexercicio", ": Linha %1: ").arg(coluna + 4) +
+                   Utf8(erro));
     return;
   }
   if (!Compila(*modelo, curto)) return;
-  auto compilado = Compila(programa_, QStringLiteral("O programa"));
+  auto compilado = Compila(programa_, QCoreApplication::translate("formexercicio", "O programa"));
   if (!compilado) return;
-  Titulo->setText(QStringLiteral("Comparação com %1").arg(curto));
+  Titulo->setText(QCoreApplication::translate("formexercicio", "Comparação com %1").arg(curto));
   Enunciado->clear();
   Detalhes->setText(
-      QStringLiteral("Todas as palavras sobre o alfabeto do modelo até o comprimento %1. Critério: ")
+      QCoreApplication::translate(
+          "formexercicio", "Todas as palavras sobre o alfabeto do modelo até o comprimento %1. Critério: ")
           .arg(Comprimento->value()) +
       NomeCriterioTela(static_cast<TCriterio>(Criterio->currentData().toInt())) + QLatin1Char('.'));
   exercicio_.reset();
@@ -377,7 +399,7 @@ void TFormExercicio::Inicia(std::shared_ptr<const TProgramaCompilado> programa,
                             std::shared_ptr<const TPrograma> modelo) {
   conferencia_.reset();
   emit RotuloDestacado(nullptr);
-  Resposta->setText(QStringLiteral("Conferindo..."));
+  Resposta->setText(QCoreApplication::translate("formexercicio", "Conferindo..."));
   Grafico->Limpa();
   Progresso->setValue(0);
   Progresso->setFormat(QStringLiteral("%p%"));
@@ -415,7 +437,7 @@ void TFormExercicio::Inicia(std::shared_ptr<const TProgramaCompilado> programa,
       }
       c->Conferencia = ConfereExercicio(*c->Exercicio, *programa, opcoes);
     } catch (const std::bad_alloc&) {
-      c->Erro = QStringLiteral("Memória insuficiente: a conferência parou.");
+      c->Erro = QCoreApplication::translate("formexercicio", "Memória insuficiente: a conferência parou.");
     }
     c->Terminou = true;
   });
@@ -441,7 +463,7 @@ void TFormExercicio::Acompanha() {
   }
   conferido_ = c.Exercicio;
   if (c.Conferencia.Interrompida) {
-    Resposta->setText(QStringLiteral("Conferência cancelada."));
+    Resposta->setText(QCoreApplication::translate("formexercicio", "Conferência cancelada."));
     Habilita();
     return;
   }
@@ -458,39 +480,49 @@ void TFormExercicio::Mostra() {
   const TExercicio& e = *conferido_;
   QString texto;
   if (c.Correto()) {
-    texto = QStringLiteral("Correto: as %1 palavras até o tamanho %2 conferem")
+    texto = QCoreApplication::translate("formexercicio", "Correto: as %1 palavras até o tamanho %2 conferem")
                 .arg(Inteiro(c.Palavras))
                 .arg(e.Comprimento);
-    if (!e.Extras.empty()) texto += QStringLiteral(" (com %1 mais longas)").arg(Inteiro(e.Extras.size()));
+    if (!e.Extras.empty())
+      texto +=
+          QCoreApplication::translate("formexercicio", " (com %1 mais longas)").arg(Inteiro(e.Extras.size()));
     texto += QLatin1Char('.');
   } else {
     const TPrimeiraDiferenca& d = *c.Primeira;
     const bool comX = e.Criterio == TCriterio::XFinal;
-    texto = QStringLiteral("A menor palavra em que o programa difere: %1.\n").arg(Palavra(d.Palavra));
+    texto = QCoreApplication::translate("formexercicio", "A menor palavra em que o programa difere: %1.\n")
+                .arg(Palavra(d.Palavra));
     const std::string_view esperado = CodigoEsperado(d.Esperado);
     if (e.Criterio == TCriterio::Aceitacao) {
-      texto += esperado == Codigo(TResultado::Aceita) ? QStringLiteral("Esperado: a palavra é aceita.")
-                                                      : QStringLiteral("Esperado: a palavra não é aceita.");
+      texto += esperado == Codigo(TResultado::Aceita)
+                   ? QCoreApplication::translate("formexercicio", "Esperado: a palavra é aceita.")
+                   : QCoreApplication::translate("formexercicio", "Esperado: a palavra não é aceita.");
     } else {
-      texto += QStringLiteral("Esperado: %1").arg(MensagemDoCodigo(esperado));
-      if (comX) texto += QStringLiteral(", com X = ") + XMostrado(d.XEsperado, d.XEsperado.size());
+      texto += QCoreApplication::translate("formexercicio", "Esperado: %1").arg(MensagemDoCodigo(esperado));
+      if (comX)
+        texto += QCoreApplication::translate("formexercicio", ", com X = ") +
+                 XMostrado(d.XEsperado, d.XEsperado.size());
       texto += QLatin1Char('.');
     }
-    texto += QStringLiteral("\nO programa: %1, após %2 %3")
-                 .arg(Utf8(Mensagem(d.Obtido.Resultado)), Inteiro(d.Obtido.Passos),
-                      d.Obtido.Passos == 1 ? QStringLiteral("rótulo executado")
-                                           : QStringLiteral("rótulos executados"));
+    texto +=
+        QCoreApplication::translate("formexercicio", "\nO programa: %1, após %2 %3")
+            .arg(Utf8(Mensagem(d.Obtido.Resultado)), Inteiro(d.Obtido.Passos),
+                 d.Obtido.Passos == 1 ? QCoreApplication::translate("formexercicio", "rótulo executado")
+                                      : QCoreApplication::translate("formexercicio", "rótulos executados"));
     if (comX) {
-      texto += QStringLiteral(", com X = ") + XMostrado(d.Obtido.X, d.Obtido.TamanhoX);
+      texto += QCoreApplication::translate("formexercicio", ", com X = ") +
+               XMostrado(d.Obtido.X, d.Obtido.TamanhoX);
     }
     texto += QLatin1Char('.');
     const TRotulo* r = d.Obtido.RotuloFinal;
     if (r && programa_.ContemRotulo(r)) {
-      texto += QStringLiteral("\nA execução terminou no rótulo destacado no fluxograma: “%1”.")
+      texto += QCoreApplication::translate("formexercicio",
+                                           "\nA execução terminou no rótulo destacado no fluxograma: “%1”.")
                    .arg(ParaTela(r->Texto));
       emit RotuloDestacado(r);
     }
-    texto += QStringLiteral(
+    texto += QCoreApplication::translate(
+                 "formexercicio",
                  "\nNota: %1 de 100 (%2 de %3 palavras conferem; a nota é a média, entre os "
                  "comprimentos, da parte das palavras que conferem).")
                  .arg(Nota(c.Nota()), Inteiro(c.Concordam), Inteiro(c.Palavras));
@@ -509,7 +541,8 @@ void TFormExercicio::BotaoCancelarClick() {
 void TFormExercicio::BotaoPorEmXClick() {
   if (!conferencia_ || !conferencia_->Primeira) return;
   if (XOcupado && XOcupado()) {
-    dialogos_.Mensagem(QStringLiteral("Pare a computação antes de pôr outra palavra em X."));
+    dialogos_.Mensagem(
+        QCoreApplication::translate("formexercicio", "Pare a computação antes de pôr outra palavra em X."));
     return;
   }
   x_.DefinePalavra(conferencia_->Primeira->Palavra);

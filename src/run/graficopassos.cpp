@@ -1,10 +1,13 @@
 #include "run/graficopassos.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+
+#include "model/idioma.h"
 
 namespace vren {
 
@@ -25,7 +28,9 @@ double Passo(double maximo, int marcas) {
 }
 
 QString Numero(double v) {
-  return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', v == std::floor(v) ? 0 : 1);
+  return (Idioma() == TIdioma::Ingles ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                      : QLocale(QLocale::Portuguese, QLocale::Brazil))
+      .toString(v, 'f', v == std::floor(v) ? 0 : 1);
 }
 
 // Where the two series coincide (every word of a length takes as many labels)
@@ -47,7 +52,7 @@ void Marca(QPainter& p, QPointF c, bool quadrado) {
 
 TGraficoPassos::TGraficoPassos(QWidget* pai) : QWidget(pai) {
   setObjectName(QStringLiteral("Grafico"));
-  setAccessibleName(QStringLiteral("Passos por Comprimento"));
+  setAccessibleName(QCoreApplication::translate("graficopassos", "Passos por Comprimento"));
   setMinimumSize(320, 200);
   setAutoFillBackground(false);
 }
@@ -62,10 +67,11 @@ QString TGraficoPassos::Descricao() const {
   QStringList linhas;
   for (const TPassosComprimento& l : tabela_) {
     if (l.Palavras == 0) continue;
-    linhas << QStringLiteral("comprimento %1: %2 %3, máximo %4, média %5")
+    linhas << QCoreApplication::translate("graficopassos", "comprimento %1: %2 %3, máximo %4, média %5")
                   .arg(l.Comprimento)
                   .arg(l.Palavras)
-                  .arg(l.Palavras == 1 ? QStringLiteral("palavra") : QStringLiteral("palavras"))
+                  .arg(l.Palavras == 1 ? QCoreApplication::translate("graficopassos", "palavra")
+                                       : QCoreApplication::translate("graficopassos", "palavras"))
                   .arg(l.Maximo)
                   .arg(Numero(std::round(l.Media() * 10) / 10));
   }
@@ -90,7 +96,8 @@ void TGraficoPassos::Desenha(QPainter& p, const QRect& area) const {
   if (pontos.empty()) {
     p.setPen(palette().color(QPalette::PlaceholderText));
     p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Teste palavras para ver os rótulos executados por comprimento."));
+               QCoreApplication::translate("graficopassos",
+                                           "Teste palavras para ver os rótulos executados por comprimento."));
     p.restore();
     return;
   }
@@ -102,8 +109,8 @@ void TGraficoPassos::Desenha(QPainter& p, const QRect& area) const {
   const double yMax = std::max(passoY, std::ceil(yMaxDado / passoY) * passoY);
   const double passoX = Passo(xMax, 10);
 
-  const QString rotuloY = QStringLiteral("Rótulos executados");
-  const QString rotuloX = QStringLiteral("Comprimento da palavra");
+  const QString rotuloY = QCoreApplication::translate("graficopassos", "Rótulos executados");
+  const QString rotuloX = QCoreApplication::translate("graficopassos", "Comprimento da palavra");
   const int larguraNumeros = fm.horizontalAdvance(Numero(yMax)) + 8;
   const QRect plot = area.adjusted(altLinha + 8 + larguraNumeros, altLinha + 10, -28, -(2 * altLinha + 14));
   if (plot.width() < 40 || plot.height() < 40) {
@@ -169,7 +176,8 @@ void TGraficoPassos::Desenha(QPainter& p, const QRect& area) const {
   serie(false);
 
   // Legend, top left inside the plot.
-  const QString nomes[2] = {QStringLiteral("Máximo"), QStringLiteral("Média")};
+  const QString nomes[2] = {QCoreApplication::translate("graficopassos", "Máximo"),
+                            QCoreApplication::translate("graficopassos", "Média")};
   const int largura = 34 + std::max(fm.horizontalAdvance(nomes[0]), fm.horizontalAdvance(nomes[1])) + 10;
   const QRectF caixa(plot.left() + 10, plot.top() + 6, largura, 2 * altLinha + 10);
   p.setPen(QPen(QColor(160, 160, 160), 1));

@@ -1,5 +1,6 @@
 #include "run/lista.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -74,7 +75,8 @@ QVariant TModeloTraco::data(const QModelIndex& indice, int papel) const {
     return {};
   if (EhMarca(indice.row())) {
     if (papel == Qt::DisplayRole || papel == Qt::EditRole) return ParaTela(TTraco::MarcaOmissao(omitidas_));
-    return QStringLiteral("O traço guarda as primeiras e as últimas linhas; as do meio são contadas aqui.");
+    return QCoreApplication::translate(
+        "lista", "O traço guarda as primeiras e as últimas linhas; as do meio são contadas aqui.");
   }
   std::uint64_t absoluta = 0;
   const std::string* linha = Linha(indice.row(), absoluta);
@@ -84,8 +86,8 @@ QVariant TModeloTraco::data(const QModelIndex& indice, int papel) const {
     return linha ? ParaTela(*linha) : QString();
   }
   if (!linha || !TTraco::Encurtada(*linha) || editadas_.contains(absoluta)) return {};
-  return QStringLiteral(
-             "Linha encurtada: X tinha %1 símbolos; o traço guarda os %2 primeiros e os %2 últimos.")
+  return QCoreApplication::translate(
+             "lista", "Linha encurtada: X tinha %1 símbolos; o traço guarda os %2 primeiros e os %2 últimos.")
       .arg(TTraco::Simbolos(*linha))
       .arg(TTraco::Ponta);
 }
@@ -252,7 +254,7 @@ QString TModeloTraco::Ajustada(int linha, int caracteres) const {
 TFormLista::TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, TFormExecucao* execucao,
                        QWidget* pai)
     : QWidget(pai, Qt::Window), controle_(controle), dialogos_(dialogos) {
-  setWindowTitle(QStringLiteral("Execução da Máquina"));
+  setWindowTitle(QCoreApplication::translate("lista", "Execução da Máquina"));
   MarcaComoJanela(*this);
   QFont oito = font();
   oito.setPointSize(8);
@@ -263,7 +265,7 @@ TFormLista::TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, 
   Modelo = new TModeloTraco(controle_, this);
   Memo1 = new QListView(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setAccessibleName(QStringLiteral("Traço da execução"));
+  Memo1->setAccessibleName(QCoreApplication::translate("lista", "Traço da execução"));
   // One fixed font: every symbol is as wide as any other, so a row's width
   // is known from its length, whatever the trace holds.
   QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -293,8 +295,8 @@ TFormLista::TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, 
     return b;
   };
   BitBtn1 = botao("BitBtn1", QStringLiteral("OK"));
-  BitBtn3 = botao("BitBtn3", QStringLiteral("Salvar"));
-  BitBtn2 = botao("BitBtn2", QStringLiteral("Imprimir"));
+  BitBtn3 = botao("BitBtn3", QCoreApplication::translate("lista", "Salvar"));
+  BitBtn2 = botao("BitBtn2", QCoreApplication::translate("lista", "Imprimir"));
   BitBtn3->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
   BitBtn2->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
 
@@ -343,7 +345,8 @@ void TFormLista::AtualizaAviso() {
   if (encurtadas > 0)
     partes.append(
         Plural(encurtadas, "1 linha longa aparece encurtada", "%1 linhas longas aparecem encurtadas") +
-        QStringLiteral(": os %1 primeiros e os %1 últimos símbolos, e no meio o que foi omitido.")
+        QCoreApplication::translate(
+            "lista", ": os %1 primeiros e os %1 últimos símbolos, e no meio o que foi omitido.")
             .arg(TTraco::Ponta));
   if (omitidas > 0)
     partes.append(Plural(static_cast<qsizetype>(omitidas), "1 linha do meio foi omitida.",
@@ -379,8 +382,9 @@ void TFormLista::BitBtn1Click() {
 void TFormLista::BitBtn3Click() {
   Sincroniza();
   const QString nome =
-      dialogos_.SalvaArquivo(QStringLiteral("Salvar"), {QStringLiteral("Arquivo Texto (*.txt)")},
-                             QStringLiteral("semnome"), QStringLiteral("txt"));
+      dialogos_.SalvaArquivo(QCoreApplication::translate("lista", "Salvar"),
+                             {QCoreApplication::translate("lista", "Arquivo Texto (*.txt)")},
+                             QCoreApplication::translate("lista", "semnome"), QStringLiteral("txt"));
   if (nome.isEmpty()) return;
 
   const QStringList linhas = Linhas();
@@ -388,10 +392,12 @@ void TFormLista::BitBtn3Click() {
   for (qsizetype i = 0; i < linhas.size(); ++i) {
     const std::optional<std::string> linha = ParaModelo(linhas[i]);
     if (!linha) {
-      dialogos_.Erro(QStringLiteral("O traço não foi gravado: a linha %1 tem o caractere \"%2\", que o "
-                                    "Windows-1252 não tem. Apague-o ou troque-o e grave de novo.")
-                         .arg(i + 1)
-                         .arg(PrimeiroCaractereInvalido(linhas[i])));
+      dialogos_.Erro(
+          QCoreApplication::translate("lista",
+                                      "O traço não foi gravado: a linha %1 tem o caractere \"%2\", que o "
+                                      "Windows-1252 não tem. Apague-o ou troque-o e grave de novo.")
+              .arg(i + 1)
+              .arg(PrimeiroCaractereInvalido(linhas[i])));
       return;
     }
     bytes.append(linha->data(), static_cast<qsizetype>(linha->size()));
@@ -415,24 +421,26 @@ void TFormLista::BitBtn3Click() {
   if (encurtadas == 0 && omitidas == 0) return;
   QStringList partes;
   if (encurtadas > 0)
-    partes.append(Plural(encurtadas, "1 linha longa está encurtada", "%1 linhas longas estão encurtadas") +
-                  QStringLiteral(" (cada uma guarda os %1 primeiros e os %1 últimos símbolos de X e diz "
-                                 "quantos símbolos tinha)")
-                      .arg(TTraco::Ponta));
+    partes.append(
+        Plural(encurtadas, "1 linha longa está encurtada", "%1 linhas longas estão encurtadas") +
+        QCoreApplication::translate("lista",
+                                    " (cada uma guarda os %1 primeiros e os %1 últimos símbolos de X e diz "
+                                    "quantos símbolos tinha)")
+            .arg(TTraco::Ponta));
   if (omitidas > 0)
     partes.append(Plural(static_cast<qsizetype>(omitidas), "1 linha do meio está omitida",
                          "%1 linhas do meio estão omitidas") +
-                  QStringLiteral(" (uma linha as conta)"));
-  dialogos_.Informacao(QStringLiteral("O traço foi gravado como a janela o mostra: %1.")
-                           .arg(partes.join(QStringLiteral(", e "))));
+                  QCoreApplication::translate("lista", " (uma linha as conta)"));
+  dialogos_.Informacao(QCoreApplication::translate("lista", "O traço foi gravado como a janela o mostra: %1.")
+                           .arg(partes.join(QCoreApplication::translate("lista", ", e "))));
 }
 
 void TFormLista::BitBtn2Click() {
   Sincroniza();
   QPrinter impressora(QPrinter::HighResolution);
-  impressora.setDocName(QStringLiteral("Arquivo VREN"));
+  impressora.setDocName(QCoreApplication::translate("lista", "Arquivo VREN"));
   if (!dialogos_.Imprime(impressora)) return;
-  TituloImpressora = QStringLiteral("Arquivo VREN");
+  TituloImpressora = QCoreApplication::translate("lista", "Arquivo VREN");
   impressora.setDocName(TituloImpressora);
   // The printer's margins, and never less than a page needs to be read.
   const QMarginsF dada = impressora.pageLayout().margins(QPageLayout::Millimeter);
@@ -442,7 +450,8 @@ void TFormLista::BitBtn2Click() {
 
   QPainter pintor;
   if (!pintor.begin(&impressora)) {
-    dialogos_.Erro(QStringLiteral("Não foi possível imprimir o traço: a impressora não aceitou o trabalho."));
+    dialogos_.Erro(QCoreApplication::translate(
+        "lista", "Não foi possível imprimir o traço: a impressora não aceitou o trabalho."));
     return;
   }
   QFont fonte = Memo1->font();
@@ -460,8 +469,8 @@ void TFormLista::BitBtn2Click() {
     if (y + medidas.descent() > alturaPagina) {
       if (!impressora.newPage()) {
         pintor.end();
-        dialogos_.Erro(
-            QStringLiteral("Não foi possível imprimir o traço: a impressora não começou a página nova."));
+        dialogos_.Erro(QCoreApplication::translate(
+            "lista", "Não foi possível imprimir o traço: a impressora não começou a página nova."));
         return;
       }
       y = medidas.ascent();
@@ -469,7 +478,8 @@ void TFormLista::BitBtn2Click() {
     pintor.drawText(0, y, linha);
     y += medidas.lineSpacing();
   }
-  if (!pintor.end()) dialogos_.Erro(QStringLiteral("Não foi possível terminar a impressão do traço."));
+  if (!pintor.end())
+    dialogos_.Erro(QCoreApplication::translate("lista", "Não foi possível terminar a impressão do traço."));
 }
 
 }  // namespace vren

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,7 @@
 #include "engine/verificacao.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
+#include "model/idioma.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "run/graficopassos.h"
@@ -39,10 +41,14 @@ namespace vren {
 
 namespace {
 
-const QStringList FiltrosPalavras{QStringLiteral("Palavras e resultados (*.tsv *.txt)"),
-                                  QStringLiteral("Todos os Arquivos (*)")};
-const QStringList FiltrosPrograma{QStringLiteral("Fluxogramas VREN (*.vrn)"),
-                                  QStringLiteral("Todos os Arquivos (*)")};
+QStringList FiltrosPalavras() {
+  return {QCoreApplication::translate("testapalavras", "Palavras e resultados (*.tsv *.txt)"),
+          QCoreApplication::translate("testapalavras", "Todos os Arquivos (*)")};
+}
+QStringList FiltrosPrograma() {
+  return {QCoreApplication::translate("testapalavras", "Fluxogramas VREN (*.vrn)"),
+          QCoreApplication::translate("testapalavras", "Todos os Arquivos (*)")};
+}
 
 // The largest words file read.
 constexpr qint64 MaiorArquivo = qint64{64} << 20;
@@ -50,7 +56,9 @@ constexpr qint64 MaiorArquivo = qint64{64} << 20;
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString Inteiro(std::uint64_t n) {
-  return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(qulonglong(n));
+  return (Idioma() == TIdioma::Ingles ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                      : QLocale(QLocale::Portuguese, QLocale::Brazil))
+      .toString(qulonglong(n));
 }
 
 // Shortlex on bytes: the shorter first.
@@ -73,9 +81,10 @@ QString ListaRuins(const TListaPalavras& lista) {
   for (std::size_t i = 0; i < lista.Ruins.size() && i < MaxRuinsListadas; ++i)
     linhas << Utf8(lista.Ruins[i].Erro);
   if (lista.Ruins.size() > MaxRuinsListadas)
-    linhas << QStringLiteral("... e mais %1")
-                  .arg(Conta(lista.Ruins.size() - MaxRuinsListadas, QStringLiteral("linha com problema"),
-                             QStringLiteral("linhas com problema")));
+    linhas << QCoreApplication::translate("testapalavras", "... e mais %1")
+                  .arg(Conta(lista.Ruins.size() - MaxRuinsListadas,
+                             QCoreApplication::translate("testapalavras", "linha com problema"),
+                             QCoreApplication::translate("testapalavras", "linhas com problema")));
   return linhas.join(QLatin1Char('\n'));
 }
 
@@ -106,23 +115,25 @@ QVariant TModeloTeste::data(const QModelIndex& indice, int papel) const {
   if (papel == Qt::DisplayRole) {
     switch (c) {
       case cPalavra:
-        return l.Palavra.empty() ? QStringLiteral("(vazia)") : ParaTela(l.Palavra);
+        return l.Palavra.empty() ? QCoreApplication::translate("testapalavras", "(vazia)")
+                                 : ParaTela(l.Palavra);
       case cResultado:
         return Utf8(Codigo(l.Resultado));
       case cPassos:
         return QVariant::fromValue(qulonglong(l.Passos));
       case cX:
         if (l.TamanhoX > l.X.size())
-          return ParaTela(l.X) + QStringLiteral("… (%1 símbolos)").arg(Inteiro(l.TamanhoX));
+          return ParaTela(l.X) +
+                 QCoreApplication::translate("testapalavras", "… (%1 símbolos)").arg(Inteiro(l.TamanhoX));
         return ParaTela(l.X);
       case cEsperado:
         return Utf8(l.Esperado);
       case cConfere:
         switch (Confere(l)) {
           case TConfere::Sim:
-            return QStringLiteral("Sim");
+            return QCoreApplication::translate("testapalavras", "Sim");
           case TConfere::Nao:
-            return QStringLiteral("NÃO");
+            return QCoreApplication::translate("testapalavras", "NÃO");
           case TConfere::SemEsperado:
             return QString();
         }
@@ -131,7 +142,8 @@ QVariant TModeloTeste::data(const QModelIndex& indice, int papel) const {
   }
   if (papel == Qt::ToolTipRole) {
     if (c == cResultado) return Utf8(Mensagem(l.Resultado));
-    if (c == cPalavra && l.Palavra.empty()) return QStringLiteral("A palavra vazia");
+    if (c == cPalavra && l.Palavra.empty())
+      return QCoreApplication::translate("testapalavras", "A palavra vazia");
     if (c == cPalavra || c == cX) return data(indice, Qt::DisplayRole);
     return {};
   }
@@ -159,17 +171,18 @@ QVariant TModeloTeste::headerData(int secao, Qt::Orientation orientacao, int pap
     return QAbstractTableModel::headerData(secao, orientacao, papel);
   switch (secao) {
     case cPalavra:
-      return QStringLiteral("Palavra");
+      return QCoreApplication::translate("testapalavras", "Palavra");
     case cResultado:
-      return QStringLiteral("Resultado");
+      return QCoreApplication::translate("testapalavras", "Resultado");
     case cPassos:
-      return QStringLiteral("Rótulos executados");
+      return QCoreApplication::translate("testapalavras", "Rótulos executados");
     case cX:
-      return QStringLiteral("X final");
+      return QCoreApplication::translate("testapalavras", "X final");
     case cEsperado:
-      return comparacao_ ? QStringLiteral("Referência") : QStringLiteral("Esperado");
+      return comparacao_ ? QCoreApplication::translate("testapalavras", "Referência")
+                         : QCoreApplication::translate("testapalavras", "Esperado");
     case cConfere:
-      return QStringLiteral("Confere");
+      return QCoreApplication::translate("testapalavras", "Confere");
   }
   return {};
 }
@@ -273,7 +286,7 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
                                        QWidget* pai)
     : QWidget(pai, Qt::Window), programa_(programa), x_(x), dialogos_(dialogos) {
   MarcaComoJanela(*this);
-  setWindowTitle(QStringLiteral("Testar Palavras"));
+  setWindowTitle(QCoreApplication::translate("testapalavras", "Testar Palavras"));
   setObjectName(QStringLiteral("FormTestaPalavras"));
   setAccessibleName(windowTitle());
   resize(960, 600);
@@ -290,16 +303,19 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
   auto* esquerda = new QWidget(this);
   auto* colEsq = new QVBoxLayout(esquerda);
   colEsq->setContentsMargins(0, 0, 0, 0);
-  auto* rotuloPalavras = new QLabel(
-      QStringLiteral("&Palavras, uma por linha (TAB e o resultado esperado, se quiser):"), esquerda);
+  auto* rotuloPalavras =
+      new QLabel(QCoreApplication::translate(
+                     "testapalavras", "&Palavras, uma por linha (TAB e o resultado esperado, se quiser):"),
+                 esquerda);
   rotuloPalavras->setWordWrap(true);
   Palavras = new QPlainTextEdit(esquerda);
   Palavras->setObjectName(QStringLiteral("Palavras"));
-  Palavras->setAccessibleName(QStringLiteral("Palavras"));
-  Palavras->setAccessibleDescription(
-      QStringLiteral("Uma palavra por linha; depois de um TAB, o resultado esperado: ACEITA, REJEITADA, "
-                     "INDEFINICAO, LIMITE, "
-                     "LACO, SEM_SAIDA ou MEMORIA. A palavra vazia é uma linha que começa pelo TAB."));
+  Palavras->setAccessibleName(QCoreApplication::translate("testapalavras", "Palavras"));
+  Palavras->setAccessibleDescription(QCoreApplication::translate(
+      "testapalavras",
+      "Uma palavra por linha; depois de um TAB, o resultado esperado: ACEITA, REJEITADA, "
+      "INDEFINICAO, LIMITE, "
+      "LACO, SEM_SAIDA ou MEMORIA. A palavra vazia é uma linha que começa pelo TAB."));
   Palavras->setToolTip(Palavras->accessibleDescription());
   Palavras->setLineWrapMode(QPlainTextEdit::NoWrap);
   Palavras->setTabChangesFocus(false);
@@ -309,34 +325,36 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
   colEsq->addWidget(Palavras, 1);
 
   auto* arquivo = new QHBoxLayout;
-  BotaoCarregar = botao("BotaoCarregar", QStringLiteral("Carregar..."));
-  BotaoSalvar = botao("BotaoSalvar", QStringLiteral("Salvar..."));
+  BotaoCarregar = botao("BotaoCarregar", QCoreApplication::translate("testapalavras", "Carregar..."));
+  BotaoSalvar = botao("BotaoSalvar", QCoreApplication::translate("testapalavras", "Salvar..."));
   arquivo->addWidget(BotaoCarregar);
   arquivo->addWidget(BotaoSalvar);
   colEsq->addLayout(arquivo);
-  BotaoTestar = botao("BotaoTestar", QStringLiteral("&Testar"));
+  BotaoTestar = botao("BotaoTestar", QCoreApplication::translate("testapalavras", "&Testar"));
   BotaoTestar->setDefault(true);
   colEsq->addWidget(BotaoTestar);
 
   auto* gera = new QGridLayout;
-  auto* rotuloComprimento = new QLabel(QStringLiteral("Comprimento &máximo:"), esquerda);
+  auto* rotuloComprimento =
+      new QLabel(QCoreApplication::translate("testapalavras", "Comprimento &máximo:"), esquerda);
   Comprimento = new QSpinBox(esquerda);
   Comprimento->setObjectName(QStringLiteral("Comprimento"));
-  Comprimento->setAccessibleName(QStringLiteral("Comprimento máximo"));
+  Comprimento->setAccessibleName(QCoreApplication::translate("testapalavras", "Comprimento máximo"));
   Comprimento->setRange(0, 64);
   Comprimento->setValue(6);
   rotuloComprimento->setBuddy(Comprimento);
   gera->addWidget(rotuloComprimento, 0, 0);
   gera->addWidget(Comprimento, 0, 1);
-  BotaoGerar = botao("BotaoGerar", QStringLiteral("&Gerar e Testar"));
-  BotaoGerar->setToolTip(
-      QStringLiteral("Testa todas as palavras sobre o alfabeto de entrada até o comprimento máximo"));
+  BotaoGerar = botao("BotaoGerar", QCoreApplication::translate("testapalavras", "&Gerar e Testar"));
+  BotaoGerar->setToolTip(QCoreApplication::translate(
+      "testapalavras", "Testa todas as palavras sobre o alfabeto de entrada até o comprimento máximo"));
   gera->addWidget(BotaoGerar, 1, 0, 1, 2);
-  BotaoComparar = botao("BotaoComparar", QStringLiteral("&Comparar com..."));
-  BotaoComparar->setToolTip(
-      QStringLiteral("Compara o programa com um fluxograma de referência em todas as palavras do alfabeto da "
-                     "referência até o "
-                     "comprimento máximo e lista as menores palavras em que diferem"));
+  BotaoComparar = botao("BotaoComparar", QCoreApplication::translate("testapalavras", "&Comparar com..."));
+  BotaoComparar->setToolTip(QCoreApplication::translate(
+      "testapalavras",
+      "Compara o programa com um fluxograma de referência em todas as palavras do alfabeto da "
+      "referência até o "
+      "comprimento máximo e lista as menores palavras em que diferem"));
   gera->addWidget(BotaoComparar, 2, 0, 1, 2);
   colEsq->addLayout(gera);
 
@@ -348,7 +366,7 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
   Modelo = new TModeloTeste(this);
   Tabela = new QTableView(paginaTabela);
   Tabela->setObjectName(QStringLiteral("Tabela"));
-  Tabela->setAccessibleName(QStringLiteral("Resultados"));
+  Tabela->setAccessibleName(QCoreApplication::translate("testapalavras", "Resultados"));
   Tabela->setModel(Modelo);
   Tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
   Tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -365,21 +383,23 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
   }
   Tabela->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   Tabela->setSortingEnabled(true);
-  Tabela->setToolTip(QStringLiteral("Clique duas vezes numa linha para pôr a palavra em X"));
+  Tabela->setToolTip(
+      QCoreApplication::translate("testapalavras", "Clique duas vezes numa linha para pôr a palavra em X"));
   Resumo = new QLabel(paginaTabela);
   Resumo->setObjectName(QStringLiteral("Resumo"));
   Resumo->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Resumo->setWordWrap(true);
   auto* dica = new QLabel(
-      QStringLiteral("Clique duas vezes numa linha para pôr a palavra em X e seguir passo a passo."),
+      QCoreApplication::translate(
+          "testapalavras", "Clique duas vezes numa linha para pôr a palavra em X e seguir passo a passo."),
       paginaTabela);
   dica->setEnabled(false);
   colTabela->addWidget(Tabela, 1);
   colTabela->addWidget(Resumo);
   colTabela->addWidget(dica);
-  Abas->addTab(paginaTabela, QStringLiteral("Resultados"));
+  Abas->addTab(paginaTabela, QCoreApplication::translate("testapalavras", "Resultados"));
   Grafico = new TGraficoPassos(Abas);
-  Abas->addTab(Grafico, QStringLiteral("Passos por Comprimento"));
+  Abas->addTab(Grafico, QCoreApplication::translate("testapalavras", "Passos por Comprimento"));
 
   auto* divisor = new QSplitter(Qt::Horizontal, this);
   divisor->addWidget(esquerda);
@@ -391,11 +411,11 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
   auto* rodape = new QHBoxLayout;
   Progresso = new QProgressBar(this);
   Progresso->setObjectName(QStringLiteral("Progresso"));
-  Progresso->setAccessibleName(QStringLiteral("Progresso"));
+  Progresso->setAccessibleName(QCoreApplication::translate("testapalavras", "Progresso"));
   Progresso->setRange(0, 1000);
   Progresso->setValue(0);
   Progresso->setFormat(QString());
-  BotaoCancelar = botao("BotaoCancelar", QStringLiteral("Cancelar"));
+  BotaoCancelar = botao("BotaoCancelar", QCoreApplication::translate("testapalavras", "Cancelar"));
   rodape->addWidget(Progresso, 1);
   rodape->addWidget(BotaoCancelar);
 
@@ -441,7 +461,8 @@ std::unique_ptr<TProgramaCompilado> TFormTestaPalavras::Compila(const TPrograma&
     QStringList linhas;
     for (const std::string& l : v.Linhas) linhas << Utf8(l);
     dialogos_.Erro(nome +
-                   QStringLiteral(" não passou na verificação; corrija-o antes de testar palavras:\n") +
+                   QCoreApplication::translate(
+                       "testapalavras", " não passou na verificação; corrija-o antes de testar palavras:\n") +
                    linhas.join(QLatin1Char('\n')));
     return nullptr;
   }
@@ -487,8 +508,8 @@ void TFormTestaPalavras::Inicia(TTipo tipo, std::uint64_t total,
     try {
       trabalho(*c);
     } catch (const std::bad_alloc&) {
-      c->Erro =
-          QStringLiteral("Memória insuficiente: o teste parou; as palavras já testadas estão na tabela.");
+      c->Erro = QCoreApplication::translate(
+          "testapalavras", "Memória insuficiente: o teste parou; as palavras já testadas estão na tabela.");
     }
     c->Terminou = true;
   });
@@ -570,45 +591,57 @@ void TFormTestaPalavras::Finaliza() {
 
 void TFormTestaPalavras::AtualizaResumo() {
   auto aprovadas = [](std::uint64_t sim, std::uint64_t nao) {
-    return Conta(sim, QStringLiteral("aprovada"), QStringLiteral("aprovadas")) + QStringLiteral(", ") +
-           Conta(nao, QStringLiteral("reprovada"), QStringLiteral("reprovadas"));
+    return Conta(sim, QCoreApplication::translate("testapalavras", "aprovada"),
+                 QCoreApplication::translate("testapalavras", "aprovadas")) +
+           QStringLiteral(", ") +
+           Conta(nao, QCoreApplication::translate("testapalavras", "reprovada"),
+                 QCoreApplication::translate("testapalavras", "reprovadas"));
   };
   QString texto;
   if (tipo_ == TTipo::Comparacao && compartilhado_) {
     const TComparacao& c = compartilhado_->Comparacao;
     if (Ocupado()) {
-      texto = QStringLiteral("Comparando com %1: %2 de %3...")
+      texto = QCoreApplication::translate("testapalavras", "Comparando com %1: %2 de %3...")
                   .arg(referencia_, Inteiro(compartilhado_->Feitas.load()),
-                       Conta(total_, QStringLiteral("palavra"), QStringLiteral("palavras")));
+                       Conta(total_, QCoreApplication::translate("testapalavras", "palavra"),
+                             QCoreApplication::translate("testapalavras", "palavras")));
     } else {
       // The table lists the words that differ: the failed ones.
       const std::uint64_t iguais = c.Examinadas - c.Diferentes;
-      texto = QStringLiteral("%1 até o comprimento %2 %3 com %4: %5")
-                  .arg(Conta(c.Examinadas, QStringLiteral("palavra"), QStringLiteral("palavras")))
+      texto = QCoreApplication::translate("testapalavras", "%1 até o comprimento %2 %3 com %4: %5")
+                  .arg(Conta(c.Examinadas, QCoreApplication::translate("testapalavras", "palavra"),
+                             QCoreApplication::translate("testapalavras", "palavras")))
                   .arg(comprimentoComparacao_)
-                  .arg(c.Examinadas == 1 ? QStringLiteral("comparada") : QStringLiteral("comparadas"),
+                  .arg(c.Examinadas == 1 ? QCoreApplication::translate("testapalavras", "comparada")
+                                         : QCoreApplication::translate("testapalavras", "comparadas"),
                        referencia_, aprovadas(iguais, c.Diferentes));
       if (c.Diferentes == 0) {
-        texto += QStringLiteral(": os programas concordam");
+        texto += QCoreApplication::translate("testapalavras", ": os programas concordam");
       } else if (c.Diferentes > MaxDiferencasListadas) {
-        texto += QStringLiteral(" (na tabela, as %1 menores reprovadas)").arg(Inteiro(MaxDiferencasListadas));
+        texto += QCoreApplication::translate("testapalavras", " (na tabela, as %1 menores reprovadas)")
+                     .arg(Inteiro(MaxDiferencasListadas));
       } else {
-        texto += c.Diferentes == 1 ? QStringLiteral(" (a reprovada está na tabela)")
-                                   : QStringLiteral(" (as reprovadas estão na tabela)");
+        texto += c.Diferentes == 1
+                     ? QCoreApplication::translate("testapalavras", " (a reprovada está na tabela)")
+                     : QCoreApplication::translate("testapalavras", " (as reprovadas estão na tabela)");
       }
       if (c.AmbosNoLimite != 0)
-        texto += QStringLiteral("; em %1 as duas execuções atingiram o limite de passos")
-                     .arg(Conta(c.AmbosNoLimite, QStringLiteral("palavra"), QStringLiteral("palavras")));
+        texto += QCoreApplication::translate("testapalavras",
+                                             "; em %1 as duas execuções atingiram o limite de passos")
+                     .arg(Conta(c.AmbosNoLimite, QCoreApplication::translate("testapalavras", "palavra"),
+                                QCoreApplication::translate("testapalavras", "palavras")));
     }
   } else {
     texto = aprovadas(Modelo->Aprovadas(), Modelo->Reprovadas());
     if (Modelo->SemEsperado() != 0)
-      texto += QStringLiteral(", %1 sem resultado esperado").arg(Inteiro(Modelo->SemEsperado()));
-    texto += QStringLiteral(" (%1 de %2)")
+      texto += QCoreApplication::translate("testapalavras", ", %1 sem resultado esperado")
+                   .arg(Inteiro(Modelo->SemEsperado()));
+    texto += QCoreApplication::translate("testapalavras", " (%1 de %2)")
                  .arg(Inteiro(static_cast<std::uint64_t>(Modelo->rowCount())),
-                      Conta(total_, QStringLiteral("palavra"), QStringLiteral("palavras")));
+                      Conta(total_, QCoreApplication::translate("testapalavras", "palavra"),
+                            QCoreApplication::translate("testapalavras", "palavras")));
   }
-  if (cancelado_ && !Ocupado()) texto += QStringLiteral(" — cancelado");
+  if (cancelado_ && !Ocupado()) texto += QCoreApplication::translate("testapalavras", " — cancelado");
   Resumo->setText(texto);
   Resumo->setAccessibleName(texto);
 }
@@ -642,7 +675,7 @@ void TFormTestaPalavras::MostraLinhaErrada(std::uint64_t linha) {
 
 void TFormTestaPalavras::BotaoTestarClick() {
   if (Ocupado()) return;
-  auto compilado = Compila(programa_, QStringLiteral("O programa"));
+  auto compilado = Compila(programa_, QCoreApplication::translate("testapalavras", "O programa"));
   if (!compilado) return;
   // The words are read on the worker too: a long list costs the window
   // nothing but taking its text.
@@ -656,18 +689,21 @@ void TFormTestaPalavras::BotaoTestarClick() {
     if (!lista.Ok()) {
       c.LinhaErrada = lista.Ruins.front().Linha;
       c.Erro = lista.Ruins.size() == 1
-                   ? QStringLiteral("Palavras, ") + ListaRuins(lista)
-                   : QStringLiteral("Palavras: %1 linhas com problema; corrija-as e teste de novo:\n")
+                   ? QCoreApplication::translate("testapalavras", "Palavras, ") + ListaRuins(lista)
+                   : QCoreApplication::translate(
+                         "testapalavras", "Palavras: %1 linhas com problema; corrija-as e teste de novo:\n")
                              .arg(Inteiro(lista.Ruins.size())) +
                          ListaRuins(lista);
       return;
     }
     if (lista.Palavras.empty()) {
-      c.Aviso = QStringLiteral("Não há palavras para testar: escreva uma por linha, ou carregue um arquivo.");
+      c.Aviso = QCoreApplication::translate(
+          "testapalavras", "Não há palavras para testar: escreva uma por linha, ou carregue um arquivo.");
       return;
     }
     if (lista.Palavras.size() > MaxPalavras) {
-      c.Erro = QStringLiteral("São %1 palavras; esta janela testa até %2 de uma vez.")
+      c.Erro = QCoreApplication::translate("testapalavras",
+                                           "São %1 palavras; esta janela testa até %2 de uma vez.")
                    .arg(Inteiro(lista.Palavras.size()), Inteiro(MaxPalavras));
       return;
     }
@@ -693,19 +729,21 @@ void TFormTestaPalavras::BotaoTestarClick() {
 void TFormTestaPalavras::BotaoGerarClick() {
   if (Ocupado()) return;
   std::string simbolos;
-  if (!Alfabeto(programa_, QStringLiteral("Alfabeto de entrada"), simbolos)) return;
+  if (!Alfabeto(programa_, QCoreApplication::translate("testapalavras", "Alfabeto de entrada"), simbolos))
+    return;
   const unsigned maximo = static_cast<unsigned>(Comprimento->value());
   auto enumeracao = std::make_shared<TEnumeracao>(simbolos, maximo);
   if (!enumeracao->Cabe() || enumeracao->Total() > MaxPalavras) {
-    dialogos_.Erro(
-        QStringLiteral("Há palavras demais até o comprimento %1 sobre %2 símbolos (esta janela testa até %3 "
+    dialogos_.Erro(QCoreApplication::translate(
+                       "testapalavras",
+                       "Há palavras demais até o comprimento %1 sobre %2 símbolos (esta janela testa até %3 "
                        "de uma vez); escolha um comprimento menor, ou use vren-run --steps-by-length.")
-            .arg(maximo)
-            .arg(simbolos.size())
-            .arg(Inteiro(MaxPalavras)));
+                       .arg(maximo)
+                       .arg(simbolos.size())
+                       .arg(Inteiro(MaxPalavras)));
     return;
   }
-  auto compilado = Compila(programa_, QStringLiteral("O programa"));
+  auto compilado = Compila(programa_, QCoreApplication::translate("testapalavras", "O programa"));
   if (!compilado) return;
   compartilhado_ = std::make_shared<TCompartilhado>();
   const TOpcoesLote opcoes = Opcoes();
@@ -725,7 +763,8 @@ void TFormTestaPalavras::BotaoGerarClick() {
 
 void TFormTestaPalavras::BotaoCompararClick() {
   if (Ocupado()) return;
-  const QString nome = dialogos_.AbreArquivo(QStringLiteral("Comparar com..."), FiltrosPrograma);
+  const QString nome = dialogos_.AbreArquivo(QCoreApplication::translate("testapalavras", "Comparar com..."),
+                                             FiltrosPrograma());
   if (nome.isEmpty()) return;
   const QString curto = QFileInfo(nome).fileName();
   TLeitura leitura = LeArquivoFluxograma(QFile::encodeName(nome).toStdString());
@@ -739,18 +778,21 @@ void TFormTestaPalavras::BotaoCompararClick() {
   const auto simbolos = AlfabetoEntrada(*referencia, erro, coluna);
   if (!simbolos) {
     // The alphabet entries follow the name, the canvas size and their count.
-    dialogos_.Erro(curto + QStringLiteral(": Linha %1: ").arg(coluna + 4) + Utf8(erro));
+    dialogos_.Erro(curto + QCoreApplication::translate("testapalavras", ": Linha %1: ").arg(coluna + 4) +
+                   Utf8(erro));
     return;
   }
   auto compiladoRef = Compila(*referencia, curto);
   if (!compiladoRef) return;
-  auto compilado = Compila(programa_, QStringLiteral("O programa"));
+  auto compilado = Compila(programa_, QCoreApplication::translate("testapalavras", "O programa"));
   if (!compilado) return;
   const unsigned maximo = static_cast<unsigned>(Comprimento->value());
   auto enumeracao = std::make_shared<TEnumeracao>(*simbolos, maximo);
   if (!enumeracao->Cabe()) {
     dialogos_.Erro(
-        QStringLiteral("Há palavras demais até o comprimento %1; escolha um comprimento menor.").arg(maximo));
+        QCoreApplication::translate("testapalavras",
+                                    "Há palavras demais até o comprimento %1; escolha um comprimento menor.")
+            .arg(maximo));
     return;
   }
   referencia_ = curto;
@@ -790,7 +832,8 @@ void TFormTestaPalavras::BotaoCancelarClick() {
 void TFormTestaPalavras::TabelaDoubleClick(const QModelIndex& indice) {
   if (!indice.isValid()) return;
   if (XOcupado && XOcupado()) {
-    dialogos_.Mensagem(QStringLiteral("Pare a computação antes de pôr outra palavra em X."));
+    dialogos_.Mensagem(
+        QCoreApplication::translate("testapalavras", "Pare a computação antes de pôr outra palavra em X."));
     return;
   }
   x_.DefinePalavra(Modelo->Linha(indice.row()).Palavra);
@@ -799,16 +842,19 @@ void TFormTestaPalavras::TabelaDoubleClick(const QModelIndex& indice) {
 
 void TFormTestaPalavras::BotaoCarregarClick() {
   if (Ocupado()) return;
-  const QString nome = dialogos_.AbreArquivo(QStringLiteral("Carregar Palavras..."), FiltrosPalavras);
+  const QString nome = dialogos_.AbreArquivo(
+      QCoreApplication::translate("testapalavras", "Carregar Palavras..."), FiltrosPalavras());
   if (nome.isEmpty()) return;
   const QString curto = QFileInfo(nome).fileName();
   QFile f(nome);
   if (!f.open(QIODevice::ReadOnly)) {
-    dialogos_.Erro(curto + QStringLiteral(": não foi possível abrir o arquivo: ") + f.errorString());
+    dialogos_.Erro(curto +
+                   QCoreApplication::translate("testapalavras", ": não foi possível abrir o arquivo: ") +
+                   f.errorString());
     return;
   }
   if (f.size() > MaiorArquivo) {
-    dialogos_.Erro(curto + QStringLiteral(": o arquivo passa de 64 MiB"));
+    dialogos_.Erro(curto + QCoreApplication::translate("testapalavras", ": o arquivo passa de 64 MiB"));
     return;
   }
   const QByteArray dados = f.readAll();
@@ -819,28 +865,36 @@ void TFormTestaPalavras::BotaoCarregarClick() {
   // The whole file is read before the words typed are replaced.
   const TListaPalavras lista = LeListaPalavras(texto);
   const bool digitadas = !Palavras->document()->isEmpty();
-  const QString desfazer = QStringLiteral(" (Desfazer, Ctrl+Z, traz as digitadas de volta.)");
+  const QString desfazer =
+      QCoreApplication::translate("testapalavras", " (Desfazer, Ctrl+Z, traz as digitadas de volta.)");
   if (!lista.Ok()) {
-    const QString ruins = curto + QStringLiteral(": ") +
-                          Conta(lista.Ruins.size(), QStringLiteral("linha com problema"),
-                                QStringLiteral("linhas com problema")) +
-                          QStringLiteral(":\n") + ListaRuins(lista);
+    const QString ruins =
+        curto + QStringLiteral(": ") +
+        Conta(lista.Ruins.size(), QCoreApplication::translate("testapalavras", "linha com problema"),
+              QCoreApplication::translate("testapalavras", "linhas com problema")) +
+        QStringLiteral(":\n") + ListaRuins(lista);
     if (lista.Palavras.empty()) {
-      dialogos_.Erro(ruins + QStringLiteral("\n\nNenhuma linha do arquivo pôde ser carregada."));
+      dialogos_.Erro(ruins + QCoreApplication::translate("testapalavras",
+                                                         "\n\nNenhuma linha do arquivo pôde ser carregada."));
       return;
     }
     const QString pergunta =
         ruins +
-        QStringLiteral(
+        QCoreApplication::translate(
+            "testapalavras",
             "\n\nCarregar %1 das outras linhas%2, sem as linhas com problema? O arquivo não "
             "muda.")
-            .arg(Conta(lista.Palavras.size(), QStringLiteral("palavra"), QStringLiteral("palavras")),
-                 digitadas ? QStringLiteral(" no lugar das digitadas") : QString()) +
+            .arg(Conta(lista.Palavras.size(), QCoreApplication::translate("testapalavras", "palavra"),
+                       QCoreApplication::translate("testapalavras", "palavras")),
+                 digitadas ? QCoreApplication::translate("testapalavras", " no lugar das digitadas")
+                           : QString()) +
         (digitadas ? desfazer : QString());
     if (!dialogos_.ConfirmaOkCancela(pergunta)) return;
   } else if (digitadas &&
              !dialogos_.ConfirmaOkCancela(
-                 QStringLiteral("Substituir as palavras digitadas pelas de %1?").arg(curto) + desfazer)) {
+                 QCoreApplication::translate("testapalavras", "Substituir as palavras digitadas pelas de %1?")
+                     .arg(curto) +
+                 desfazer)) {
     return;
   }
   forma_ = forma;
@@ -874,8 +928,9 @@ void TFormTestaPalavras::BotaoSalvarClick() {
     texto = Palavras->toPlainText();
     if (!texto.isEmpty() && !texto.endsWith(QLatin1Char('\n'))) texto += QLatin1Char('\n');
   }
-  const QString nome = dialogos_.SalvaArquivo(QStringLiteral("Salvar Palavras..."), FiltrosPalavras,
-                                              QStringLiteral("palavras"), QStringLiteral("tsv"));
+  const QString nome = dialogos_.SalvaArquivo(
+      QCoreApplication::translate("testapalavras", "Salvar Palavras..."), FiltrosPalavras(),
+      QCoreApplication::translate("testapalavras", "palavras"), QStringLiteral("tsv"));
   if (nome.isEmpty()) return;
   // In the encoding and with the line ends of the file the words came from.
   std::string erroTexto;
@@ -883,8 +938,10 @@ void TFormTestaPalavras::BotaoSalvarClick() {
   const std::optional<std::string> bytes = CodificaTexto(
       std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), forma_, erroTexto);
   if (!bytes) {
-    dialogos_.Erro(QFileInfo(nome).fileName() + QStringLiteral(": nada foi salvo: ") + Utf8(erroTexto) +
-                   QStringLiteral(" (as palavras foram lidas de um arquivo em Windows-1252)"));
+    dialogos_.Erro(QFileInfo(nome).fileName() +
+                   QCoreApplication::translate("testapalavras", ": nada foi salvo: ") + Utf8(erroTexto) +
+                   QCoreApplication::translate("testapalavras",
+                                               " (as palavras foram lidas de um arquivo em Windows-1252)"));
     return;
   }
   QSaveFile f(nome);
@@ -892,7 +949,8 @@ void TFormTestaPalavras::BotaoSalvarClick() {
   if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit()) {
     const QString erro = f.errorString();
     f.cancelWriting();
-    dialogos_.Erro(QFileInfo(nome).fileName() + QStringLiteral(": não foi possível salvar: ") + erro);
+    dialogos_.Erro(QFileInfo(nome).fileName() +
+                   QCoreApplication::translate("testapalavras", ": não foi possível salvar: ") + erro);
   }
 }
 

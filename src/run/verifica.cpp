@@ -1,5 +1,6 @@
 #include "run/verifica.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
@@ -24,7 +25,7 @@ QIcon TFormVerifica::Icone(bool ok) {
 TFormVerifica::TFormVerifica(const TPrograma& programa, QWidget* pai)
     : QWidget(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       programa_(programa) {
-  setWindowTitle(QStringLiteral("Verificando Integridade dos Dados..."));
+  setWindowTitle(QCoreApplication::translate("verifica", "Verificando Integridade dos Dados..."));
   MarcaComoJanela(*this);
   QFont oito = font();
   oito.setPointSize(8);
@@ -38,7 +39,7 @@ TFormVerifica::TFormVerifica(const TPrograma& programa, QWidget* pai)
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(16 + margem, 24, 209, 113);
   Memo1->setReadOnly(true);
-  Memo1->setAccessibleName(QStringLiteral("Verificação"));
+  Memo1->setAccessibleName(QCoreApplication::translate("verifica", "Verificação"));
 
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -62,7 +63,7 @@ void TFormVerifica::FormShow() {
     linhas.append(QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size())));
   Memo1->setPlainText(linhas.join(QLatin1Char('\n')));
   RotuloComErro = v.RotuloComErro;
-  const QString texto = QString::fromUtf8(v.Ok ? TextoBotaoOk : TextoBotaoErro);
+  const QString texto = QString::fromUtf8(Traduz("verificacao", v.Ok ? TextoBotaoOk : TextoBotaoErro));
   BitBtn1->setText(texto);
   BitBtn1->setAccessibleName(texto);
   BitBtn1->setIcon(Icone(v.Ok));
@@ -70,7 +71,7 @@ void TFormVerifica::FormShow() {
 }
 
 void TFormVerifica::BitBtn1Click() {
-  if (BitBtn1->text() == QString::fromUtf8(TextoBotaoOk)) {
+  if (BitBtn1->text() == QString::fromUtf8(Traduz("verificacao", TextoBotaoOk))) {
     emit PaletaVisivel(false);
     emit ExecucaoPedida();
     emit BotaoMontaHabilitado(false);

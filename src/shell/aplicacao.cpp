@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -39,6 +40,7 @@
 #include "shell/estilo.h"
 #include "shell/exercicios.h"
 #include "shell/figura.h"
+#include "shell/idioma.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "shell/sobre.h"
@@ -50,15 +52,21 @@ namespace vren {
 
 namespace {
 
-const QStringList FiltrosAbrir{QStringLiteral("Fluxogramas VREN (*.vrn)"),
-                               QStringLiteral("Todos os Arquivos (*)")};
-const QStringList FiltrosSalvar{QStringLiteral("Fluxograma VREN (*.vrn)")};
+QStringList FiltrosAbrir() {
+  return {QCoreApplication::translate("aplicacao", "Fluxogramas VREN (*.vrn)"),
+          QCoreApplication::translate("aplicacao", "Todos os Arquivos (*)")};
+}
+QStringList FiltrosSalvar() { return {QCoreApplication::translate("aplicacao", "Fluxograma VREN (*.vrn)")}; }
 // The two bitmap filters first, bitmap the default; then the forms for
 // documents and slides, each by its extension.
-const QStringList FiltrosFigura{
-    QStringLiteral("Bitmaps (*.bmp)"),        QStringLiteral("Metafiles (*.wmf)"),
-    QStringLiteral("Imagens PNG (*.png)"),    QStringLiteral("Desenhos SVG (*.svg)"),
-    QStringLiteral("Documentos PDF (*.pdf)"), QStringLiteral("Figuras TikZ para LaTeX (*.tex)")};
+QStringList FiltrosFigura() {
+  return {QCoreApplication::translate("aplicacao", "Bitmaps (*.bmp)"),
+          QCoreApplication::translate("aplicacao", "Metafiles (*.wmf)"),
+          QCoreApplication::translate("aplicacao", "Imagens PNG (*.png)"),
+          QCoreApplication::translate("aplicacao", "Desenhos SVG (*.svg)"),
+          QCoreApplication::translate("aplicacao", "Documentos PDF (*.pdf)"),
+          QCoreApplication::translate("aplicacao", "Figuras TikZ para LaTeX (*.tex)")};
+}
 
 // Runs `antes` when the watched window is asked to close, and lets the close
 // through only when it says so.
@@ -137,6 +145,7 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
     dialogosQt_ = std::make_unique<TDialogosQt>(principal_.get());
     dialogos_ = dialogosQt_.get();
   }
+  AcrescentaMenuIdioma(principal_->MenuOpcoes, *dialogos_, Idioma());
   TEsperaAbertura(opcoes_.SegundosAbertura).Espera();
 
   QWidget* pai = principal_.get();
@@ -229,7 +238,8 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
 
   // Many words at once, from "Editar" and from the execution window. A row's
   // word goes into X, and stepping starts over from the start label.
-  testaPalavras1_ = principal_->MenuEditar->addAction(QStringLiteral("Testar Palavras..."));
+  testaPalavras1_ =
+      principal_->MenuEditar->addAction(QCoreApplication::translate("aplicacao", "Testar Palavras..."));
   testaPalavras1_->setObjectName(QStringLiteral("TestaPalavras1"));
   connect(testaPalavras1_, &QAction::triggered, this, &TAplicacao::TestaPalavras1Click);
   connect(execucao_, &TFormExecucao::TestaPalavrasPedido, this, &TAplicacao::TestaPalavras1Click);
@@ -441,7 +451,8 @@ void TAplicacao::FechaJanelas() {
 
 bool TAplicacao::PodeDescartar() {
   if (!documento_.Modificado()) return true;
-  switch (dialogos_->PerguntaSimNaoCancela(QStringLiteral("Deseja Salvar o Fluxograma VREN?"))) {
+  switch (dialogos_->PerguntaSimNaoCancela(
+      QCoreApplication::translate("aplicacao", "Deseja Salvar o Fluxograma VREN?"))) {
     case TServicoDialogos::Resposta::Sim:
       return Salvar();  // a cancelled or failed save cancels the command
     case TServicoDialogos::Resposta::Nao:
@@ -465,7 +476,8 @@ void TAplicacao::BotaoNovoClick() {
 
 void TAplicacao::BotaoAbrirClick() {
   if (!PodeDescartar()) return;
-  const QString nome = dialogos_->AbreArquivo(QStringLiteral("Abrir Máquina de VREN..."), FiltrosAbrir);
+  const QString nome = dialogos_->AbreArquivo(
+      QCoreApplication::translate("aplicacao", "Abrir Máquina de VREN..."), FiltrosAbrir());
   if (nome.isEmpty()) return;
   AbreFluxograma(nome);
 }
@@ -516,8 +528,9 @@ bool TAplicacao::SalvaFluxograma(const QString& nomeArquivo) {
 }
 
 bool TAplicacao::SalvarComo() {
-  const QString nome = dialogos_->SalvaArquivo(QStringLiteral("Salvar Máquina de VREN..."), FiltrosSalvar,
-                                               QStringLiteral("semnome"), QStringLiteral("vrn"));
+  const QString nome = dialogos_->SalvaArquivo(
+      QCoreApplication::translate("aplicacao", "Salvar Máquina de VREN..."), FiltrosSalvar(),
+      QCoreApplication::translate("aplicacao", "semnome"), QStringLiteral("vrn"));
   if (nome.isEmpty()) return false;
   return SalvaFluxograma(nome);
 }
@@ -531,7 +544,8 @@ void TAplicacao::BotaoSalvarClick() { SalvarComo(); }
 void TAplicacao::Salvar1Click() { Salvar(); }
 
 bool TAplicacao::PerguntaSalvar() {
-  switch (dialogos_->PerguntaSimNao(QStringLiteral("Deseja Salvar o Fluxograma VREN?"))) {
+  switch (dialogos_->PerguntaSimNao(
+      QCoreApplication::translate("aplicacao", "Deseja Salvar o Fluxograma VREN?"))) {
     case TServicoDialogos::Resposta::Sim:
       return Salvar();  // a failed or cancelled save keeps the window
     case TServicoDialogos::Resposta::Nao:
@@ -568,9 +582,10 @@ void TAplicacao::BotaoPrintClick() {
   impressora.setDocName(TituloDaImpressora());
   if (!dialogos_->Imprime(impressora)) return;
   HabilitaCanvas(false);
-  principal_->DefineTextoStatus(QStringLiteral("PREPARANDO FIGURA PARA IMPRESSÃO - AGUARDE..."));
+  principal_->DefineTextoStatus(
+      QCoreApplication::translate("aplicacao", "PREPARANDO FIGURA PARA IMPRESSÃO - AGUARDE..."));
   const QImage figura = FiguraImpressao(ImagemDaFigura(), ParaTela(documento_.Programa().Nome));
-  principal_->DefineTextoStatus(QStringLiteral("IMPRIMINDO FIGURA - AGUARDE..."));
+  principal_->DefineTextoStatus(QCoreApplication::translate("aplicacao", "IMPRIMINDO FIGURA - AGUARDE..."));
   trabalho_->AtualizaTela();
   const int dpiTela = principal_->logicalDpiX();
   QString erro;
@@ -594,12 +609,12 @@ void TAplicacao::BotaoCopiaClick() {
 
 void TAplicacao::BotaoSalvaFigClick() {
   if (!trabalho_) return;
-  const QString nome =
-      dialogos_->SalvaArquivo(QStringLiteral("Salvar Figura do Fluxograma VREN..."), FiltrosFigura,
-                              QStringLiteral("semnome"), QStringLiteral("bmp"));
+  const QString nome = dialogos_->SalvaArquivo(
+      QCoreApplication::translate("aplicacao", "Salvar Figura do Fluxograma VREN..."), FiltrosFigura(),
+      QCoreApplication::translate("aplicacao", "semnome"), QStringLiteral("bmp"));
   if (nome.isEmpty()) return;
   HabilitaCanvas(false);
-  principal_->DefineTextoStatus(QStringLiteral("SALVANDO FIGURA - AGUARDE..."));
+  principal_->DefineTextoStatus(QCoreApplication::translate("aplicacao", "SALVANDO FIGURA - AGUARDE..."));
   // The bitmap and PNG from the canvas picture; SVG, PDF and TikZ from what
   // it shows.
   QString erro;

@@ -1,6 +1,7 @@
 #include "shell/areatrab.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,7 @@ TFormAreaTrab::TFormAreaTrab(TDocumento& documento, TServicoDialogos& dialogos, 
       documento_(documento),
       dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormAreaTrab"));
-  setWindowTitle(QStringLiteral("Definições da Área de Trabalho"));
+  setWindowTitle(QCoreApplication::translate("areatrab", "Definições da Área de Trabalho"));
   setModal(false);
   QFont oito = font();
   oito.setPointSize(8);
@@ -38,9 +39,9 @@ TFormAreaTrab::TFormAreaTrab(TDocumento& documento, TServicoDialogos& dialogos, 
     e->setGeometry(x, y, 50, 21);
     return e;
   };
-  Label2 = rotulo(QStringLiteral("Altura da Área de Trabalho:"), "Label2", 32, 40);
+  Label2 = rotulo(QCoreApplication::translate("areatrab", "Altura da Área de Trabalho:"), "Label2", 32, 40);
   Edit1 = campo("Edit1", 168, 40);
-  Label1 = rotulo(QStringLiteral("Largura da Área de Trabalho:"), "Label1", 24, 64);
+  Label1 = rotulo(QCoreApplication::translate("areatrab", "Largura da Área de Trabalho:"), "Label1", 24, 64);
   Edit2 = campo("Edit2", 168, 64);
   // The fields sit right of their captions, wherever a wider face ends them.
   const int direita = std::max(Label1->geometry().right(), Label2->geometry().right()) + 8;
@@ -58,7 +59,7 @@ TFormAreaTrab::TFormAreaTrab(TDocumento& documento, TServicoDialogos& dialogos, 
   BitBtn1->setGeometry(40, 104, 75, 25);
   BitBtn1->setDefault(true);
   // The platform's Cancel button, in the platform's language.
-  BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
+  BitBtn2 = new QPushButton(QCoreApplication::translate("areatrab", "Cancelar"), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(144, 104, 75, 25);
   const int largura = std::max({270, Edit1->geometry().right() + 24, LarguraDoTitulo(*this)});
@@ -94,12 +95,14 @@ void TFormAreaTrab::BitBtn1Click() {
     bool ok = false;
     valor = campo->text().trimmed().toInt(&ok);
     if (!ok) {
-      dialogos_.Erro(QStringLiteral("'%1' não é um número inteiro válido").arg(campo->text()));
+      dialogos_.Erro(
+          QCoreApplication::translate("areatrab", "'%1' não é um número inteiro válido").arg(campo->text()));
       campo->setFocus();
       return false;
     }
     if (valor > display::MaiorLadoCanvas) {
-      dialogos_.Erro(QStringLiteral("%1 é grande demais: a área de trabalho tem no máximo %2 pixels de lado")
+      dialogos_.Erro(QCoreApplication::translate(
+                         "areatrab", "%1 é grande demais: a área de trabalho tem no máximo %2 pixels de lado")
                          .arg(valor)
                          .arg(display::MaiorLadoCanvas));
       campo->setFocus();

@@ -89,7 +89,15 @@ class TTraducoesQueFaltam : public QTranslator {
 
 }  // namespace
 
-bool CarregaTraducoes(QApplication& aplicacao) {
+bool CarregaTraducoes(QApplication& aplicacao, TIdioma idioma) {
+  DefineIdioma(idioma);
+  if (idioma == TIdioma::Ingles) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    auto* ingles = new QTranslator(&aplicacao);
+    const bool ok = ingles->load(QStringLiteral(":/traducoes/vren_en.qm"));
+    aplicacao.installTranslator(ingles);
+    return ok;
+  }
   // Dates, numbers and month names in Portuguese, whatever the session's
   // language (the file dialog reads the session's own, see DefineLocalidade).
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -103,12 +111,16 @@ bool CarregaTraducoes(QApplication& aplicacao) {
   return true;
 }
 
-void DefineLocalidade() {
+void DefineLocalidade(TIdioma idioma) {
   // The file dialog writes its dates in the session's locale, which the
   // toolkit reads from these variables; a session in another language gets
-  // Portuguese dates, and nothing else changes.
+  // the dates of the chosen one, and nothing else changes.
   if (!qEnvironmentVariableIsEmpty("LC_ALL")) return;
   const QByteArray datas = qEnvironmentVariableIsEmpty("LC_TIME") ? qgetenv("LANG") : qgetenv("LC_TIME");
+  if (idioma == TIdioma::Ingles) {
+    if (!datas.startsWith("en")) qputenv("LC_TIME", "en_GB.UTF-8");
+    return;
+  }
   if (!datas.startsWith("pt")) qputenv("LC_TIME", "pt_BR.UTF-8");
 }
 

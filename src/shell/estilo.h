@@ -1,9 +1,11 @@
 #pragma once
 // The application's look, set once at start-up: one widget style with a light
-// palette, one UI face, Qt's own Portuguese texts, and our icon set.
+// palette, one UI face, Qt's own texts in the chosen language, and our icon set.
 
 #include <QIcon>
 #include <QString>
+
+#include "model/idioma.h"
 
 class QApplication;
 
@@ -13,15 +15,18 @@ namespace vren {
 // lab runs; the application icon on every window.
 void AplicaEstilo(QApplication& aplicacao);
 
-// Qt's own Brazilian Portuguese texts (the buttons of the standard boxes and
-// dialogs, the line edits' context menus). False when they are not installed;
-// the application then runs with the toolkit's English texts.
-bool CarregaTraducoes(QApplication& aplicacao);
+// The texts of the language: in Portuguese, Qt's own Brazilian Portuguese
+// texts (the buttons of the standard boxes and dialogs, the line edits'
+// context menus), false when they are not installed and the application then
+// runs with the toolkit's English texts; in English, our English catalogue
+// over the toolkit's own English. Numbers and dates follow the language.
+bool CarregaTraducoes(QApplication& aplicacao, TIdioma idioma = TIdioma::Portugues);
 
 // Before the application object exists: dates in the toolkit's own dialogs in
-// Portuguese (the session's locale for dates becomes Brazilian Portuguese
-// unless the session is in Portuguese already or sets LC_ALL).
-void DefineLocalidade();
+// the language (the session's locale for dates becomes Brazilian Portuguese,
+// or British English, unless the session is in that language already or sets
+// LC_ALL).
+void DefineLocalidade(TIdioma idioma = TIdioma::Portugues);
 
 // One of our icons, `:/icones/<nome>.svg`.
 QIcon IconeProprio(const QString& nome);

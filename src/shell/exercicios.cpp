@@ -23,8 +23,10 @@ namespace vren {
 
 namespace {
 
-const QStringList FiltrosExercicio{QStringLiteral("Exercícios VREN (*.vrnx)"),
-                                   QStringLiteral("Todos os Arquivos (*)")};
+QStringList FiltrosExercicio() {
+  return {QCoreApplication::translate("exercicios", "Exercícios VREN (*.vrnx)"),
+          QCoreApplication::translate("exercicios", "Todos os Arquivos (*)")};
+}
 
 // The colour of the label where the run of the differing word ended.
 const QColor CorFimDaExecucao(255, 150, 40);
@@ -57,9 +59,9 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
 
   TFormPrincipal* p = app.Principal();
   Form = new TFormExercicio(app.Documento().Programa(), app.X(), app.Dialogos());
-  Painel = new QDockWidget(QStringLiteral("Exercício"), p);
+  Painel = new QDockWidget(QCoreApplication::translate("exercicios", "Exercício"), p);
   Painel->setObjectName(QStringLiteral("PainelExercicio"));
-  Painel->setAccessibleName(QStringLiteral("Exercício"));
+  Painel->setAccessibleName(QCoreApplication::translate("exercicios", "Exercício"));
   Painel->setWidget(Form);
   Painel->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
   p->addDockWidget(Qt::RightDockWidgetArea, Painel);
@@ -67,13 +69,14 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
 
   // The menus go before "?".
   QMenuBar* barra = p->menuBar();
-  MenuExercicios = new QMenu(QStringLiteral("E&xercícios"), p);
+  MenuExercicios = new QMenu(QCoreApplication::translate("exercicios", "E&xercícios"), p);
   MenuExercicios->setObjectName(QStringLiteral("MenuExercicios"));
   barra->insertMenu(p->MenuAjuda->menuAction(), MenuExercicios);
-  QAction* abrir = MenuExercicios->addAction(QStringLiteral("Abrir Exercício..."));
+  QAction* abrir = MenuExercicios->addAction(QCoreApplication::translate("exercicios", "Abrir Exercício..."));
   abrir->setObjectName(QStringLiteral("AbrirExercicio1"));
   connect(abrir, &QAction::triggered, this, &TExercicios::AbrirExercicioClick);
-  QAction* painel = MenuExercicios->addAction(QStringLiteral("Conferir com Modelo..."));
+  QAction* painel =
+      MenuExercicios->addAction(QCoreApplication::translate("exercicios", "Conferir com Modelo..."));
   painel->setObjectName(QStringLiteral("ConferirModelo1"));
   connect(painel, &QAction::triggered, this, [this] {
     MostraPainel();
@@ -88,7 +91,7 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
     connect(a, &QAction::triggered, this, [this, arquivo] { AbreExercicio(arquivo); });
   }
 
-  MenuExemplos = new QMenu(QStringLiteral("Exe&mplos"), p);
+  MenuExemplos = new QMenu(QCoreApplication::translate("exercicios", "Exe&mplos"), p);
   MenuExemplos->setObjectName(QStringLiteral("MenuExemplos"));
   barra->insertMenu(p->MenuAjuda->menuAction(), MenuExemplos);
   for (const QString& arquivo : exemplos_) {
@@ -102,8 +105,8 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
   Form->XOcupado = [this] { return app_.Controle().Rodando(); };
   connect(Form, &TFormExercicio::XAlterado, this, [this] {
     if (app_.Execucao()->isVisible()) app_.Controle().Prepara();
-    app_.Principal()->DefineTextoStatus(
-        QStringLiteral("A palavra está em X: verifique o programa e execute-o passo a passo."));
+    app_.Principal()->DefineTextoStatus(QCoreApplication::translate(
+        "exercicios", "A palavra está em X: verifique o programa e execute-o passo a passo."));
   });
   connect(Form, &TFormExercicio::RotuloDestacado, this, [this](const TRotulo* r) {
     TFormTrabalho* t = app_.Trabalho();
@@ -122,7 +125,8 @@ void TExercicios::MostraPainel() {
 }
 
 void TExercicios::AbrirExercicioClick() {
-  const QString nome = app_.Dialogos().AbreArquivo(QStringLiteral("Abrir Exercício..."), FiltrosExercicio);
+  const QString nome = app_.Dialogos().AbreArquivo(
+      QCoreApplication::translate("exercicios", "Abrir Exercício..."), FiltrosExercicio());
   if (nome.isEmpty()) return;
   AbreExercicio(nome);
 }

@@ -1,5 +1,6 @@
 #include "shell/figura.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace vren {
 
 QString CabecalhoImpressao(const QString& nomePrograma) {
-  return QStringLiteral("Máquina de VREN - ") + nomePrograma;
+  return QCoreApplication::translate("figura", "Máquina de VREN - ") + nomePrograma;
 }
 
 QImage FiguraImpressao(const QImage& canvas, const QString& nomePrograma) {
@@ -52,7 +53,7 @@ QRect AreaImpressao(QSize figura, int dpiImpressoraX, int dpiImpressoraY, int dp
 bool ImprimeFigura(QPrinter& impressora, const QImage& figura, int dpiTela, QString& erro) {
   QPainter p;
   if (!p.begin(&impressora)) {
-    erro = QStringLiteral("Não foi possível começar a impressão.");
+    erro = QCoreApplication::translate("figura", "Não foi possível começar a impressão.");
     return false;
   }
   const QSize pagina = impressora.pageLayout().paintRectPixels(impressora.resolution()).size();
@@ -60,7 +61,7 @@ bool ImprimeFigura(QPrinter& impressora, const QImage& figura, int dpiTela, QStr
       AreaImpressao(figura.size(), impressora.logicalDpiX(), impressora.logicalDpiY(), dpiTela, pagina);
   p.drawImage(area, figura);
   if (!p.end()) {
-    erro = QStringLiteral("A impressão não terminou.");
+    erro = QCoreApplication::translate("figura", "A impressão não terminou.");
     return false;
   }
   return true;

@@ -1,7 +1,10 @@
 // vren: the simulator of the VREN machine.
 //
-//   vren [--sem-abertura] [PROGRAMA.vrn]
+//   vren [--sem-abertura] [--idioma pt|en] [PROGRAMA.vrn]
 //   vren --exportar FIGURA.{bmp,png,svg,pdf,tex} [--tikz-standalone] PROGRAMA.vrn
+//
+// The language is --idioma's, else the one chosen in "Opções", else the
+// session's locale (Portuguese for pt*, no locale or C; English otherwise).
 //
 // With --exportar no window opens: the program's figure is written and vren
 // exits, with status 0, 2 for a program file that cannot be read (the reader's
@@ -34,6 +37,7 @@
 #include "files/vrn.h"
 #include "shell/aplicacao.h"
 #include "shell/estilo.h"
+#include "shell/idioma.h"
 #include "ui/dialogos.h"
 #include "ui/texto.h"
 
@@ -65,19 +69,26 @@ bool OpcaoDoQt(const QString& nome) {
 
 struct TOpcoesVren {
   QCommandLineParser Argumentos;
-  QCommandLineOption SemAbertura{QStringLiteral("sem-abertura"),
-                                 QStringLiteral("Começa sem a janela de abertura e sem a espera.")};
+  QCommandLineOption SemAbertura{
+      QStringLiteral("sem-abertura"),
+      QCoreApplication::translate("main", "Começa sem a janela de abertura e sem a espera.")};
   QCommandLineOption Exportar{
       QStringLiteral("exportar"),
-      QStringLiteral("Grava a figura do programa em FIGURA (.bmp, .png, .svg, .pdf ou .tex, "
-                     "pela extensão) e sai, sem abrir janelas."),
-      QStringLiteral("FIGURA")};
+      QCoreApplication::translate("main",
+                                  "Grava a figura do programa em FIGURA (.bmp, .png, .svg, .pdf ou .tex, "
+                                  "pela extensão) e sai, sem abrir janelas."),
+      QCoreApplication::translate("main", "FIGURA")};
   QCommandLineOption TikzCompleto{
       QStringLiteral("tikz-standalone"),
-      QStringLiteral("Com --exportar para .tex: um documento LaTeX completo, não só o tikzpicture.")};
+      QCoreApplication::translate(
+          "main", "Com --exportar para .tex: um documento LaTeX completo, não só o tikzpicture.")};
+  QCommandLineOption Idioma{
+      QStringLiteral("idioma"),
+      QCoreApplication::translate("main", "A língua da interface: pt (português) ou en (inglês)."),
+      QStringLiteral("pt|en")};
   TOpcoesVren() {
-    Argumentos.setApplicationDescription(QStringLiteral(
-        "Simulador da máquina de VREN: desenhe, verifique e execute programas da máquina de fila."));
+    Argumentos.setApplicationDescription(QCoreApplication::translate(
+        "main", "Simulador da máquina de VREN: desenhe, verifique e execute programas da máquina de fila."));
     // Words after one dash are options, as Qt's own are (-platform, -style).
     Argumentos.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Argumentos.addHelpOption();
@@ -85,21 +96,26 @@ struct TOpcoesVren {
     Argumentos.addOption(SemAbertura);
     Argumentos.addOption(Exportar);
     Argumentos.addOption(TikzCompleto);
-    Argumentos.addPositionalArgument(QStringLiteral("programa"), QStringLiteral("O programa (.vrn) a abrir."),
-                                     QStringLiteral("[programa.vrn]"));
+    Argumentos.addOption(Idioma);
+    Argumentos.addPositionalArgument(QCoreApplication::translate("main", "programa"),
+                                     QCoreApplication::translate("main", "O programa (.vrn) a abrir."),
+                                     QCoreApplication::translate("main", "[programa.vrn]"));
   }
 };
 
 // --help, --version and a bad option print and end the process before any
 // connection to the display, so they work in a terminal without one (an SSH
 // session in the lab, a check after installing the package).
-void AtendeSemJanela(int argc, char** argv) {
+void AtendeSemJanela(int argc, char** argv, vren::TIdioma idioma) {
   QCoreApplication leitura(argc, argv);
   DefineNomes();
-  // Qt's own texts of the standard options, in Portuguese.
+  // Qt's own texts of the standard options in Portuguese; ours in English.
   QTranslator traducao;
-  if (traducao.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&traducao);
+  const bool carregada =
+      idioma == vren::TIdioma::Ingles
+          ? traducao.load(QStringLiteral(":/traducoes/vren_en.qm"))
+          : traducao.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (carregada) QCoreApplication::installTranslator(&traducao);
   TOpcoesVren opcoes;
   QCommandLineParser& argumentos = opcoes.Argumentos;
   const bool lida = argumentos.parse(QCoreApplication::arguments());
@@ -141,9 +157,12 @@ bool PlataformaPedida(int argc, char** argv) {
   return false;
 }
 
-const QString SemTelaFunciona = QStringLiteral(
-    "Sem tela funcionam vren --exportar FIGURA PROGRAMA.vrn, que grava a figura de um programa, "
-    "e vren-run, que executa um programa sobre palavras.");
+QString SemTelaFunciona() {
+  return QCoreApplication::translate(
+      "main",
+      "Sem tela funcionam vren --exportar FIGURA PROGRAMA.vrn, que grava a figura de um programa, "
+      "e vren-run, que executa um programa sobre palavras.");
+}
 
 // What Qt says while it connects to the display is held back: when it cannot
 // (a DISPLAY that answers nothing, no platform plugin that loads), its abort
@@ -162,9 +181,10 @@ void TratadorDaPartida(QtMsgType tipo, const QMessageLogContext& contexto, const
       tela += QStringLiteral(", %1=%2").arg(QLatin1String(v), qEnvironmentVariable(v));
   }
   if (!tela.isEmpty()) tela = QStringLiteral(" (") + tela.mid(2) + QLatin1Char(')');
-  Erro(QStringLiteral("o simulador precisa de uma tela gráfica, e a desta sessão não pôde ser usada%1. ")
+  Erro(QCoreApplication::translate(
+           "main", "o simulador precisa de uma tela gráfica, e a desta sessão não pôde ser usada%1. ")
            .arg(tela) +
-       SemTelaFunciona);
+       SemTelaFunciona());
   std::_Exit(1);
 }
 
@@ -216,8 +236,10 @@ int Exporta(const QString& figura, const QString& programa, bool tikzCompleto) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  vren::DefineLocalidade();
-  AtendeSemJanela(argc, argv);
+  const vren::TIdioma idioma = vren::IdiomaDaPartida(argc, argv);
+  vren::DefineIdioma(idioma);
+  vren::DefineLocalidade(idioma);
+  AtendeSemJanela(argc, argv, idioma);
   // Exporting needs no display: the offscreen platform draws the figure.
   const bool exportando = PedeExportacao(argc, argv);
   if (exportando) {
@@ -225,9 +247,11 @@ int main(int argc, char** argv) {
     TratadorPadrao_ = qInstallMessageHandler(TratadorDaExportacao);
   } else if (!PlataformaPedida(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
              qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    Erro(QStringLiteral("o simulador precisa de uma tela gráfica (X11 ou Wayland), e esta sessão não tem "
-                        "nenhuma (DISPLAY e WAYLAND_DISPLAY estão vazias). ") +
-         SemTelaFunciona);
+    Erro(QCoreApplication::translate(
+             "main",
+             "o simulador precisa de uma tela gráfica (X11 ou Wayland), e esta sessão não tem "
+             "nenhuma (DISPLAY e WAYLAND_DISPLAY estão vazias). ") +
+         SemTelaFunciona());
     return 1;
   } else {
     TratadorPadrao_ = qInstallMessageHandler(TratadorDaPartida);
@@ -244,20 +268,29 @@ int main(int argc, char** argv) {
   // ("Simulador Máquina de VREN — VREN!!!"). The message boxes carry the
   // application title themselves.
   QApplication::setDesktopFileName(QStringLiteral("io.github.vren.Simulador"));
-  vren::CarregaTraducoes(aplicacao);
+  vren::CarregaTraducoes(aplicacao, idioma);
   TOpcoesVren opcoes;
   opcoes.Argumentos.process(aplicacao);
+  if (opcoes.Argumentos.isSet(opcoes.Idioma) &&
+      !vren::IdiomaPorNome(opcoes.Argumentos.value(opcoes.Idioma).toStdString())) {
+    Erro(QCoreApplication::translate("main", "--idioma pede pt (português) ou en (inglês), não \"%1\"")
+             .arg(opcoes.Argumentos.value(opcoes.Idioma)));
+    return 64;
+  }
 
   const QStringList arquivos = opcoes.Argumentos.positionalArguments();
   if (exportando) {
     const QString figura = opcoes.Argumentos.value(opcoes.Exportar);
     if (!FormaConhecida(figura)) {
-      Erro(figura + QStringLiteral(": a figura não tem uma extensão conhecida; as formas são .bmp (bitmap), "
-                                   ".png, .svg, .pdf e .tex (TikZ)"));
+      Erro(figura + QCoreApplication::translate(
+                        "main",
+                        ": a figura não tem uma extensão conhecida; as formas são .bmp (bitmap), "
+                        ".png, .svg, .pdf e .tex (TikZ)"));
       return 64;
     }
     if (arquivos.size() != 1) {
-      Erro(QStringLiteral("--exportar pede um programa (.vrn): vren --exportar FIGURA PROGRAMA.vrn"));
+      Erro(QCoreApplication::translate(
+          "main", "--exportar pede um programa (.vrn): vren --exportar FIGURA PROGRAMA.vrn"));
       return 2;
     }
     return Exporta(figura, arquivos.first(), opcoes.Argumentos.isSet(opcoes.TikzCompleto));

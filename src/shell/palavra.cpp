@@ -1,6 +1,7 @@
 #include "shell/palavra.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,7 +46,7 @@ QVariant TModeloPalavra::data(const QModelIndex& indice, int papel) const {
       return ParaTela(std::string(1, x_.Simbolo(coluna)));
     case Qt::ToolTipRole:
       if (ultima && Cortada())
-        return QStringLiteral("X tem %1 símbolos; a grade mostra os primeiros %2.")
+        return QCoreApplication::translate("palavra", "X tem %1 símbolos; a grade mostra os primeiros %2.")
             .arg(x_.TamanhoPalavra())
             .arg(colunas_ - 1);
       return {};
@@ -77,8 +78,8 @@ void TModeloPalavra::Atualiza() {
 TGradePalavra::TGradePalavra(const TVariavelX& x, QWidget* pai)
     : QTableView(pai), modelo_(new TModeloPalavra(x, this)) {
   setObjectName(QStringLiteral("Palavra"));
-  setAccessibleName(QStringLiteral("Palavra"));
-  setAccessibleDescription(QStringLiteral("Variável X, um símbolo por célula"));
+  setAccessibleName(QCoreApplication::translate("palavra", "Palavra"));
+  setAccessibleDescription(QCoreApplication::translate("palavra", "Variável X, um símbolo por célula"));
   setModel(modelo_);
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -125,14 +126,14 @@ TFormInserePalavra::TFormInserePalavra(TDonoX& x, TServicoDialogos& dialogos, QW
       x_(x),
       dialogos_(dialogos) {
   setObjectName(QStringLiteral("FormInserePalavra"));
-  setWindowTitle(QStringLiteral("Inserir Palavra"));
+  setWindowTitle(QCoreApplication::translate("palavra", "Inserir Palavra"));
   setModal(false);
   QFont oito = font();
   oito.setPointSize(8);
   setFont(oito);
   setFixedSize(264, 142);
 
-  Label1 = new QLabel(QStringLiteral("Digite a palavra a ser inserida:"), this);
+  Label1 = new QLabel(QCoreApplication::translate("palavra", "Digite a palavra a ser inserida:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->move(16, 16);
   Label1->adjustSize();

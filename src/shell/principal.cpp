@@ -1,6 +1,7 @@
 #include "shell/principal.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +46,7 @@ QFont Fonte(const QFont& base, int pontos, bool negrito) {
 
 TFormPrincipal::TFormPrincipal(TDonoX& x, QWidget* pai) : QMainWindow(pai), x_(x) {
   setObjectName(QStringLiteral("FormPrincipal"));
-  setWindowTitle(QStringLiteral("Simulador Máquina de VREN"));
+  setWindowTitle(QCoreApplication::translate("principal", "Simulador Máquina de VREN"));
   setWindowIcon(IconeAplicacao());
   setFont(Fonte(font(), 8, false));
   setGeometry(241, 111, 421, 442);  // the size it returns to from maximized
@@ -58,7 +59,7 @@ TFormPrincipal::TFormPrincipal(TDonoX& x, QWidget* pai) : QMainWindow(pai), x_(x
 
   AreaMdi = new QMdiArea;
   AreaMdi->setObjectName(QStringLiteral("AreaMdi"));
-  AreaMdi->setAccessibleName(QStringLiteral("Área do Fluxograma"));
+  AreaMdi->setAccessibleName(QCoreApplication::translate("principal", "Área do Fluxograma"));
   AreaMdi->setBackground(CorFundoMdi());
   AreaMdi->setFrameShape(QFrame::NoFrame);
   AreaMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -91,7 +92,7 @@ TFormPrincipal::TFormPrincipal(TDonoX& x, QWidget* pai) : QMainWindow(pai), x_(x
   StatusBar1->setSizeGripEnabled(false);
   textoStatus_ = new QLabel;
   textoStatus_->setObjectName(QStringLiteral("TextoStatus"));
-  textoStatus_->setAccessibleName(QStringLiteral("Barra de Estado"));
+  textoStatus_->setAccessibleName(QCoreApplication::translate("principal", "Barra de Estado"));
   textoStatus_->setContentsMargins(4, 0, 4, 0);
   StatusBar1->addWidget(textoStatus_, 1);
   setStatusBar(StatusBar1);
@@ -111,47 +112,56 @@ void TFormPrincipal::CriaMenus() {
     return a;
   };
 
-  MenuArquivo = barra->addMenu(QStringLiteral("&Arquivo"));
+  MenuArquivo = barra->addMenu(QCoreApplication::translate("principal", "&Arquivo"));
   MenuArquivo->setObjectName(QStringLiteral("Arquivo1"));
-  Novo1 = item(MenuArquivo, "Novo1", QStringLiteral("&Novo..."), &TFormPrincipal::BotaoNovoClick);
-  Abrir1 = item(MenuArquivo, "Abrir1", QStringLiteral("A&brir"), &TFormPrincipal::BotaoAbrirClick);
+  Novo1 = item(MenuArquivo, "Novo1", QCoreApplication::translate("principal", "&Novo..."),
+               &TFormPrincipal::BotaoNovoClick);
+  Abrir1 = item(MenuArquivo, "Abrir1", QCoreApplication::translate("principal", "A&brir"),
+                &TFormPrincipal::BotaoAbrirClick);
   Abrir1->setShortcut(QKeySequence(Qt::Key_F2));
-  Salvar1 = item(MenuArquivo, "Salvar1", QStringLiteral("&Salvar..."), &TFormPrincipal::Salvar1Click);
-  SalvarComo1 =
-      item(MenuArquivo, "SalvarComo1", QStringLiteral("Salvar &Como..."), &TFormPrincipal::BotaoSalvarClick);
-  ImprimirFluxograma1 = item(MenuArquivo, "ImprimirFluxograma1", QStringLiteral("&Imprimir Fluxograma"),
+  Salvar1 = item(MenuArquivo, "Salvar1", QCoreApplication::translate("principal", "&Salvar..."),
+                 &TFormPrincipal::Salvar1Click);
+  SalvarComo1 = item(MenuArquivo, "SalvarComo1", QCoreApplication::translate("principal", "Salvar &Como..."),
+                     &TFormPrincipal::BotaoSalvarClick);
+  ImprimirFluxograma1 = item(MenuArquivo, "ImprimirFluxograma1",
+                             QCoreApplication::translate("principal", "&Imprimir Fluxograma"),
                              &TFormPrincipal::BotaoPrintClick);
-  Sair1 = item(MenuArquivo, "Sair1", QStringLiteral("Sai&r"), &TFormPrincipal::Sair1Click);
+  Sair1 = item(MenuArquivo, "Sair1", QCoreApplication::translate("principal", "Sai&r"),
+               &TFormPrincipal::Sair1Click);
   Sair1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
   Novo1->setIcon(IconePadrao(QStringLiteral("document-new")));
   Abrir1->setIcon(IconePadrao(QStringLiteral("document-open")));
   SalvarComo1->setIcon(IconePadrao(QStringLiteral("document-save-as")));
   ImprimirFluxograma1->setIcon(IconePadrao(QStringLiteral("document-print")));
 
-  MenuEditar = barra->addMenu(QStringLiteral("&Editar"));
+  MenuEditar = barra->addMenu(QCoreApplication::translate("principal", "&Editar"));
   MenuEditar->setObjectName(QStringLiteral("Editar1"));
-  Programa1 = item(MenuEditar, "Programa1", QStringLiteral("Programa"), &TFormPrincipal::Programa1Click);
-  VarivelX1 = item(MenuEditar, "VarivelX1", QStringLiteral("Variável X"), &TFormPrincipal::VarivelX1Click);
+  Programa1 = item(MenuEditar, "Programa1", QCoreApplication::translate("principal", "Programa"),
+                   &TFormPrincipal::Programa1Click);
+  VarivelX1 = item(MenuEditar, "VarivelX1", QCoreApplication::translate("principal", "Variável X"),
+                   &TFormPrincipal::VarivelX1Click);
 
-  MenuOpcoes = barra->addMenu(QStringLiteral("&Opções"));
+  MenuOpcoes = barra->addMenu(QCoreApplication::translate("principal", "&Opções"));
   MenuOpcoes->setObjectName(QStringLiteral("Opcoes1"));
-  readeTrabalho1 = item(MenuOpcoes, "readeTrabalho1", QStringLiteral("Área de Trabalho..."),
-                        &TFormPrincipal::readeTrabalho1Click);
-  Cores1 = MenuOpcoes->addAction(QStringLiteral("Cores..."));
+  readeTrabalho1 =
+      item(MenuOpcoes, "readeTrabalho1", QCoreApplication::translate("principal", "Área de Trabalho..."),
+           &TFormPrincipal::readeTrabalho1Click);
+  Cores1 = MenuOpcoes->addAction(QCoreApplication::translate("principal", "Cores..."));
   Cores1->setObjectName(QStringLiteral("Cores1"));
   Cores1->setEnabled(false);
 
   MenuAjuda = barra->addMenu(QStringLiteral("&?"));
   MenuAjuda->setObjectName(QStringLiteral("N1"));
-  Help1 = MenuAjuda->addAction(QStringLiteral("&Help"));
+  Help1 = MenuAjuda->addAction(QCoreApplication::translate("principal", "&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   Help1->setShortcut(QKeySequence(Qt::Key_F1));
   Help1->setEnabled(false);
-  Sobre1 = item(MenuAjuda, "Sobre1", QStringLiteral("&Sobre..."), &TFormPrincipal::Sobre1Click);
+  Sobre1 = item(MenuAjuda, "Sobre1", QCoreApplication::translate("principal", "&Sobre..."),
+                &TFormPrincipal::Sobre1Click);
 }
 
 void TFormPrincipal::CriaBarra() {
-  CoolBar1 = new QToolBar(QStringLiteral("Barra de Ferramentas"), this);
+  CoolBar1 = new QToolBar(QCoreApplication::translate("principal", "Barra de Ferramentas"), this);
   CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
   CoolBar1->setMovable(false);
   CoolBar1->setFloatable(false);
@@ -188,21 +198,27 @@ void TFormPrincipal::CriaBarra() {
     return s;
   };
 
-  BotaoNovo = botao("BotaoNovo", QStringLiteral("Novo Programa"), 8, &TFormPrincipal::BotaoNovoClick);
-  BotaoAbrir = botao("BotaoAbrir", QStringLiteral("Abre Arquivo"), 35, &TFormPrincipal::BotaoAbrirClick);
-  BotaoSalvar = botao("BotaoSalvar", QStringLiteral("Salva Arquivo"), 62, &TFormPrincipal::BotaoSalvarClick);
-  BotaoPrint =
-      botao("BotaoPrint", QStringLiteral("Imprime Fluxograma"), 89, &TFormPrincipal::BotaoPrintClick);
-  BotaoCopia = botao("BotaoCopia", QStringLiteral("Copia Figura Para Área de Transferência"), 116,
-                     &TFormPrincipal::BotaoCopiaClick);
-  BotaoSalvaFig =
-      botao("BotaoSalvaFig", QStringLiteral("Salva Figura"), 143, &TFormPrincipal::BotaoSalvaFigClick);
+  BotaoNovo = botao("BotaoNovo", QCoreApplication::translate("principal", "Novo Programa"), 8,
+                    &TFormPrincipal::BotaoNovoClick);
+  BotaoAbrir = botao("BotaoAbrir", QCoreApplication::translate("principal", "Abre Arquivo"), 35,
+                     &TFormPrincipal::BotaoAbrirClick);
+  BotaoSalvar = botao("BotaoSalvar", QCoreApplication::translate("principal", "Salva Arquivo"), 62,
+                      &TFormPrincipal::BotaoSalvarClick);
+  BotaoPrint = botao("BotaoPrint", QCoreApplication::translate("principal", "Imprime Fluxograma"), 89,
+                     &TFormPrincipal::BotaoPrintClick);
+  BotaoCopia =
+      botao("BotaoCopia", QCoreApplication::translate("principal", "Copia Figura Para Área de Transferência"),
+            116, &TFormPrincipal::BotaoCopiaClick);
+  BotaoSalvaFig = botao("BotaoSalvaFig", QCoreApplication::translate("principal", "Salva Figura"), 143,
+                        &TFormPrincipal::BotaoSalvaFigClick);
   Separador1 = separador("Separador1", 177);
-  BotaoProg = botao("BotaoProg", QStringLiteral("Cria Programa"), 186, &TFormPrincipal::BotaoProgClick);
-  BotaoVarX = botao("BotaoVarX", QStringLiteral("Edita Variável X"), 213, &TFormPrincipal::BotaoVarXClick);
+  BotaoProg = botao("BotaoProg", QCoreApplication::translate("principal", "Cria Programa"), 186,
+                    &TFormPrincipal::BotaoProgClick);
+  BotaoVarX = botao("BotaoVarX", QCoreApplication::translate("principal", "Edita Variável X"), 213,
+                    &TFormPrincipal::BotaoVarXClick);
   Separador2 = separador("Separador2", 248);
-  BotaoMonta =
-      botao("BotaoMonta", QStringLiteral("Verifica Programa"), 256, &TFormPrincipal::BotaoMontaClick);
+  BotaoMonta = botao("BotaoMonta", QCoreApplication::translate("principal", "Verifica Programa"), 256,
+                     &TFormPrincipal::BotaoMontaClick);
 
   BotaoNovo->setIcon(IconePadrao(QStringLiteral("document-new")));
   BotaoAbrir->setIcon(IconePadrao(QStringLiteral("document-open")));
@@ -237,11 +253,11 @@ void TFormPrincipal::CriaBarra() {
 void TFormPrincipal::CriaLinhaX() {
   Panel1 = new QFrame;
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setAccessibleName(QStringLiteral("Variável X"));
+  Panel1->setAccessibleName(QCoreApplication::translate("principal", "Variável X"));
   Panel1->setFixedHeight(AlturaLinhaX);
   Panel1->setFrameShape(QFrame::NoFrame);
 
-  Label1 = new QLabel(QStringLiteral("Variável"), Panel1);
+  Label1 = new QLabel(QCoreApplication::translate("principal", "Variável"), Panel1);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(Fonte(font(), 8, true));
   Label1->move(8, 8);

@@ -1,6 +1,7 @@
 #include "shell/sobre.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QIcon>
@@ -14,7 +15,7 @@ TAboutBox::TAboutBox(QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("Sobre o Simulador Vren..."));
+  setWindowTitle(QCoreApplication::translate("sobre", "Sobre o Simulador Vren..."));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   QFont oito = font();
@@ -35,7 +36,7 @@ TAboutBox::TAboutBox(QWidget* pai)
   ProgramIcon->setGeometry(16, 16, 32, 32);
   const QString icone = QStringLiteral(":/icones/vren.svg");
   ProgramIcon->setPixmap((QFile::exists(icone) ? QIcon(icone) : QApplication::windowIcon()).pixmap(32, 32));
-  ProgramIcon->setAccessibleName(QStringLiteral("Ícone do Simulador"));
+  ProgramIcon->setAccessibleName(QCoreApplication::translate("sobre", "Ícone do Simulador"));
 
   auto texto = [painel](const QString& t, const char* nome, int y, bool negrito = false) {
     auto* l = new QLabel(t, painel);
@@ -48,18 +49,20 @@ TAboutBox::TAboutBox(QWidget* pai)
     l->setGeometry(88, y, 241, l->heightForWidth(241));
     return l;
   };
-  ProductName = texto(QStringLiteral("Simulador de Máquina de VREN"), "ProductName", 16, true);
-  Version = texto(QStringLiteral("Versão %1").arg(QApplication::applicationVersion()), "Version",
-                  ProductName->geometry().bottom() + 9);
-  Comments =
-      texto(QStringLiteral("Um simulador da máquina de fila VREN para o ensino da teoria da computação: "
-                           "desenhe o fluxograma, escreva a palavra em X, verifique o programa e "
-                           "execute-o de uma vez ou passo a passo, acompanhando o traço de X.\n\n"
-                           "Os alunos desenham e executam programas; os professores avaliam muitas "
-                           "palavras de uma vez com vren-run.\n\n"
-                           "Programa livre, feito com C++ e Qt.\n"
-                           "Licença: GPL-3.0-or-later."),
-            "Comments", Version->geometry().bottom() + 17);
+  ProductName =
+      texto(QCoreApplication::translate("sobre", "Simulador de Máquina de VREN"), "ProductName", 16, true);
+  Version = texto(QCoreApplication::translate("sobre", "Versão %1").arg(QApplication::applicationVersion()),
+                  "Version", ProductName->geometry().bottom() + 9);
+  Comments = texto(QCoreApplication::translate(
+                       "sobre",
+                       "Um simulador da máquina de fila VREN para o ensino da teoria da computação: "
+                       "desenhe o fluxograma, escreva a palavra em X, verifique o programa e "
+                       "execute-o de uma vez ou passo a passo, acompanhando o traço de X.\n\n"
+                       "Os alunos desenham e executam programas; os professores avaliam muitas "
+                       "palavras de uma vez com vren-run.\n\n"
+                       "Programa livre, feito com C++ e Qt.\n"
+                       "Licença: GPL-3.0-or-later."),
+                   "Comments", Version->geometry().bottom() + 17);
   // A face larger than the one the box was drawn for makes the panel, and the
   // box, as much taller: the credits show whole.
   const int falta = Comments->geometry().bottom() + 16 - painel->height();

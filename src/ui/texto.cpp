@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStringView>
@@ -37,7 +38,8 @@ int LarguraDoTitulo(const QWidget& janela) {
 }
 
 QString MensagemCaractereInvalido(const QString& caractere) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "texto",
              "O caractere \"%1\" não pode ser usado: os programas são gravados com o conjunto "
              "de caracteres da Europa Ocidental, que não o contém.")
       .arg(caractere);

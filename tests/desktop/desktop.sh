@@ -121,7 +121,8 @@ tipo)
   ;;
 
 manuais)
-  for pagina in vren vren-run; do
+  # The Portuguese pages and the English ones (the en locale's).
+  for pagina in vren vren-run en/vren en/vren-run; do
     arquivo="$compilacao/data/man/$pagina.1"
     [ -f "$arquivo" ] || {
       falha "$arquivo missing"
@@ -135,14 +136,16 @@ manuais)
   done
   # Every option the programs list in --help is in their page.
   opcoes() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
-  for opcao in $("$compilacao/vren-run" --help | opcoes); do
-    grep -qF -- "${opcao//-/\\-}" "$compilacao/data/man/vren-run.1" || falha "vren-run.1 lacks $opcao"
-  done
-  if [ -x "$compilacao/vren" ]; then
-    for opcao in $(env -u DISPLAY -u WAYLAND_DISPLAY "$compilacao/vren" --help | opcoes); do
-      grep -qF -- "${opcao//-/\\-}" "$compilacao/data/man/vren.1" || falha "vren.1 lacks $opcao"
+  for pasta in man man/en; do
+    for opcao in $("$compilacao/vren-run" --help | opcoes); do
+      grep -qF -- "${opcao//-/\\-}" "$compilacao/data/$pasta/vren-run.1" || falha "$pasta/vren-run.1 lacks $opcao"
     done
-  fi
+    if [ -x "$compilacao/vren" ]; then
+      for opcao in $(env -u DISPLAY -u WAYLAND_DISPLAY "$compilacao/vren" --help | opcoes); do
+        grep -qF -- "${opcao//-/\\-}" "$compilacao/data/$pasta/vren.1" || falha "$pasta/vren.1 lacks $opcao"
+      done
+    fi
+  done
   ;;
 
 linha_de_comando)
@@ -187,6 +190,8 @@ instalacao)
     share/icons/hicolor/scalable/mimetypes/application-x-vren-programa.svg
     share/man/man1/vren.1.gz
     share/man/man1/vren-run.1.gz
+    share/man/en/man1/vren.1.gz
+    share/man/en/man1/vren-run.1.gz
     share/doc/vren/README.md
     share/doc/vren/copyright
     share/doc/vren/changelog.gz

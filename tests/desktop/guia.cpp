@@ -265,7 +265,10 @@ int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationName(vren::TituloAplicacao);
   QApplication::setDesktopFileName(QStringLiteral("io.github.vren.Simulador"));
-  vren::CarregaTraducoes(aplicacao);
+  // VREN_IDIOMA=en: the same pictures of the English interface.
+  vren::CarregaTraducoes(
+      aplicacao,
+      vren::IdiomaPorNome(qgetenv("VREN_IDIOMA").toStdString()).value_or(vren::TIdioma::Portugues));
   vren::AplicaEstilo(aplicacao);
   const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
   QDir().mkpath(pasta);

@@ -46,9 +46,9 @@ def espera_terminar(s, como, segundos=5):
 def menu(s, barra, item):
     """Opens a menu of the main window's menu bar by the pointer and clicks
     one of its items."""
-    m = s.elemento(s.principal, "menu item", barra)
+    m = s.elemento(s.principal, "menu item", s.t(barra))
     s.clica(m)
-    alvo = s.elemento(m, "menu item", item)
+    alvo = s.elemento(m, "menu item", s.t(item))
     s.clica(alvo)
 
 
@@ -89,16 +89,16 @@ def sair_caixa(s):
 def define_alfabeto(s, simbolos, nome=None):
     """"Cria Programa": each symbol typed into "Alfabeto de Entrada" and
     "Inserir"; the program's name; OK."""
-    s.clica(s.elemento(s.principal, "push button", "Cria Programa"))
-    d = s.janela("dialog", "Criar Programa")
-    campo = s.elemento(d, "text", "Alfabeto de Entrada")
+    s.clica(s.elemento(s.principal, "push button", s.t("Cria Programa")))
+    d = s.janela("dialog", s.t("Criar Programa"))
+    campo = s.elemento(d, "text", s.t("Alfabeto de Entrada"))
     for c in simbolos:
         s.clica(campo)
         s.digita(c)
-        s.clica(s.elemento(d, "push button", "Inserir"))
+        s.clica(s.elemento(d, "push button", s.t("Inserir")))
     espera(lambda: alfabeto_na_tabela(s, d) == list(simbolos), 5, f"o alfabeto {list(simbolos)} na tabela")
     if nome is not None:
-        s.clica(s.elemento(d, "text", "Nome do programa:"))
+        s.clica(s.elemento(d, "text", s.t("Nome do programa:")))
         s.tecla("ctrl+a")
         s.digita(nome)
     s.clica(s.elemento(d, "push button", "OK"))
@@ -106,7 +106,7 @@ def define_alfabeto(s, simbolos, nome=None):
 
 
 def alfabeto_na_tabela(s, dialogo):
-    t = s.elemento(dialogo, "table", "Alfabeto").queryTable()
+    t = s.elemento(dialogo, "table", s.t("Alfabeto")).queryTable()
     return [t.getAccessibleAt(r, c).name for r in range(t.nRows) for c in range(t.nColumns)
             if t.getAccessibleAt(r, c).name]
 
@@ -134,7 +134,7 @@ def pergunta_salvar(s, depois_de):
     """The question about unsaved work, which must come before anything is
     thrown away."""
     try:
-        return s.janela("alert", contem=PERGUNTA_SALVAR, segundos=3)
+        return s.janela("alert", contem=s.t(PERGUNTA_SALVAR), segundos=3)
     except Falha:
         if not s.vivo():
             o_que = "o processo terminou"
@@ -231,8 +231,8 @@ def sair_sem_salvar(s):
 
 def escreve_palavra(s, palavra):
     """"Edita Variável X": the word typed into "Inserir Palavra", OK."""
-    s.clica(s.elemento(s.principal, "push button", "Edita Variável X"))
-    d = s.janela("dialog", "Inserir Palavra")
+    s.clica(s.elemento(s.principal, "push button", s.t("Edita Variável X")))
+    d = s.janela("dialog", s.t("Inserir Palavra"))
     s.clica(s.elemento(d, "text"))
     s.tecla("ctrl+a")
     if palavra:
@@ -243,13 +243,13 @@ def escreve_palavra(s, palavra):
 
 def verifica(s):
     """"Verifica Programa", then its "OK!": the bar "Executar Programa"."""
-    s.clica(s.elemento(s.principal, "push button", "Verifica Programa"))
-    v = s.janela("frame", "Verificando Integridade dos Dados...")
-    ok = s.elemento(v, "push button", "OK!")
+    s.clica(s.elemento(s.principal, "push button", s.t("Verifica Programa")))
+    v = s.janela("frame", s.t("Verificando Integridade dos Dados..."))
+    ok = s.elemento(v, "push button", s.t("OK!"))
     s.espera_habilitado(ok)
     s.clica(ok)
     s.espera_fechar(v)
-    return s.janela("frame", "Executar Programa")
+    return s.janela("frame", s.t("Executar Programa"))
 
 
 def mensagem_inteira(s, caixa, texto):
@@ -265,7 +265,8 @@ def _mensagem_execucao(s, palavra, texto):
     s.inicia_vren(os.path.join(s.fonte, "tests/data/vrn/laco.vrn"))
     escreve_palavra(s, palavra)
     barra = verifica(s)
-    s.clica(s.elemento(barra, "push button", "Realiza Computação"))
+    s.clica(s.elemento(barra, "push button", s.t("Realiza Computação")))
+    texto = s.t(texto)
     caixa = s.janela("alert", contem=texto, segundos=20)
     mensagem_inteira(s, caixa, texto)
     s.clica(s.elemento(caixa, "push button", "OK"))
@@ -277,14 +278,15 @@ def mensagem_indefinicao(s):
 
 
 def mensagem_laco(s):
-    _mensagem_execucao(s, "a", "Laço infinito: ")
+    _mensagem_execucao(
+        s, "a", "Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X e nunca vai parar")
 
 
 def mensagem_salvar(s):
     s.inicia_vren()
     define_alfabeto(s, "a")
     menu(s, "Arquivo", "Sair")
-    mensagem_inteira(s, pergunta_salvar(s, '"Arquivo > Sair"'), PERGUNTA_SALVAR)
+    mensagem_inteira(s, pergunta_salvar(s, '"Arquivo > Sair"'), s.t(PERGUNTA_SALVAR))
 
 
 # ---- the runaway run ----
@@ -344,7 +346,7 @@ def vigia(s, amostras, o_que, limite_kb=None, excedeu=()):
 def corrida_lista(s):
     s.inicia_vren(os.path.join(s.fonte, "tests/data/vrn/cresce.vrn"))
     barra = verifica(s)
-    s.clica(s.elemento(barra, "push button", "Realiza Computação"))
+    s.clica(s.elemento(barra, "push button", s.t("Realiza Computação")))
     # A few seconds of a run that appends to X for ever, watched meanwhile.
     durante = []
     fim = time.monotonic() + 3
@@ -387,11 +389,11 @@ def corrida_lista(s):
 def canvas(s):
     """The flowchart's drawing area (its own coordinates start at its top
     left corner)."""
-    return s.elemento(s.janela("frame", TITULO), "filler", "Fluxograma")
+    return s.elemento(s.janela("frame", s.t(TITULO)), "filler", s.t("Fluxograma"))
 
 
 def ferramenta(s, nome):
-    s.clica(s.elemento(s.janela("frame", "Instruções"), "check box", nome))
+    s.clica(s.elemento(s.janela("frame", s.t("Instruções")), "check box", s.t(nome)))
 
 
 def coloca(s, tela, nome, x, y, aceita=None):
@@ -400,8 +402,8 @@ def coloca(s, tela, nome, x, y, aceita=None):
     s.passo(f"{nome} em {x},{y}")
     ferramenta(s, nome)
     if aceita is not None:
-        d = s.janela("dialog", "Condição de Parada")
-        s.clica(s.elemento(d, "radio button", "Aceita" if aceita else "Rejeita"))
+        d = s.janela("dialog", s.t("Condição de Parada"))
+        s.clica(s.elemento(d, "radio button", s.t("Aceita" if aceita else "Rejeita")))
         s.clica(s.elemento(d, "push button", "OK"))
         s.espera_fechar(d)
     cx, cy, _, _ = s.extents(tela)
@@ -418,7 +420,7 @@ def liga(s, tela, de, para, simbolo=None):
     cx, cy, _, _ = s.extents(tela)
     s.arrasta((cx + de[0], cy + de[1]), (cx + para[0], cy + para[1]))
     if simbolo is not None:
-        d = s.janela("dialog", "Símbolo da Transição")
+        d = s.janela("dialog", s.t("Símbolo da Transição"))
         s.clica(s.elemento(d, "text"))
         s.digita(simbolo)
         s.clica(s.elemento(d, "push button", "OK"))
@@ -444,7 +446,7 @@ def guia_do_aluno(s):
 
     s.passo("1. Novo, Cria Programa")
     # 1. Define: "Novo", then "Cria Programa" with {a, b} and the name.
-    s.aperta(s.elemento(s.principal, "push button", "Novo Programa"))  # as a screen reader presses
+    s.aperta(s.elemento(s.principal, "push button", s.t("Novo Programa")))  # as a screen reader presses
     define_alfabeto(s, "ab", nome="par-de-as")
 
     s.passo("2. o desenho")
@@ -472,34 +474,35 @@ def guia_do_aluno(s):
     # 3. The word; 4. verify; 5. run: accepted.
     escreve_palavra(s, "abab")
     barra = verifica(s)
-    s.clica(s.elemento(barra, "push button", "Realiza Computação"))
+    s.clica(s.elemento(barra, "push button", s.t("Realiza Computação")))
     caixa = s.janela("alert", segundos=20)
-    mensagem = s.acha(caixa, "label", contem="Palavra")
-    if mensagem is None or mensagem.name != "Palavra Aceita":
-        raise Falha(f"abab terminou com {mensagem.name if mensagem else botoes(s, caixa)!r}, não \"Palavra Aceita\"")
+    mensagem = s.acha(caixa, "label", contem=s.t("Palavra"))
+    aceita = s.t("Palavra Aceita")
+    if mensagem is None or mensagem.name != aceita:
+        raise Falha(f"abab terminou com {mensagem.name if mensagem else botoes(s, caixa)!r}, não \"{aceita}\"")
     s.clica(s.elemento(caixa, "push button", "OK"))
     s.espera_fechar(caixa)
 
     s.passo("6. Lista")
     # 6. The trace of X: one line per label executed.
-    s.clica(s.elemento(barra, "push button", "Lista"))
-    lista = s.janela("frame", "Execução da Máquina")
+    s.clica(s.elemento(barra, "push button", s.t("Lista")))
+    lista = s.janela("frame", s.t("Execução da Máquina"))
     # A list of rows, one per label; only as many rows as the trace of abab
     # can have are read (a list may hold many thousands).
-    rows = s.elemento(lista, "list", "Traço da execução")
+    rows = s.elemento(lista, "list", s.t("Traço da execução"))
     linhas = [rows.getChildAtIndex(i).name for i in range(min(rows.childCount, 2 * len(TRACO_ABAB)))]
     if linhas != TRACO_ABAB:
         raise Falha(f"o traço de abab em \"Execução da Máquina\" é {linhas!r}, esperado {TRACO_ABAB!r}")
     s.clica(s.elemento(lista, "push button", "OK"))
     s.espera_fechar(lista)
-    s.clica(s.elemento(barra, "push button", "Voltar"))
+    s.clica(s.elemento(barra, "push button", s.t("Voltar")))
     s.espera_fechar(barra)
 
     s.passo("Abrir de novo")
     # The file opened again and saved again: the same bytes.
-    s.clica(s.elemento(s.principal, "push button", "Abre Arquivo"))
+    s.clica(s.elemento(s.principal, "push button", s.t("Abre Arquivo")))
     dialogo_arquivo(s, salvo)
-    espera(lambda: s.acha_janela("frame", TITULO) and s.acha(s.principal, "frame", "Fluxograma - par-de-as"),
+    espera(lambda: s.acha_janela("frame", s.t(TITULO)) and s.acha(s.principal, "frame", s.t("Fluxograma - ") + "par-de-as"),
            10, 'o fluxograma "par-de-as" aberto')
     salva_como(s, de_novo)
     if bytes_de(de_novo) != bytes_de(salvo):

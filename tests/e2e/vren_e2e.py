@@ -20,6 +20,7 @@ import sys
 import tempfile
 import time
 import traceback
+import xml.etree.ElementTree as ET
 
 PULA = 77  # CTest's SKIP_RETURN_CODE
 LIMITE_JORNADA = 90  # seconds; CTest's TIMEOUT is longer, so the clean-up runs
@@ -138,11 +139,31 @@ def _papeis_fechados(pyatspi):
             pyatspi.ROLE_TABLE_ROW_HEADER, pyatspi.ROLE_TABLE_COLUMN_HEADER, pyatspi.ROLE_LIST}
 
 
+def catalogo_ingles(fonte):
+    """The English of every Portuguese text of the application, from the
+    catalogue it is built with; also without the shortcut marks (&), as the
+    accessibility bus names menus and buttons."""
+    ingles = {}
+    raiz = ET.parse(os.path.join(fonte, "translations", "vren_en.ts")).getroot()
+    for m in raiz.iter("message"):
+        t = m.find("translation")
+        if t is None or t.get("type") in ("unfinished", "obsolete", "vanished") or not t.text:
+            continue
+        fonte_pt = m.findtext("source")
+        ingles.setdefault(fonte_pt, t.text)
+        ingles.setdefault(fonte_pt.replace("&", ""), t.text.replace("&", ""))
+    return ingles
+
+
 class Sessao:
     """One display, one D-Bus session and accessibility bus, optionally
-    openbox, and the application; everything ends with the session."""
+    openbox, and the application; everything ends with the session. With
+    idioma "en" the application runs in an English session (LANG) and the
+    journeys look for its texts through t()."""
 
-    def __init__(self, vren, saida, nome, gerenciador=True, tela=TELA):
+    def __init__(self, vren, saida, nome, gerenciador=True, tela=TELA, idioma="pt"):
+        self.idioma = idioma
+        self._ingles = None
         self.vren = vren
         self.tamanho_tela = tela
         self.saida = saida
@@ -206,7 +227,7 @@ class Sessao:
         env.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
                    XDG_STATE_HOME=os.path.join(home, ".local/state"), VREN_E2E_SESSAO=self.marca,
-                   LANG="C.UTF-8", NO_AT_BRIDGE="0")
+                   LANG="en_US.UTF-8" if self.idioma == "en" else "C.UTF-8", NO_AT_BRIDGE="0")
         env.pop("LC_ALL", None)
         self.env = env
 
@@ -254,8 +275,19 @@ class Sessao:
         self.log_vren = open(os.path.join(self.pasta, "vren.log"), "wb")
         self.app = self._processo(argv, env=env, stdout=self.log_vren, stderr=subprocess.STDOUT, cwd=self.pasta)
         self.acessivel = espera(self._acha_app, 20, "a aplicação no barramento de acessibilidade")
-        self.principal = self.janela("frame", "Simulador Máquina de VREN", segundos=20)
+        self.principal = self.janela("frame", self.t("Simulador Máquina de VREN"), segundos=20)
         return self.principal
+
+    def t(self, texto):
+        """A text of the application in the session's language: the
+        Portuguese itself, or its English in the catalogue."""
+        if self.idioma == "pt":
+            return texto
+        if self._ingles is None:
+            self._ingles = catalogo_ingles(self.fonte)
+        if texto not in self._ingles:
+            raise Falha(f"o catálogo inglês não tem {texto!r}")
+        return self._ingles[texto]
 
     def _acha_app(self):
         if self.app.poll() is not None:
@@ -667,12 +699,13 @@ def corre(jornadas, argv=None):
     ap.add_argument("--saida", required=True)
     ap.add_argument("--fonte", default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
     ap.add_argument("--sem-gerenciador", action="store_true")
+    ap.add_argument("--idioma", choices=("pt", "en"), default="pt")
     a = ap.parse_args(argv)
     falta = falta_ferramenta()
     if falta:
         print(f"e2e: pulada, falta {falta} (scripts/install-deps.sh o instala)")
         return PULA
-    nome = a.jornada + ("-sem-gerenciador" if a.sem_gerenciador else "")
+    nome = a.jornada + ("-sem-gerenciador" if a.sem_gerenciador else "") + ("-en" if a.idioma == "en" else "")
     inicio = time.monotonic()
 
     def demorou(*_):
@@ -688,7 +721,7 @@ def corre(jornadas, argv=None):
     # A journey may ask for a screen of its own size (its attribute `tela`).
     tela = getattr(jornadas[a.jornada], "tela", TELA)
     with Sessao(os.path.abspath(a.vren), os.path.abspath(a.saida), nome, gerenciador=not a.sem_gerenciador,
-                tela=tela) as s:
+                tela=tela, idioma=a.idioma) as s:
         s.fonte = a.fonte
         try:
             jornadas[a.jornada](s)

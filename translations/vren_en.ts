@@ -1,0 +1,2970 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>aplicacao</name>
+    <message>
+        <source>Fluxogramas VREN (*.vrn)</source>
+        <translation>VREN Flowcharts (*.vrn)</translation>
+    </message>
+    <message>
+        <source>Todos os Arquivos (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>Fluxograma VREN (*.vrn)</source>
+        <translation>VREN Flowchart (*.vrn)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Metafiles (*.wmf)</source>
+        <translation>Metafiles (*.wmf)</translation>
+    </message>
+    <message>
+        <source>Imagens PNG (*.png)</source>
+        <translation>PNG Images (*.png)</translation>
+    </message>
+    <message>
+        <source>Desenhos SVG (*.svg)</source>
+        <translation>SVG Drawings (*.svg)</translation>
+    </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>PDF Documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Figuras TikZ para LaTeX (*.tex)</source>
+        <translation>TikZ Figures for LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Testar Palavras...</source>
+        <translation>Test Words...</translation>
+    </message>
+    <message>
+        <source>Deseja Salvar o Fluxograma VREN?</source>
+        <translation>Do you want to save the VREN flowchart?</translation>
+    </message>
+    <message>
+        <source>Abrir Máquina de VREN...</source>
+        <translation>Open VREN Machine...</translation>
+    </message>
+    <message>
+        <source>Salvar Máquina de VREN...</source>
+        <translation>Save VREN Machine...</translation>
+    </message>
+    <message>
+        <source>semnome</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>PREPARANDO FIGURA PARA IMPRESSÃO - AGUARDE...</source>
+        <translation>PREPARING FIGURE FOR PRINTING - PLEASE WAIT...</translation>
+    </message>
+    <message>
+        <source>IMPRIMINDO FIGURA - AGUARDE...</source>
+        <translation>PRINTING FIGURE - PLEASE WAIT...</translation>
+    </message>
+    <message>
+        <source>Salvar Figura do Fluxograma VREN...</source>
+        <translation>Save VREN Flowchart Figure...</translation>
+    </message>
+    <message>
+        <source>SALVANDO FIGURA - AGUARDE...</source>
+        <translation>SAVING FIGURE - PLEASE WAIT...</translation>
+    </message>
+</context>
+<context>
+    <name>areatrab</name>
+    <message>
+        <source>Definições da Área de Trabalho</source>
+        <translation>Work Area Settings</translation>
+    </message>
+    <message>
+        <source>Altura da Área de Trabalho:</source>
+        <translation>Work Area Height:</translation>
+    </message>
+    <message>
+        <source>Largura da Área de Trabalho:</source>
+        <translation>Work Area Width:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número inteiro válido</source>
+        <translation>&apos;%1&apos; is not a valid whole number</translation>
+    </message>
+    <message>
+        <source>%1 é grande demais: a área de trabalho tem no máximo %2 pixels de lado</source>
+        <translation>%1 is too large: the work area is at most %2 pixels on a side</translation>
+    </message>
+</context>
+<context>
+    <name>atribuicao</name>
+    <message>
+        <source>Atribuição</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <source>Símbolo a ser concatenado na Variável X:</source>
+        <translation>Symbol to append to Variable X:</translation>
+    </message>
+</context>
+<context>
+    <name>comandos</name>
+    <message>
+        <source>Colocar Rótulo</source>
+        <translation>Place Label</translation>
+    </message>
+    <message>
+        <source>Mover Rótulo</source>
+        <translation>Move Label</translation>
+    </message>
+    <message>
+        <source>Excluir Rótulo</source>
+        <translation>Delete Label</translation>
+    </message>
+    <message>
+        <source>Criar Transição</source>
+        <translation>Create Transition</translation>
+    </message>
+    <message>
+        <source>Excluir Transição</source>
+        <translation>Delete Transition</translation>
+    </message>
+    <message>
+        <source>Inserir Símbolo</source>
+        <translation>Insert Symbol</translation>
+    </message>
+    <message>
+        <source>Excluir Símbolo</source>
+        <translation>Delete Symbol</translation>
+    </message>
+    <message>
+        <source>Alterar Símbolo da Palavra Vazia</source>
+        <translation>Change Empty Word Symbol</translation>
+    </message>
+    <message>
+        <source>Alterar Nome do Programa</source>
+        <translation>Change Program Name</translation>
+    </message>
+    <message>
+        <source>Alterar Área de Trabalho</source>
+        <translation>Change Work Area</translation>
+    </message>
+</context>
+<context>
+    <name>comparacao</name>
+    <message>
+        <source>vren-run: %s
+Use &apos;vren-run --help&apos; para ver as opções.
+</source>
+        <translation>vren-run: %s
+Use &apos;vren-run --help&apos; to see the options.
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: linha %d: %s
+</source>
+        <translation>vren-run: %s: line %d: %s
+</translation>
+    </message>
+    <message>
+        <source>falta o número depois de </source>
+        <translation>missing number after </translation>
+    </message>
+    <message>
+        <source>--compare e --steps-by-length não podem ser usados juntos</source>
+        <translation>--compare and --steps-by-length cannot be used together</translation>
+    </message>
+    <message>
+        <source>&apos; não é um comprimento válido (--max-length N, N inteiro de 0 a 64)</source>
+        <translation>&apos; is not a valid length (--max-length N, N a whole number from 0 to 64)</translation>
+    </message>
+    <message>
+        <source>&apos; não é um comprimento válido (--steps-by-length N, N inteiro de 0 a 64)</source>
+        <translation>&apos; is not a valid length (--steps-by-length N, N a whole number from 0 to 64)</translation>
+    </message>
+    <message>
+        <source>&apos; não é um número de threads válido (--threads N, N de 0 a 4096; 0: uma por núcleo)</source>
+        <translation>&apos; is not a valid number of threads (--threads N, N from 0 to 4096; 0: one per core)</translation>
+    </message>
+    <message>
+        <source>--compare pede dois arquivos: REFERENCIA.vrn PROGRAMA.vrn</source>
+        <translation>--compare takes two files: REFERENCE.vrn PROGRAM.vrn</translation>
+    </message>
+    <message>
+        <source>--steps-by-length pede um só arquivo: PROGRAMA.vrn</source>
+        <translation>--steps-by-length takes a single file: PROGRAM.vrn</translation>
+    </message>
+    <message>
+        <source>--all e --max-length só servem para --compare; --steps-by-length já diz o comprimento</source>
+        <translation>--all and --max-length are only for --compare; --steps-by-length gives the length itself</translation>
+    </message>
+    <message>
+        <source>há palavras demais até o comprimento </source>
+        <translation>there are too many words up to length </translation>
+    </message>
+    <message>
+        <source> sobre </source>
+        <translation> over </translation>
+    </message>
+    <message>
+        <source> símbolos; use um comprimento menor</source>
+        <translation> symbols; use a shorter length</translation>
+    </message>
+    <message>
+        <source>comprimento até </source>
+        <translation>length up to </translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s antes de terminar o comprimento 0
+</source>
+        <translation>vren-run: interrupted by %s before finishing length 0
+</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s; a tabela vai só até o comprimento %d
+</source>
+        <translation>vren-run: interrupted by %s; the table only goes up to length %d
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %llu palavras não pararam (LIMITE, LACO ou MEMORIA); contam os rótulos executados até ali
+</source>
+        <translation>vren-run: %llu words did not halt (LIMITE, LACO or MEMORIA); the labels executed up to there are counted
+</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s após %llu palavras de %llu (%llu diferentes)
+</source>
+        <translation>vren-run: interrupted by %s after %llu words of %llu (%llu different)
+</translation>
+    </message>
+    <message>
+        <source> palavras sobre </source>
+        <translation> words over </translation>
+    </message>
+    <message>
+        <source>, na ordem de tamanho e do alfabeto</source>
+        <translation>, in order of length and of the alphabet</translation>
+    </message>
+    <message>
+        <source>Os programas concordam nas </source>
+        <translation>The programs agree on the </translation>
+    </message>
+    <message>
+        <source>Primeira diferença: a palavra </source>
+        <translation>First difference: the word </translation>
+    </message>
+    <message>
+        <source>, a de número </source>
+        <translation>, number </translation>
+    </message>
+    <message>
+        <source> palavras diferem e </source>
+        <translation> words differ and </translation>
+    </message>
+    <message>
+        <source> concordam, de </source>
+        <translation> agree, out of </translation>
+    </message>
+    <message>
+        <source> os dois atingiram o limite de passos</source>
+        <translation> both reached the step limit</translation>
+    </message>
+    <message>
+        <source>vren-run: não foi possível escrever a saída
+</source>
+        <translation>vren-run: could not write the output
+</translation>
+    </message>
+    <message>
+        <source>
+Todas as palavras até um comprimento:
+  vren-run --compare REFERENCIA.vrn PROGRAMA.vrn [--max-length N] [--all]
+                       executa os dois programas sobre todas as palavras do
+                       alfabeto de entrada da referência, em ordem de tamanho e,
+                       no mesmo tamanho, na ordem do alfabeto, até o
+                       comprimento N (padrão 10); mostra a primeira palavra em
+                       que os resultados diferem (PALAVRA&lt;TAB&gt;resultado da
+                       referência&lt;TAB&gt;resultado do programa) ou o número de
+                       palavras em que concordam. Os dois usam o mesmo limite
+                       de passos e a mesma detecção de laços; uma palavra em
+                       que os dois chegam ao limite conta como concordância.
+                       Código de saída 0 quando concordam em todas, 1 quando
+                       diferem
+  --all                com --compare, mostra todas as palavras que diferem
+  vren-run --steps-by-length N PROGRAMA.vrn
+                       executa o programa sobre todas as palavras do seu
+                       alfabeto até o comprimento N e escreve, em TSV, por
+                       comprimento: palavras, máximo e média de rótulos
+                       executados
+  --threads N          quantas threads usar nesses dois modos (padrão: uma por
+                       núcleo); o resultado é o mesmo com qualquer número. Sem
+                       --max-memory, o limite de memória padrão é repartido
+                       entre elas
+</source>
+        <translation>
+Every word up to a length:
+  vren-run --compare REFERENCE.vrn PROGRAM.vrn [--max-length N] [--all]
+                       runs both programs on every word over the reference&apos;s
+                       input alphabet, in order of length and, within a
+                       length, in the order of the alphabet, up to length N
+                       (default 10); shows the first word on which the results
+                       differ (WORD&lt;TAB&gt;reference&apos;s result&lt;TAB&gt;program&apos;s
+                       result) or the number of words on which they agree.
+                       Both use the same step limit and the same loop
+                       detection; a word on which both reach the limit counts
+                       as agreeing. Exit status 0 when they agree on all, 1
+                       when they differ
+  --all                with --compare, shows every word on which they differ
+  vren-run --steps-by-length N PROGRAM.vrn
+                       runs the program on every word over its alphabet up to
+                       length N and writes, as TSV, by length: words, maximum
+                       and mean of the labels executed
+  --threads N          how many threads to use in these two modes (default:
+                       one per core); the result is the same with any number.
+                       Without --max-memory, the default memory limit is
+                       shared among them
+</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>; em </source>
+        <translation>; on </translation>
+    </message>
+</context>
+<context>
+    <name>controle</name>
+    <message>
+        <source>Computação interrompida</source>
+        <translation>Computation interrupted</translation>
+    </message>
+</context>
+<context>
+    <name>dialogo_editor</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>documento</name>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>execucao</name>
+    <message>
+        <source>Palavra Aceita</source>
+        <translation>Word accepted</translation>
+    </message>
+    <message>
+        <source>Palavra Rejeitada</source>
+        <translation>Word rejected</translation>
+    </message>
+    <message>
+        <source>Palavra Rejeitada por Indefinição</source>
+        <translation>Rejected: no transition for the symbol read</translation>
+    </message>
+    <message>
+        <source>Computação interrompida: rótulo sem transição de saída</source>
+        <translation>Computation stopped: label without an outgoing transition</translation>
+    </message>
+    <message>
+        <source>O rótulo Partida não tem transição de saída: a computação não começa</source>
+        <translation>The start label has no outgoing transition: the computation does not begin</translation>
+    </message>
+    <message>
+        <source>Computação interrompida: limite de passos atingido</source>
+        <translation>Computation stopped: step limit reached</translation>
+    </message>
+    <message>
+        <source>Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X e nunca vai parar</source>
+        <translation>Infinite loop: the machine came back to the same label with the same content of X and will never halt</translation>
+    </message>
+    <message>
+        <source>Computação interrompida: limite de memória atingido</source>
+        <translation>Computation stopped: memory limit reached</translation>
+    </message>
+</context>
+<context>
+    <name>exercicio</name>
+    <message>
+        <source>o conteúdo acaba no meio de </source>
+        <translation>the content ends in the middle of </translation>
+    </message>
+    <message>
+        <source> grande demais</source>
+        <translation> too large</translation>
+    </message>
+    <message>
+        <source> do conteúdo descomprimido: </source>
+        <translation> of the uncompressed content: </translation>
+    </message>
+    <message>
+        <source>byte 0: o arquivo não começa com &quot;VRNX&quot;; não é um exercício do simulador</source>
+        <translation>byte 0: the file does not begin with &quot;VRNX&quot;; it is not an exercise of the simulator</translation>
+    </message>
+    <message>
+        <source>: o arquivo acaba no cabeçalho, que tem </source>
+        <translation>: the file ends inside the header, which has </translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source>byte 4: o arquivo é da versão </source>
+        <translation>byte 4: the file is of version </translation>
+    </message>
+    <message>
+        <source> do formato de exercícios, e este programa lê a versão </source>
+        <translation> of the exercise format, and this program reads version </translation>
+    </message>
+    <message>
+        <source>byte 6: o conteúdo diz ter </source>
+        <translation>byte 6: the content claims </translation>
+    </message>
+    <message>
+        <source> bytes, mais que o limite de </source>
+        <translation> bytes, more than the limit of </translation>
+    </message>
+    <message>
+        <source> bytes, mais do que </source>
+        <translation> bytes, more than </translation>
+    </message>
+    <message>
+        <source> bytes comprimidos podem conter</source>
+        <translation> compressed bytes can hold</translation>
+    </message>
+    <message>
+        <source>: o conteúdo comprimido passa do tamanho que o cabeçalho diz (</source>
+        <translation>: the compressed content goes beyond the size the header gives (</translation>
+    </message>
+    <message>
+        <source> bytes)</source>
+        <translation> bytes)</translation>
+    </message>
+    <message>
+        <source>: o conteúdo comprimido acaba antes do fim (</source>
+        <translation>: the compressed content ends before its end (</translation>
+    </message>
+    <message>
+        <source> bytes); o arquivo está cortado</source>
+        <translation> bytes); the file is cut short</translation>
+    </message>
+    <message>
+        <source>: o conteúdo comprimido está danificado (zlib: </source>
+        <translation>: the compressed content is damaged (zlib: </translation>
+    </message>
+    <message>
+        <source>dados inválidos</source>
+        <translation>invalid data</translation>
+    </message>
+    <message>
+        <source>: há </source>
+        <translation>: there are </translation>
+    </message>
+    <message>
+        <source> bytes depois do fim do conteúdo</source>
+        <translation> bytes after the end of the content</translation>
+    </message>
+    <message>
+        <source>byte 10: a soma de verificação (CRC-32) do conteúdo não confere; o arquivo está danificado</source>
+        <translation>byte 10: the checksum (CRC-32) of the content does not match; the file is damaged</translation>
+    </message>
+    <message>
+        <source>o critério</source>
+        <translation>the criterion</translation>
+    </message>
+    <message>
+        <source>critério desconhecido (</source>
+        <translation>unknown criterion (</translation>
+    </message>
+    <message>
+        <source>o comprimento</source>
+        <translation>the length</translation>
+    </message>
+    <message>
+        <source> maior que 64</source>
+        <translation> greater than 64</translation>
+    </message>
+    <message>
+        <source>o limite de passos</source>
+        <translation>the step limit</translation>
+    </message>
+    <message>
+        <source>o alfabeto</source>
+        <translation>the alphabet</translation>
+    </message>
+    <message>
+        <source>o alfabeto repete um símbolo</source>
+        <translation>the alphabet repeats a symbol</translation>
+    </message>
+    <message>
+        <source>o enunciado</source>
+        <translation>the statement</translation>
+    </message>
+    <message>
+        <source>o enunciado não é texto UTF-8 válido</source>
+        <translation>the statement is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>o número de palavras</source>
+        <translation>the number of words</translation>
+    </message>
+    <message>
+        <source>o número de palavras (</source>
+        <translation>the number of words (</translation>
+    </message>
+    <message>
+        <source>) não é o das palavras até o comprimento </source>
+        <translation>) is not that of the words up to length </translation>
+    </message>
+    <message>
+        <source> sobre </source>
+        <translation> over </translation>
+    </message>
+    <message>
+        <source> símbolos</source>
+        <translation> symbols</translation>
+    </message>
+    <message>
+        <source>os resultados</source>
+        <translation>the results</translation>
+    </message>
+    <message>
+        <source>resultado desconhecido (</source>
+        <translation>unknown result (</translation>
+    </message>
+    <message>
+        <source>) da palavra </source>
+        <translation>) of word </translation>
+    </message>
+    <message>
+        <source>sobra um resultado depois da última palavra</source>
+        <translation>a result is left over after the last word</translation>
+    </message>
+    <message>
+        <source>o X final esperado</source>
+        <translation>the expected final X</translation>
+    </message>
+    <message>
+        <source>o número de palavras extras</source>
+        <translation>the number of extra words</translation>
+    </message>
+    <message>
+        <source>número de palavras extras impossível (</source>
+        <translation>impossible number of extra words (</translation>
+    </message>
+    <message>
+        <source>uma palavra extra</source>
+        <translation>an extra word</translation>
+    </message>
+    <message>
+        <source>palavra extra </source>
+        <translation>extra word </translation>
+    </message>
+    <message>
+        <source> não é mais longa que o comprimento </source>
+        <translation> is not longer than the length </translation>
+    </message>
+    <message>
+        <source> tem um símbolo fora do alfabeto</source>
+        <translation> has a symbol outside the alphabet</translation>
+    </message>
+    <message>
+        <source> está fora da ordem de tamanho e do alfabeto</source>
+        <translation> is out of the order of length and alphabet</translation>
+    </message>
+    <message>
+        <source>o resultado de uma palavra extra</source>
+        <translation>the result of an extra word</translation>
+    </message>
+    <message>
+        <source>o X final esperado de uma palavra extra</source>
+        <translation>the expected final X of an extra word</translation>
+    </message>
+    <message>
+        <source> bytes depois da última palavra extra</source>
+        <translation> bytes after the last extra word</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: </source>
+        <translation>The file could not be opened: </translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: não é um arquivo comum</source>
+        <translation>The file could not be opened: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>O arquivo é grande demais para um exercício: tem </source>
+        <translation>The file is too large for an exercise: it has </translation>
+    </message>
+    <message>
+        <source> bytes, e o limite é de 256 MiB</source>
+        <translation> bytes, and the limit is 256 MiB</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivo: </source>
+        <translation>Error reading the file: </translation>
+    </message>
+    <message>
+        <source>há palavras demais até o comprimento </source>
+        <translation>there are too many words up to length </translation>
+    </message>
+    <message>
+        <source> símbolos (um exercício tem até </source>
+        <translation> symbols (an exercise has at most </translation>
+    </message>
+    <message>
+        <source>); use um comprimento menor</source>
+        <translation>); use a shorter length</translation>
+    </message>
+    <message>
+        <source>: o símbolo </source>
+        <translation>: the symbol </translation>
+    </message>
+    <message>
+        <source> não é do alfabeto de entrada do modelo</source>
+        <translation> is not in the model&apos;s input alphabet</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>a </source>
+        <translation>the </translation>
+    </message>
+    <message>
+        <source>) da </source>
+        <translation>) of </translation>
+    </message>
+</context>
+<context>
+    <name>exercicio_cli</name>
+    <message>
+        <source>vren-run: %s
+Use &apos;vren-run --help&apos; para ver as opções.
+</source>
+        <translation>vren-run: %s
+Use &apos;vren-run --help&apos; to see the options.
+</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>arquivo não encontrado</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>O programa não pôde ser conferido: </source>
+        <translation>The program could not be checked: </translation>
+    </message>
+    <message>
+        <source> palavras até o tamanho </source>
+        <translation> words up to length </translation>
+    </message>
+    <message>
+        <source> conferem</source>
+        <translation> match</translation>
+    </message>
+    <message>
+        <source> palavras mais longas)</source>
+        <translation> longer words)</translation>
+    </message>
+    <message>
+        <source>A menor palavra em que o programa difere: </source>
+        <translation>The shortest word on which the program differs: </translation>
+    </message>
+    <message>
+        <source>.
+O programa: </source>
+        <translation>.
+The program: </translation>
+    </message>
+    <message>
+        <source>), após </source>
+        <translation>), after </translation>
+    </message>
+    <message>
+        <source> passos</source>
+        <translation> steps</translation>
+    </message>
+    <message>
+        <source> símbolos)</source>
+        <translation> symbols)</translation>
+    </message>
+    <message>
+        <source>A execução terminou no rótulo </source>
+        <translation>The run ended at label </translation>
+    </message>
+    <message>
+        <source>Nota </source>
+        <translation>Score </translation>
+    </message>
+    <message>
+        <source> (a média, entre os comprimentos, da parte das palavras que conferem): </source>
+        <translation> (the mean, over the lengths, of the share of words that match): </translation>
+    </message>
+    <message>
+        <source>--make-exercise pede um só programa: MODELO.vrn</source>
+        <translation>--make-exercise takes a single program: MODEL.vrn</translation>
+    </message>
+    <message>
+        <source>--make-exercise pede --statement ENUNCIADO.txt</source>
+        <translation>--make-exercise needs --statement STATEMENT.txt</translation>
+    </message>
+    <message>
+        <source>--make-exercise pede --output EXERCICIO.vrnx</source>
+        <translation>--make-exercise needs --output EXERCISE.vrnx</translation>
+    </message>
+    <message>
+        <source>--gradescope e --csv são de --grade</source>
+        <translation>--gradescope and --csv belong to --grade</translation>
+    </message>
+    <message>
+        <source>--make-exercise não se usa com --json</source>
+        <translation>--make-exercise is not used with --json</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s; o exercício não foi gravado
+</source>
+        <translation>vren-run: interrupted by %s; the exercise was not saved
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: não foi possível gravar o exercício: %s
+</source>
+        <translation>vren-run: %s: could not save the exercise: %s
+</translation>
+    </message>
+    <message>
+        <source> palavras (</source>
+        <translation> words (</translation>
+    </message>
+    <message>
+        <source> até o comprimento </source>
+        <translation> up to length </translation>
+    </message>
+    <message>
+        <source> sobre </source>
+        <translation> over </translation>
+    </message>
+    <message>
+        <source> extras), critério </source>
+        <translation> extra), criterion </translation>
+    </message>
+    <message>
+        <source>, limite de </source>
+        <translation>, limit of </translation>
+    </message>
+    <message>
+        <source> passos, </source>
+        <translation> steps, </translation>
+    </message>
+    <message>
+        <source> bytes
+</source>
+        <translation> bytes
+</translation>
+    </message>
+    <message>
+        <source> palavras deixadas de fora porque o modelo não parou nelas (</source>
+        <translation> words left out because the model did not halt on them (</translation>
+    </message>
+    <message>
+        <source> no limite de passos, </source>
+        <translation> at the step limit, </translation>
+    </message>
+    <message>
+        <source> em laço infinito, </source>
+        <translation> in an infinite loop, </translation>
+    </message>
+    <message>
+        <source> no limite de memória)
+</source>
+        <translation> at the memory limit)
+</translation>
+    </message>
+    <message>
+        <source> palavras extras ignoradas: repetidas, ou não mais longas que o comprimento
+</source>
+        <translation> extra words ignored: repeated, or not longer than the length
+</translation>
+    </message>
+    <message>
+        <source>--grade pede o exercício e ao menos um programa: EXERCICIO.vrnx ALUNO.vrn...</source>
+        <translation>--grade takes the exercise and at least one program: EXERCISE.vrnx STUDENT.vrn...</translation>
+    </message>
+    <message>
+        <source>--statement, --output, --extra e --criterion são de --make-exercise</source>
+        <translation>--statement, --output, --extra and --criterion belong to --make-exercise</translation>
+    </message>
+    <message>
+        <source>--grade usa o comprimento do exercício; não dê --max-length</source>
+        <translation>--grade uses the exercise&apos;s length; do not give --max-length</translation>
+    </message>
+    <message>
+        <source>--grade usa o limite de passos do exercício; não dê --max-steps</source>
+        <translation>--grade uses the exercise&apos;s step limit; do not give --max-steps</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser lido: </source>
+        <translation>the file could not be read: </translation>
+    </message>
+    <message>
+        <source>o programa não passou na verificação:</source>
+        <translation>the program did not pass verification:</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s; %zu de %zu programas têm nota
+</source>
+        <translation>vren-run: interrupted by %s; %zu of %zu programs have a score
+</translation>
+    </message>
+    <message>
+        <source> palavras até o comprimento </source>
+        <translation> words up to length </translation>
+    </message>
+    <message>
+        <source>vren-run: não foi possível escrever a saída
+</source>
+        <translation>vren-run: could not write the output
+</translation>
+    </message>
+    <message>
+        <source>falta o valor depois de </source>
+        <translation>missing value after </translation>
+    </message>
+    <message>
+        <source>o valor de </source>
+        <translation>the value of </translation>
+    </message>
+    <message>
+        <source> está vazio</source>
+        <translation> is empty</translation>
+    </message>
+    <message>
+        <source>--make-exercise e --grade não podem ser usados juntos</source>
+        <translation>--make-exercise and --grade cannot be used together</translation>
+    </message>
+    <message>
+        <source>critério desconhecido &apos;</source>
+        <translation>unknown criterion &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; (--criterion aceitacao, resultado ou x-final)</source>
+        <translation>&apos; (--criterion aceitacao, resultado or x-final)</translation>
+    </message>
+    <message>
+        <source>vren-run: memória insuficiente
+</source>
+        <translation>vren-run: not enough memory
+</translation>
+    </message>
+    <message>
+        <source>
+Exercícios:
+  vren-run --make-exercise MODELO.vrn --max-length N --statement ENUNCIADO.txt
+           --output EXERCICIO.vrnx [--extra PALAVRAS.txt] [--criterion C]
+                       executa o modelo sobre todas as palavras do seu alfabeto
+                       de entrada até o comprimento N (padrão 8) e sobre as
+                       palavras extras (uma por linha, mais longas que N) e
+                       grava o exercício: o enunciado (texto UTF-8), o alfabeto,
+                       N, o limite de passos e o resultado esperado de cada
+                       palavra, sem o fluxograma do modelo. As palavras em que
+                       o modelo não para (limite de passos, laço, memória)
+                       ficam de fora, e a saída diz quantas. Sem --max-steps,
+                       o limite do exercício é 20 vezes o maior número de
+                       passos do modelo numa palavra (no mínimo 10000)
+  --criterion C        o que é concordar: aceitacao (padrão: a execução para e
+                       aceita exatamente quando a do modelo aceita), resultado
+                       (o mesmo fim: ACEITA, REJEITADA, INDEFINICAO, ...) ou
+                       x-final (o mesmo fim e o mesmo X final)
+  vren-run --grade EXERCICIO.vrnx ALUNO.vrn... [--json] [--gradescope DIR]
+           [--csv ARQUIVO]
+                       confere cada programa com o exercício; uma linha por
+                       arquivo: arquivo, nota (0 a 100, a média entre os
+                       comprimentos da parte das palavras que conferem),
+                       palavras conferidas, CORRETO, DIFERE ou ERRO e, quando
+                       difere, a menor palavra em que difere com o resultado
+                       esperado e o obtido (e os dois X, com x-final). Com
+                       --json, uma linha JSON por arquivo. Código de saída 0
+                       quando todos estão certos, 1 quando algum difere ou não
+                       pôde ser conferido, 2 quando o exercício não pode ser
+                       lido
+  --gradescope DIR     grava DIR/results.json no formato do autograder do
+                       Gradescope (nota e retorno de cada arquivo)
+  --csv ARQUIVO        grava uma linha por arquivo, para planilhas
+</source>
+        <translation>
+Exercises:
+  vren-run --make-exercise MODEL.vrn --max-length N --statement STATEMENT.txt
+           --output EXERCISE.vrnx [--extra WORDS.txt] [--criterion C]
+                       runs the model on every word over its input alphabet up
+                       to length N (default 8) and on the extra words (one per
+                       line, longer than N) and saves the exercise: the
+                       statement (UTF-8 text), the alphabet, N, the step limit
+                       and the expected result of each word, without the
+                       model&apos;s flowchart. The words on which the model does
+                       not halt (step limit, loop, memory) are left out, and
+                       the output says how many. Without --max-steps, the
+                       exercise&apos;s limit is 20 times the model&apos;s largest number
+                       of steps on a word (at least 10000)
+  --criterion C        what agreeing means: aceitacao (default: the run halts
+                       and accepts exactly when the model&apos;s accepts), resultado
+                       (the same ending: ACEITA, REJEITADA, INDEFINICAO, ...)
+                       or x-final (the same ending and the same final X)
+  vren-run --grade EXERCISE.vrnx STUDENT.vrn... [--json] [--gradescope DIR]
+           [--csv FILE]
+                       checks each program against the exercise; one line per
+                       file: file, score (0 to 100, the mean over the lengths
+                       of the share of words that match), words checked,
+                       CORRETO, DIFERE or ERRO and, when it differs, the
+                       shortest word on which it differs with the expected and
+                       the obtained result (and both X, with x-final). With
+                       --json, one JSON line per file. Exit status 0 when all
+                       are right, 1 when one differs or could not be checked, 2
+                       when the exercise cannot be read
+  --gradescope DIR     writes DIR/results.json in the format of Gradescope&apos;s
+                       autograder (score and feedback for each file)
+  --csv FILE           writes one line per file, for spreadsheets
+</translation>
+    </message>
+    <message>
+        <source>Correto: as </source>
+        <translation>Correct: all </translation>
+    </message>
+    <message>
+        <source> (com </source>
+        <translation> (with </translation>
+    </message>
+</context>
+<context>
+    <name>exercicios</name>
+    <message>
+        <source>Exercícios VREN (*.vrnx)</source>
+        <translation>VREN Exercises (*.vrnx)</translation>
+    </message>
+    <message>
+        <source>Todos os Arquivos (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>E&amp;xercícios</source>
+        <translation>E&amp;xercises</translation>
+    </message>
+    <message>
+        <source>Abrir Exercício...</source>
+        <translation>Open Exercise...</translation>
+    </message>
+    <message>
+        <source>Conferir com Modelo...</source>
+        <translation>Check Against Model...</translation>
+    </message>
+    <message>
+        <source>Exe&amp;mplos</source>
+        <translation>Exa&amp;mples</translation>
+    </message>
+    <message>
+        <source>A palavra está em X: verifique o programa e execute-o passo a passo.</source>
+        <translation>The word is in X: verify the program and run it step by step.</translation>
+    </message>
+</context>
+<context>
+    <name>exporta</name>
+    <message>
+        <source>Não foi possível preparar o PDF da figura.</source>
+        <translation>The figure&apos;s PDF could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Não foi possível preparar a figura.</source>
+        <translation>The figure could not be prepared.</translation>
+    </message>
+</context>
+<context>
+    <name>ferramentas</name>
+    <message>
+        <source>Rótulo Partida</source>
+        <translation>Start Label</translation>
+    </message>
+    <message>
+        <source>Rótulo Ler</source>
+        <translation>Read Label</translation>
+    </message>
+    <message>
+        <source>Rótulo Atribuição</source>
+        <translation>Assignment Label</translation>
+    </message>
+    <message>
+        <source>Rótulo Parada (Aceita/Rejeita)</source>
+        <translation>Halt Label (Accept/Reject)</translation>
+    </message>
+    <message>
+        <source>Exclui Rótulo</source>
+        <translation>Delete Label</translation>
+    </message>
+    <message>
+        <source>Inclui Transação</source>
+        <translation>Add Transition</translation>
+    </message>
+</context>
+<context>
+    <name>figura</name>
+    <message>
+        <source>Máquina de VREN - </source>
+        <translation>VREN Machine - </translation>
+    </message>
+    <message>
+        <source>Não foi possível começar a impressão.</source>
+        <translation>Printing could not start.</translation>
+    </message>
+    <message>
+        <source>A impressão não terminou.</source>
+        <translation>Printing did not finish.</translation>
+    </message>
+</context>
+<context>
+    <name>fluxograma</name>
+    <message>
+        <source>Criar Programa</source>
+        <translation>Create Program</translation>
+    </message>
+    <message>
+        <source>Alfabeto de Entrada</source>
+        <translation>Input Alphabet</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Alfabeto</source>
+        <translation>Alphabet</translation>
+    </message>
+    <message>
+        <source>Símbolo Auxiliar</source>
+        <translation>Auxiliary Symbol</translation>
+    </message>
+    <message>
+        <source>Símbolo para a Palavra Vazia</source>
+        <translation>Empty Word Symbol</translation>
+    </message>
+    <message>
+        <source>Nome do programa:</source>
+        <translation>Program name:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Insira o alfabeto de entrada</source>
+        <translation>Enter the input alphabet</translation>
+    </message>
+</context>
+<context>
+    <name>formexecucao</name>
+    <message>
+        <source>Executar Programa</source>
+        <translation>Run Program</translation>
+    </message>
+    <message>
+        <source>Pára a Computação</source>
+        <translation>Stop the Computation</translation>
+    </message>
+    <message>
+        <source>Realiza Computação</source>
+        <translation>Run Computation</translation>
+    </message>
+    <message>
+        <source>Realiza Computação Passo a Passo</source>
+        <translation>Run Computation Step by Step</translation>
+    </message>
+    <message>
+        <source>Voltar um Passo</source>
+        <translation>Step Back</translation>
+    </message>
+    <message>
+        <source>Animar Computação</source>
+        <translation>Animate Computation</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Voltar um Passo: Ctrl+Esquerda ou Backspace</source>
+        <translation>Step Back: Ctrl+Left or Backspace</translation>
+    </message>
+    <message>
+        <source> rótulos/s</source>
+        <translation> labels/s</translation>
+    </message>
+    <message>
+        <source>Velocidade da Animação</source>
+        <translation>Animation Speed</translation>
+    </message>
+    <message>
+        <source>Velocidade da Animação (rótulos por segundo)</source>
+        <translation>Animation Speed (labels per second)</translation>
+    </message>
+    <message>
+        <source>Contador</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Rótulos executados: %1   |X| = %2</source>
+        <translation>Labels executed: %1   |X| = %2</translation>
+    </message>
+    <message>
+        <source>Testar Palavras...</source>
+        <translation>Test Words...</translation>
+    </message>
+</context>
+<context>
+    <name>formexercicio</name>
+    <message>
+        <source>Fluxogramas VREN (*.vrn)</source>
+        <translation>VREN Flowcharts (*.vrn)</translation>
+    </message>
+    <message>
+        <source>Todos os Arquivos (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>ε (a palavra vazia)</source>
+        <translation>ε (the empty word)</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>aceitação (aceitar exatamente as mesmas palavras)</source>
+        <translation>acceptance (accept exactly the same words)</translation>
+    </message>
+    <message>
+        <source>resultado (o mesmo fim da execução)</source>
+        <translation>result (the same ending of the run)</translation>
+    </message>
+    <message>
+        <source>X final (o mesmo fim e o mesmo conteúdo de X)</source>
+        <translation>final X (the same ending and the same content of X)</translation>
+    </message>
+    <message>
+        <source>… (%1 símbolos)</source>
+        <translation>… (%1 symbols)</translation>
+    </message>
+    <message>
+        <source>Nota por comprimento</source>
+        <translation>Score by length</translation>
+    </message>
+    <message>
+        <source>comprimento %1: %2 de %3 (%4%)</source>
+        <translation>length %1: %2 of %3 (%4%)</translation>
+    </message>
+    <message>
+        <source>nota: %1</source>
+        <translation>score: %1</translation>
+    </message>
+    <message>
+        <source>nota</source>
+        <translation>score</translation>
+    </message>
+    <message>
+        <source>Palavras que conferem, por comprimento</source>
+        <translation>Words that match, by length</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Nenhum exercício aberto</source>
+        <translation>No exercise open</translation>
+    </message>
+    <message>
+        <source>Enunciado</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>Abra um exercício no menu Exercícios, ou compare o programa com um modelo.</source>
+        <translation>Open an exercise from the Exercises menu, or compare the program with a model.</translation>
+    </message>
+    <message>
+        <source>&amp;Conferir</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>Confere o programa com o exercício em todas as suas palavras</source>
+        <translation>Checks the program against the exercise on all its words</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Progresso</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Pôr a Palavra em &amp;X</source>
+        <translation>Put the Word in &amp;X</translation>
+    </message>
+    <message>
+        <source>Põe em X a menor palavra em que o programa difere, para executá-la passo a passo</source>
+        <translation>Puts in X the shortest word on which the program differs, to run it step by step</translation>
+    </message>
+    <message>
+        <source>Sem exercício, com um programa modelo:</source>
+        <translation>Without an exercise, with a model program:</translation>
+    </message>
+    <message>
+        <source>Comprimento má&amp;ximo:</source>
+        <translation>Ma&amp;ximum length:</translation>
+    </message>
+    <message>
+        <source>Comprimento máximo</source>
+        <translation>Maximum length</translation>
+    </message>
+    <message>
+        <source>C&amp;ritério:</source>
+        <translation>C&amp;riterion:</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterion</translation>
+    </message>
+    <message>
+        <source>aceitação</source>
+        <translation>acceptance</translation>
+    </message>
+    <message>
+        <source>resultado</source>
+        <translation>result</translation>
+    </message>
+    <message>
+        <source>X final</source>
+        <translation>final X</translation>
+    </message>
+    <message>
+        <source>Comparar com &amp;Modelo...</source>
+        <translation>Compare with &amp;Model...</translation>
+    </message>
+    <message>
+        <source>Confere o programa com um fluxograma modelo em todas as palavras do alfabeto do modelo até o comprimento máximo, como um exercício feito dele</source>
+        <translation>Checks the program against a model flowchart on every word over the model&apos;s alphabet up to the maximum length, as an exercise made from it</translation>
+    </message>
+    <message>
+        <source>%1 palavras: todas até o comprimento %2 sobre %3</source>
+        <translation>%1 words: all up to length %2 over %3</translation>
+    </message>
+    <message>
+        <source> e %1 mais longas</source>
+        <translation> and %1 longer ones</translation>
+    </message>
+    <message>
+        <source> não passou na verificação; corrija-o antes de conferir:
+</source>
+        <translation> did not pass verification; correct it before checking:
+</translation>
+    </message>
+    <message>
+        <source>O programa</source>
+        <translation>The program</translation>
+    </message>
+    <message>
+        <source>Comparar com Modelo...</source>
+        <translation>Compare with Model...</translation>
+    </message>
+    <message>
+        <source>: Linha %1: </source>
+        <translation>: Line %1: </translation>
+    </message>
+    <message>
+        <source>Comparação com %1</source>
+        <translation>Comparison with %1</translation>
+    </message>
+    <message>
+        <source>Todas as palavras sobre o alfabeto do modelo até o comprimento %1. Critério: </source>
+        <translation>All the words over the model&apos;s alphabet up to length %1. Criterion: </translation>
+    </message>
+    <message>
+        <source>Conferindo...</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>Memória insuficiente: a conferência parou.</source>
+        <translation>Not enough memory: the check stopped.</translation>
+    </message>
+    <message>
+        <source>Conferência cancelada.</source>
+        <translation>Check cancelled.</translation>
+    </message>
+    <message>
+        <source>Correto: as %1 palavras até o tamanho %2 conferem</source>
+        <translation>Correct: all %1 words up to length %2 match</translation>
+    </message>
+    <message>
+        <source> (com %1 mais longas)</source>
+        <translation> (with %1 longer ones)</translation>
+    </message>
+    <message>
+        <source>A menor palavra em que o programa difere: %1.
+</source>
+        <translation>The shortest word on which the program differs: %1.
+</translation>
+    </message>
+    <message>
+        <source>Esperado: a palavra é aceita.</source>
+        <translation>Expected: the word is accepted.</translation>
+    </message>
+    <message>
+        <source>Esperado: a palavra não é aceita.</source>
+        <translation>Expected: the word is not accepted.</translation>
+    </message>
+    <message>
+        <source>Esperado: %1</source>
+        <translation>Expected: %1</translation>
+    </message>
+    <message>
+        <source>, com X = </source>
+        <translation>, with X = </translation>
+    </message>
+    <message>
+        <source>
+O programa: %1, após %2 %3</source>
+        <translation>
+The program: %1, after %2 %3</translation>
+    </message>
+    <message>
+        <source>rótulo executado</source>
+        <translation>label executed</translation>
+    </message>
+    <message>
+        <source>rótulos executados</source>
+        <translation>labels executed</translation>
+    </message>
+    <message>
+        <source>
+A execução terminou no rótulo destacado no fluxograma: “%1”.</source>
+        <translation>
+The run ended at the label highlighted in the flowchart: “%1”.</translation>
+    </message>
+    <message>
+        <source>
+Nota: %1 de 100 (%2 de %3 palavras conferem; a nota é a média, entre os comprimentos, da parte das palavras que conferem).</source>
+        <translation>
+Score: %1 out of 100 (%2 of %3 words match; the score is the mean, over the lengths, of the share of words that match).</translation>
+    </message>
+    <message>
+        <source>Pare a computação antes de pôr outra palavra em X.</source>
+        <translation>Stop the computation before putting another word in X.</translation>
+    </message>
+    <message>
+        <source>. Critério: </source>
+        <translation>. Criterion: </translation>
+    </message>
+</context>
+<context>
+    <name>graficopassos</name>
+    <message>
+        <source>Passos por Comprimento</source>
+        <translation>Steps by Length</translation>
+    </message>
+    <message>
+        <source>comprimento %1: %2 %3, máximo %4, média %5</source>
+        <translation>length %1: %2 %3, maximum %4, mean %5</translation>
+    </message>
+    <message>
+        <source>palavra</source>
+        <translation>word</translation>
+    </message>
+    <message>
+        <source>palavras</source>
+        <translation>words</translation>
+    </message>
+    <message>
+        <source>Teste palavras para ver os rótulos executados por comprimento.</source>
+        <translation>Test words to see the labels executed by length.</translation>
+    </message>
+    <message>
+        <source>Rótulos executados</source>
+        <translation>Labels executed</translation>
+    </message>
+    <message>
+        <source>Comprimento da palavra</source>
+        <translation>Word length</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Mean</translation>
+    </message>
+</context>
+<context>
+    <name>idioma</name>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
+</context>
+<context>
+    <name>lista</name>
+    <message>
+        <source>O traço guarda as primeiras e as últimas linhas; as do meio são contadas aqui.</source>
+        <translation>The trace keeps the first and the last lines; the ones in between are counted here.</translation>
+    </message>
+    <message>
+        <source>Linha encurtada: X tinha %1 símbolos; o traço guarda os %2 primeiros e os %2 últimos.</source>
+        <translation>Shortened line: X had %1 symbols; the trace keeps the first %2 and the last %2.</translation>
+    </message>
+    <message>
+        <source>Execução da Máquina</source>
+        <translation>Machine Run</translation>
+    </message>
+    <message>
+        <source>Traço da execução</source>
+        <translation>Run trace</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>: os %1 primeiros e os %1 últimos símbolos, e no meio o que foi omitido.</source>
+        <translation>: the first %1 and the last %1 symbols, and in between what was left out.</translation>
+    </message>
+    <message>
+        <source>Arquivo Texto (*.txt)</source>
+        <translation>Text File (*.txt)</translation>
+    </message>
+    <message>
+        <source>semnome</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>O traço não foi gravado: a linha %1 tem o caractere &quot;%2&quot;, que o Windows-1252 não tem. Apague-o ou troque-o e grave de novo.</source>
+        <translation>The trace was not saved: line %1 has the character &quot;%2&quot;, which Windows-1252 does not have. Delete or replace it and save again.</translation>
+    </message>
+    <message>
+        <source> (cada uma guarda os %1 primeiros e os %1 últimos símbolos de X e diz quantos símbolos tinha)</source>
+        <translation> (each keeps the first %1 and the last %1 symbols of X and says how many symbols it had)</translation>
+    </message>
+    <message>
+        <source> (uma linha as conta)</source>
+        <translation> (one line counts them)</translation>
+    </message>
+    <message>
+        <source>O traço foi gravado como a janela o mostra: %1.</source>
+        <translation>The trace was saved as the window shows it: %1.</translation>
+    </message>
+    <message>
+        <source>, e </source>
+        <translation>, and </translation>
+    </message>
+    <message>
+        <source>Arquivo VREN</source>
+        <translation>VREN File</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o traço: a impressora não aceitou o trabalho.</source>
+        <translation>The trace could not be printed: the printer did not accept the job.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o traço: a impressora não começou a página nova.</source>
+        <translation>The trace could not be printed: the printer did not start the new page.</translation>
+    </message>
+    <message>
+        <source>Não foi possível terminar a impressão do traço.</source>
+        <translation>Printing the trace could not be finished.</translation>
+    </message>
+</context>
+<context>
+    <name>lote</name>
+    <message>
+        <source>a palavra não é texto UTF-8 válido</source>
+        <translation>the word is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>a palavra </source>
+        <translation>the word </translation>
+    </message>
+    <message>
+        <source> tem o caractere &apos;</source>
+        <translation> has the character &apos;</translation>
+    </message>
+    <message>
+        <source>&apos;, que não existe em Windows-1252</source>
+        <translation>&apos;, which Windows-1252 does not have</translation>
+    </message>
+    <message>
+        <source>falta o TAB entre a palavra e o resultado esperado</source>
+        <translation>the TAB between the word and the expected result is missing</translation>
+    </message>
+    <message>
+        <source>a linha tem </source>
+        <translation>the line has </translation>
+    </message>
+    <message>
+        <source>um campo</source>
+        <translation>one field</translation>
+    </message>
+    <message>
+        <source> campos</source>
+        <translation> fields</translation>
+    </message>
+    <message>
+        <source> a mais depois do resultado esperado (</source>
+        <translation> too many after the expected result (</translation>
+    </message>
+    <message>
+        <source>); cada linha é a palavra, um TAB e o resultado esperado</source>
+        <translation>); each line is the word, a TAB and the expected result</translation>
+    </message>
+    <message>
+        <source>resultado esperado desconhecido </source>
+        <translation>unknown expected result </translation>
+    </message>
+    <message>
+        <source>; use </source>
+        <translation>; use </translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>: o texto não é UTF-8 válido</source>
+        <translation>: the text is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>: o caractere &apos;</source>
+        <translation>: the character &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; não existe em Windows-1252</source>
+        <translation>&apos; does not exist in Windows-1252</translation>
+    </message>
+    <message>
+        <source>o texto não cabe em Windows-1252</source>
+        <translation>the text does not fit in Windows-1252</translation>
+    </message>
+    <message>
+        <source>o símbolo </source>
+        <translation>symbol </translation>
+    </message>
+    <message>
+        <source> do alfabeto, </source>
+        <translation> of the alphabet, </translation>
+    </message>
+    <message>
+        <source>, tem mais de um caractere; cada símbolo de uma palavra é um caractere de X</source>
+        <translation>, has more than one character; each symbol of a word is one character of X</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Começa sem a janela de abertura e sem a espera.</source>
+        <translation>Starts without the splash window and without the wait.</translation>
+    </message>
+    <message>
+        <source>Grava a figura do programa em FIGURA (.bmp, .png, .svg, .pdf ou .tex, pela extensão) e sai, sem abrir janelas.</source>
+        <translation>Writes the program&apos;s figure to FIGURE (.bmp, .png, .svg, .pdf or .tex, by the extension) and exits, without opening windows.</translation>
+    </message>
+    <message>
+        <source>FIGURA</source>
+        <translation>FIGURE</translation>
+    </message>
+    <message>
+        <source>Com --exportar para .tex: um documento LaTeX completo, não só o tikzpicture.</source>
+        <translation>With --exportar to .tex: a complete LaTeX document, not only the tikzpicture.</translation>
+    </message>
+    <message>
+        <source>Simulador da máquina de VREN: desenhe, verifique e execute programas da máquina de fila.</source>
+        <translation>Simulator of the VREN machine: draw, verify and run programs of the queue machine.</translation>
+    </message>
+    <message>
+        <source>programa</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>O programa (.vrn) a abrir.</source>
+        <translation>The program (.vrn) to open.</translation>
+    </message>
+    <message>
+        <source>[programa.vrn]</source>
+        <translation>[program.vrn]</translation>
+    </message>
+    <message>
+        <source>Sem tela funcionam vren --exportar FIGURA PROGRAMA.vrn, que grava a figura de um programa, e vren-run, que executa um programa sobre palavras.</source>
+        <translation>Without a display, vren --exportar FIGURE PROGRAM.vrn, which writes a program&apos;s figure, and vren-run, which runs a program on words, still work.</translation>
+    </message>
+    <message>
+        <source>o simulador precisa de uma tela gráfica, e a desta sessão não pôde ser usada%1. </source>
+        <translation>the simulator needs a graphical display, and this session&apos;s could not be used%1. </translation>
+    </message>
+    <message>
+        <source>o simulador precisa de uma tela gráfica (X11 ou Wayland), e esta sessão não tem nenhuma (DISPLAY e WAYLAND_DISPLAY estão vazias). </source>
+        <translation>the simulator needs a graphical display (X11 or Wayland), and this session has none (DISPLAY and WAYLAND_DISPLAY are empty). </translation>
+    </message>
+    <message>
+        <source>: a figura não tem uma extensão conhecida; as formas são .bmp (bitmap), .png, .svg, .pdf e .tex (TikZ)</source>
+        <translation>: the figure has no known extension; the forms are .bmp (bitmap), .png, .svg, .pdf and .tex (TikZ)</translation>
+    </message>
+    <message>
+        <source>--exportar pede um programa (.vrn): vren --exportar FIGURA PROGRAMA.vrn</source>
+        <translation>--exportar needs a program (.vrn): vren --exportar FIGURE PROGRAM.vrn</translation>
+    </message>
+    <message>
+        <source>A língua da interface: pt (português) ou en (inglês).</source>
+        <translation>The language of the interface: pt (Portuguese) or en (English).</translation>
+    </message>
+    <message>
+        <source>--idioma pede pt (português) ou en (inglês), não &quot;%1&quot;</source>
+        <translation>--idioma takes pt (Portuguese) or en (English), not &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>opcoes</name>
+    <message>
+        <source>Instruções</source>
+        <translation>Instructions</translation>
+    </message>
+</context>
+<context>
+    <name>palavra</name>
+    <message>
+        <source>X tem %1 símbolos; a grade mostra os primeiros %2.</source>
+        <translation>X has %1 symbols; the grid shows the first %2.</translation>
+    </message>
+    <message>
+        <source>Palavra</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Variável X, um símbolo por célula</source>
+        <translation>Variable X, one symbol per cell</translation>
+    </message>
+    <message>
+        <source>Inserir Palavra</source>
+        <translation>Enter Word</translation>
+    </message>
+    <message>
+        <source>Digite a palavra a ser inserida:</source>
+        <translation>Type the word to put in X:</translation>
+    </message>
+</context>
+<context>
+    <name>parada</name>
+    <message>
+        <source>Condição de Parada</source>
+        <translation>Halt Condition</translation>
+    </message>
+    <message>
+        <source>Que tipo de condição de parada você deseja?</source>
+        <translation>Which kind of halt condition do you want?</translation>
+    </message>
+    <message>
+        <source>Parada</source>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <source>Aceita</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Rejeita</source>
+        <translation>Reject</translation>
+    </message>
+</context>
+<context>
+    <name>principal</name>
+    <message>
+        <source>Simulador Máquina de VREN</source>
+        <translation>VREN Machine Simulator</translation>
+    </message>
+    <message>
+        <source>Área do Fluxograma</source>
+        <translation>Flowchart Area</translation>
+    </message>
+    <message>
+        <source>Barra de Estado</source>
+        <translation>Status Bar</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Novo...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <source>A&amp;brir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>Salvar &amp;Como...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir Fluxograma</source>
+        <translation>&amp;Print Flowchart</translation>
+    </message>
+    <message>
+        <source>Sai&amp;r</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Programa</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Variável X</source>
+        <translation>Variable X</translation>
+    </message>
+    <message>
+        <source>&amp;Opções</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Área de Trabalho...</source>
+        <translation>Work Area...</translation>
+    </message>
+    <message>
+        <source>Cores...</source>
+        <translation>Colours...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Barra de Ferramentas</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Novo Programa</source>
+        <translation>New Program</translation>
+    </message>
+    <message>
+        <source>Abre Arquivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Salva Arquivo</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Imprime Fluxograma</source>
+        <translation>Print Flowchart</translation>
+    </message>
+    <message>
+        <source>Copia Figura Para Área de Transferência</source>
+        <translation>Copy Figure to Clipboard</translation>
+    </message>
+    <message>
+        <source>Salva Figura</source>
+        <translation>Save Figure</translation>
+    </message>
+    <message>
+        <source>Cria Programa</source>
+        <translation>Create Program</translation>
+    </message>
+    <message>
+        <source>Edita Variável X</source>
+        <translation>Edit Variable X</translation>
+    </message>
+    <message>
+        <source>Verifica Programa</source>
+        <translation>Verify Program</translation>
+    </message>
+    <message>
+        <source>Variável</source>
+        <translation>Variable</translation>
+    </message>
+</context>
+<context>
+    <name>sobre</name>
+    <message>
+        <source>Sobre o Simulador Vren...</source>
+        <translation>About the VREN Simulator...</translation>
+    </message>
+    <message>
+        <source>Ícone do Simulador</source>
+        <translation>Simulator Icon</translation>
+    </message>
+    <message>
+        <source>Simulador de Máquina de VREN</source>
+        <translation>VREN Machine Simulator</translation>
+    </message>
+    <message>
+        <source>Versão %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Um simulador da máquina de fila VREN para o ensino da teoria da computação: desenhe o fluxograma, escreva a palavra em X, verifique o programa e execute-o de uma vez ou passo a passo, acompanhando o traço de X.
+
+Os alunos desenham e executam programas; os professores avaliam muitas palavras de uma vez com vren-run.
+
+Programa livre, feito com C++ e Qt.
+Licença: GPL-3.0-or-later.</source>
+        <translation>A simulator of the VREN queue machine for teaching the theory of computation: draw the flowchart, write the word in X, verify the program and run it all at once or step by step, following the trace of X.
+
+Students draw and run programs; teachers assess many words at once with vren-run.
+
+Free software, made with C++ and Qt.
+Licence: GPL-3.0-or-later.</translation>
+    </message>
+</context>
+<context>
+    <name>substitui</name>
+    <message>
+        <source>Não foi possível gravar o arquivo: </source>
+        <translation>The file could not be saved: </translation>
+    </message>
+    <message>
+        <source>; o arquivo não foi alterado</source>
+        <translation>; the file was not changed</translation>
+    </message>
+    <message>
+        <source>; o conteúdo anterior foi mantido</source>
+        <translation>; the previous content was kept</translation>
+    </message>
+    <message>
+        <source>arquivo ou pasta não encontrado</source>
+        <translation>file or folder not found</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>é uma pasta, não um arquivo</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>there is no free space on the disk</translation>
+    </message>
+    <message>
+        <source>o disco só permite leitura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>um nome do caminho não é uma pasta</source>
+        <translation>a name in the path is not a folder</translation>
+    </message>
+    <message>
+        <source>nome de arquivo longo demais</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>a cota de disco foi excedida</source>
+        <translation>the disk quota was exceeded</translation>
+    </message>
+    <message>
+        <source>erro de entrada e saída (</source>
+        <translation>input/output error (</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo: não é um arquivo comum</source>
+        <translation>The file could not be saved: it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>testapalavras</name>
+    <message>
+        <source>Palavras e resultados (*.tsv *.txt)</source>
+        <translation>Words and results (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Todos os Arquivos (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>Fluxogramas VREN (*.vrn)</source>
+        <translation>VREN Flowcharts (*.vrn)</translation>
+    </message>
+    <message>
+        <source>linha com problema</source>
+        <translation>line with a problem</translation>
+    </message>
+    <message>
+        <source>linhas com problema</source>
+        <translation>lines with a problem</translation>
+    </message>
+    <message>
+        <source>(vazia)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>… (%1 símbolos)</source>
+        <translation>… (%1 symbols)</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>A palavra vazia</source>
+        <translation>The empty word</translation>
+    </message>
+    <message>
+        <source>Palavra</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Rótulos executados</source>
+        <translation>Labels executed</translation>
+    </message>
+    <message>
+        <source>X final</source>
+        <translation>final X</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>Confere</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>Testar Palavras</source>
+        <translation>Test Words</translation>
+    </message>
+    <message>
+        <source>&amp;Palavras, uma por linha (TAB e o resultado esperado, se quiser):</source>
+        <translation>&amp;Words, one per line (TAB and the expected result, if you like):</translation>
+    </message>
+    <message>
+        <source>Palavras</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <source>Uma palavra por linha; depois de um TAB, o resultado esperado: ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA ou MEMORIA. A palavra vazia é uma linha que começa pelo TAB.</source>
+        <translation>One word per line; after a TAB, the expected result: ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA or MEMORIA. The empty word is a line that starts with the TAB.</translation>
+    </message>
+    <message>
+        <source>Carregar...</source>
+        <translation>Load...</translation>
+    </message>
+    <message>
+        <source>Salvar...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>&amp;Testar</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>Comprimento &amp;máximo:</source>
+        <translation>&amp;Maximum length:</translation>
+    </message>
+    <message>
+        <source>Comprimento máximo</source>
+        <translation>Maximum length</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar e Testar</source>
+        <translation>&amp;Generate and Test</translation>
+    </message>
+    <message>
+        <source>Testa todas as palavras sobre o alfabeto de entrada até o comprimento máximo</source>
+        <translation>Tests every word over the input alphabet up to the maximum length</translation>
+    </message>
+    <message>
+        <source>&amp;Comparar com...</source>
+        <translation>&amp;Compare with...</translation>
+    </message>
+    <message>
+        <source>Compara o programa com um fluxograma de referência em todas as palavras do alfabeto da referência até o comprimento máximo e lista as menores palavras em que diferem</source>
+        <translation>Compares the program with a reference flowchart on every word over the reference&apos;s alphabet up to the maximum length, and lists the shortest words on which they differ</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Clique duas vezes numa linha para pôr a palavra em X</source>
+        <translation>Double-click a row to put the word in X</translation>
+    </message>
+    <message>
+        <source>Clique duas vezes numa linha para pôr a palavra em X e seguir passo a passo.</source>
+        <translation>Double-click a row to put the word in X and follow it step by step.</translation>
+    </message>
+    <message>
+        <source>Passos por Comprimento</source>
+        <translation>Steps by Length</translation>
+    </message>
+    <message>
+        <source>Progresso</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> não passou na verificação; corrija-o antes de testar palavras:
+</source>
+        <translation> did not pass verification; correct it before testing words:
+</translation>
+    </message>
+    <message>
+        <source>Memória insuficiente: o teste parou; as palavras já testadas estão na tabela.</source>
+        <translation>Not enough memory: the test stopped; the words already tested are in the table.</translation>
+    </message>
+    <message>
+        <source>aprovada</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>aprovadas</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>reprovada</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>reprovadas</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>Comparando com %1: %2 de %3...</source>
+        <translation>Comparing with %1: %2 of %3...</translation>
+    </message>
+    <message>
+        <source>palavra</source>
+        <translation>word</translation>
+    </message>
+    <message>
+        <source>palavras</source>
+        <translation>words</translation>
+    </message>
+    <message>
+        <source>%1 até o comprimento %2 %3 com %4: %5</source>
+        <translation>%1 up to length %2 %3 with %4: %5</translation>
+    </message>
+    <message>
+        <source>comparada</source>
+        <translation>compared</translation>
+    </message>
+    <message>
+        <source>comparadas</source>
+        <translation>compared</translation>
+    </message>
+    <message>
+        <source>: os programas concordam</source>
+        <translation>: the programs agree</translation>
+    </message>
+    <message>
+        <source> (na tabela, as %1 menores reprovadas)</source>
+        <translation> (in the table, the %1 shortest failed ones)</translation>
+    </message>
+    <message>
+        <source> (a reprovada está na tabela)</source>
+        <translation> (the failed one is in the table)</translation>
+    </message>
+    <message>
+        <source> (as reprovadas estão na tabela)</source>
+        <translation> (the failed ones are in the table)</translation>
+    </message>
+    <message>
+        <source>; em %1 as duas execuções atingiram o limite de passos</source>
+        <translation>; on %1 both runs reached the step limit</translation>
+    </message>
+    <message>
+        <source>, %1 sem resultado esperado</source>
+        <translation>, %1 without an expected result</translation>
+    </message>
+    <message>
+        <source> (%1 de %2)</source>
+        <translation> (%1 of %2)</translation>
+    </message>
+    <message>
+        <source> — cancelado</source>
+        <translation> — cancelled</translation>
+    </message>
+    <message>
+        <source>O programa</source>
+        <translation>The program</translation>
+    </message>
+    <message>
+        <source>Palavras, </source>
+        <translation>Words, </translation>
+    </message>
+    <message>
+        <source>Palavras: %1 linhas com problema; corrija-as e teste de novo:
+</source>
+        <translation>Words: %1 lines with a problem; correct them and test again:
+</translation>
+    </message>
+    <message>
+        <source>Não há palavras para testar: escreva uma por linha, ou carregue um arquivo.</source>
+        <translation>There are no words to test: write one per line, or load a file.</translation>
+    </message>
+    <message>
+        <source>São %1 palavras; esta janela testa até %2 de uma vez.</source>
+        <translation>There are %1 words; this window tests up to %2 at once.</translation>
+    </message>
+    <message>
+        <source>Alfabeto de entrada</source>
+        <translation>Input alphabet</translation>
+    </message>
+    <message>
+        <source>Há palavras demais até o comprimento %1 sobre %2 símbolos (esta janela testa até %3 de uma vez); escolha um comprimento menor, ou use vren-run --steps-by-length.</source>
+        <translation>There are too many words up to length %1 over %2 symbols (this window tests up to %3 at once); choose a shorter length, or use vren-run --steps-by-length.</translation>
+    </message>
+    <message>
+        <source>Comparar com...</source>
+        <translation>Compare with...</translation>
+    </message>
+    <message>
+        <source>: Linha %1: </source>
+        <translation>: Line %1: </translation>
+    </message>
+    <message>
+        <source>Há palavras demais até o comprimento %1; escolha um comprimento menor.</source>
+        <translation>There are too many words up to length %1; choose a shorter length.</translation>
+    </message>
+    <message>
+        <source>Pare a computação antes de pôr outra palavra em X.</source>
+        <translation>Stop the computation before putting another word in X.</translation>
+    </message>
+    <message>
+        <source>Carregar Palavras...</source>
+        <translation>Load Words...</translation>
+    </message>
+    <message>
+        <source>: não foi possível abrir o arquivo: </source>
+        <translation>: the file could not be opened: </translation>
+    </message>
+    <message>
+        <source>: o arquivo passa de 64 MiB</source>
+        <translation>: the file is larger than 64 MiB</translation>
+    </message>
+    <message>
+        <source> (Desfazer, Ctrl+Z, traz as digitadas de volta.)</source>
+        <translation> (Undo, Ctrl+Z, brings the typed ones back.)</translation>
+    </message>
+    <message>
+        <source>
+
+Nenhuma linha do arquivo pôde ser carregada.</source>
+        <translation>
+
+No line of the file could be loaded.</translation>
+    </message>
+    <message>
+        <source>
+
+Carregar %1 das outras linhas%2, sem as linhas com problema? O arquivo não muda.</source>
+        <translation>
+
+Load %1 of the other lines%2, without the lines with a problem? The file does not change.</translation>
+    </message>
+    <message>
+        <source> no lugar das digitadas</source>
+        <translation> in place of the typed ones</translation>
+    </message>
+    <message>
+        <source>Substituir as palavras digitadas pelas de %1?</source>
+        <translation>Replace the typed words with those of %1?</translation>
+    </message>
+    <message>
+        <source>Salvar Palavras...</source>
+        <translation>Save Words...</translation>
+    </message>
+    <message>
+        <source>: nada foi salvo: </source>
+        <translation>: nothing was saved: </translation>
+    </message>
+    <message>
+        <source> (as palavras foram lidas de um arquivo em Windows-1252)</source>
+        <translation> (the words were read from a Windows-1252 file)</translation>
+    </message>
+    <message>
+        <source>: não foi possível salvar: </source>
+        <translation>: could not save: </translation>
+    </message>
+    <message>
+        <source>... e mais %1</source>
+        <translation>... and %1 more</translation>
+    </message>
+</context>
+<context>
+    <name>texto</name>
+    <message>
+        <source>O caractere &quot;%1&quot; não pode ser usado: os programas são gravados com o conjunto de caracteres da Europa Ocidental, que não o contém.</source>
+        <translation>The character &quot;%1&quot; cannot be used: programs are saved in the Western European character set, which does not contain it.</translation>
+    </message>
+</context>
+<context>
+    <name>trabalho</name>
+    <message>
+        <source>Fluxograma</source>
+        <translation>Flowchart</translation>
+    </message>
+    <message>
+        <source>Menu do Rótulo</source>
+        <translation>Label Menu</translation>
+    </message>
+    <message>
+        <source>Transições...</source>
+        <translation>Transitions...</translation>
+    </message>
+    <message>
+        <source>Ponto de Parada</source>
+        <translation>Breakpoint</translation>
+    </message>
+    <message>
+        <source>Aumentar Zoom</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Diminuir Zoom</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Tamanho Real</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1 rótulo</source>
+        <translation>1 label</translation>
+    </message>
+    <message>
+        <source>%1 rótulos</source>
+        <translation>%1 labels</translation>
+    </message>
+    <message>
+        <source>Fluxograma - </source>
+        <translation>Flowchart - </translation>
+    </message>
+    <message>
+        <source>Não existe Rótulo</source>
+        <translation>There is no label</translation>
+    </message>
+</context>
+<context>
+    <name>transicao</name>
+    <message>
+        <source>Transições</source>
+        <translation>Transitions</translation>
+    </message>
+    <message>
+        <source>Transições:</source>
+        <translation>Transitions:</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a transição </source>
+        <translation>Do you want to delete the transition </translation>
+    </message>
+</context>
+<context>
+    <name>transler</name>
+    <message>
+        <source>Símbolo da Transição</source>
+        <translation>Transition Symbol</translation>
+    </message>
+    <message>
+        <source>Símbolo a ser inserido na transição:</source>
+        <translation>Symbol for the transition:</translation>
+    </message>
+</context>
+<context>
+    <name>verifica</name>
+    <message>
+        <source>Verificando Integridade dos Dados...</source>
+        <translation>Checking the Integrity of the Data...</translation>
+    </message>
+    <message>
+        <source>Verificação</source>
+        <translation>Verification</translation>
+    </message>
+</context>
+<context>
+    <name>verificacao</name>
+    <message>
+        <source>Sem Rótulos</source>
+        <translation>No Labels</translation>
+    </message>
+    <message>
+        <source>Verificando Rótulo Inicial...</source>
+        <translation>Checking the Start Label...</translation>
+    </message>
+    <message>
+        <source>Verificando Rótulos Finais...</source>
+        <translation>Checking the Halt Labels...</translation>
+    </message>
+    <message>
+        <source>Verificando Rótulos sem Transição...</source>
+        <translation>Checking Unlinked Labels...</translation>
+    </message>
+    <message>
+        <source>  OK!</source>
+        <translation>  OK!</translation>
+    </message>
+    <message>
+        <source>  Erro!</source>
+        <translation>  Error!</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Erro!</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
+    <name>vren_run</name>
+    <message>
+        <source>vren-run: %s
+Use &apos;vren-run --help&apos; para ver as opções.
+</source>
+        <translation>vren-run: %s
+Use &apos;vren-run --help&apos; to see the options.
+</translation>
+    </message>
+    <message>
+        <source>--lang pede pt (português) ou en (inglês)</source>
+        <translation>--lang takes pt (Portuguese) or en (English)</translation>
+    </message>
+    <message>
+        <source>falta o número depois de --max-steps</source>
+        <translation>missing number after --max-steps</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: </source>
+        <translation>unknown option: </translation>
+    </message>
+    <message>
+        <source>&apos; não é um número de passos válido (--max-steps N, N inteiro de 0 em diante)</source>
+        <translation>&apos; is not a valid number of steps (--max-steps N, N a whole number from 0 up)</translation>
+    </message>
+    <message>
+        <source>falta o tamanho depois de --max-memory</source>
+        <translation>missing size after --max-memory</translation>
+    </message>
+    <message>
+        <source>&apos; não é um tamanho de memória válido (--max-memory TAMANHO: bytes, ou um número com o sufixo K, M ou G, como 64M; 0 não impõe limite)</source>
+        <translation>&apos; is not a valid memory size (--max-memory SIZE: bytes, or a number with the suffix K, M or G, such as 64M; 0 sets no limit)</translation>
+    </message>
+    <message>
+        <source>falta o nome do arquivo de correção depois de --expect</source>
+        <translation>missing name of the answer file after --expect</translation>
+    </message>
+    <message>
+        <source>falta o arquivo do programa (.vrn)</source>
+        <translation>missing program file (.vrn)</translation>
+    </message>
+    <message>
+        <source>--expect tira as palavras do arquivo de correção; não dê PALAVRA</source>
+        <translation>--expect takes the words from the answer file; do not give WORD</translation>
+    </message>
+    <message>
+        <source>--expect e --json não podem ser usados juntos</source>
+        <translation>--expect and --json cannot be used together</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source>: não foi possível abrir o arquivo de correção: </source>
+        <translation>: the answer file could not be opened: </translation>
+    </message>
+    <message>
+        <source>erro ao ler o arquivo de correção: </source>
+        <translation>error reading the answer file: </translation>
+    </message>
+    <message>
+        <source>a leitura do arquivo de correção foi interrompida</source>
+        <translation>reading the answer file was interrupted</translation>
+    </message>
+    <message>
+        <source>: a linha passa do limite de memória (</source>
+        <translation>: the line exceeds the memory limit (</translation>
+    </message>
+    <message>
+        <source> linhas com problema; nenhuma palavra foi executada</source>
+        <translation> lines with a problem; no word was run</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: %s; não foi executada
+</source>
+        <translation>vren-run: %s: %s; not run
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: interrompido por %s após %llu passos; a palavra não tem resultado e as seguintes não foram executadas
+</source>
+        <translation>vren-run: %s: interrupted by %s after %llu steps; the word has no result and the following ones were not run
+</translation>
+    </message>
+    <message>
+        <source>: linha </source>
+        <translation>: line </translation>
+    </message>
+    <message>
+        <source>: esperado </source>
+        <translation>: expected </translation>
+    </message>
+    <message>
+        <source>, mas a palavra não pôde ser executada (caractere fora de Windows-1252 ou texto que não é UTF-8)
+</source>
+        <translation>, but the word could not be run (a character outside Windows-1252, or text that is not UTF-8)
+</translation>
+    </message>
+    <message>
+        <source> passos; X = &quot;</source>
+        <translation> steps; X = &quot;</translation>
+    </message>
+    <message>
+        <source>vren-run: correção incompleta: %zu passed, %zu failed até a interrupção
+</source>
+        <translation>vren-run: incomplete grading: %zu passed, %zu failed up to the interruption
+</translation>
+    </message>
+    <message>
+        <source>atribuição</source>
+        <translation>assignment</translation>
+    </message>
+    <message>
+        <source>Rótulo sem transição: o rótulo %zu do arquivo (contando de 0, como nas transições), do tipo %s, com o texto %s, na posição X=%d, Y=%d
+</source>
+        <translation>Label without a transition: label %zu of the file (counting from 0, as the transitions do), of kind %s, with the text %s, at X=%d, Y=%d
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: o programa não passou na verificação:
+</source>
+        <translation>vren-run: %s: the program did not pass verification:
+</translation>
+    </message>
+    <message>
+        <source>--compare e --steps-by-length não se usam com --json, --trace nem --expect</source>
+        <translation>--compare and --steps-by-length are not used with --json, --trace or --expect</translation>
+    </message>
+    <message>
+        <source>--make-exercise e --grade não se usam com --compare, --steps-by-length, --all, --trace nem --expect</source>
+        <translation>--make-exercise and --grade are not used with --compare, --steps-by-length, --all, --trace or --expect</translation>
+    </message>
+    <message>
+        <source>vren-run: erro ao ler a entrada padrão: %s
+</source>
+        <translation>vren-run: error reading the standard input: %s
+</translation>
+    </message>
+    <message>
+        <source>entrada, linha </source>
+        <translation>input, line </translation>
+    </message>
+    <message>
+        <source>vren-run: %s: a palavra passa do limite de memória (%s); não foi executada
+</source>
+        <translation>vren-run: %s: the word exceeds the memory limit (%s); not run
+</translation>
+    </message>
+    <message>
+        <source>vren-run: não foi possível escrever a saída: %s
+</source>
+        <translation>vren-run: could not write the output: %s
+</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s; as palavras seguintes não foram executadas
+</source>
+        <translation>vren-run: interrupted by %s; the following words were not run
+</translation>
+    </message>
+    <message>
+        <source>vren-run: memória insuficiente
+</source>
+        <translation>vren-run: not enough memory
+</translation>
+    </message>
+    <message>
+        <source>Uso: vren-run [opções] PROGRAMA.vrn [PALAVRA ...]
+
+Lê o programa, verifica-o (um único rótulo Partida, ao menos um rótulo de
+parada, nenhum rótulo sem transição) e executa cada PALAVRA, cada uma a partir
+de um X novo que a contém. Sem PALAVRA, lê as palavras da entrada padrão, uma
+por linha (uma linha vazia é a palavra vazia; um CR no fim da linha é
+descartado; uma marca BOM de UTF-8 no início é ignorada). As palavras são UTF-8
+e precisam caber em Windows-1252.
+
+Saída (uma linha por palavra, separada por TAB, escrita assim que a palavra
+termina):
+  palavra  mensagem  rótulos executados  conteúdo final de X
+Na palavra e em X, TAB, CR, LF, o byte nulo e a barra invertida aparecem como
+\t, \r, \n, \0 e \\, para que cada linha tenha sempre quatro campos (o mesmo
+vale para as linhas do traço). Com --json, as cadeias seguem as regras de JSON
+(o byte nulo é \u0000).
+
+Opções:
+  --json               uma linha JSON por palavra, com as chaves &quot;palavra&quot;,
+                       &quot;resultado&quot;, &quot;mensagem&quot;, &quot;passos&quot; e &quot;x&quot;
+  --trace              mostra o traço de X (X antes da execução, depois X após
+                       cada rótulo executado): linhas com um TAB à frente antes
+                       da linha do resultado; com --json, a chave &quot;traco&quot;
+  --max-steps N        interrompe a execução após N rótulos (padrão 10000000;
+                       0 não impõe limite)
+  --max-memory TAMANHO memória que a execução de uma palavra pode ocupar com X
+                       (o X e, com a detecção de laços, as cópias de X que ela
+                       guarda), em bytes ou com o sufixo K, M ou G (1024,
+                       1024² ou 1024³ bytes): 64M, 1G; padrão: um quarto da
+                       memória física (ou do limite de memória do processo,
+                       se for menor); 0 não impõe limite. A palavra que chega
+                       ao limite termina com MEMORIA e a próxima é executada
+  --no-loop-detection  não detecta laços infinitos (a volta a um rótulo com o
+                       mesmo X); a execução vai até o limite de passos
+  --no-macro           executa um rótulo por vez; sem esta opção, um ciclo que
+                       percorre uma sequência de símbolos iguais no início de X
+                       é executado de uma vez: mesmo resultado, mesmos passos e
+                       mesmo X, exceto que um laço infinito pode ser provado
+                       alguns passos mais tarde (perto do limite de passos, o
+                       resultado é então LIMITE); com --trace, sempre um rótulo
+                       por vez
+  --expect ARQUIVO     correção: ARQUIVO tem uma linha PALAVRA&lt;TAB&gt;RESULTADO
+                       por palavra; mostra cada divergência e o resumo
+                       &quot;N passed, M failed&quot; (não se usa com PALAVRA nem --json)
+  --help               mostra este texto
+  --version            mostra a versão e a licença
+  --lang pt|en         a língua das mensagens: pt (português) ou en (inglês);
+                       sem a opção, a da localidade (LC_ALL, LC_MESSAGES,
+                       LANG): inglês para uma que não comece por pt, português
+                       sem localidade ou na C/POSIX. Os códigos (ACEITA, ...)
+                       e o resumo de --expect não mudam
+  --                   o que vem depois são palavras, mesmo começando por &quot;-&quot;
+
+Resultados (para --json e --expect):
+  ACEITA      &quot;Palavra Aceita&quot;
+  REJEITADA   &quot;Palavra Rejeitada&quot;
+  INDEFINICAO &quot;Palavra Rejeitada por Indefinição&quot;: um rótulo de leitura tem
+              transições de saída, mas nenhuma serve para o símbolo lido
+  LIMITE      o limite de passos foi atingido
+  LACO        laço infinito provado: a máquina nunca vai parar
+  SEM_SAIDA   a execução chegou a um rótulo sem nenhuma transição de saída,
+              seja ele de leitura ou de atribuição (ou a Partida não tem saída)
+  MEMORIA     X chegou ao limite de --max-memory, ou a memória acabou; os
+              passos contam os rótulos executados até ali
+
+Interrupção: SIGINT (Ctrl-C) ou SIGTERM (kill, timeout) param vren-run entre
+duas linhas; todas as palavras terminadas já estão na saída e a palavra em
+execução não gera linha. Um segundo sinal encerra na hora.
+
+Código de saída:
+  0   todas as palavras foram executadas (e, com --expect, todas conferiram)
+  1   alguma palavra não conferiu com --expect, ou não pôde ser executada
+      (caractere fora de Windows-1252, texto que não é UTF-8, linha maior que
+      o limite de memória), ou a saída não pôde ser escrita (disco cheio,
+      erro de entrada e saída)
+  2   o programa não pôde ser lido (a mensagem diz o arquivo e a linha; um
+      arquivo que não é um arquivo comum ou passa de 256 MiB é recusado)
+  3   o programa não passou na verificação (as linhas da verificação e o
+      rótulo sem transição vão para a saída de erro)
+  64  erro de uso (opção desconhecida, arquivo de correção inválido, ...)
+  130 interrompido por SIGINT
+  141 quem lia a saída a fechou antes do fim (vren-run ... | head -1): vren-run
+      termina em silêncio, pelo sinal SIGPIPE, como os filtros comuns
+  143 interrompido por SIGTERM
+</source>
+        <translation>Usage: vren-run [options] PROGRAM.vrn [WORD ...]
+
+Reads the program, verifies it (a single start label, at least one halt
+label, no label without a transition) and runs each WORD, each one from a new
+X that holds it. Without WORD, reads the words from standard input, one per
+line (an empty line is the empty word; a CR at the end of a line is dropped; a
+UTF-8 BOM at the start is ignored). The words are UTF-8 and must fit in
+Windows-1252.
+
+Output (one line per word, separated by TABs, written as soon as the word
+ends):
+  word  message  labels executed  final content of X
+In the word and in X, TAB, CR, LF, the null byte and the backslash appear as
+\t, \r, \n, \0 and \\, so that every line always has four fields (the same
+holds for the trace lines). With --json, strings follow the rules of JSON
+(the null byte is \u0000).
+
+Options:
+  --json               one JSON line per word, with the keys &quot;palavra&quot;,
+                       &quot;resultado&quot;, &quot;mensagem&quot;, &quot;passos&quot; and &quot;x&quot;
+  --trace              shows the trace of X (X before the run, then X after
+                       each label executed): lines with a leading TAB before
+                       the result line; with --json, the key &quot;traco&quot;
+  --max-steps N        stops the run after N labels (default 10000000;
+                       0 sets no limit)
+  --max-memory SIZE    memory that the run of one word may take up with X
+                       (X and, with loop detection, the copies of X it
+                       keeps), in bytes or with the suffix K, M or G (1024,
+                       1024² or 1024³ bytes): 64M, 1G; default: a quarter of
+                       the physical memory (or of the process&apos;s memory limit,
+                       if smaller); 0 sets no limit. A word that reaches the
+                       limit ends with MEMORIA and the next one is run
+  --no-loop-detection  does not detect infinite loops (coming back to a label
+                       with the same X); the run goes on to the step limit
+  --no-macro           runs one label at a time; without this option, a cycle
+                       that walks over a run of equal symbols at the start of
+                       X is run at once: same result, same steps and same X,
+                       except that an infinite loop may be proved a few steps
+                       later (near the step limit, the result is then
+                       LIMITE); with --trace, always one label at a time
+  --expect FILE        grading: FILE has a line WORD&lt;TAB&gt;RESULT per word;
+                       shows each mismatch and the summary
+                       &quot;N passed, M failed&quot; (not used with WORD or --json)
+  --help               shows this text
+  --version            shows the version and the licence
+  --lang pt|en         the language of the messages: pt (Portuguese) or en
+                       (English); without the option, the locale&apos;s (LC_ALL,
+                       LC_MESSAGES, LANG): English for one that does not
+                       start with pt, Portuguese without a locale or in
+                       C/POSIX. The codes (ACEITA, ...) and the summary of
+                       --expect do not change
+  --                   what follows are words, even if they start with &quot;-&quot;
+
+Results (for --json and --expect):
+  ACEITA      &quot;Word accepted&quot;
+  REJEITADA   &quot;Word rejected&quot;
+  INDEFINICAO &quot;Rejected: no transition for the symbol read&quot;: a read label
+              has outgoing transitions, but none fits the symbol read
+  LIMITE      the step limit was reached
+  LACO        infinite loop proved: the machine will never halt
+  SEM_SAIDA   the run reached a label without any outgoing transition,
+              whether a read or an assignment label (or the start label has
+              no way out)
+  MEMORIA     X reached the limit of --max-memory, or memory ran out; the
+              steps count the labels executed up to there
+
+Interruption: SIGINT (Ctrl-C) or SIGTERM (kill, timeout) stop vren-run between
+two lines; every finished word is already in the output and the word being run
+gives no line. A second signal ends it at once.
+
+Exit status:
+  0   every word was run (and, with --expect, every one matched)
+  1   some word did not match with --expect, or could not be run (a character
+      outside Windows-1252, text that is not UTF-8, a line larger than the
+      memory limit), or the output could not be written (disk full,
+      input/output error)
+  2   the program could not be read (the message gives the file and the line;
+      a file that is not a regular file or is larger than 256 MiB is refused)
+  3   the program did not pass verification (the verification lines and the
+      label without a transition go to standard error)
+  64  usage error (unknown option, invalid answer file, ...)
+  130 interrupted by SIGINT
+  141 whoever read the output closed it before the end (vren-run ... | head -1):
+      vren-run ends silently, by the signal SIGPIPE, as ordinary filters do
+  143 interrupted by SIGTERM
+</translation>
+    </message>
+</context>
+<context>
+    <name>vrn</name>
+    <message>
+        <source>Linha 1: o arquivo está vazio; esperava-se </source>
+        <translation>Line 1: the file is empty; expected </translation>
+    </message>
+    <message>
+        <source>Linha </source>
+        <translation>Line </translation>
+    </message>
+    <message>
+        <source>: o arquivo termina antes do fim do fluxograma; esperava-se </source>
+        <translation>: the file ends before the end of the flowchart; expected </translation>
+    </message>
+    <message>
+        <source> não é um número inteiro válido; esperava-se </source>
+        <translation> is not a valid whole number; expected </translation>
+    </message>
+    <message>
+        <source> está fora do intervalo dos números inteiros (-2147483648 a 2147483647); </source>
+        <translation> is outside the range of whole numbers (-2147483648 to 2147483647); </translation>
+    </message>
+    <message>
+        <source> não começa por um número; esperava-se </source>
+        <translation> does not begin with a number; expected </translation>
+    </message>
+    <message>
+        <source> não é um tipo de rótulo; esperava-se </source>
+        <translation> is not a kind of label; expected </translation>
+    </message>
+    <message>
+        <source>: 0 (partida), 1 (leitura), 2 (atribuição) ou 3 (parada)</source>
+        <translation>: 0 (start), 1 (read), 2 (assignment) or 3 (halt)</translation>
+    </message>
+    <message>
+        <source>o nome do programa</source>
+        <translation>the program name</translation>
+    </message>
+    <message>
+        <source>a largura da área de desenho</source>
+        <translation>the width of the drawing area</translation>
+    </message>
+    <message>
+        <source>a altura da área de desenho</source>
+        <translation>the height of the drawing area</translation>
+    </message>
+    <message>
+        <source>o número de símbolos do alfabeto</source>
+        <translation>the number of symbols of the alphabet</translation>
+    </message>
+    <message>
+        <source>o símbolo</source>
+        <translation>symbol</translation>
+    </message>
+    <message>
+        <source> do alfabeto</source>
+        <translation> of the alphabet</translation>
+    </message>
+    <message>
+        <source>o símbolo auxiliar</source>
+        <translation>the auxiliary symbol</translation>
+    </message>
+    <message>
+        <source>o símbolo da palavra vazia</source>
+        <translation>the empty word symbol</translation>
+    </message>
+    <message>
+        <source>o número de rótulos</source>
+        <translation>the number of labels</translation>
+    </message>
+    <message>
+        <source>o tipo do rótulo</source>
+        <translation>the kind of label</translation>
+    </message>
+    <message>
+        <source>a posição X do rótulo</source>
+        <translation>the X position of label</translation>
+    </message>
+    <message>
+        <source>a posição Y do rótulo</source>
+        <translation>the Y position of label</translation>
+    </message>
+    <message>
+        <source>o texto do rótulo</source>
+        <translation>the text of label</translation>
+    </message>
+    <message>
+        <source>o arquivo não tem rótulos</source>
+        <translation>the file has no labels</translation>
+    </message>
+    <message>
+        <source>os rótulos vão de 0 a </source>
+        <translation>the labels go from 0 to </translation>
+    </message>
+    <message>
+        <source> é o rótulo </source>
+        <translation> is label </translation>
+    </message>
+    <message>
+        <source>, que não existe (</source>
+        <translation>, which does not exist (</translation>
+    </message>
+    <message>
+        <source>o número de transições</source>
+        <translation>the number of transitions</translation>
+    </message>
+    <message>
+        <source>a origem da transição</source>
+        <translation>the origin of transition</translation>
+    </message>
+    <message>
+        <source>o destino da transição</source>
+        <translation>the destination of transition</translation>
+    </message>
+    <message>
+        <source>o símbolo da transição</source>
+        <translation>the symbol of transition</translation>
+    </message>
+    <message>
+        <source>a legenda da transição</source>
+        <translation>the caption of transition</translation>
+    </message>
+    <message>
+        <source>o tipo da transição</source>
+        <translation>the kind of transition</translation>
+    </message>
+    <message>
+        <source> não é um tipo de transição; esperava-se </source>
+        <translation> is not a kind of transition; expected </translation>
+    </message>
+    <message>
+        <source>: 0 (simples), 1 (leitura) ou 2 (laço)</source>
+        <translation>: 0 (simple), 1 (read) or 2 (loop)</translation>
+    </message>
+    <message>
+        <source> vem depois da última transição, onde o arquivo deveria terminar</source>
+        <translation> comes after the last transition, where the file should end</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: </source>
+        <translation>The file could not be opened: </translation>
+    </message>
+    <message>
+        <source>um pipe</source>
+        <translation>a pipe</translation>
+    </message>
+    <message>
+        <source>um socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>um dispositivo</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>de um tipo especial</source>
+        <translation>of a special kind</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: não é um arquivo comum (é </source>
+        <translation>The file could not be opened: it is not a regular file (it is </translation>
+    </message>
+    <message>
+        <source>O arquivo é grande demais para um fluxograma: tem </source>
+        <translation>The file is too large for a flowchart: it has </translation>
+    </message>
+    <message>
+        <source> bytes, e o limite é de </source>
+        <translation> bytes, and the limit is </translation>
+    </message>
+    <message>
+        <source> bytes)</source>
+        <translation> bytes)</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo: </source>
+        <translation>The file could not be read: </translation>
+    </message>
+    <message>
+        <source> contém uma quebra de linha ou o caractere 26, que o arquivo .vrn não pode guardar</source>
+        <translation> contains a line break or the character 26, which the .vrn file cannot hold</translation>
+    </message>
+    <message>
+        <source>O nome do programa</source>
+        <translation>The program name</translation>
+    </message>
+    <message>
+        <source>O símbolo </source>
+        <translation>Symbol </translation>
+    </message>
+    <message>
+        <source>O símbolo auxiliar</source>
+        <translation>The auxiliary symbol</translation>
+    </message>
+    <message>
+        <source>O símbolo da palavra vazia</source>
+        <translation>The empty word symbol</translation>
+    </message>
+    <message>
+        <source>O rótulo </source>
+        <translation>Label </translation>
+    </message>
+    <message>
+        <source> tem um tipo desconhecido (</source>
+        <translation> has an unknown kind (</translation>
+    </message>
+    <message>
+        <source>O texto do rótulo </source>
+        <translation>The text of label </translation>
+    </message>
+    <message>
+        <source>A transição </source>
+        <translation>Transition </translation>
+    </message>
+    <message>
+        <source> liga um rótulo que não está na lista de rótulos</source>
+        <translation> joins a label that is not in the list of labels</translation>
+    </message>
+    <message>
+        <source>O símbolo da transição </source>
+        <translation>The symbol of transition </translation>
+    </message>
+    <message>
+        <source>A legenda da transição </source>
+        <translation>The caption of transition </translation>
+    </message>
+    <message>
+        <source> (de 0 a 3)</source>
+        <translation> (from 0 to 3)</translation>
+    </message>
+</context>
+</TS>
