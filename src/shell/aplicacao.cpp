@@ -449,10 +449,11 @@ void TAplicacao::FechaJanelas() {
     if (w != principal_.get() && w->isVisible()) w->hide();
 }
 
-bool TAplicacao::PodeDescartar() {
-  if (!documento_.Modificado()) return true;
-  switch (dialogos_->PerguntaSimNaoCancela(
-      QCoreApplication::translate("aplicacao", "Deseja Salvar o Fluxograma VREN?"))) {
+bool TAplicacao::PodeDescartar() { return !documento_.Modificado() || PerguntaESalva(true); }
+
+bool TAplicacao::PerguntaESalva(bool comCancelar) {
+  const QString pergunta = QCoreApplication::translate("aplicacao", "Deseja Salvar o Fluxograma VREN?");
+  switch (comCancelar ? dialogos_->PerguntaSimNaoCancela(pergunta) : dialogos_->PerguntaSimNao(pergunta)) {
     case TServicoDialogos::Resposta::Sim:
       return Salvar();  // a cancelled or failed save cancels the command
     case TServicoDialogos::Resposta::Nao:
@@ -543,19 +544,9 @@ bool TAplicacao::Salvar() {
 void TAplicacao::BotaoSalvarClick() { SalvarComo(); }
 void TAplicacao::Salvar1Click() { Salvar(); }
 
-bool TAplicacao::PerguntaSalvar() {
-  switch (dialogos_->PerguntaSimNao(
-      QCoreApplication::translate("aplicacao", "Deseja Salvar o Fluxograma VREN?"))) {
-    case TServicoDialogos::Resposta::Sim:
-      return Salvar();  // a failed or cancelled save keeps the window
-    case TServicoDialogos::Resposta::Nao:
-      return true;
-    case TServicoDialogos::Resposta::Fechou:
-    case TServicoDialogos::Resposta::Cancela:
-      break;
-  }
-  return false;
-}
+// The flowchart window's own prompt: Yes and No (a failed or cancelled save
+// keeps the window).
+bool TAplicacao::PerguntaSalvar() { return PerguntaESalva(false); }
 
 // ---------------------------------------------------------------------------
 // The figure

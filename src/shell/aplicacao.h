@@ -120,6 +120,9 @@ class TAplicacao : public QObject {
   // Before New, Open and leaving: with unsaved changes, asks whether to save
   // them (Sim, Não, Cancelar); true when the command may go on.
   bool PodeDescartar();
+  // "Deseja Salvar o Fluxograma VREN?", with Cancelar or without; Sim saves.
+  // True when the work may go (saved, or Não).
+  bool PerguntaESalva(bool comCancelar);
 
  private:
   void CriaTrabalho();
