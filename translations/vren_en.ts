@@ -1089,6 +1089,26 @@ Exercises:
         <source>Insira o alfabeto de entrada</source>
         <translation>Enter the input alphabet</translation>
     </message>
+    <message>
+        <source>&amp;Alfabeto de Entrada</source>
+        <translation>&amp;Input Alphabet</translation>
+    </message>
+    <message>
+        <source>Símbolo A&amp;uxiliar</source>
+        <translation>A&amp;uxiliary Symbol</translation>
+    </message>
+    <message>
+        <source>Símbolo para a Palavra &amp;Vazia</source>
+        <translation>&amp;Empty Word Symbol</translation>
+    </message>
+    <message>
+        <source>&amp;Nome do programa:</source>
+        <translation>Program &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Inserir</source>
+        <translation>In&amp;sert</translation>
+    </message>
 </context>
 <context>
     <name>formexecucao</name>
@@ -1838,6 +1858,77 @@ Score: %1 out of 100 (%2 of %3 words match; the score is the mean, over the leng
     </message>
 </context>
 <context>
+    <name>programa_texto</name>
+    <message>
+        <source>Programa em Texto</source>
+        <translation>Program as Text</translation>
+    </message>
+    <message>
+        <source>&amp;Rótulos:</source>
+        <translation>&amp;Labels:</translation>
+    </message>
+    <message>
+        <source>Rótulos do programa</source>
+        <translation>Labels of the program</translation>
+    </message>
+    <message>
+        <source>Copiar como &amp;Texto</source>
+        <translation>Copy as &amp;Text</translation>
+    </message>
+    <message>
+        <source>Copiar como Texto</source>
+        <translation>Copy as Text</translation>
+    </message>
+    <message>
+        <source>vai para %1</source>
+        <translation>goes to %1</translation>
+    </message>
+    <message>
+        <source>com %1 vai para %2</source>
+        <translation>on %1 goes to %2</translation>
+    </message>
+    <message>
+        <source>%1, em (%2, %3)</source>
+        <translation>%1, at (%2, %3)</translation>
+    </message>
+    <message>
+        <source>; rótulo de partida</source>
+        <translation>; start label</translation>
+    </message>
+    <message>
+        <source>; ponto de parada</source>
+        <translation>; breakpoint</translation>
+    </message>
+    <message>
+        <source>; em execução</source>
+        <translation>; executing</translation>
+    </message>
+    <message>
+        <source>; sem transições</source>
+        <translation>; no transitions</translation>
+    </message>
+    <message>
+        <source>nenhum</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Programa: %1. Alfabeto de entrada: {%2}. Símbolo auxiliar: %3. Palavra vazia: %4. %5 rótulos, %6 transições. Partida: %7.</source>
+        <translation>Program: %1. Input alphabet: {%2}. Auxiliary symbol: %3. Empty word: %4. %5 labels, %6 transitions. Start: %7.</translation>
+    </message>
+    <message>
+        <source>sem nome</source>
+        <translation>unnamed</translation>
+    </message>
+    <message>
+        <source>Executado: %1. X = %2</source>
+        <translation>Executed: %1. X = %2</translation>
+    </message>
+    <message>
+        <source>vazio</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
     <name>sobre</name>
     <message>
         <source>Sobre o Simulador Vren...</source>
@@ -1923,6 +2014,252 @@ Licence: GPL-3.0-or-later.</translation>
     <message>
         <source>Não foi possível gravar o arquivo: não é um arquivo comum</source>
         <translation>The file could not be saved: it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>teclado</name>
+    <message>
+        <source>Ligar Rótulo</source>
+        <translation>Link Label</translation>
+    </message>
+    <message>
+        <source>&amp;Ligar %1 a:</source>
+        <translation>&amp;Link %1 to:</translation>
+    </message>
+    <message>
+        <source>Rótulo de destino</source>
+        <translation>Target label</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Partida</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ler</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Atribuição</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <source>Parada</source>
+        <translation>Halt</translation>
+    </message>
+</context>
+<context>
+    <name>teclas</name>
+    <message>
+        <source>Novo programa</source>
+        <translation>New program</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>Salvar / Salvar como</source>
+        <translation>Save / Save as</translation>
+    </message>
+    <message>
+        <source>Imprimir o fluxograma</source>
+        <translation>Print the flowchart</translation>
+    </message>
+    <message>
+        <source>Criar Programa (alfabeto, símbolos, nome)</source>
+        <translation>Create Program (alphabet, symbols, name)</translation>
+    </message>
+    <message>
+        <source>Variável X</source>
+        <translation>Variable X</translation>
+    </message>
+    <message>
+        <source>Desfazer / Refazer</source>
+        <translation>Undo / Redo</translation>
+    </message>
+    <message>
+        <source>Ir para o fluxograma</source>
+        <translation>Go to the flowchart</translation>
+    </message>
+    <message>
+        <source>Ferramentas: Partida, Ler, Atribuição, Parada, Exclui Rótulo, Transição</source>
+        <translation>Tools: Start, Read, Assignment, Halt, Delete Label, Transition</translation>
+    </message>
+    <message>
+        <source>Setas</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>No fluxograma: vai ao rótulo mais próximo nessa direção; com uma ferramenta de rótulo armada, move o cursor de colocação</source>
+        <translation>In the flowchart: goes to the nearest label in that direction; with a label tool armed, moves the placement cursor</translation>
+    </message>
+    <message>
+        <source>Vai ao rótulo de partida</source>
+        <translation>Goes to the start label</translation>
+    </message>
+    <message>
+        <source>Coloca o rótulo no cursor de colocação</source>
+        <translation>Places the label at the placement cursor</translation>
+    </message>
+    <message>
+        <source>Shift+Setas</source>
+        <translation>Shift+Arrows</translation>
+    </message>
+    <message>
+        <source>Move o rótulo em foco</source>
+        <translation>Moves the label in focus</translation>
+    </message>
+    <message>
+        <source>Liga o rótulo em foco a um rótulo escolhido pelo nome</source>
+        <translation>Links the label in focus to a label chosen by name</translation>
+    </message>
+    <message>
+        <source>Exclui o rótulo em foco</source>
+        <translation>Deletes the label in focus</translation>
+    </message>
+    <message>
+        <source>No fluxograma: solta a ferramenta armada</source>
+        <translation>In the flowchart: drops the armed tool</translation>
+    </message>
+    <message>
+        <source>Abre o menu do rótulo em foco</source>
+        <translation>Opens the menu of the label in focus</translation>
+    </message>
+    <message>
+        <source>Ponto de parada no rótulo em foco</source>
+        <translation>Breakpoint on the label in focus</translation>
+    </message>
+    <message>
+        <source>Verifica Programa</source>
+        <translation>Verify Program</translation>
+    </message>
+    <message>
+        <source>Realiza Computação</source>
+        <translation>Run Computation</translation>
+    </message>
+    <message>
+        <source>Realiza Computação Passo a Passo</source>
+        <translation>Run Computation Step by Step</translation>
+    </message>
+    <message>
+        <source>Shift+F11, Ctrl+Esquerda</source>
+        <translation>Shift+F11, Ctrl+Left</translation>
+    </message>
+    <message>
+        <source>Voltar um Passo</source>
+        <translation>Step Back</translation>
+    </message>
+    <message>
+        <source>Animar Computação</source>
+        <translation>Animate Computation</translation>
+    </message>
+    <message>
+        <source>Pára a Computação</source>
+        <translation>Stop the Computation</translation>
+    </message>
+    <message>
+        <source>Lista (Execução da Máquina)</source>
+        <translation>Trace (Machine Run)</translation>
+    </message>
+    <message>
+        <source>Voltar (à edição)</source>
+        <translation>Back (to editing)</translation>
+    </message>
+    <message>
+        <source>Programa em Texto</source>
+        <translation>Program as Text</translation>
+    </message>
+    <message>
+        <source>Copiar como Texto</source>
+        <translation>Copy as Text</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Nos diálogos: o botão padrão / fecha</source>
+        <translation>In dialogs: the default button / close</translation>
+    </message>
+    <message>
+        <source>Variável X: </source>
+        <translation>Variable X: </translation>
+    </message>
+    <message>
+        <source>... (%1 símbolos)</source>
+        <translation>... (%1 symbols)</translation>
+    </message>
+    <message>
+        <source>vazia</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Teclado</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Contador: </source>
+        <translation>Counter: </translation>
+    </message>
+    <message>
+        <source>Executado: %1. X = %2</source>
+        <translation>Executed: %1. X = %2</translation>
+    </message>
+    <message>
+        <source> (não salvo)</source>
+        <translation> (not saved)</translation>
+    </message>
+    <message>
+        <source>Zoom: %1 %</source>
+        <translation>Zoom: %1 %</translation>
+    </message>
+    <message>
+        <source>Copia Figura Para Área de Transferência</source>
+        <translation>Copy Figure to Clipboard</translation>
+    </message>
+    <message>
+        <source>Salva Figura...</source>
+        <translation>Save Figure...</translation>
+    </message>
+    <message>
+        <source>&amp;Fluxograma</source>
+        <translation>Flo&amp;wchart</translation>
+    </message>
+    <message>
+        <source>Ir para o Fluxograma</source>
+        <translation>Go to the Flowchart</translation>
+    </message>
+    <message>
+        <source>Ligar Rótulo...</source>
+        <translation>Link Label...</translation>
+    </message>
+    <message>
+        <source>Exe&amp;cução</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Ponto de Parada</source>
+        <translation>Breakpoint</translation>
+    </message>
+    <message>
+        <source>&amp;Teclado</source>
+        <translation>&amp;Keyboard</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -134,13 +134,13 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
 
   // The captions name their fields for a screen reader.
   Label1->setBuddy(Edit3);
-  Edit3->setAccessibleName(QStringLiteral("Alfabeto de Entrada"));
+  Edit3->setAccessibleName(QCoreApplication::translate("fluxograma", "Alfabeto de Entrada"));
   Label2->setBuddy(Edit1);
-  Edit1->setAccessibleName(QStringLiteral("Símbolo Auxiliar"));
+  Edit1->setAccessibleName(QCoreApplication::translate("fluxograma", "Símbolo Auxiliar"));
   Label3->setBuddy(Edit2);
-  Edit2->setAccessibleName(QStringLiteral("Símbolo para a Palavra Vazia"));
+  Edit2->setAccessibleName(QCoreApplication::translate("fluxograma", "Símbolo para a Palavra Vazia"));
   Label4->setBuddy(Edit4);
-  Edit4->setAccessibleName(QStringLiteral("Nome do programa:"));
+  Edit4->setAccessibleName(QCoreApplication::translate("fluxograma", "Nome do programa:"));
 
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -157,12 +157,12 @@ TFormFluxograma::TFormFluxograma(TDocumento& documento, TServicoDialogos& dialog
   // grid's own Tab would walk its cells and never leave it), and Alt with
   // the underlined letter reaches each field.
   StringGrid1->setTabKeyNavigation(false);
-  Label1->setText(QStringLiteral("&Alfabeto de Entrada"));
-  Label2->setText(QStringLiteral("Símbolo A&uxiliar"));
-  Label3->setText(QStringLiteral("Símbolo para a Palavra &Vazia"));
-  Label4->setText(QStringLiteral("&Nome do programa:"));
-  SpeedButton1->setText(QStringLiteral("&Inserir"));
-  SpeedButton1->setAccessibleName(QStringLiteral("Inserir"));
+  Label1->setText(QCoreApplication::translate("fluxograma", "&Alfabeto de Entrada"));
+  Label2->setText(QCoreApplication::translate("fluxograma", "Símbolo A&uxiliar"));
+  Label3->setText(QCoreApplication::translate("fluxograma", "Símbolo para a Palavra &Vazia"));
+  Label4->setText(QCoreApplication::translate("fluxograma", "&Nome do programa:"));
+  SpeedButton1->setText(QCoreApplication::translate("fluxograma", "&Inserir"));
+  SpeedButton1->setAccessibleName(QCoreApplication::translate("fluxograma", "Inserir"));
   SpeedButton1->setFocusPolicy(Qt::StrongFocus);
   for (QLabel* l : {Label1, Label2, Label3, Label4}) l->adjustSize();
   QWidget::setTabOrder(Edit3, SpeedButton1);

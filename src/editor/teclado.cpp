@@ -1,5 +1,6 @@
 #include "editor/teclado.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -16,8 +17,8 @@
 
 #include "editor/documento.h"
 #include "editor/opcoes.h"
-#include "ui/texto.h"
 #include "editor/trabalho.h"
+#include "ui/texto.h"
 
 namespace vren {
 
@@ -34,14 +35,15 @@ class TEscolheRotulo : public QDialog {
   TEscolheRotulo(const TPrograma& programa, const TRotulo* origem, QWidget* pai)
       : QDialog(pai, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("EscolheRotulo"));
-    setWindowTitle(QStringLiteral("Ligar Rótulo"));
+    setWindowTitle(QCoreApplication::translate("teclado", "Ligar Rótulo"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
-    auto* legenda =
-        new QLabel(QStringLiteral("&Ligar %1 a:").arg(TTeclado::NomeRotulo(programa, origem)), this);
+    auto* legenda = new QLabel(
+        QCoreApplication::translate("teclado", "&Ligar %1 a:").arg(TTeclado::NomeRotulo(programa, origem)),
+        this);
     Lista = new QListWidget(this);
     Lista->setObjectName(QStringLiteral("ListaDestinos"));
-    Lista->setAccessibleName(QStringLiteral("Rótulo de destino"));
+    Lista->setAccessibleName(QCoreApplication::translate("teclado", "Rótulo de destino"));
     legenda->setBuddy(Lista);
     for (TRotulo* r : programa.ListaRotulos) {
       auto* item = new QListWidgetItem(TTeclado::NomeRotulo(programa, r), Lista);
@@ -50,7 +52,7 @@ class TEscolheRotulo : public QDialog {
     Lista->setCurrentRow(0);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    botoes->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("teclado", "Cancelar"));
     layout->addWidget(legenda);
     layout->addWidget(Lista);
     layout->addWidget(botoes);
@@ -153,13 +155,13 @@ bool TTeclado::Editavel() const { return trabalho_.CanvasHabilitado() && !docume
 QString TTeclado::NomeTipo(std::uint8_t tipo) {
   switch (tipo) {
     case trPartida:
-      return QStringLiteral("Partida");
+      return QCoreApplication::translate("teclado", "Partida");
     case trLer:
-      return QStringLiteral("Ler");
+      return QCoreApplication::translate("teclado", "Ler");
     case trAtribuicao:
-      return QStringLiteral("Atribuição");
+      return QCoreApplication::translate("teclado", "Atribuição");
     default:
-      return QStringLiteral("Parada");
+      return QCoreApplication::translate("teclado", "Parada");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,9 +19,11 @@
 namespace vren {
 
 TProgramaTexto::TProgramaTexto(TDocumento& documento, const TPontosParada* pontos, QWidget* pai)
-    : QDockWidget(QStringLiteral("Programa em Texto"), pai), documento_(documento), pontos_(pontos) {
+    : QDockWidget(QCoreApplication::translate("programa_texto", "Programa em Texto"), pai),
+      documento_(documento),
+      pontos_(pontos) {
   setObjectName(QStringLiteral("ProgramaTexto"));
-  setAccessibleName(QStringLiteral("Programa em Texto"));
+  setAccessibleName(QCoreApplication::translate("programa_texto", "Programa em Texto"));
   auto* corpo = new QWidget(this);
   auto* layout = new QVBoxLayout(corpo);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -29,10 +32,10 @@ TProgramaTexto::TProgramaTexto(TDocumento& documento, const TPontosParada* ponto
   Resumo->setWordWrap(true);
   Resumo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   Resumo->setFocusPolicy(Qt::TabFocus);
-  auto* legenda = new QLabel(QStringLiteral("&Rótulos:"), corpo);
+  auto* legenda = new QLabel(QCoreApplication::translate("programa_texto", "&Rótulos:"), corpo);
   Lista = new QListWidget(corpo);
   Lista->setObjectName(QStringLiteral("ListaRotulosTexto"));
-  Lista->setAccessibleName(QStringLiteral("Rótulos do programa"));
+  Lista->setAccessibleName(QCoreApplication::translate("programa_texto", "Rótulos do programa"));
   Lista->setWordWrap(true);
   legenda->setBuddy(Lista);
   Execucao = new QLabel(corpo);
@@ -40,9 +43,9 @@ TProgramaTexto::TProgramaTexto(TDocumento& documento, const TPontosParada* ponto
   Execucao->setWordWrap(true);
   Execucao->setFocusPolicy(Qt::TabFocus);
   Execucao->hide();
-  BotaoCopiar = new QPushButton(QStringLiteral("Copiar como &Texto"), corpo);
+  BotaoCopiar = new QPushButton(QCoreApplication::translate("programa_texto", "Copiar como &Texto"), corpo);
   BotaoCopiar->setObjectName(QStringLiteral("BotaoCopiarTexto"));
-  BotaoCopiar->setAccessibleName(QStringLiteral("Copiar como Texto"));
+  BotaoCopiar->setAccessibleName(QCoreApplication::translate("programa_texto", "Copiar como Texto"));
   BotaoCopiar->setAutoDefault(false);
   layout->addWidget(Resumo);
   layout->addWidget(legenda);
@@ -99,25 +102,28 @@ QStringList TProgramaTexto::Transicoes(const TPrograma& programa, const TRotulo*
     if (t->Origem != rotulo) continue;
     const QString destino = TTeclado::NomeRotulo(programa, t->Destino);
     if (t->Tipo == ttSimples)
-      linhas << QStringLiteral("vai para %1").arg(destino);
+      linhas << QCoreApplication::translate("programa_texto", "vai para %1").arg(destino);
     else
-      linhas << QStringLiteral("com %1 vai para %2").arg(ParaTela(t->Simbolo), destino);
+      linhas << QCoreApplication::translate("programa_texto", "com %1 vai para %2")
+                    .arg(ParaTela(t->Simbolo), destino);
   }
   return linhas;
 }
 
 QString TProgramaTexto::Linha(const TPrograma& programa, const TRotulo* rotulo, const TPontosParada* pontos,
                               const TRotulo* atual) {
-  QString linha = QStringLiteral("%1, em (%2, %3)")
+  QString linha = QCoreApplication::translate("programa_texto", "%1, em (%2, %3)")
                       .arg(TTeclado::NomeRotulo(programa, rotulo))
                       .arg(rotulo->PosX)
                       .arg(rotulo->PosY);
-  if (rotulo == programa.RotuloPartida) linha += QStringLiteral("; rótulo de partida");
-  if (pontos && pontos->Contem(rotulo)) linha += QStringLiteral("; ponto de parada");
-  if (rotulo == atual) linha += QStringLiteral("; em execução");
+  if (rotulo == programa.RotuloPartida)
+    linha += QCoreApplication::translate("programa_texto", "; rótulo de partida");
+  if (pontos && pontos->Contem(rotulo))
+    linha += QCoreApplication::translate("programa_texto", "; ponto de parada");
+  if (rotulo == atual) linha += QCoreApplication::translate("programa_texto", "; em execução");
   const QStringList t = Transicoes(programa, rotulo);
   if (t.isEmpty())
-    linha += QStringLiteral("; sem transições");
+    linha += QCoreApplication::translate("programa_texto", "; sem transições");
   else
     linha += QStringLiteral("; ") + t.join(QStringLiteral("; "));
   return linha;
@@ -130,15 +136,18 @@ void TProgramaTexto::Atualiza() {
   const auto& rotulos = programa.ListaRotulos;
   const QString partida = programa.RotuloPartida && programa.ContemRotulo(programa.RotuloPartida)
                               ? TTeclado::NomeRotulo(programa, programa.RotuloPartida)
-                              : QStringLiteral("nenhum");
-  Resumo->setText(QStringLiteral("Programa: %1. Alfabeto de entrada: {%2}. Símbolo auxiliar: %3. "
-                                 "Palavra vazia: %4. %5 rótulos, %6 transições. Partida: %7.")
-                      .arg(programa.Nome.empty() ? QStringLiteral("sem nome") : ParaTela(programa.Nome),
-                           alfabeto.join(QStringLiteral(", ")), ParaTela(programa.SimboloAuxiliar),
-                           ParaTela(programa.SimboloVazio))
-                      .arg(rotulos.size())
-                      .arg(programa.ListaTransicoes.size())
-                      .arg(partida));
+                              : QCoreApplication::translate("programa_texto", "nenhum");
+  Resumo->setText(
+      QCoreApplication::translate("programa_texto",
+                                  "Programa: %1. Alfabeto de entrada: {%2}. Símbolo auxiliar: %3. "
+                                  "Palavra vazia: %4. %5 rótulos, %6 transições. Partida: %7.")
+          .arg(programa.Nome.empty() ? QCoreApplication::translate("programa_texto", "sem nome")
+                                     : ParaTela(programa.Nome),
+               alfabeto.join(QStringLiteral(", ")), ParaTela(programa.SimboloAuxiliar),
+               ParaTela(programa.SimboloVazio))
+          .arg(rotulos.size())
+          .arg(programa.ListaTransicoes.size())
+          .arg(partida));
   if (atual_ && !programa.ContemRotulo(atual_)) atual_ = nullptr;
   const int linha = Lista->currentRow();
   sincronizando_ = true;
@@ -169,9 +178,9 @@ void TProgramaTexto::DefineAtual(const TRotulo* atual, const QString& x) {
     return;
   }
   // A name change of a visible label: what a screen reader announces.
-  const QString texto =
-      QStringLiteral("Executado: %1. X = %2")
-          .arg(TTeclado::NomeRotulo(programa, atual_), x.isEmpty() ? QStringLiteral("vazio") : x);
+  const QString texto = QCoreApplication::translate("programa_texto", "Executado: %1. X = %2")
+                            .arg(TTeclado::NomeRotulo(programa, atual_),
+                                 x.isEmpty() ? QCoreApplication::translate("programa_texto", "vazio") : x);
   Execucao->setText(texto);
   Execucao->setAccessibleName(texto);
   Execucao->show();
@@ -181,10 +190,14 @@ QString TProgramaTexto::Texto() const {
   const TPrograma& programa = documento_.Programa();
   QStringList linhas{Resumo->text()};
   for (const TRotulo* r : programa.ListaRotulos) {
-    QString linha =
-        QStringLiteral("%1, em (%2, %3)").arg(TTeclado::NomeRotulo(programa, r)).arg(r->PosX).arg(r->PosY);
-    if (r == programa.RotuloPartida) linha += QStringLiteral("; rótulo de partida");
-    if (pontos_ && pontos_->Contem(r)) linha += QStringLiteral("; ponto de parada");
+    QString linha = QCoreApplication::translate("programa_texto", "%1, em (%2, %3)")
+                        .arg(TTeclado::NomeRotulo(programa, r))
+                        .arg(r->PosX)
+                        .arg(r->PosY);
+    if (r == programa.RotuloPartida)
+      linha += QCoreApplication::translate("programa_texto", "; rótulo de partida");
+    if (pontos_ && pontos_->Contem(r))
+      linha += QCoreApplication::translate("programa_texto", "; ponto de parada");
     linhas << linha;
     for (const QString& t : Transicoes(programa, r)) linhas << QStringLiteral("    ") + t;
   }

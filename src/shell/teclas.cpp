@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -54,38 +55,41 @@ struct TLinhaTecla {
 };
 
 constexpr TLinhaTecla TabelaTeclas[] = {
-    {"Ctrl+N", "Novo programa"},
-    {"F2, Ctrl+O", "Abrir arquivo"},
-    {"Ctrl+S / Ctrl+Shift+S", "Salvar / Salvar como"},
-    {"Ctrl+P", "Imprimir o fluxograma"},
-    {"Ctrl+D", "Criar Programa (alfabeto, símbolos, nome)"},
-    {"Ctrl+Shift+X", "Variável X"},
-    {"Ctrl+Z / Ctrl+Y", "Desfazer / Refazer"},
-    {"F6", "Ir para o fluxograma"},
-    {"Ctrl+1 ... Ctrl+6", "Ferramentas: Partida, Ler, Atribuição, Parada, Exclui Rótulo, Transição"},
-    {"Setas",
-     "No fluxograma: vai ao rótulo mais próximo nessa direção; com uma ferramenta de rótulo armada, move o "
-     "cursor de colocação"},
-    {"Home", "Vai ao rótulo de partida"},
-    {"Enter", "Coloca o rótulo no cursor de colocação"},
-    {"Shift+Setas", "Move o rótulo em foco"},
-    {"Ctrl+L", "Liga o rótulo em foco a um rótulo escolhido pelo nome"},
-    {"Delete", "Exclui o rótulo em foco"},
-    {"Esc", "No fluxograma: solta a ferramenta armada"},
-    {"Menu, Shift+F10", "Abre o menu do rótulo em foco"},
-    {"F9", "Ponto de parada no rótulo em foco"},
-    {"F7", "Verifica Programa"},
-    {"F5", "Realiza Computação"},
-    {"F10, F11", "Realiza Computação Passo a Passo"},
-    {"Shift+F11, Ctrl+Esquerda", "Voltar um Passo"},
-    {"Ctrl+F5", "Animar Computação"},
-    {"Shift+F5", "Pára a Computação"},
-    {"Ctrl+Shift+L", "Lista (Execução da Máquina)"},
-    {"Ctrl+F2", "Voltar (à edição)"},
-    {"Ctrl+Shift+P", "Programa em Texto"},
-    {"Ctrl+Shift+T", "Copiar como Texto"},
-    {"Ctrl+=, Ctrl+-, Ctrl+0", "Zoom"},
-    {"Enter / Esc", "Nos diálogos: o botão padrão / fecha"},
+    {"Ctrl+N", QT_TRANSLATE_NOOP("teclas", "Novo programa")},
+    {"F2, Ctrl+O", QT_TRANSLATE_NOOP("teclas", "Abrir arquivo")},
+    {"Ctrl+S / Ctrl+Shift+S", QT_TRANSLATE_NOOP("teclas", "Salvar / Salvar como")},
+    {"Ctrl+P", QT_TRANSLATE_NOOP("teclas", "Imprimir o fluxograma")},
+    {"Ctrl+D", QT_TRANSLATE_NOOP("teclas", "Criar Programa (alfabeto, símbolos, nome)")},
+    {"Ctrl+Shift+X", QT_TRANSLATE_NOOP("teclas", "Variável X")},
+    {"Ctrl+Z / Ctrl+Y", QT_TRANSLATE_NOOP("teclas", "Desfazer / Refazer")},
+    {"F6", QT_TRANSLATE_NOOP("teclas", "Ir para o fluxograma")},
+    {"Ctrl+1 ... Ctrl+6",
+     QT_TRANSLATE_NOOP("teclas", "Ferramentas: Partida, Ler, Atribuição, Parada, Exclui Rótulo, Transição")},
+    {QT_TRANSLATE_NOOP("teclas", "Setas"),
+     QT_TRANSLATE_NOOP("teclas",
+                       "No fluxograma: vai ao rótulo mais próximo nessa direção; com uma ferramenta de "
+                       "rótulo armada, move o "
+                       "cursor de colocação")},
+    {"Home", QT_TRANSLATE_NOOP("teclas", "Vai ao rótulo de partida")},
+    {"Enter", QT_TRANSLATE_NOOP("teclas", "Coloca o rótulo no cursor de colocação")},
+    {QT_TRANSLATE_NOOP("teclas", "Shift+Setas"), QT_TRANSLATE_NOOP("teclas", "Move o rótulo em foco")},
+    {"Ctrl+L", QT_TRANSLATE_NOOP("teclas", "Liga o rótulo em foco a um rótulo escolhido pelo nome")},
+    {"Delete", QT_TRANSLATE_NOOP("teclas", "Exclui o rótulo em foco")},
+    {"Esc", QT_TRANSLATE_NOOP("teclas", "No fluxograma: solta a ferramenta armada")},
+    {"Menu, Shift+F10", QT_TRANSLATE_NOOP("teclas", "Abre o menu do rótulo em foco")},
+    {"F9", QT_TRANSLATE_NOOP("teclas", "Ponto de parada no rótulo em foco")},
+    {"F7", QT_TRANSLATE_NOOP("teclas", "Verifica Programa")},
+    {"F5", QT_TRANSLATE_NOOP("teclas", "Realiza Computação")},
+    {"F10, F11", QT_TRANSLATE_NOOP("teclas", "Realiza Computação Passo a Passo")},
+    {QT_TRANSLATE_NOOP("teclas", "Shift+F11, Ctrl+Esquerda"), QT_TRANSLATE_NOOP("teclas", "Voltar um Passo")},
+    {"Ctrl+F5", QT_TRANSLATE_NOOP("teclas", "Animar Computação")},
+    {"Shift+F5", QT_TRANSLATE_NOOP("teclas", "Pára a Computação")},
+    {"Ctrl+Shift+L", QT_TRANSLATE_NOOP("teclas", "Lista (Execução da Máquina)")},
+    {"Ctrl+F2", QT_TRANSLATE_NOOP("teclas", "Voltar (à edição)")},
+    {"Ctrl+Shift+P", QT_TRANSLATE_NOOP("teclas", "Programa em Texto")},
+    {"Ctrl+Shift+T", QT_TRANSLATE_NOOP("teclas", "Copiar como Texto")},
+    {"Ctrl+=, Ctrl+-, Ctrl+0", QT_TRANSLATE_NOOP("teclas", "Zoom")},
+    {"Enter / Esc", QT_TRANSLATE_NOOP("teclas", "Nos diálogos: o botão padrão / fecha")},
 };
 
 // A window that shows takes the keyboard: it becomes the active window and
@@ -161,7 +165,8 @@ class TAcessoX : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) {
       const QString d = widget()->accessibleDescription();
-      return d.startsWith(QStringLiteral("Variável X: ")) ? d.mid(12) : d;
+      const QString prefixo = QCoreApplication::translate("teclas", "Variável X: ");
+      return d.startsWith(prefixo) ? d.mid(prefixo.size()) : d;
     }
     return QAccessibleWidget::text(t);
   }
@@ -183,17 +188,19 @@ QString TextoDeX(const TVariavelX& x) {
   std::string inicio;
   x.Copia(0, std::min(n, Maximo), inicio);
   QString texto = ParaTela(inicio);
-  if (n > Maximo) texto += QStringLiteral("... (%1 símbolos)").arg(n);
-  return texto.isEmpty() ? QStringLiteral("vazia") : texto;
+  if (n > Maximo) texto += QCoreApplication::translate("teclas", "... (%1 símbolos)").arg(n);
+  return texto.isEmpty() ? QCoreApplication::translate("teclas", "vazia") : texto;
 }
 
 }  // namespace
 
 QString TTeclas::TextoTeclado() {
-  QString html = QStringLiteral("<h3>Teclado</h3><table cellspacing=\"2\" cellpadding=\"2\">");
+  QString html = QStringLiteral("<h3>%1</h3><table cellspacing=\"2\" cellpadding=\"2\">")
+                     .arg(QCoreApplication::translate("teclas", "Teclado"));
   for (const TLinhaTecla& l : TabelaTeclas)
     html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                .arg(QString::fromUtf8(l.Teclas).toHtmlEscaped(), QString::fromUtf8(l.Acao).toHtmlEscaped());
+                .arg(QCoreApplication::translate("teclas", l.Teclas).toHtmlEscaped(),
+                     QCoreApplication::translate("teclas", l.Acao).toHtmlEscaped());
   return html + QStringLiteral("</table>");
 }
 
@@ -221,18 +228,20 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
   // (Not at screen rate during a run: only steps and the end are told.)
   connect(&aplicacao_.Controle(), &TControleExecucao::Contador, ex, [this, ex] {
     if (aplicacao_.Controle().Rodando()) return;
-    ex->Contador->setAccessibleName(QStringLiteral("Contador: ") + ex->Contador->text());
+    ex->Contador->setAccessibleName(QCoreApplication::translate("teclas", "Contador: ") +
+                                    ex->Contador->text());
   });
   connect(&aplicacao_.Controle(), &TControleExecucao::Destaque, ex,
           [this, ex, leX](const TRotulo* atual, const TRotulo*) {
             if (!atual || aplicacao_.Controle().Rodando()) return;
             ex->Contador->setAccessibleDescription(
-                QStringLiteral("Executado: %1. X = %2")
+                QCoreApplication::translate("teclas", "Executado: %1. X = %2")
                     .arg(TTeclado::NomeRotulo(aplicacao_.Documento().Programa(), atual), leX()));
           });
   auto descreveX = [this, leX] {
     if (aplicacao_.Controle().Rodando()) return;
-    aplicacao_.Principal()->Palavra->setAccessibleDescription(QStringLiteral("Variável X: ") + leX());
+    aplicacao_.Principal()->Palavra->setAccessibleDescription(
+        QCoreApplication::translate("teclas", "Variável X: ") + leX());
   };
   connect(&aplicacao_.X(), &TDonoX::Alterado, this, descreveX);
   descreveX();
@@ -268,8 +277,9 @@ void TTeclas::LigaTrabalho(TFormTrabalho* trabalho) {
   // the zoom indicator reads its level.
   auto nomeia = [trabalho] {
     QString titulo = trabalho->windowTitle();
-    titulo.replace(QStringLiteral("[*]"),
-                   trabalho->isWindowModified() ? QStringLiteral(" (não salvo)") : QString());
+    titulo.replace(QStringLiteral("[*]"), trabalho->isWindowModified()
+                                              ? QCoreApplication::translate("teclas", " (não salvo)")
+                                              : QString());
     trabalho->setAccessibleName(titulo);
     if (QWidget* moldura = trabalho->parentWidget()) moldura->setAccessibleName(titulo);
   };
@@ -278,9 +288,10 @@ void TTeclas::LigaTrabalho(TFormTrabalho* trabalho) {
           [trabalho, nomeia] { QTimer::singleShot(0, trabalho, nomeia); });
   nomeia();
   connect(trabalho, &TFormTrabalho::ZoomAlterado, trabalho->IndicadorZoom, [trabalho](int z) {
-    trabalho->IndicadorZoom->setAccessibleName(QStringLiteral("Zoom: %1 %").arg(z));
+    trabalho->IndicadorZoom->setAccessibleName(QCoreApplication::translate("teclas", "Zoom: %1 %").arg(z));
   });
-  trabalho->IndicadorZoom->setAccessibleName(QStringLiteral("Zoom: %1 %").arg(trabalho->Zoom()));
+  trabalho->IndicadorZoom->setAccessibleName(
+      QCoreApplication::translate("teclas", "Zoom: %1 %").arg(trabalho->Zoom()));
   teclado_ = new TTeclado(*trabalho, aplicacao_.Documento(), aplicacao_.Janelas().Opcoes);
   connect(teclado_, &TTeclado::TransicaoLerPedida, aplicacao_.Janelas().TransLer, &TFormTransLer::Pede);
   painel_->LigaTeclado(teclado_);
@@ -309,9 +320,10 @@ void TTeclas::CriaMenus() {
   atalho(p->ImprimirFluxograma1, {QKeySequence(Qt::CTRL | Qt::Key_P)});
   atalho(p->Programa1, {QKeySequence(Qt::CTRL | Qt::Key_D)});
   atalho(p->VarivelX1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)});
-  QAction* copia = new QAction(QStringLiteral("Copia Figura Para Área de Transferência"), p);
+  QAction* copia =
+      new QAction(QCoreApplication::translate("teclas", "Copia Figura Para Área de Transferência"), p);
   copia->setObjectName(QStringLiteral("CopiaFigura1"));
-  QAction* salvaFig = new QAction(QStringLiteral("Salva Figura..."), p);
+  QAction* salvaFig = new QAction(QCoreApplication::translate("teclas", "Salva Figura..."), p);
   salvaFig->setObjectName(QStringLiteral("SalvaFigura1"));
   atalho(copia, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
   p->MenuArquivo->insertAction(p->Sair1, copia);
@@ -321,17 +333,17 @@ void TTeclas::CriaMenus() {
   connect(salvaFig, &QAction::triggered, &aplicacao_, &TAplicacao::BotaoSalvaFigClick);
 
   // "Fluxograma": the palette's tools and the canvas's keyboard commands.
-  MenuFluxograma = new QMenu(QStringLiteral("&Fluxograma"), p);
+  MenuFluxograma = new QMenu(QCoreApplication::translate("teclas", "&Fluxograma"), p);
   MenuFluxograma->setObjectName(QStringLiteral("Fluxograma1"));
   p->menuBar()->insertMenu(p->MenuOpcoes->menuAction(), MenuFluxograma);
-  IrFluxograma1 = MenuFluxograma->addAction(QStringLiteral("Ir para o Fluxograma"));
+  IrFluxograma1 = MenuFluxograma->addAction(QCoreApplication::translate("teclas", "Ir para o Fluxograma"));
   IrFluxograma1->setObjectName(QStringLiteral("IrFluxograma1"));
   atalho(IrFluxograma1, {QKeySequence(Qt::Key_F6)});
   connect(IrFluxograma1, &QAction::triggered, this, &TTeclas::FocaCanvas);
   MenuFluxograma->addSeparator();
   int n = 1;
   for (const TDadosFerramenta& d : TabelaFerramentas) {
-    QAction* a = MenuFluxograma->addAction(QString::fromUtf8(d.Dica));
+    QAction* a = MenuFluxograma->addAction(QCoreApplication::translate("ferramentas", d.Dica));
     a->setObjectName(QStringLiteral("Menu") + QString::fromLatin1(d.Nome));
     atalho(a, {QKeySequence(Qt::CTRL | (Qt::Key_0 + n++))});
     const TFerramenta f = d.Ferramenta;
@@ -346,7 +358,7 @@ void TTeclas::CriaMenus() {
     });
   }
   MenuFluxograma->addSeparator();
-  Ligar1 = MenuFluxograma->addAction(QStringLiteral("Ligar Rótulo..."));
+  Ligar1 = MenuFluxograma->addAction(QCoreApplication::translate("teclas", "Ligar Rótulo..."));
   Ligar1->setObjectName(QStringLiteral("Ligar1"));
   atalho(Ligar1, {QKeySequence(Qt::CTRL | Qt::Key_L)});
   connect(Ligar1, &QAction::triggered, this, [this] {
@@ -354,7 +366,7 @@ void TTeclas::CriaMenus() {
   });
   MenuFluxograma->addSeparator();
   ProgramaTexto1 = painel_->toggleViewAction();
-  ProgramaTexto1->setText(QStringLiteral("Programa em Texto"));
+  ProgramaTexto1->setText(QCoreApplication::translate("teclas", "Programa em Texto"));
   ProgramaTexto1->setObjectName(QStringLiteral("ProgramaTexto1"));
   atalho(ProgramaTexto1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
   MenuFluxograma->addAction(ProgramaTexto1);
@@ -364,13 +376,13 @@ void TTeclas::CriaMenus() {
       painel_->Lista->setFocus(Qt::ShortcutFocusReason);
     }
   });
-  CopiarTexto1 = MenuFluxograma->addAction(QStringLiteral("Copiar como Texto"));
+  CopiarTexto1 = MenuFluxograma->addAction(QCoreApplication::translate("teclas", "Copiar como Texto"));
   CopiarTexto1->setObjectName(QStringLiteral("CopiarTexto1"));
   atalho(CopiarTexto1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)});
   connect(CopiarTexto1, &QAction::triggered, painel_, &TProgramaTexto::CopiarComoTexto);
 
   // "Execução": verifying and running, in the keys of the usual debuggers.
-  MenuExecucao = new QMenu(QStringLiteral("Exe&cução"), p);
+  MenuExecucao = new QMenu(QCoreApplication::translate("teclas", "Exe&cução"), p);
   MenuExecucao->setObjectName(QStringLiteral("Execucao1"));
   p->menuBar()->insertMenu(p->MenuOpcoes->menuAction(), MenuExecucao);
   TFormExecucao* e = aplicacao_.Execucao();
@@ -385,23 +397,25 @@ void TTeclas::CriaMenus() {
     });
     return a;
   };
-  Verifica1 =
-      item("Verifica1", QStringLiteral("Verifica Programa"), {QKeySequence(Qt::Key_F7)}, p->BotaoMonta);
+  Verifica1 = item("Verifica1", QCoreApplication::translate("teclas", "Verifica Programa"),
+                   {QKeySequence(Qt::Key_F7)}, p->BotaoMonta);
   MenuExecucao->addSeparator();
-  Executa1 = item("Executa1", QStringLiteral("Realiza Computação"), {QKeySequence(Qt::Key_F5)}, e->BotaoExec);
-  Passo1 = item("Passo1", QStringLiteral("Realiza Computação Passo a Passo"),
+  Executa1 = item("Executa1", QCoreApplication::translate("teclas", "Realiza Computação"),
+                  {QKeySequence(Qt::Key_F5)}, e->BotaoExec);
+  Passo1 = item("Passo1", QCoreApplication::translate("teclas", "Realiza Computação Passo a Passo"),
                 {QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_F11)}, e->BotaoPasso);
-  VoltaPasso1 = item("VoltaPasso1", QStringLiteral("Voltar um Passo"),
+  VoltaPasso1 = item("VoltaPasso1", QCoreApplication::translate("teclas", "Voltar um Passo"),
                      {QKeySequence(Qt::SHIFT | Qt::Key_F11)}, e->BotaoVoltaPasso);
-  Anima1 = item("Anima1", QStringLiteral("Animar Computação"), {QKeySequence(Qt::CTRL | Qt::Key_F5)},
-                e->BotaoAnima);
-  Para1 = item("Para1", QStringLiteral("Pára a Computação"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
-               e->BotaoPara);
-  Lista1 = item("Lista1", QStringLiteral("Lista"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
-                e->BotaoLista);
-  Voltar1 = item("Voltar1", QStringLiteral("Voltar"), {QKeySequence(Qt::CTRL | Qt::Key_F2)}, e->BotaoVoltar);
+  Anima1 = item("Anima1", QCoreApplication::translate("teclas", "Animar Computação"),
+                {QKeySequence(Qt::CTRL | Qt::Key_F5)}, e->BotaoAnima);
+  Para1 = item("Para1", QCoreApplication::translate("teclas", "Pára a Computação"),
+               {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, e->BotaoPara);
+  Lista1 = item("Lista1", QCoreApplication::translate("teclas", "Lista"),
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}, e->BotaoLista);
+  Voltar1 = item("Voltar1", QCoreApplication::translate("teclas", "Voltar"),
+                 {QKeySequence(Qt::CTRL | Qt::Key_F2)}, e->BotaoVoltar);
   MenuExecucao->addSeparator();
-  PontoParada1 = MenuExecucao->addAction(QStringLiteral("Ponto de Parada"));
+  PontoParada1 = MenuExecucao->addAction(QCoreApplication::translate("teclas", "Ponto de Parada"));
   PontoParada1->setObjectName(QStringLiteral("PontoParadaMenu1"));
   atalho(PontoParada1, {QKeySequence(Qt::Key_F9)});
   connect(PontoParada1, &QAction::triggered, this, [this] {
@@ -425,7 +439,7 @@ void TTeclas::CriaMenus() {
   });
 
   // "Teclado" in "?".
-  Teclado1 = new QAction(QStringLiteral("&Teclado"), p);
+  Teclado1 = new QAction(QCoreApplication::translate("teclas", "&Teclado"), p);
   Teclado1->setObjectName(QStringLiteral("Teclado1"));
   p->MenuAjuda->insertAction(p->Sobre1, Teclado1);
   connect(Teclado1, &QAction::triggered, this, &TTeclas::MostraTeclado);
@@ -435,14 +449,14 @@ void TTeclas::MostraTeclado() {
   if (!paginaTeclado_) {
     auto* d = new QDialog(aplicacao_.Principal(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     d->setObjectName(QStringLiteral("PaginaTeclado"));
-    d->setWindowTitle(QStringLiteral("Teclado"));
+    d->setWindowTitle(QCoreApplication::translate("teclas", "Teclado"));
     auto* layout = new QVBoxLayout(d);
     auto* texto = new QTextBrowser(d);
     texto->setObjectName(QStringLiteral("TextoTeclado"));
-    texto->setAccessibleName(QStringLiteral("Teclado"));
+    texto->setAccessibleName(QCoreApplication::translate("teclas", "Teclado"));
     texto->setHtml(TextoTeclado());
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Close, d);
-    botoes->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fechar"));
+    botoes->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("teclas", "Fechar"));
     connect(botoes, &QDialogButtonBox::rejected, d, &QDialog::reject);
     layout->addWidget(texto);
     layout->addWidget(botoes);

@@ -83,8 +83,9 @@ class TTesteIngles : public QObject {
     TFormPrincipal* p = app->Principal();
     QCOMPARE(p->windowTitle(), QStringLiteral("VREN Machine Simulator"));
     QCOMPARE(TitulosDosMenus(p->menuBar()),
-             (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Options"),
-                          QStringLiteral("E&xercises"), QStringLiteral("Exa&mples"), QStringLiteral("&?")}));
+             (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Flo&wchart"),
+                          QStringLiteral("&Run"), QStringLiteral("&Options"), QStringLiteral("E&xercises"),
+                          QStringLiteral("Exa&mples"), QStringLiteral("&?")}));
     QCOMPARE(p->SalvarComo1->text(), QStringLiteral("Save &As..."));
     QCOMPARE(p->BotaoMonta->toolTip(), QStringLiteral("Verify Program"));
     QCOMPARE(p->Label1->text(), QStringLiteral("Variable"));
