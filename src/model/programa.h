@@ -128,6 +128,10 @@ class TPrograma {
   void Assume(TPrograma&& outro);
 
  private:
+  // The definition, both lists and the start label of `outro`, whose lists
+  // are left empty and start label null (the move and Assume share it).
+  void TomaDefinicao(TPrograma& outro);
+
   std::vector<std::unique_ptr<TRotulo>> rotulos_;
   std::vector<std::unique_ptr<TTransicao>> transicoes_;
 };
