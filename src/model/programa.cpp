@@ -15,7 +15,6 @@ TPrograma::TPrograma(TPrograma&& outro) noexcept { *this = std::move(outro); }
 TPrograma& TPrograma::operator=(TPrograma&& outro) noexcept {
   if (this == &outro) return *this;
   TomaDefinicao(outro);
-  SimboloTransicao = std::move(outro.SimboloTransicao);
   rotulos_ = std::move(outro.rotulos_);
   transicoes_ = std::move(outro.transicoes_);
   return *this;
@@ -65,15 +64,15 @@ TRotulo* TPrograma::CriaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y
 }
 
 TTransicao* TPrograma::CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler,
-                                     TLegendaAnterior* alterada) {
+                                     std::string_view simbolo, TLegendaAnterior* alterada) {
   auto nova = std::make_unique<TTransicao>();
   nova->Origem = origem;
   nova->Destino = destino;
   if (ler == 1 && origem == destino) {
     nova->Tipo = ttLaco;
-    nova->Simbolo = SimboloTransicao;
+    nova->Simbolo = simbolo;
   } else if (ler == 1) {
-    nova->Simbolo = SimboloTransicao;
+    nova->Simbolo = simbolo;
     nova->Legenda = nova->Simbolo;
     auto irma = std::find_if(ListaTransicoes.begin(), ListaTransicoes.end(), [&](const TTransicao* t) {
       return t->Origem == origem && t->Destino == destino;
