@@ -53,8 +53,8 @@ void Monta(TPrograma& p, bool local) {
         j = static_cast<int>(aleatorio() % n);
       if (i % 10 == 3 && k == 1) j = i;  // some read loops
       const bool ler = o->Tipo == trLer;
-      p.SimboloTransicao = std::string(1, simbolos[(i + k) % simbolos.size()]);
-      p.AdicionaTransicao(p.CriaTransicao(o, p.ListaRotulos[j], ler ? 1 : 0));
+      p.AdicionaTransicao(p.CriaTransicao(o, p.ListaRotulos[j], ler ? 1 : 0,
+                                          std::string(1, simbolos[(i + k) % simbolos.size()])));
     }
   }
 }

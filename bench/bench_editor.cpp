@@ -49,9 +49,9 @@ void Monta(TPrograma& p) {
     for (int k = 0; k < 2; ++k) {
       int j = k == 0 ? (i + 1) % n : (i + colunas + static_cast<int>(aleatorio() % 5) - 2 + n) % n;
       if (i % 10 == 3 && k == 1) j = i;
-      p.SimboloTransicao = std::string(1, simbolos[static_cast<std::size_t>(i + k) % 5]);
-      p.AdicionaTransicao(
-          p.CriaTransicao(o, p.ListaRotulos[static_cast<std::size_t>(j)], o->Tipo == trLer ? 1 : 0));
+      p.AdicionaTransicao(p.CriaTransicao(o, p.ListaRotulos[static_cast<std::size_t>(j)],
+                                          o->Tipo == trLer ? 1 : 0,
+                                          std::string(1, simbolos[static_cast<std::size_t>(i + k) % 5])));
     }
   }
 }

@@ -22,8 +22,7 @@ std::string ArquivoGrande(int n) {
   for (int i = 1; i < n; ++i) {
     TRotulo* r = p.CriaRotulo(i % 3 == 0 ? trAtribuicao : trLer, i * 70, i * 50, "a");
     p.AdicionaRotulo(r);
-    p.SimboloTransicao.assign(1, i % 2 ? 'a' : 'b');
-    p.AdicionaTransicao(p.CriaTransicao(anterior, r, anterior->Tipo == trLer ? 1 : 0));
+    p.AdicionaTransicao(p.CriaTransicao(anterior, r, anterior->Tipo == trLer ? 1 : 0, i % 2 ? "a" : "b"));
     p.AdicionaTransicao(p.CriaTransicao(r, anterior, 0));
     anterior = r;
   }

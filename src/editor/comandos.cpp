@@ -86,12 +86,8 @@ TComandoCriaTransicao::TComandoCriaTransicao(TDocumento& documento, TRotulo* ori
 
 void TComandoCriaTransicao::redo() {
   TPrograma& p = documento_.ProgramaEditavel();
-  if (ler_ == 1) {
-    simboloAnterior_ = p.SimboloTransicao;
-    p.SimboloTransicao = simbolo_;
-  }
   if (!transicao_) {
-    transicao_ = p.CriaTransicao(origem_, destino_, ler_, &irma_);
+    transicao_ = p.CriaTransicao(origem_, destino_, ler_, simbolo_, &irma_);
     if (irma_.Transicao) legendaIrma_ = irma_.Transicao->Legenda;
     indice_ = p.ListaTransicoes.size();
   } else if (irma_.Transicao) {
@@ -105,7 +101,6 @@ void TComandoCriaTransicao::undo() {
   TPrograma& p = documento_.ProgramaEditavel();
   p.RetiraTransicao(indice_);
   if (irma_.Transicao) irma_.Transicao->Legenda = irma_.Legenda;
-  if (ler_ == 1) p.SimboloTransicao = simboloAnterior_;
   documento_.Notifica(ParteFluxograma);
 }
 

@@ -72,7 +72,6 @@ class TComandoCriaTransicao : public QUndoCommand {
   TRotulo* destino_;
   std::uint8_t ler_;
   std::string simbolo_;
-  std::string simboloAnterior_;  // SimboloTransicao before
   TTransicao* transicao_ = nullptr;
   std::size_t indice_ = 0;
   TLegendaAnterior irma_;    // the sibling's caption before the merge

@@ -61,10 +61,46 @@ TSomaPotencia Geometrica(std::uint64_t q, std::uint64_t n) {
   return r;
 }
 
-// A read label that finds no target: undefined when it has transitions to
+// --- What a label does --------------------------------------------------
+// The one rule of a label's effect, shared by the fast loop, the general
+// (macro) step and the single step. All inline, so that the fast loop keeps
+// its state in registers: a read label takes the symbol at the front of X
+// when it finds a target for it; an assignment appends its symbol; every
+// label but a halt goes on to Seguinte (a read label to Leitura's target);
+// a label that has nowhere to go ends the run with Fim.
+using TNo = TProgramaCompilado::TNo;
+
+inline bool Le(const TNo& no) {
+  return no.tipo == TProgramaCompilado::tnLerByte || no.tipo == TProgramaCompilado::tnLer ||
+         no.tipo == TProgramaCompilado::tnLerLista;
+}
+
+// The target a read label takes on byte `b` (`b` < 0: on an empty X), or -1.
+[[gnu::always_inline]] inline std::int32_t Leitura(const TNo& no, int b, const std::int32_t* tabela,
+                                                   const std::int32_t* lista, const std::uint16_t* classes,
+                                                   std::size_t vazio) {
+  if (no.tipo == TProgramaCompilado::tnLerByte) return tabela[no.tabela + (b < 0 ? 256 : b)];
+  if (no.tipo == TProgramaCompilado::tnLer) {
+    return tabela[static_cast<std::size_t>(no.tabela) + (b < 0 ? vazio : classes[b])];
+  }
+  const std::int32_t* l = lista + no.tabela;
+  if (b < 0) return l[1];
+  for (std::int32_t j = 0; j < l[0]; ++j) {
+    if (l[2 + 2 * j] == b) return l[3 + 2 * j];
+  }
+  return -1;
+}
+
+// Where a label that does not read goes once executed, or -1.
+inline std::int32_t Seguinte(const TNo& no) { return no.tipo == TProgramaCompilado::tnPara ? -1 : no.prox; }
+
+// How the run ends at a label that has nowhere to go: a halt by its caption;
+// a read label that finds no target is undefined when it has transitions to
 // choose from, without a way out (as any other label) when it has none.
-TResultado SemAlvo(const TProgramaCompilado::TNo& no) {
-  return no.prox < 0 ? TResultado::SemSaida : TResultado::Indefinicao;
+inline TResultado Fim(const TNo& no) {
+  if (no.tipo == TProgramaCompilado::tnPara) return no.aceita ? TResultado::Aceita : TResultado::Rejeita;
+  if (Le(no) && no.prox >= 0) return TResultado::Indefinicao;
+  return TResultado::SemSaida;
 }
 
 }  // namespace
@@ -324,17 +360,8 @@ TProgramaCompilado::TProgramaCompilado(const TPrograma& programa) {
 }
 
 std::int32_t TProgramaCompilado::Alvo(const TNo& no, int b) const {
-  if (no.tipo == tnLerByte) return tabela_[static_cast<std::size_t>(no.tabela) + (b < 0 ? 256 : b)];
-  if (no.tipo == tnLer) {
-    return tabela_[static_cast<std::size_t>(no.tabela) + (b < 0 ? vazio_ : classe_[b])];
-  }
-  if (no.tipo != tnLerLista) return -1;
-  const std::int32_t* l = lista_.data() + no.tabela;
-  if (b < 0) return l[1];
-  for (std::int32_t j = 0; j < l[0]; ++j) {
-    if (l[2 + 2 * j] == b) return l[3 + 2 * j];
-  }
-  return -1;
+  if (!Le(no)) return -1;
+  return Leitura(no, b, tabela_.data(), lista_.data(), classe_, vazio_);
 }
 
 const TProgramaCompilado::TCiclo* TProgramaCompilado::Ciclo(const TNo& no, unsigned char b) const {
@@ -543,65 +570,46 @@ bool TExecucao::Laco() {
 TResultado TExecucao::PassoGeral(bool verifica) {
   const bool laco = opcoes_.DetectaLaco;
   if (verifica && laco && Laco()) return TResultado::Laco;
-  const TProgramaCompilado::TNo& no = programa_.Nos()[static_cast<std::size_t>(corrente_)];
+  const TNo& no = programa_.Nos()[static_cast<std::size_t>(corrente_)];
   std::int32_t proximo;
-  switch (no.tipo) {
-    case TProgramaCompilado::tnLer:
-    case TProgramaCompilado::tnLerByte:
-    case TProgramaCompilado::tnLerLista: {
-      if (x_.Vazia()) {
-        proximo = programa_.Alvo(no, -1);
-        ++passos_;
-        if (proximo < 0) return SemAlvo(no);
-        corrente_ = proximo;
+  if (Le(no)) {
+    // X is not empty here: this step runs only on X held in pieces (whose
+    // runs are never empty) or on a run of at least four at the front.
+    const auto b = static_cast<unsigned char>(x_.Simbolo(0));
+    proximo = programa_.Alvo(no, b);
+    if (proximo < 0) {
+      ++passos_;
+      return Fim(no);
+    }
+    if (opcoes_.Macro && no.ciclos >= 0) {
+      if (const TProgramaCompilado::TCiclo* ciclo = programa_.Ciclo(no, b); ciclo && PassoMacro(*ciclo)) {
         return TResultado::Continua;
       }
-      const auto b = static_cast<unsigned char>(x_.Simbolo(0));
-      proximo = programa_.Alvo(no, b);
-      if (proximo < 0) {
-        ++passos_;
-        return SemAlvo(no);
-      }
-      if (opcoes_.Macro && no.ciclos >= 0) {
-        if (const TProgramaCompilado::TCiclo* ciclo = programa_.Ciclo(no, b); ciclo && PassoMacro(*ciclo)) {
-          return TResultado::Continua;
-        }
-        negNo_ = corrente_;
-        negByte_ = b;
-        negAte_ = passos_ + 1024;
-      }
-      x_.RetiraInicio(1);
-      if (laco) {
-        hash_ -= (b + 1ull) * potInicio_;
-        potInicio_ *= BaseHash;
-      }
-      ++passos_;
-      corrente_ = proximo;
-      return TResultado::Continua;
+      negNo_ = corrente_;
+      negByte_ = b;
+      negAte_ = passos_ + 1024;
     }
-    case TProgramaCompilado::tnAtribui:
-      if (no.simbolo >= 0) {
-        // Not executed: X stays as it is, and the label is not counted.
-        if (x_.TamanhoPalavra() >= limiteX_) return TResultado::Memoria;
-        x_.InsereSimbolo(static_cast<char>(no.simbolo));
-        if (laco) {
-          hash_ += (static_cast<std::uint64_t>(no.simbolo) + 1) * potFim_;
-          potFim_ *= BaseHash;
-        }
+    x_.RetiraInicio(1);
+    if (laco) {
+      hash_ -= (b + 1ull) * potInicio_;
+      potInicio_ *= BaseHash;
+    }
+  } else {
+    if (no.tipo == TProgramaCompilado::tnAtribui && no.simbolo >= 0) {
+      // Not executed: X stays as it is, and the label is not counted.
+      if (x_.TamanhoPalavra() >= limiteX_) return TResultado::Memoria;
+      x_.InsereSimbolo(static_cast<char>(no.simbolo));
+      if (laco) {
+        hash_ += (static_cast<std::uint64_t>(no.simbolo) + 1) * potFim_;
+        potFim_ *= BaseHash;
       }
-      ++passos_;
-      if (no.prox < 0) return TResultado::SemSaida;
-      corrente_ = no.prox;
-      return TResultado::Continua;
-    case TProgramaCompilado::tnPara:
-      ++passos_;
-      return no.aceita ? TResultado::Aceita : TResultado::Rejeita;
-    default:
-      ++passos_;
-      if (no.prox < 0) return TResultado::SemSaida;
-      corrente_ = no.prox;
-      return TResultado::Continua;
+    }
+    proximo = Seguinte(no);
   }
+  ++passos_;
+  if (proximo < 0) return Fim(no);
+  corrente_ = proximo;
+  return TResultado::Continua;
 }
 
 bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
@@ -764,20 +772,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
           }
           if (tam != 0) {
             const auto b = static_cast<unsigned char>(buf[ini]);
-            if (no.tipo == TProgramaCompilado::tnLerByte) {
-              proximo = tabela[no.tabela + b];
-            } else if (no.tipo == TProgramaCompilado::tnLer) {
-              proximo = tabela[static_cast<std::size_t>(no.tabela) + classes[b]];
-            } else {
-              const std::int32_t* l = lista + no.tabela;
-              proximo = -1;
-              for (std::int32_t j = 0; j < l[0]; ++j) {
-                if (l[2 + 2 * j] == b) {
-                  proximo = l[3 + 2 * j];
-                  break;
-                }
-              }
-            }
+            proximo = Leitura(no, b, tabela, lista, classes, vazio);
             if (proximo < 0) break;  // no target: the run ends here
             if constexpr (kMacro) {
               // A run at the front that this label may cycle over: the general
@@ -802,10 +797,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
             }
             op = static_cast<std::uint16_t>(OpRetirou | b);
           } else {
-            proximo = no.tipo == TProgramaCompilado::tnLerByte ? tabela[no.tabela + 256]
-                      : no.tipo == TProgramaCompilado::tnLer
-                          ? tabela[static_cast<std::size_t>(no.tabela) + vazio]
-                          : lista[no.tabela + 1];
+            proximo = Leitura(no, -1, tabela, lista, classes, vazio);
           }
           break;
         case TProgramaCompilado::tnAtribui:
@@ -824,13 +816,10 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
             }
             op = static_cast<std::uint16_t>(OpInseriu | b);
           }
-          proximo = no.prox;
+          proximo = Seguinte(no);
           break;
-        case TProgramaCompilado::tnPara:
-          proximo = -1;
-          break;
-        default:  // start label (or a kind that executes nothing)
-          proximo = no.prox;
+        default:  // a halt, the start label (or a kind that executes nothing)
+          proximo = Seguinte(no);
           break;
       }
       if constexpr (kTraco) {
@@ -842,13 +831,7 @@ TResultado TExecucao::Roda(std::uint64_t fim, TResultado aoFim) {
       if (proximo < 0) {
         // The run ends at this label, which stays current: a halt, a read
         // without a target, or a label without a way out.
-        if (no.tipo == TProgramaCompilado::tnPara) {
-          resultado = no.aceita ? TResultado::Aceita : TResultado::Rejeita;
-        } else if (no.tipo == TProgramaCompilado::tnAtribui || no.tipo == TProgramaCompilado::tnNada) {
-          resultado = TResultado::SemSaida;
-        } else {
-          resultado = SemAlvo(no);
-        }
+        resultado = Fim(no);
         ev = evTermina;
         goto sai;
       }
@@ -964,60 +947,37 @@ TExecucao::TPasso TExecucao::Passo() {
     passo.Resultado = TResultado::SemPartida;
     return passo;
   }
-  const auto& no = programa_.Nos()[static_cast<std::size_t>(atual_)];
+  const TNo& no = programa_.Nos()[static_cast<std::size_t>(atual_)];
   passo.Executado = programa_.Rotulo(atual_);
-  std::int32_t lido = -1;
-  bool parou = false;
-  switch (no.tipo) {
-    case TProgramaCompilado::tnLer:
-    case TProgramaCompilado::tnLerByte:
-    case TProgramaCompilado::tnLerLista: {
-      if (!x_.Vazia()) {
-        lido = programa_.Alvo(no, static_cast<unsigned char>(x_.Simbolo(0)));
-        if (lido >= 0) x_.RetiraInicio(1);
-      } else {
-        lido = programa_.Alvo(no, -1);
+  std::int32_t proximo;
+  if (Le(no)) {
+    const int b = x_.Vazia() ? -1 : static_cast<unsigned char>(x_.Simbolo(0));
+    proximo = programa_.Alvo(no, b);
+    if (proximo >= 0 && b >= 0) x_.RetiraInicio(1);
+  } else {
+    if (no.tipo == TProgramaCompilado::tnAtribui && no.simbolo >= 0) {
+      if (opcoes_.LimiteMemoria != 0 &&
+          x_.TamanhoPalavra() >=
+              MaiorXNoLimite(x_.Capacidade(), x_.TamanhoPalavra(), opcoes_.LimiteMemoria, false)) {
+        passo.Resultado = TResultado::Memoria;
+        return passo;
       }
-      break;
+      if (x_.AnelCheio() && !CresceX(false)) {
+        passo.Resultado = TResultado::Memoria;
+        return passo;
+      }
+      x_.InsereSimbolo(static_cast<char>(no.simbolo));
     }
-    case TProgramaCompilado::tnAtribui:
-      if (no.simbolo >= 0) {
-        if (opcoes_.LimiteMemoria != 0 &&
-            x_.TamanhoPalavra() >=
-                MaiorXNoLimite(x_.Capacidade(), x_.TamanhoPalavra(), opcoes_.LimiteMemoria, false)) {
-          passo.Resultado = TResultado::Memoria;
-          return passo;
-        }
-        if (x_.AnelCheio() && !CresceX(false)) {
-          passo.Resultado = TResultado::Memoria;
-          return passo;
-        }
-        x_.InsereSimbolo(static_cast<char>(no.simbolo));
-      }
-      break;
-    case TProgramaCompilado::tnPara:
-      parou = true;
-      passo.Resultado = no.aceita ? TResultado::Aceita : TResultado::Rejeita;
-      break;
-    default:
-      break;
+    proximo = Seguinte(no);
   }
-  if (!parou) {
-    if (no.prox >= 0) {
-      anterior_ = atual_;
-      if (no.tipo == TProgramaCompilado::tnLer || no.tipo == TProgramaCompilado::tnLerByte ||
-          no.tipo == TProgramaCompilado::tnLerLista) {
-        if (lido >= 0) {
-          atual_ = lido;
-        } else {
-          passo.Resultado = TResultado::Indefinicao;
-        }
-      } else {
-        atual_ = no.prox;
-      }
-    } else {
-      passo.Resultado = TResultado::SemSaida;
-    }
+  if (proximo >= 0) {
+    anterior_ = atual_;
+    atual_ = proximo;
+  } else {
+    // A halt stays current (and is executed again); so does a read label
+    // that found no target, which the window shows as just passed through.
+    passo.Resultado = Fim(no);
+    if (passo.Resultado == TResultado::Indefinicao) anterior_ = atual_;
   }
   if (traco_) traco_->AdicionaX(x_);
   return passo;

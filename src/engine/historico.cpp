@@ -34,14 +34,14 @@ TExecucao::TPasso THistorico::Passo(TExecucao& execucao, TVariavelX& x, TTraco* 
     return passo;
 
   // A step takes one symbol from the left end of X, or appends one at its
-  // right end, or leaves X alone.
+  // right end, or leaves X alone. Only a symbol taken is kept: taking an
+  // append back just drops X's last symbol.
   const std::size_t depois = x.TamanhoPalavra();
   if (depois < tamanho) {
     e.Efeito = Retirou;
     e.Simbolo = primeiro;
   } else if (depois > tamanho) {
     e.Efeito = Inseriu;
-    e.Simbolo = x.Simbolo(depois - 1);
   }
   if (traco && traco->TotalLinhas() != linhas) e.Efeito |= LinhaNova;
 

@@ -2,7 +2,7 @@
 // The history of a stepped computation, so that its steps can be taken back
 // one at a time, exactly: X, RotuloAtual, RotuloAnterior and the trace's last
 // line. It remembers per step only the labels and what the step did to X (the
-// symbol taken from its left end, or appended at its right end, or nothing),
+// symbol taken from its left end, or that one was appended, or nothing),
 // never a copy of X: O(1) memory per step whatever the length of X.
 //
 // It is the interpreter's step (TExecucao::Passo) seen from outside: the
@@ -55,7 +55,7 @@ class THistorico {
     std::int32_t Atual;     // RotuloAtual before the step: the label it executed
     std::int32_t Anterior;  // RotuloAnterior before the step
     std::int32_t Destaque;
-    char Simbolo;         // the symbol removed or appended
+    char Simbolo;         // Retirou: the symbol removed
     std::uint8_t Efeito;  // Retirou / Inseriu, | LinhaNova when a trace line was added
   };
   static_assert(sizeof(TEntrada) == 16);

@@ -14,21 +14,24 @@ TPrograma::TPrograma(TPrograma&& outro) noexcept { *this = std::move(outro); }
 
 TPrograma& TPrograma::operator=(TPrograma&& outro) noexcept {
   if (this == &outro) return *this;
-  listaRotulos_ = std::move(outro.listaRotulos_);
-  listaTransicoes_ = std::move(outro.listaTransicoes_);
-  rotuloPartida_ = std::exchange(outro.rotuloPartida_, nullptr);
+  TomaDefinicao(outro);
+  rotulos_ = std::move(outro.rotulos_);
+  transicoes_ = std::move(outro.transicoes_);
+  return *this;
+}
+
+void TPrograma::TomaDefinicao(TPrograma& outro) {
   Alfabeto = std::move(outro.Alfabeto);
   SimboloAuxiliar = std::move(outro.SimboloAuxiliar);
   SimboloVazio = std::move(outro.SimboloVazio);
   Nome = std::move(outro.Nome);
   Largura = outro.Largura;
   Altura = outro.Altura;
-  SimboloTransicao = std::move(outro.SimboloTransicao);
-  rotulos_ = std::move(outro.rotulos_);
-  transicoes_ = std::move(outro.transicoes_);
+  listaRotulos_ = std::move(outro.listaRotulos_);
+  listaTransicoes_ = std::move(outro.listaTransicoes_);
+  rotuloPartida_ = std::exchange(outro.rotuloPartida_, nullptr);
   outro.listaRotulos_.clear();
   outro.listaTransicoes_.clear();
-  return *this;
 }
 
 TRotulo* TPrograma::CriaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y,
@@ -61,15 +64,15 @@ TRotulo* TPrograma::CriaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y
 }
 
 TTransicao* TPrograma::CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler,
-                                     TLegendaAnterior* alterada) {
+                                     std::string_view simbolo, TLegendaAnterior* alterada) {
   auto nova = std::make_unique<TTransicao>();
   nova->Origem = origem;
   nova->Destino = destino;
   if (ler == 1 && origem == destino) {
     nova->Tipo = ttLaco;
-    nova->Simbolo = SimboloTransicao;
+    nova->Simbolo = simbolo;
   } else if (ler == 1) {
-    nova->Simbolo = SimboloTransicao;
+    nova->Simbolo = simbolo;
     nova->Legenda = nova->Simbolo;
     auto irma = std::find_if(ListaTransicoes.begin(), ListaTransicoes.end(), [&](const TTransicao* t) {
       return t->Origem == origem && t->Destino == destino;
@@ -213,22 +216,11 @@ bool TPrograma::ContemRotulo(const TRotulo* rotulo) const {
 }
 
 void TPrograma::Assume(TPrograma&& outro) {
-  Alfabeto = std::move(outro.Alfabeto);
-  SimboloAuxiliar = std::move(outro.SimboloAuxiliar);
-  SimboloVazio = std::move(outro.SimboloVazio);
-  Nome = std::move(outro.Nome);
-  Largura = outro.Largura;
-  Altura = outro.Altura;
-  listaRotulos_ = std::move(outro.listaRotulos_);
-  listaTransicoes_ = std::move(outro.listaTransicoes_);
-  rotuloPartida_ = outro.rotuloPartida_;
+  TomaDefinicao(outro);
   for (auto& r : outro.rotulos_) rotulos_.push_back(std::move(r));
   for (auto& t : outro.transicoes_) transicoes_.push_back(std::move(t));
   outro.rotulos_.clear();
   outro.transicoes_.clear();
-  outro.listaRotulos_.clear();
-  outro.listaTransicoes_.clear();
-  outro.rotuloPartida_ = nullptr;
 }
 
 }  // namespace vren

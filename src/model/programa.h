@@ -62,7 +62,6 @@ class TPrograma {
   std::string Nome;
   std::int32_t Largura = 534;  // canvas size, as the program file stores it
   std::int32_t Altura = 346;
-  std::string SimboloTransicao;  // symbol handed to the next read transition
 
   // The flowchart, read-only: it changes only through the edits below, so
   // that each edit has one place (and an exact inverse).
@@ -79,13 +78,13 @@ class TPrograma {
   TRotulo* CriaRotulo(std::uint8_t tipo, std::int32_t x, std::int32_t y,
                       std::string_view simboloAtribuicao = {}, bool paradaAceita = false);
 
-  // Builds a transition (read when ler == 1, using SimboloTransicao). A read
+  // Builds a transition (read when ler == 1, reading `simbolo`). A read
   // transition between two labels merges its caption with the first transition
   // in ListaTransicoes that joins the same two labels; when `alterada` is given
   // it receives that sibling and its caption before the merge. Not appended to
   // the list.
   TTransicao* CriaTransicao(TRotulo* origem, TRotulo* destino, std::uint8_t ler,
-                            TLegendaAnterior* alterada = nullptr);
+                            std::string_view simbolo = {}, TLegendaAnterior* alterada = nullptr);
 
   // Index in ListaRotulos of the last label whose box strictly contains the
   // point, or -1.
@@ -128,6 +127,10 @@ class TPrograma {
   void Assume(TPrograma&& outro);
 
  private:
+  // The definition, both lists and the start label of `outro`, whose lists
+  // are left empty and start label null (the move and Assume share it).
+  void TomaDefinicao(TPrograma& outro);
+
   std::vector<std::unique_ptr<TRotulo>> rotulos_;
   std::vector<std::unique_ptr<TTransicao>> transicoes_;
 };

@@ -31,8 +31,7 @@ inline void MontaExemplo(TPrograma& p) {
     return r;
   };
   auto transicao = [&](TRotulo* o, TRotulo* d, const std::string& simbolo) {
-    p.SimboloTransicao = simbolo;
-    p.AdicionaTransicao(p.CriaTransicao(o, d, simbolo.empty() ? 0 : 1));
+    p.AdicionaTransicao(p.CriaTransicao(o, d, simbolo.empty() ? 0 : 1, simbolo));
   };
   TRotulo* partida = rotulo(trPartida, 40, 10);
   p.DefinePartida(partida);
@@ -41,14 +40,14 @@ inline void MontaExemplo(TPrograma& p) {
   TRotulo* aceita = rotulo(trParada, 220, 190, {}, true);
   TRotulo* xb = rotulo(trAtribuicao, 20, 280, "b");
   TRotulo* rejeita = rotulo(trParada, 220, 320, {}, false);
-  transicao(partida, ler, {});   // straight, down to the right
-  transicao(ler, xa, "a");       // straight read, down to the left
-  transicao(ler, xa, "b");       // merged: "b,a"
-  transicao(ler, aceita, "e");   // straight read, down to the right
-  transicao(ler, ler, "a");      // loop
-  transicao(xa, xb, {});         // straight, exactly below
-  transicao(xb, ler, {});        // routed on the left: the target is above, to the right
-  transicao(xb, rejeita, {});    // routed on the left: y2 = y1
+  transicao(partida, ler, {});  // straight, down to the right
+  transicao(ler, xa, "a");      // straight read, down to the left
+  transicao(ler, xa, "b");      // merged: "b,a"
+  transicao(ler, aceita, "e");  // straight read, down to the right
+  transicao(ler, ler, "a");     // loop
+  transicao(xa, xb, {});        // straight, exactly below
+  transicao(xb, ler, {});       // routed on the left: the target is above, to the right
+  transicao(xb, rejeita, {});   // routed on the left: y2 = y1
 }
 
 }  // namespace vren::teste

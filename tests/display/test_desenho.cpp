@@ -57,8 +57,7 @@ struct TFluxograma {
     return r;
   }
   TTransicao* Transicao(TRotulo* o, TRotulo* d, const std::string& simbolo) {
-    p.SimboloTransicao = simbolo;
-    TTransicao* t = p.CriaTransicao(o, d, simbolo.empty() ? 0 : 1);
+    TTransicao* t = p.CriaTransicao(o, d, simbolo.empty() ? 0 : 1, simbolo);
     p.AdicionaTransicao(t);
     return t;
   }

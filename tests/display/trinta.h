@@ -28,8 +28,7 @@ inline void MontaTrinta(TPrograma& p) {
   }
   p.DefinePartida(r[0]);
   auto liga = [&](int o, int d, const std::string& simbolo) {
-    p.SimboloTransicao = simbolo;
-    p.AdicionaTransicao(p.CriaTransicao(r[o], r[d], r[o]->Tipo == trLer ? 1 : 0));
+    p.AdicionaTransicao(p.CriaTransicao(r[o], r[d], r[o]->Tipo == trLer ? 1 : 0, simbolo));
   };
   for (int i = 0; i + 6 < 30; ++i)
     if (r[i]->Tipo != trParada) liga(i, i + 6, simbolos[i % 5]);  // straight down

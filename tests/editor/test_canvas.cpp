@@ -341,7 +341,6 @@ class TTesteCanvas : public QObject {
     QCOMPARE(ts[2]->Destino, l);
     QCOMPARE(ts[2]->Simbolo, std::string("c"));
     QCOMPARE(ts[2]->Legenda, std::string());
-    QCOMPARE(a->programa.SimboloTransicao, std::string("c"));
     QVERIFY(a->transLer->isHidden());
   }
 

@@ -140,8 +140,7 @@ TEST(ArquivoVrn, ProgramBuiltInTheEditorRoundTrips) {
   for (TRotulo* r : {s, l, at, ac, rj}) p.AdicionaRotulo(r);
   p.DefinePartida(s);
   auto liga = [&](TRotulo* o, TRotulo* d, const std::string& simbolo, std::uint8_t ler) {
-    p.SimboloTransicao = simbolo;
-    p.AdicionaTransicao(p.CriaTransicao(o, d, ler));
+    p.AdicionaTransicao(p.CriaTransicao(o, d, ler, simbolo));
   };
   liga(s, l, "", 0);
   liga(l, ac, "a", 1);

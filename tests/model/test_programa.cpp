@@ -48,8 +48,7 @@ TEST(CriaRotulo, StoredPositionComesBackOverTheWholeRange) {
 class CriaTransicaoTest : public ::testing::Test {
  protected:
   TTransicao* Le(TRotulo* o, TRotulo* d, const std::string& s) {
-    p.SimboloTransicao = s;
-    TTransicao* t = p.CriaTransicao(o, d, 1);
+    TTransicao* t = p.CriaTransicao(o, d, 1, s);
     p.AdicionaTransicao(t);
     return t;
   }
@@ -106,9 +105,8 @@ TEST_F(CriaTransicaoTest, SelfLoopsNeverMerge) {
 }
 
 TEST_F(CriaTransicaoTest, PlainTransitionsCarryNoSymbol) {
-  p.SimboloTransicao = "z";
-  TTransicao* t = p.CriaTransicao(alvo, outro, 0);
-  TTransicao* self = p.CriaTransicao(alvo, alvo, 0);
+  TTransicao* t = p.CriaTransicao(alvo, outro, 0, "z");
+  TTransicao* self = p.CriaTransicao(alvo, alvo, 0, "z");
   for (auto* x : {t, self}) {
     EXPECT_EQ(x->Tipo, ttSimples);
     EXPECT_EQ(x->Simbolo, "");
@@ -132,7 +130,7 @@ TEST(Arrastar, StrictBoxTestAndTheLastLabelWins) {
   for (const auto& c : casos) EXPECT_EQ(p.Arrastar(c.x, c.y), c.esperado) << c.x << "," << c.y;
 
   p.AdicionaRotulo(p.CriaRotulo(trParada, 120, 110));  // box 90..150 x 90..130
-  EXPECT_EQ(p.Arrastar(100, 100), 1);                          // overlap: the later one
+  EXPECT_EQ(p.Arrastar(100, 100), 1);                  // overlap: the later one
   EXPECT_EQ(p.Arrastar(75, 85), 0);
   EXPECT_EQ(p.Arrastar(100, 120), 1);  // border of the first, inside the second
   EXPECT_EQ(p.Arrastar(140, 125), 1);
@@ -145,8 +143,7 @@ TEST(ExcluiRotulo, RemovesEveryTransitionThatTouchesItAndNothingElse) {
   TRotulo* c = p.CriaRotulo(trParada, 200, 0);
   for (TRotulo* r : {a, b, c}) p.AdicionaRotulo(r);
   auto t = [&](TRotulo* o, TRotulo* d, std::uint8_t ler) {
-    p.SimboloTransicao = "s";
-    TTransicao* x = p.CriaTransicao(o, d, ler);
+    TTransicao* x = p.CriaTransicao(o, d, ler, "s");
     p.AdicionaTransicao(x);
     return x;
   };
@@ -174,7 +171,6 @@ TEST(Assume, TakesTheNewProgramAndKeepsOldObjectsAlive) {
   TRotulo* velho = p.CriaRotulo(trPartida, 10, 10);
   p.AdicionaRotulo(velho);
   p.DefinePartida(velho);
-  p.SimboloTransicao = "q";
 
   TPrograma novo;
   novo.Nome = "par";
@@ -187,7 +183,6 @@ TEST(Assume, TakesTheNewProgramAndKeepsOldObjectsAlive) {
   EXPECT_EQ(p.NumSimbolos(), 2);
   EXPECT_EQ(p.ListaRotulos, (TListaRotulos{r}));
   EXPECT_EQ(p.RotuloPartida, nullptr);
-  EXPECT_EQ(p.SimboloTransicao, "q");
   EXPECT_EQ(velho->Texto, "Partida");
   EXPECT_EQ(r->Texto, "Aceita");
   EXPECT_TRUE(p.ContemRotulo(r));

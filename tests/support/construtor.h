@@ -42,8 +42,7 @@ struct Construtor {
     return t;
   }
   TTransicao* Le(TRotulo* o, const std::string& simbolo, TRotulo* d) {
-    p.SimboloTransicao = simbolo;
-    TTransicao* t = p.CriaTransicao(o, d, 1);
+    TTransicao* t = p.CriaTransicao(o, d, 1, simbolo);
     p.AdicionaTransicao(t);
     return t;
   }

@@ -184,8 +184,7 @@ class Maquina {
     auto s = Converte(simbolo, "símbolo", erro);
     if (!s) return -1;
     Fecha();
-    programa_.SimboloTransicao = *s;
-    programa_.AdicionaTransicao(programa_.CriaTransicao(o, d, ler ? 1 : 0));
+    programa_.AdicionaTransicao(programa_.CriaTransicao(o, d, ler ? 1 : 0, *s));
     return static_cast<int>(programa_.ListaTransicoes.size()) - 1;
   }
 
