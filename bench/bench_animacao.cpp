@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation's actual rate against the chosen one: the controller animates
 // a rotation that never ends, and the labels it executed in a measured time
 // are timed. bench_animacao [seconds per speed] (offscreen).

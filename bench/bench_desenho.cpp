@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of drawing a large flowchart: the full redraw, and one pointer move of
 // the rubber band (a full redraw, the white segment that erases the previous
 // one and the dotted segment to the pointer); a window of the zoomed canvas

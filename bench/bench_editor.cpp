@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one pointer move on the canvas while a transition is being drawn,
 // as the flowchart window handles it: the full redraw into the canvas image,
 // the rubber band, and showing the result in the window. Also a move while a

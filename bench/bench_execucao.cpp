@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost per executed label of the interpreter.
 //
 //   build/bench/bench_execucao

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises over every word up to length 12 over three symbols (797,161
 // words): making one from a model (and its file's size), checking a program
 // against it in the core with one thread and with all, and "Conferir" in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking steps back: 10^6 steps over a word of 10^5 symbols, remembered and
 // taken back one by one. Run with a step count to measure memory under
 // /usr/bin/time -v: bench_historico --passos=1000000 (no benchmark then).

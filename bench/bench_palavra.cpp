@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of refreshing the grid Palavra after X changed, as a run does at
 // screen rate, and of showing a long word at once: the grid is a view over X,
 // so a refresh must not cost per symbol.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run through the execution window against the same run in the core, the
 // latency of "Pára a Computação" during a run that never ends, and long runs
 // for peak memory.

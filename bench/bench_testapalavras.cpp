@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window over 100,000 short words: the time from "Testar" to the
 // last row in the table, and how long the event loop was kept from a 5 ms
 // timer meanwhile (the window's responsiveness); the same words in the core

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Single steps against the plain table loop: run before every change of the
 # interpreter's step loop. Fails (status 1) when single steps, with or without
 # loop detection, or the default path on a program macro steps find nothing

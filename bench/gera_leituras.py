@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a program of N read labels in a chain (default 1,320,000, about
 50 MB): label i reads a and goes on to label i + 1; the last accepts. For the peak memory
 of reading and compiling a large file:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the benchmarks over the Qt layers: an application on the
 // offscreen platform (unless another is asked for), then the benchmarks.
 

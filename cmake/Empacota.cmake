@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: cpack -G DEB in a Release build folder writes
 # vren_<version>_<arch>.deb. Its dependencies come from dpkg-shlibdeps, run
 # over the installed programs, so they name the Qt 6 libraries of the release

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the core's English table (see src/model/idioma.h) from the
 // catalogue: TabelaIngles TS CPP. Only translations marked finished are
 // taken; a text without one stays Portuguese.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The files that carry the homepage and the maintainer, filled in from the
 # cache variables VREN_HOMEPAGE, VREN_SCREENSHOTS_URL and VREN_MAINTAINER; a
 # field whose value is not configured is left out, never invented:

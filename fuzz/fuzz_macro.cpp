@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for macro steps: the bytes describe a small flowchart, a
 // word and a step bound, and running it with macro steps must end exactly as
 // single steps and the plain interpreter do.

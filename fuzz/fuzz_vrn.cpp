@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the program file reader: no input may crash it, and
 // whatever it reads must write and read back to the same program and bytes.
 

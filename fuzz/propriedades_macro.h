@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Macro steps against single steps. Some bytes describe a small flowchart
 // (2 or 3 symbols and a mark, read labels with rotations, marks, rewrites and

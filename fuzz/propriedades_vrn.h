@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold for any bytes handed to the program file reader. Shared by the
 // fuzz target and by the test that replays its corpus.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the icon set and the splash picture (resources/icones/*.svg) and
 # resources/icones.qrc. Run from anywhere: python3 resources/gera_icones.py
 import os

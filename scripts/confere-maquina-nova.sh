@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's test command on a fresh machine: a new minimal Debian 12
 # (bookworm) root made with mmdebstrap (the base system plus git), the working
 # tree copied in (tracked files as they are now, uncommitted changes and new

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, testing and running this
 # project need (scripts/run.sh and scripts/test.sh call it); only what is
 # missing is installed. As root, or as a user through sudo:

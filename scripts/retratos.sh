@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the user guide's screenshots again (docs/*.png, and docs/en/*.png of
 # the English interface) and its example
 # program (docs/exemplos/par-de-as.vrn), on a virtual screen (Xvfb) with a

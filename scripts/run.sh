@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the application, and starts it:
 #
 #   bash scripts/run.sh [vren's arguments, e.g. a program file]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test; then runs the core's
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer. The
 # second stage runs even when a test of the first fails; the exit status is

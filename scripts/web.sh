@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser edition into one folder (build-web/site by default, or
 # the folder given): index.html, which holds the page, its code and the core
 # compiled to WebAssembly, so that it opens from disk (file://) or from any

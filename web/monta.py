@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Assembles the browser edition into one folder: index.html holding the
 page, its style, its code, the core compiled to WebAssembly (vren.js, built
 with SINGLE_FILE) and the bundled exercises and examples, so that the page

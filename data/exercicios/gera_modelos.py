@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the model answers of the bundled exercises (modelos/) and the bundled
 example programs (../exemplos/) as .vrn files. Each machine is written as read
 labels with, per symbol, the symbols appended and the next label; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vren-run's modes over every word up to a length: --compare (two programs,
 // the first word where they differ, or all of them) and --steps-by-length

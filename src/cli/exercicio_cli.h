@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vren-run's exercise modes: --make-exercise (an exercise file from a model
 // answer) and --grade (a class's programs against an exercise file, as TSV or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vren-run: runs a program file over many words without a display, for
 // grading and for scripts.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of labels and transitions onto the canvas image: the raster target
 // of the figure (figure/geometria.h says what is drawn where; this file sets
 // the pixels).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing of the flowchart onto an image: labels by kind and colour, the three
 // transition drawings, and the two redraw routines. Everything here paints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Figure files in every form: the canvas picture as a Windows bitmap or PNG,
 // and the figure as SVG, PDF or TikZ. The format follows the name's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 text, as the model keeps it, and Qt strings: both directions
 // of the conversion at the edges of the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector target. A line of the canvas covers whole pixels from its first
 // point to the one before its last; here it runs, one pixel wide with flat
 // ends, through the centres of those pixels, so that drawn at the canvas size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure as vectors through QPainter, for the zoomed canvas and the PDF:
 // the same boxes, lines, arrowheads and captions as the raster canvas, in

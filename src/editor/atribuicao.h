@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The assignment dialog "Atribuição": the symbol that the next assignment
 // label appends to X.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo commands: one per kind of edit, each taking the document (never a
 // widget). Each keeps what it needs to put the program back exactly, list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's windows as the application holds them, and how they are
 // connected: the palette arms a tool, the canvas uses it and the dialogs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the palette's three modeless dialogs share: they are tool windows that
 // hide instead of closing, Esc means their Cancel, and they learn when they

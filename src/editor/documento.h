@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document: the program being edited, its file name, whether it is
 // defined, and the history of its edits. It is the only code that changes the

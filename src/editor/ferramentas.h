@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The palette's six tools, in one table that the palette, the canvas and the
 // dialogs share, and the canvas's cursor identifiers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program definition dialog "Criar Programa": input alphabet, auxiliary
 // and empty-word symbols, program name. The document is the truth: every edit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instruction palette "Instruções": six tools, each unavailable (no
 // program defined), available, or armed. An armed tool's button is disabled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The halt dialog "Condição de Parada": whether the next halt label accepts
 // or rejects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flowchart from the keyboard: a keyboard focus on one label of the
 // canvas (arrows to the nearest label in that direction, Home to the start

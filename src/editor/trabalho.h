@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flowchart window "Fluxograma" and its canvas controller: presses, moves
 // and releases on PaintBox1 become labels placed, dragged and deleted, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transition list "Transições": the outgoing transitions of one label,
 // one row each; a double-click deletes the row's transition (an undoable edit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The read-symbol dialog "Símbolo da Transição": the symbol of the pending
 // read transition, which its OK creates.

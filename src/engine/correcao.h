@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grading file's formats: the result codes a row may expect, a row
 // "PALAVRA<TAB>RESULTADO", lists of words with their expected results, the

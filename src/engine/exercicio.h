@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exercises: the expected result of every word over an alphabet up to a
 // length, made from a model answer and kept in a compact file (.vrnx) that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history of a stepped computation, so that its steps can be taken back
 // one at a time, exactly: X, RotuloAtual, RotuloAnterior and the trace's last

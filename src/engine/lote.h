@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Many words at once: the words over an alphabet in
 // shortlex order, and batches that run each word from a fresh X on a pool of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trace of a computation: the content of X before the run, then after every
 // executed label, one line each (Windows-1252 bytes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flowchart as a drawing: which boxes, lines, arrowheads and captions make
 // it, where, and in which colours, in canvas pixels. Every target (the exact

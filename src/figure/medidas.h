@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The caption fonts as a text target needs them: size, ascent, cell height
 // and the advance width of a caption. The GUI measures its fonts and hands

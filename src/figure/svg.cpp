@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SVG of the figure. Lines run through pixel centres, one pixel wide, with
 // flat ends, so that drawn at the canvas size they cover the raster's pixels;
 // shapes and caption cells are placed exactly as the canvas places them.

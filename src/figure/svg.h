@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure as an SVG document: vector lines and shapes in canvas pixels, the
 // captions as text, the picture the canvas's size.

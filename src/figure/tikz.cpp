@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/tikz.h"
 
 #include "figure/texto_fig.h"
@@ -105,7 +106,11 @@ class TEscritor : public TDestino {
       return s;
     };
     s_ += "\\filldraw[fill=" + Cor(VermelhoPonto) + ", line width=" + Pt(TMarcaPonto::TracoContorno) + "]";
-    for (const auto& v : m.Octogono) s_ += " " + ponto(v[0], v[1]) + " --";
+    for (const auto& v : m.Octogono) {
+      s_ += ' ';
+      s_ += ponto(v[0], v[1]);
+      s_ += " --";
+    }
     s_ += " cycle;\n\\fill[white] " + ponto(m.BarraEsquerda, m.BarraTopo) + " rectangle " +
           ponto(m.BarraEsquerda + TMarcaPonto::LarguraBarra, m.BarraTopo + TMarcaPonto::AlturaBarra) + ";\n";
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure as TikZ, for LaTeX: a tikzpicture in canvas pixels (one pixel is
 // 0.75 bp, 1/96 inch, the size the canvas has on a 96 dpi screen), with the canvas's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the canvas shows beyond the program itself, as plain state: labels
 // painted in a colour of their own (the run's yellow, the verification's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a file's content as careful editors do: whole or not at all when
 // the file system allows it, and never at the cost of the file's other names,

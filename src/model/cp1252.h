@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 text at the edges of the core: conversion to and from Unicode
 // (code points, UTF-8 and UTF-16). The five bytes that Windows-1252 leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language the program speaks to its user: Portuguese, the default, or
 // English. One choice for the whole process, made once at start-up; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine program: its definition (alphabet, symbols, name, canvas size)
 // and its flowchart, with the constructors and the hit test every layer uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Labels and transitions of a flowchart, and the ordered lists that hold them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine's variable X: a word used as a queue of one-byte symbols
 // (Windows-1252), with O(1) append and removal and no length limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The execution controller: owns the compiled program, the trace and the
 // interpreter's state, and drives a run in slices from a zero-delay timer on

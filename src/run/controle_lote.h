@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch of the test window "Testar Palavras", without its widgets: runs
 // many words over a compiled program, each from a fresh X, on worker threads,

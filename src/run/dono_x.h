@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Variable X as the windows share it: one owner, which announces every change
 // of X. The word entry, the test window, an exercise, New and Open give X a

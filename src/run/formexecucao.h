@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The execution window: six buttons that run, step, stop, show the trace and
 // return to editing. It shows what the controller signals and forwards the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise panel: the statement of an exercise beside the flowchart and
 // "Conferir", which checks the program being edited against it on a worker

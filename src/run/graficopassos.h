@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot of the test window: per word length, the most and the mean number
 // of executed labels, with axes, their labels and a legend. The two series

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trace window: the successive contents of X, one row each, with OK,
 // "Salvar" and "Imprimir". The rows are a view of the controller's trace as

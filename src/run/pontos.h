@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Breakpoints: the labels where a run or an animated run stops before
 // executing them. They belong to the session, not to the program: they are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test window "Testar Palavras": runs many words over the program being
 // edited (the batch is a TControleLote's) and shows the results in a sortable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The verification window: runs the three integrity checks each time it is
 // shown, lists their results, and offers one button that either opens the

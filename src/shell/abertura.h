@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window "VREN" shown while the application starts, and the
 // start-up wait that keeps it on the screen. At start-up:

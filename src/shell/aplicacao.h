@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: it owns the document, X and the execution, creates
 // every window once in the application's order, hands each what it needs and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work area dialog "Definições da Área de Trabalho": the height and width
 // of the canvas, as the program file stores them.

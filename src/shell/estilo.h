@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's look, set once at start-up: one widget style with a light
 // palette, one UI face, Qt's own texts in the chosen language, and our icon set.

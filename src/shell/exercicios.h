@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menus "Exercícios" (open an exercise file, or a bundled one) and
 // "Exemplos" (a bundled example program, opened as a new unsaved program),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed figure: the canvas picture the user sees on one page, in black
 // and white, under a header that names the program. (Figure files are written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the interface: Portuguese or English, chosen once at
 // start-up; the choice in "Opções" is kept in the settings and applies at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vren: the simulator of the VREN machine.
 //
 //   vren [--sem-abertura] [--idioma pt|en] [PROGRAMA.vrn]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Variable X on the screen: the grid `Palavra` (one row, one symbol per cell,
 // a view over a model that reads X itself, so a word of any length shows at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window "Simulador Máquina de VREN": the frame of the flowchart
 // window, with the toolbar, the row of variable X, the status bar and the

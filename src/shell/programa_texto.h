@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Programa em Texto": the program as lines a screen reader reads and the
 // keyboard walks. One row per label in list order, with its kind, caption,

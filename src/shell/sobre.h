@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box "Sobre o Simulador Vren...": a new one each time it is asked
 // for, closed by its OK button or its close box.

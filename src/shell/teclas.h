@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole job from the keyboard: every toolbar and palette command in a
 // menu with a shortcut ("Execução" for verifying and running, in the keys of

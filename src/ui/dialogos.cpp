@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Qt dialogs behind TServicoDialogos.
 
 #include "ui/dialogos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the windows talk to the user through modal boxes: message boxes,
 // confirmations, file and print dialogs. The application installs the Qt

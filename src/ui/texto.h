@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 text at the edges of the windows: conversion between the model's
 // bytes and Qt strings, and a guard that refuses, where it is typed, a

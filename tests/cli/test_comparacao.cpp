@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many words at once: the shortlex words, the comparison of two programs
 // (against a plain loop over every word, with one thread and with eight), the
 // steps table, the words list, and vren-run's --compare and --steps-by-length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vren-run --make-exercise and --grade: what they write, their exit status,
 // one result per student file whatever is wrong with it, the same results
 // with any number of threads, and the Gradescope and CSV files.

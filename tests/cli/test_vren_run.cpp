@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real vren-run binary over the fixture programs.
 
 #include <fcntl.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of what the desktop sees of the application, run by CTest:
 #
 #   desktop.sh CASO FONTES COMPILACAO VERSAO

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the user guide's screenshots: the application on a real display (Xvfb
 // with a window manager, see scripts/retratos.sh), used as a student uses it,
 // through its real windows: define the alphabet, draw the flowchart with the

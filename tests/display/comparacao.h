@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comparing a figure drawn by another target with the canvas's exact raster:
 // every black line pixel of the raster has a dark pixel within one pixel in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the example flowchart into PNG files, to look at:
 //   desenha_exemplo DIR
 // writes DIR/exemplo.png (actual size), DIR/exemplo-x3.png (three times

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small flowchart that uses every drawing: start, read, two assignments,
 // accept and reject halts, straight and routed plain transitions, a read

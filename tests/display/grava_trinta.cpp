@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a test: writes the 30-label flowchart of trinta.h as a program file, to
 // export and look at (grava_trinta FILE.vrn).
 #include <cstdio>

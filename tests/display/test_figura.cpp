@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure in every target against the canvas's exact raster: the recorded
 // figure replayed, PNG and bitmap files, SVG rendered back, and the PDF.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure written as text: TikZ and SVG, without Qt, with fixed font
 // measures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's figure built from the program and the view state: the full
 // redraw, the painted labels over it, the breakpoints' marks, the rubber band.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flowchart of 30 labels on a 6 x 5 grid, as a class exercise might have:
 // every kind, straight, routed and merged read transitions, read loops,

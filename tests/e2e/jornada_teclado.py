@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole job without a pointer: every step a key press, or reading what a
 screen reader reads over the accessibility bus. Define the alphabet {a, b},
 draw the program that accepts the words with an even number of a's, verify,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The journeys of a student through the real application, one per
 behaviour; each is one CTest test (tests/e2e/CMakeLists.txt):
 

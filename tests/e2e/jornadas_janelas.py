@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Journeys that live between windows: an exercise checked and its word
 stepped, tool windows that must stay above the main window after their
 dialogs, leaving with many windows open, where the tool windows go on a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real vren as a person and a screen reader do: a private X
 display (Xvfb), a private D-Bus session with its accessibility bus, openbox
 or no window manager, and the application started with its accessibility

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's windows around one program, as the application will hold
 // them, driven through their real widgets, with the scripted dialog service.

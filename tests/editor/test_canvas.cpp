@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas controller through the real canvas: placing, dragging and
 // deleting labels, drawing transitions, the pop-up menu and the cursor.
 

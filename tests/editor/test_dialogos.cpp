@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog service: the real Qt boxes and dialogs (driven from inside their
 // own event loop), and the scripted service the other widget tests use.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document and its history: every edit undone and redone to the byte (the
 // file the writer makes), a drag as one step, the undo and redo commands, the
 // clean state, the palette after undo, and editing closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The definition dialog "Criar Programa", New, and the refusal of text that
 // Windows-1252 cannot hold, through the real widgets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette and its three dialogs through their real widgets: arming,
 // combo box filling, OK, Cancel and the loss of activation, the pending read
 // transition.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flowchart from the keyboard: the Tab order of the editor's dialogs, the
 // keyboard focus on the canvas and every edit the keys make, with its undo.
 
@@ -32,8 +33,6 @@ QStringList Percurso(QWidget* janela, int n, bool reverso = false) {
   }
   return nomes;
 }
-
-TDialogosRoteiro& Roteiro(TAmbienteEditor& a) { return a.roteiro; }
 
 }  // namespace
 

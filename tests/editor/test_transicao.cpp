@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transition list through the real widgets: the canvas menu lists a
 // label's outgoing transitions, a double-click deletes one after the
 // confirmation, the captions of its parallel siblings are repaired, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas zoomed in: the same editing by the pointer at every zoom, the
 // keys and the wheel, and the picture kept at its real size.
 

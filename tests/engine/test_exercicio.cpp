@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises: made from a model, written and read back, refused when damaged,
 // and checked: the shortest differing word against Compara's, a score worked
 // out by hand, the agreement criteria, the words a model does not halt on, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking steps back: the history restores X, RotuloAtual, RotuloAnterior and
 // the trace exactly, for every kind of label and ending, over long words and
 // past the trace's kept lines; and the two small inverses it needs on X and

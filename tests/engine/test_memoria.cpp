@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory bound of a run, allocation failure, and the rule for a label
 // with no way out.
 

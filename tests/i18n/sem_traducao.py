@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists every text of the sources without an English translation.
 
     sem_traducao.py CATALOGO.ts FONTES LUPDATE [OPCOES DO LUPDATE...] -- PASTA...

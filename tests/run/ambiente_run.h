@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The execution side as the application holds it: the program and X, the
 // controller, and the verification, execution and trace windows, driven

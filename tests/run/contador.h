@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program that runs as long as one wants without ever repeating a state,
 // for the run tests and benchmarks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window's batch without the window: a list with expected results,
 // a list refused by its bad lines, an empty list, generated words with their
 // steps by length, a comparison with a reference, and Cancel, each seen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The execution window over the controller: runs and steps of small
 // programs (messages, trace, buttons, highlight, the step position), a second
 // run from what the first left, Stop during a run that never ends, and the

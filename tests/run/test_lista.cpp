@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace window: the rows follow the trace (also a long, bounded one, and
 // steps after it; a runaway run whose X outgrows any line), the user's edits,
 // OK, saving (bytes, replacement, a failed save keeping the old file, a

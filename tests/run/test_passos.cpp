@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following a computation in the execution window: "Voltar um Passo" restores
 // the exact state before each step (X, the step position, the highlight, the
 // trace and the counter) for every kind of label and ending, also over a long

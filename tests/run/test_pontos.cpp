@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breakpoints in the whole application: set from the canvas menu while the
 // program runs, drawn as a mark that survives the highlight, a run stopped
 // before the marked label, and the program file written afterwards the very

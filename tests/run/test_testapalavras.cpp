@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window through its real widgets: words typed with expected
 // results, the table, its summary and sorting, a double-click into X, a bad
 // line, generated words and their steps plot, the comparison with a reference

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verification window: its memo lines and button for each kind of
 // flowchart, what its button does, and the label it highlights.
 

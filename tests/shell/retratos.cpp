@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders what the shell shows to PNG files, so the look can be checked by
 // eye: the main window at two sizes, the splash, the word entry dialog, and
 // every icon at 24 and 48 pixels, enabled and greyed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up wait with an injected clock (no sleeping), and the splash.
 #include <QtTest/QtTest>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole application through its real windows and the scripted dialog
 // service: start-up, New, Open, Save, Save As, the save prompts, the figure,
 // the work area, the way from editing to a run and back.

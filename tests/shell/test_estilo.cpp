@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look set at start-up: style, palette, face, Qt's Portuguese texts, and
 // the icon set (every icon there, drawn, and still readable when greyed).
 #include <QDialogButtonBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises through the real windows and the scripted dialog service: the
 // menus, a bundled exercise in the panel, "Conferir" on a wrong and on a right
 // program (the answer, the highlighted label, the chart, the word into X),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures from the command line, with no display (vren --exportar), and from
 // the main window's commands: "Salva Figura" in every form and the clipboard.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure of the flowchart (print, bitmap), the work area dialog and the
 // About box, through their real widgets and files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application in English: our catalogue and the toolkit's own texts,
 // numbers and dates, the core's messages, and every window shown with its
 // English texts whole (the watch over cut texts of every widget test sees

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows go on a lab screen (1366 x 768): the palette beside the
 // canvas, never on it, and each tool window, as it shows, where it covers
 // neither another window of the application nor the flowchart's labels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid Palavra over X, and the word entry dialog "Inserir Palavra",
 // driven through their widgets with the scripted dialog service.
 #include <QHeaderView>

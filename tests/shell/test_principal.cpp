@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: captions, toolbar, the X row, status bar, menus with their
 // shortcuts, the commands it hands on, and the word entry it shows.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application from the keyboard: every command's key unique, the menus
 // that carry the toolbar's and the palette's commands, the windows that open
 // taking the keyboard, and what a screen reader is told.

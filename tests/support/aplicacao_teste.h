@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole application as the tests start it: no splash and no wait, every
 // box and dialog through the given (scripted) service, the offscreen

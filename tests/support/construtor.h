@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small programs for the tests and benchmarks, built through the model's own
 // constructors.

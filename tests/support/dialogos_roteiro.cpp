@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted dialog service used by the tests.
 
 #include "tests/support/dialogos_roteiro.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted dialog service for tests: it records every box and dialog asked
 // for, in order, and answers from queues the test fills beforehand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a real TeX over a figure written as TikZ: pdflatex on a document in a
 // folder of its own, so a test can show that what the program writes compiles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog service that shows nothing and answers at once, as it is told: for
 // the benchmarks and the picture programs, which run the real windows without

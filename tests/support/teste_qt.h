@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up for the Qt test programs: one QApplication per program, made
 // the same on every machine (offscreen, 96 dpi, no scaling, a fixed font), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check that every text a window shows is shown whole.
 
 #include "tests/support/textos_inteiros.h"

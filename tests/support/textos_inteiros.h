@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A check that every text a window shows is shown whole: no label, button,
 // check box, radio button or group box narrower or lower than its text needs.

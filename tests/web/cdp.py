@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small client of the DevTools protocol: starts Debian's headless
 chromium on a page and evaluates JavaScript in it, clicks, types and takes
 screenshots. Needs python3-websocket (Debian)."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Figures of the browser edition, measured in headless chromium on this
 machine: the page's size, the time until it is ready to edit when opened from
 disk, the run speed per step against vren-run's on the same program, and

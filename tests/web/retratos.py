@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots of the browser edition's main screens, in headless chromium,
 for the README: the program being drawn, the verification, a run with its
 message, the trace, the test window with the step plot, an exercise checked,

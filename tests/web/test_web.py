@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser edition in headless chromium, opened from file://: the same
 results, steps, trace and file bytes as vren-run and the desktop writer, the
 student's path by pointer and by keyboard, undo and redo, share links,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser edition into DIR/site and runs the page's tests on it.
 #   testa_web.sh DIR VREN_RUN EXERCICIOS_DIR
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page of the browser edition: drawing, input, dialogs and files. Every
 // rule of the machine (labels, transitions, verification, runs, steps, the
 // trace, the file format, the figure, exercises) is the core's, reached

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's bridge to the core: one machine (the program, X, the
 // trace, a stepped or running execution, an exercise) that the page drives.
 // Every rule stays in the core; this file only converts between the page's

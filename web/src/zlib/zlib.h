@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The few zlib calls the core makes, for the browser build: the WebAssembly
    toolchain has no zlib of its own without a download, so this folder holds a
    small one. uncompress2 is a complete inflate (stored, fixed and dynamic
