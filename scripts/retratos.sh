@@ -73,8 +73,11 @@ sleep 1.5
 import -window root "$pasta/abertura.png"
 # Only the splash, without the empty screen around it.
 convert "$pasta/abertura.png" -trim +repage "$pasta/abertura.png"
-timeout 30 xdotool search --sync --onlyvisible --name '^Simulador Máquina de VREN$' >/dev/null
-sleep 1.5
+# (The pattern leaves the accent out: xdotool's expressions do not match every
+# accented title as the window has it.)
+timeout 30 xdotool search --sync --onlyvisible --pid "$vren" --name '^Simulador M.quina de VREN$' >/dev/null
+# The splash stays 4 s; then the main window with the program open.
+sleep 5
 import -window root "$pasta/aberto.png"
 kill "$vren"
 
