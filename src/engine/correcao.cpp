@@ -83,6 +83,27 @@ std::optional<std::string> ConvertePalavra(std::string_view utf8, std::string& e
   return std::nullopt;
 }
 
+namespace {
+
+// A result code as the file may write it: blanks around, any case.
+std::string CodigoEscrito(std::string_view codigo) {
+  while (!codigo.empty() && codigo.back() == ' ') codigo.remove_suffix(1);
+  while (!codigo.empty() && codigo.front() == ' ') codigo.remove_prefix(1);
+  std::string maiusculo(codigo);
+  for (char& c : maiusculo) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return maiusculo;
+}
+
+bool CodigoConhecido(std::string_view maiusculo) {
+  for (const char* k : CodigosResultado)
+    if (maiusculo == k) return true;
+  return false;
+}
+
+}  // namespace
+
 std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tabOpcional) {
   const std::size_t tab = linha.find('\t');
   if (tab == std::string_view::npos) {
@@ -95,6 +116,16 @@ std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tab
   while (!resto.empty() && (resto.back() == ' ' || resto.back() == '\t')) resto.remove_suffix(1);
   std::string_view codigo = resto.substr(0, resto.find('\t'));
   if (codigo.size() < resto.size()) {
+    // A word may hold a TAB (such a symbol can reach X through the
+    // alphabet): a line whose last field is a result is that word, up to its
+    // last TAB, and that result.
+    const std::size_t ultimo = tab + 1 + resto.rfind('\t');
+    std::string fim = CodigoEscrito(linha.substr(ultimo + 1, tab + 1 + resto.size() - (ultimo + 1)));
+    if (CodigoConhecido(fim)) {
+      e.Palavra = std::string(linha.substr(0, ultimo));
+      e.Codigo = std::move(fim);
+      return {};
+    }
     std::size_t mais = 0;
     for (char c : resto) mais += c == '\t';
     const std::string_view extra = resto.substr(codigo.size() + 1);
@@ -104,15 +135,10 @@ std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tab
            VREN_TR("lote", " a mais depois do resultado esperado (") + Aspas(extra) +
            VREN_TR("lote", "); cada linha é a palavra, um TAB e o resultado esperado");
   }
+  std::string maiusculo = CodigoEscrito(codigo);
   while (!codigo.empty() && codigo.back() == ' ') codigo.remove_suffix(1);
   while (!codigo.empty() && codigo.front() == ' ') codigo.remove_prefix(1);
-  std::string maiusculo(codigo);
-  for (char& c : maiusculo) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  bool conhecido = tabOpcional && maiusculo.empty();
-  for (const char* k : CodigosResultado) conhecido = conhecido || maiusculo == k;
-  if (!conhecido) {
+  if (!(tabOpcional && maiusculo.empty()) && !CodigoConhecido(maiusculo)) {
     std::string lista;
     const std::size_t n = std::size(CodigosResultado);
     for (std::size_t i = 0; i < n; ++i) {

@@ -305,13 +305,28 @@ TEST(ListaPalavras, LinhasEResultadosEsperados) {
   }
 }
 
+// A word may hold a TAB (a symbol the alphabet can give X): a line whose last
+// field is a result is the word up to its last TAB and that result.
+TEST(ListaPalavras, UmaPalavraComTab) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> casos{
+      {"a\tb\tREJEITADA", "a\tb", "REJEITADA"},
+      {"aa\t\tACEITA", "aa\t", "ACEITA"},
+      {"\t\tlaco \t", "\t", "LACO"},
+  };
+  for (const auto& [linha, palavra, codigo] : casos) {
+    TExpectativa e;
+    EXPECT_EQ(LeLinhaExpectativa(linha, e), "") << linha;
+    EXPECT_EQ(e.Palavra, palavra) << linha;
+    EXPECT_EQ(e.Codigo, codigo) << linha;
+  }
+}
+
 // Each refusal says what is wrong with the line; a field after the result is
 // a field too many, not an unknown result.
 TEST(ListaPalavras, PorQueUmaLinhaERecusada) {
   const std::vector<std::pair<std::string, std::string>> casos{
       {"aa\tACEITA\textra", "a linha tem um campo a mais depois do resultado esperado (\"extra\")"},
       {"aa\tACEITA\tx\ty", "a linha tem 2 campos a mais depois do resultado esperado (\"x\\ty\")"},
-      {"aa\t\tACEITA", "a linha tem um campo a mais depois do resultado esperado (\"ACEITA\")"},
       {"b\tTALVEZ", "resultado esperado desconhecido \"TALVEZ\""},
       {"sem tab", "falta o TAB entre a palavra e o resultado esperado"},
   };

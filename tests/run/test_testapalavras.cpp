@@ -206,7 +206,8 @@ class TTesteTestaPalavras : public QObject {
                 .value(1)
                 .startsWith(QStringLiteral("Palavras, linha 3: a palavra")));
     // Several: every one with its line, the cursor on the first.
-    a.janela->Palavras->setPlainText(QStringLiteral("ab\nba\tTALVEZ\nc\naa\tACEITA\textra\n\t\tACEITA"));
+    a.janela->Palavras->setPlainText(
+        QStringLiteral("ab\nba\tTALVEZ\nc\naa\tACEITA\textra\naa\tREJEITADA\tx"));
     QVERIFY(a.Roda(a.janela->BotaoTestar));
     const QString erro = a.roteiro.Textos(TDialogosRoteiro::Tipo::Erro).value(2);
     QVERIFY2(erro.startsWith(QStringLiteral("Palavras: 3 linhas com problema; corrija-as e teste de novo:\n"
