@@ -18,20 +18,22 @@ namespace vren {
 
 namespace {
 
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QString Inteiro(std::uint64_t n) {
-  return (Idioma() == TIdioma::Ingles ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                      : QLocale(QLocale::Portuguese, QLocale::Brazil))
-      .toString(qulonglong(n));
-}
-
 // Shortlex on bytes: the shorter first.
 bool MenorShortlex(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return a.size() < b.size();
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
   });
+}
+
+}  // namespace
+
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString Inteiro(std::uint64_t n) {
+  return (Idioma() == TIdioma::Ingles ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                      : QLocale(QLocale::Portuguese, QLocale::Brazil))
+      .toString(qulonglong(n));
 }
 
 // "1 palavra", "2 palavras".
@@ -52,8 +54,6 @@ QString ListaRuins(const TListaPalavras& lista) {
                              QCoreApplication::translate("testapalavras", "linhas com problema")));
   return linhas.join(QLatin1Char('\n'));
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // The table

@@ -18,12 +18,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "engine/lote.h"
 
 namespace vren {
+
+// Texts the batch and its window both write: UTF-8 bytes as a QString, a
+// count in the language's digits, "1 palavra" / "2 palavras", and the bad
+// lines of a list, one per line (the first fifteen, then how many more).
+QString Utf8(std::string_view s);
+QString Inteiro(std::uint64_t n);
+QString Conta(std::uint64_t n, const QString& singular, const QString& plural);
+QString ListaRuins(const TListaPalavras& lista);
 
 class TPrograma;
 

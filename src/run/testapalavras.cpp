@@ -53,33 +53,6 @@ QStringList FiltrosPrograma() {
 // The largest words file read.
 constexpr qint64 MaiorArquivo = qint64{64} << 20;
 
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QString Inteiro(std::uint64_t n) {
-  return (Idioma() == TIdioma::Ingles ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                      : QLocale(QLocale::Portuguese, QLocale::Brazil))
-      .toString(qulonglong(n));
-}
-
-// "1 palavra", "2 palavras".
-QString Conta(std::uint64_t n, const QString& singular, const QString& plural) {
-  return Inteiro(n) + QLatin1Char(' ') + (n == 1 ? singular : plural);
-}
-
-// The bad lines of a list, one per line, the first MaxRuinsListadas of them.
-constexpr std::size_t MaxRuinsListadas = 15;
-QString ListaRuins(const TListaPalavras& lista) {
-  QStringList linhas;
-  for (std::size_t i = 0; i < lista.Ruins.size() && i < MaxRuinsListadas; ++i)
-    linhas << Utf8(lista.Ruins[i].Erro);
-  if (lista.Ruins.size() > MaxRuinsListadas)
-    linhas << QCoreApplication::translate("testapalavras", "... e mais %1")
-                  .arg(Conta(lista.Ruins.size() - MaxRuinsListadas,
-                             QCoreApplication::translate("testapalavras", "linha com problema"),
-                             QCoreApplication::translate("testapalavras", "linhas com problema")));
-  return linhas.join(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
