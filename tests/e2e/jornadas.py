@@ -197,14 +197,24 @@ def dialogo_arquivo(s, caminho):
     """A file dialog of the toolkit, answered by typing the path into its
     name field and Enter."""
     d = s.janela("dialog", contem=None, segundos=10)
+    nome = d.name
     campo = espera(lambda: next((o for o in s.objetos(d) if o.getRoleName() == "text"), None), 5,
                    f"o campo do nome do arquivo em {d.name!r}")
     s.clica(campo)
     s.tecla("ctrl+a")
     s.digita(caminho)
     s.tecla("Return")
+    # A slow machine may still show the name field's completion list when
+    # Return comes: that Return takes the completion, the next one the file.
+    for _ in range(2):
+        try:
+            s.espera_fechar(d, segundos=5)
+            return nome
+        except Falha:
+            if s.mostrando(d):
+                s.tecla("Return")
     s.espera_fechar(d)
-    return d.name
+    return nome
 
 
 def abrir_sem_salvar(s):
