@@ -480,8 +480,10 @@ def sobre_inteiro(s):
 
 
 def abrir_ruim_inteiro(s):
+    # ASCII only: xdotool types letters outside the keyboard's map unreliably
+    # on a loaded machine.
     pasta = os.path.join(s.pasta, "home", "uma pasta de trabalhos com um nome bem comprido, para o caminho "
-                         "todo não caber numa linha da mensagem")
+                         "todo nao caber numa linha da mensagem")
     os.makedirs(pasta)
     ruim = os.path.join(pasta, "tipo_rotulo_fora.vrn")
     with open(os.path.join(s.fonte, "tests/data/vrn/ruins/tipo_rotulo_fora.vrn"), "rb") as f, \
