@@ -151,7 +151,7 @@ bool TTeclado::Colocando() const {
   return false;
 }
 
-bool TTeclado::Editavel() const { return trabalho_.CanvasHabilitado() && !documento_.EdicaoFechada(); }
+bool TTeclado::Editavel() const { return trabalho_.AceitaEdicao(); }
 
 QString TTeclado::NomeTipo(std::uint8_t tipo) {
   switch (tipo) {

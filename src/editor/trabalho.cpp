@@ -95,9 +95,9 @@ void TPaintBox::mousePressEvent(QMouseEvent* e) {
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
-  // With no button held no gesture is in progress, whatever became of the
-  // release of the last one.
-  if (e->buttons() == Qt::NoButton) forma_.gestoEmCurso_ = false;
+  // With no button held no gesture is in progress: one still under way lost
+  // its release (to a grab elsewhere) and is dropped.
+  if (e->buttons() == Qt::NoButton && forma_.estado_.Gesto != TGesto::Nenhum) forma_.AbandonaGesto();
   const QPoint p = ParaCanvas(e->position());
   forma_.PaintBox1MouseMove(p.x(), p.y());
 }
@@ -521,25 +521,27 @@ void TFormTrabalho::PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y) {
   // A press on the canvas takes the activation from an open tool dialog
   // before it reaches the canvas (the window system may tell them later).
   emit Pressionado();
+  // A gesture still under way here lost its release.
+  if (estado_.Gesto != TGesto::Nenhum) AbandonaGesto();
 
-  // A disabled canvas, or a closed editing, takes no press, except within a
-  // gesture it began.
-  if ((!canvasHabilitado_ || documento_.EdicaoFechada()) && !gestoEmCurso_) {
+  // A canvas that takes no presses, or a closed editing, takes none.
+  if (!estado_.Habilitado || documento_.EdicaoFechada()) {
     // Breakpoints can be set while a program runs: the menu then offers only
     // that.
     if (botao == Qt::RightButton && pontosOferecidos_ && Arrastar(X, Y) != -1) MostraMenu(X, Y, false);
     return;
   }
-  gestoEmCurso_ = true;
-  estado_.ArrastandoRotulo = false;
 
   if (botao != Qt::LeftButton) {
-    if (Arrastar(X, Y) == -1) return;
-    gestoEmCurso_ = false;  // the menu takes the rest of this gesture, release included
-    MostraMenu(X, Y, true);
+    if (Arrastar(X, Y) == -1) {
+      estado_.Gesto = TGesto::Pressao;
+      return;
+    }
+    MostraMenu(X, Y, true);  // the menu takes the rest of this gesture, release included
     return;
   }
 
+  estado_.Gesto = TGesto::Pressao;
   bool criacao = false;
   for (const TDadosFerramenta& d : TabelaFerramentas) {
     if (d.Ferramenta != TFerramenta::ExRot && Armado(d.Ferramenta)) criacao = true;
@@ -551,6 +553,18 @@ void TFormTrabalho::PaintBox1MouseDown(Qt::MouseButton botao, int X, int Y) {
   } else {
     CasoArrasto(X, Y);
   }
+}
+
+bool TFormTrabalho::AceitaEdicao() const {
+  return estado_.Habilitado && !documento_.EdicaoFechada() && estado_.Gesto == TGesto::Nenhum;
+}
+
+void TFormTrabalho::AbandonaGesto() {
+  if (estado_.Gesto == TGesto::Nenhum) return;
+  estado_.Gesto = TGesto::Nenhum;
+  estado_.CursorTrabalho = crArrow;
+  Shape1->hide();
+  AtualizaTela();
 }
 
 void TFormTrabalho::CasoCriacao(int X, int Y) {
@@ -568,7 +582,7 @@ void TFormTrabalho::CasoCriacao(int X, int Y) {
       estado_.RotuloSelecionado = documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)];
       estado_.UltimoX = estado_.RotuloSelecionado->SaidaX();
       estado_.UltimoY = estado_.RotuloSelecionado->SaidaY();
-      estado_.CriandoTransicao = true;
+      estado_.Gesto = TGesto::Ligacao;
     }
     emit FerramentaUsada(TFerramenta::Trans);  // at the press, whatever its outcome
   }
@@ -593,14 +607,13 @@ void TFormTrabalho::CasoExclusao(int X, int Y) {
   // start tool again once no start label is left. The document's notice of
   // the deletion redraws the flowchart.
   documento_.ExcluiRotulo(static_cast<std::size_t>(i));
-  estado_.ArrastandoRotulo = false;
   emit FerramentaUsada(TFerramenta::ExRot);
 }
 
 void TFormTrabalho::CasoArrasto(int X, int Y) {
   const std::int32_t i = Arrastar(X, Y);
   if (i == -1) return;
-  estado_.ArrastandoRotulo = true;
+  estado_.Gesto = TGesto::Arrasto;
   estado_.RotuloSelecionado = documento_.Programa().ListaRotulos[static_cast<std::size_t>(i)];
   estado_.IndiceSelecionado = i;
   // Shape1 takes the label's position as it stands, in the panel's
@@ -613,13 +626,13 @@ void TFormTrabalho::CasoArrasto(int X, int Y) {
 }
 
 void TFormTrabalho::PaintBox1MouseMove(int X, int Y) {
-  if (!CanvasHabilitado() && !gestoEmCurso_) return;
+  if (estado_.Gesto == TGesto::Nenhum && !estado_.Habilitado) return;
   AplicaCursor(estado_.CursorTrabalho);
-  if (estado_.ArrastandoRotulo) {
+  if (estado_.Gesto == TGesto::Arrasto) {
     AtualizaTela2();
     MoveShape(X - 30, Y - 20);
   }
-  if (estado_.CriandoTransicao && estado_.RotuloSelecionado) {
+  if (estado_.Gesto == TGesto::Ligacao && estado_.RotuloSelecionado) {
     // The full figure; over it a white segment where the band of the previous
     // move was, then the dotted one to the pointer.
     vista_.Limpa();
@@ -632,8 +645,10 @@ void TFormTrabalho::PaintBox1MouseMove(int X, int Y) {
 }
 
 void TFormTrabalho::PaintBox1MouseUp(int X, int Y) {
-  if (!CanvasHabilitado() && !gestoEmCurso_) return;
-  gestoEmCurso_ = false;
+  // Only the release of a gesture the canvas took counts.
+  const TGesto gesto = estado_.Gesto;
+  if (gesto == TGesto::Nenhum) return;
+  estado_.Gesto = TGesto::Nenhum;
   estado_.CursorTrabalho = crArrow;
   Shape1->hide();
 
@@ -643,12 +658,12 @@ void TFormTrabalho::PaintBox1MouseUp(int X, int Y) {
       static_cast<std::size_t>(estado_.IndiceSelecionado) < programa.ListaRotulos.size();
   // Editing closed during the gesture: it ends without an edit.
   const bool edita = !documento_.EdicaoFechada() && indiceValido;
-  if (estado_.ArrastandoRotulo && edita) {
+  if (gesto == TGesto::Arrasto && edita) {
     TRotulo* r = programa.ListaRotulos[static_cast<std::size_t>(estado_.IndiceSelecionado)];
     const QPoint canto = CantoNoCanvas(X, Y);
     documento_.MoveRotulo(r, canto.x(), canto.y());
   }
-  if (estado_.CriandoTransicao && edita) {
+  if (gesto == TGesto::Ligacao && edita) {
     const std::int32_t j = Arrastar(X, Y);
     TRotulo* origem = programa.ListaRotulos[static_cast<std::size_t>(estado_.IndiceSelecionado)];
     if (j == estado_.IndiceSelecionado) {
@@ -662,8 +677,6 @@ void TFormTrabalho::PaintBox1MouseUp(int X, int Y) {
       }
     }
   }
-  estado_.ArrastandoRotulo = false;
-  estado_.CriandoTransicao = false;
   // Every release ends with a full redraw.
   AtualizaTela();
 }

@@ -76,12 +76,23 @@ class TShape : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 };
 
-// The canvas controller's state, as the window keeps it between events.
+// What the pointer is doing on the canvas: nothing; a press whose release is
+// awaited (a label placed or deleted, a press on no label); a label dragged
+// from its press to its release; a transition's rubber band following the
+// pointer from its source label to the release.
+enum class TGesto : std::uint8_t { Nenhum, Pressao, Arrasto, Ligacao };
+
+// The canvas controller's state, as the window keeps it between events: its
+// one input state is whether the canvas takes new presses (Habilitado) and the
+// gesture under way. A gesture begun while presses were taken runs to its
+// release whatever happens meanwhile (editing closed during a drag: the
+// release then edits nothing); a gesture whose release never came (a move or
+// a press with no button held) is dropped without an edit.
 struct TEstadoCanvas {
+  bool Habilitado = false;
+  TGesto Gesto = TGesto::Nenhum;
   TRotulo* RotuloSelecionado = nullptr;
   std::int32_t IndiceSelecionado = -1;
-  bool ArrastandoRotulo = false;
-  bool CriandoTransicao = false;
   std::int16_t CursorTrabalho = crArrow;
   std::int32_t PontoMenuX = 0;
   std::int32_t PontoMenuY = 0;
@@ -112,12 +123,18 @@ class TFormTrabalho : public QWidget {
 
   const TEstadoCanvas& Estado() const { return estado_; }
 
-  // Whether PaintBox1 is enabled: the canvas takes presses only while it is
-  // (and while editing is open). A drag disables it from its press to its
-  // release. The widget itself stays enabled, so that a gesture begun before
-  // gets its moves and its release.
-  bool CanvasHabilitado() const { return canvasHabilitado_ && !estado_.ArrastandoRotulo; }
-  void HabilitaCanvas(bool habilitado) { canvasHabilitado_ = habilitado; }
+  // Whether the canvas takes new presses (while editing is open too): not
+  // before a program is defined, nor while a run or a figure's printing holds
+  // the flowchart. The widget itself stays enabled, so that a gesture begun
+  // before gets its moves and its release.
+  bool CanvasHabilitado() const { return estado_.Habilitado; }
+  void HabilitaCanvas(bool habilitado) { estado_.Habilitado = habilitado; }
+  // Whether a press now would edit: the canvas takes presses, editing is
+  // open and no gesture is under way (what the keyboard's edits ask too).
+  bool AceitaEdicao() const;
+  // Drops the gesture under way without an edit: the outline and the rubber
+  // band go, and the full picture is back.
+  void AbandonaGesto();
 
   // The caption follows the document's file: "Fluxograma", or "Fluxograma - "
   // and the program's name while the program has a file; the title bar also
@@ -226,8 +243,6 @@ class TFormTrabalho : public QWidget {
   QPointer<const TFormParada> parada_;
   bool pontosOferecidos_ = false;
   TEstadoCanvas estado_;
-  bool canvasHabilitado_ = false;
-  bool gestoEmCurso_ = false;  // a press was taken and its release is awaited
   figura::TVista vista_;
   mutable figura::TFigura figura_;
   mutable bool figuraAtual_ = false;  // figura_ is built from the program and vista_ as they are

@@ -109,7 +109,7 @@ class TTesteCanvas : public QObject {
     img.setPixel(300, 300, qRgb(1, 2, 3));  // a full redraw would clear it
     a->Pressiona(300, 250);
     QCOMPARE(Pixel(img, 300, 300), qRgb(1, 2, 3) & 0xFFFFFF);
-    QVERIFY(!a->Estado().ArrastandoRotulo);
+    QCOMPARE(a->Estado().Gesto, TGesto::Pressao);
     QVERIFY(a->trabalho->CanvasHabilitado());
     a->Solta(300, 250);
     QCOMPARE(a->programa.ListaRotulos.size(), 1u);
@@ -132,8 +132,8 @@ class TTesteCanvas : public QObject {
     QCOMPARE(PretosNaColuna(a->Imagem(), 100, 125, 225), 100);  // straight line down
 
     a->Pressiona(100, 100);
-    QVERIFY(a->Estado().ArrastandoRotulo);
-    QVERIFY(!a->trabalho->CanvasHabilitado());
+    QCOMPARE(a->Estado().Gesto, TGesto::Arrasto);
+    QVERIFY(!a->trabalho->AceitaEdicao());  // no other edit until the release
     QVERIFY(a->trabalho->Shape1->isVisible());
     QCOMPARE(a->trabalho->Shape1->pos(), QPoint(70, 80));  // the label's corner, in the panel
     QCOMPARE(a->trabalho->Shape1->size(), QSize(61, 41));
@@ -148,8 +148,8 @@ class TTesteCanvas : public QObject {
     QCOMPARE(r->PosX, 220);
     QCOMPARE(r->PosY, 40);
     QVERIFY(a->trabalho->Shape1->isHidden());
-    QVERIFY(a->trabalho->CanvasHabilitado());
-    QVERIFY(!a->Estado().ArrastandoRotulo);
+    QVERIFY(a->trabalho->AceitaEdicao());
+    QCOMPARE(a->Estado().Gesto, TGesto::Nenhum);
     // The transition is back, from the new exit (250, 80) down to (100, 230).
     QCOMPARE(PretosNaColuna(a->Imagem(), 100, 125, 225), 0);
     QVERIFY(PretosNaLinha(a->Imagem(), 155, 172, 179) > 0);
@@ -160,12 +160,66 @@ class TTesteCanvas : public QObject {
     a->Pressiona(100, 100);
     QTest::mousePress(a->Canvas(), Qt::RightButton, {}, QPoint(120, 120));
     QVERIFY(!a->trabalho->PopupMenu1->isVisible());
-    QVERIFY(a->Estado().ArrastandoRotulo);
+    QCOMPARE(a->Estado().Gesto, TGesto::Arrasto);
     QTest::mouseRelease(a->Canvas(), Qt::RightButton, {}, QPoint(130, 130));
     QCOMPARE(r->PosX, 100);  // the release of the other button ended the drag
     QVERIFY(a->trabalho->CanvasHabilitado());
     QVERIFY(a->trabalho->Shape1->isHidden());
     a->Solta(150, 150);
+  }
+
+  // A gesture whose release went elsewhere (a grab taken by another window)
+  // is dropped at the next move or press that comes with no button held: no
+  // edit, the outline and the rubber band gone, the full picture back, and
+  // the canvas takes the next gesture as usual.
+  void GestoSemSolturaEAbandonado_data() {
+    QTest::addColumn<bool>("ligacao");
+    QTest::addColumn<bool>("porPressao");  // the next event is a press, not a move
+    QTest::newRow("arrasto, movimento") << false << false;
+    QTest::newRow("arrasto, pressao") << false << true;
+    QTest::newRow("ligacao, movimento") << true << false;
+    QTest::newRow("ligacao, pressao") << true << true;
+  }
+  void GestoSemSolturaEAbandonado() {
+    QFETCH(bool, ligacao);
+    QFETCH(bool, porPressao);
+    TRotulo* p = a->Coloca(trPartida, 100, 60);
+    TRotulo* q = a->Coloca(trParada, 300, 60);
+    if (ligacao) a->Clica(a->opcoes->BotaoTrans);
+    const int passos = a->documento.Pilha().index();
+    a->Pressiona(100, 60);
+    a->Move(200, 160);
+    QCOMPARE(a->Estado().Gesto, ligacao ? TGesto::Ligacao : TGesto::Arrasto);
+    QVERIFY(ligacao ? a->trabalho->Vista().Elastico().has_value() : a->trabalho->Shape1->isVisible());
+    // The release never comes; the pointer is back over the other label.
+    const QPoint sobreQ(300, 60);
+    if (porPressao) {
+      QMouseEvent e(QEvent::MouseButtonPress, sobreQ, a->Canvas()->mapToGlobal(sobreQ), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(a->Canvas(), &e);
+      QCOMPARE(a->Estado().Gesto, TGesto::Arrasto);  // the new press drags q
+      QCOMPARE(a->Estado().RotuloSelecionado, q);
+      a->Solta(300, 60);
+    } else {
+      QMouseEvent e(QEvent::MouseMove, sobreQ, a->Canvas()->mapToGlobal(sobreQ), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(a->Canvas(), &e);
+      QCOMPARE(a->Estado().Gesto, TGesto::Nenhum);
+      a->Solta(300, 60);  // a late release edits nothing
+    }
+    QCOMPARE(a->Estado().Gesto, TGesto::Nenhum);
+    QVERIFY(a->trabalho->Shape1->isHidden());
+    QCOMPARE(a->documento.Pilha().index(), passos);
+    QVERIFY(a->programa.ListaTransicoes.empty());
+    QCOMPARE(p->PosX, 70);
+    QCOMPARE(q->PosX, 270);
+    QVERIFY(a->trabalho->Vista().Vazia());  // no band, no labels-only picture
+    QVERIFY(a->trabalho->AceitaEdicao());
+    // The next gesture works.
+    a->Pressiona(100, 60);
+    a->Move(100, 260);
+    a->Solta(100, 260);
+    QCOMPARE(p->PosY, 240);
   }
 
   // A label dropped beyond the canvas stays where it can be seen and reached:
@@ -178,7 +232,7 @@ class TTesteCanvas : public QObject {
     QCOMPARE(r->PosX, 0);
     QCOMPARE(r->PosY, a->Imagem().height() - 41);
     a->Pressiona(30, r->PosY + 20);
-    QVERIFY(a->Estado().ArrastandoRotulo);
+    QCOMPARE(a->Estado().Gesto, TGesto::Arrasto);
     a->Solta(5000, -300);
     QCOMPARE(r->PosX, a->Imagem().width() - 61);
     QCOMPARE(r->PosY, 0);
@@ -263,7 +317,7 @@ class TTesteCanvas : public QObject {
     TRotulo* q = a->Coloca(trParada, 300, 60);
     a->Clica(a->opcoes->BotaoTrans);
     a->Pressiona(100, 60);
-    QVERIFY(a->Estado().CriandoTransicao);
+    QCOMPARE(a->Estado().Gesto, TGesto::Ligacao);
     QVERIFY(!a->opcoes->Armado(TFerramenta::Trans));  // disarmed at the press
     QCOMPARE(a->Estado().RotuloSelecionado, p);
 
@@ -284,7 +338,7 @@ class TTesteCanvas : public QObject {
     QCOMPARE(t->Origem, p);
     QCOMPARE(t->Destino, q);
     QCOMPARE(int(t->Tipo), int(ttSimples));
-    QVERIFY(!a->Estado().CriandoTransicao);
+    QCOMPARE(a->Estado().Gesto, TGesto::Nenhum);
     QVERIFY(a->transLer->isHidden());
     QCOMPARE(PretosNaColuna(a->Imagem(), 100, 90, 190), 0);  // rubber band gone
 
@@ -318,7 +372,7 @@ class TTesteCanvas : public QObject {
     a->Coloca(trLer, 100, 100);
     a->Clica(a->opcoes->BotaoTrans);
     a->Pressiona(300, 300);
-    QVERIFY(!a->Estado().CriandoTransicao);
+    QCOMPARE(a->Estado().Gesto, TGesto::Pressao);
     QVERIFY(!a->opcoes->Armado(TFerramenta::Trans));
     a->Solta(100, 100);
     QVERIFY(a->programa.ListaTransicoes.empty());
@@ -433,7 +487,7 @@ class TTesteCanvas : public QObject {
     a->Clique(100, 100);
     QCOMPARE(a->programa.ListaRotulos.size(), 1u);
     QCOMPARE(int(a->programa.ListaRotulos[0]->Tipo), int(trPartida));
-    QVERIFY(!a->Estado().CriandoTransicao);
+    QVERIFY(a->Estado().Gesto != TGesto::Ligacao);
   }
 
   // The picture lives in the image: a repaint of the widget shows it again.
