@@ -2345,8 +2345,8 @@ Licence: GPL-3.0-or-later.</translation>
         <translation>Words</translation>
     </message>
     <message>
-        <source>Uma palavra por linha; depois de um TAB, o resultado esperado: ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA ou MEMORIA. A palavra vazia é uma linha que começa pelo TAB.</source>
-        <translation>One word per line; after a TAB, the expected result: ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA or MEMORIA. The empty word is a line that starts with the TAB.</translation>
+        <source>Uma palavra por linha; depois de um TAB, o resultado esperado: %1. A palavra vazia é uma linha que começa pelo TAB.</source>
+        <translation>One word per line; after a TAB, the expected result: %1. The empty word is a line that starts with the TAB.</translation>
     </message>
     <message>
         <source>Carregar...</source>

@@ -97,7 +97,7 @@ std::string CodigoEscrito(std::string_view codigo) {
 }
 
 bool CodigoConhecido(std::string_view maiusculo) {
-  for (const char* k : CodigosResultado)
+  for (std::string_view k : CodigosResultado)
     if (maiusculo == k) return true;
   return false;
 }
@@ -139,14 +139,8 @@ std::string LeLinhaExpectativa(std::string_view linha, TExpectativa& e, bool tab
   while (!codigo.empty() && codigo.back() == ' ') codigo.remove_suffix(1);
   while (!codigo.empty() && codigo.front() == ' ') codigo.remove_prefix(1);
   if (!(tabOpcional && maiusculo.empty()) && !CodigoConhecido(maiusculo)) {
-    std::string lista;
-    const std::size_t n = std::size(CodigosResultado);
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i > 0) lista += i + 1 == n ? VREN_TR("lote", " ou ") : ", ";
-      lista += CodigosResultado[i];
-    }
     return VREN_TR("lote", "resultado esperado desconhecido ") + Aspas(codigo) + VREN_TR("lote", "; use ") +
-           lista;
+           ListaDeCodigos();
   }
   e.Palavra = std::string(linha.substr(0, tab));
   e.Codigo = std::move(maiusculo);

@@ -11,11 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace vren {
+#include "engine/execucao.h"
 
-// The result codes a grading file may name, as Codigo() writes them.
-inline constexpr const char* CodigosResultado[] = {"ACEITA", "REJEITADA", "INDEFINICAO", "LIMITE",
-                                                   "LACO",   "SEM_SAIDA", "MEMORIA"};
+namespace vren {
 
 // A string quoted JSON style (UTF-8 in, UTF-8 out), so that blanks, tabs and
 // the empty word show in a message.

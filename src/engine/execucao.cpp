@@ -107,30 +107,33 @@ inline TResultado Fim(const TNo& no) {
 }  // namespace
 
 namespace {
-// Every ending: the message the user reads and the code scripts read.
+// Every ending: the message the user reads and its code, by its place in
+// CodigosResultado.
+enum TIndiceCodigo : std::uint8_t { cAceita, cRejeitada, cIndefinicao, cLimite, cLaco, cSemSaida, cMemoria };
+static_assert(std::size(CodigosResultado) == cMemoria + 1);
 struct TDescricao {
   TResultado Resultado;
   std::string_view Mensagem;
-  std::string_view Codigo;
+  TIndiceCodigo Codigo;
 };
 constexpr TDescricao Descricoes[] = {
-    {TResultado::Aceita, VREN_TR_NOOP("execucao", "Palavra Aceita"), "ACEITA"},
-    {TResultado::Rejeita, VREN_TR_NOOP("execucao", "Palavra Rejeitada"), "REJEITADA"},
-    {TResultado::Indefinicao, VREN_TR_NOOP("execucao", "Palavra Rejeitada por Indefinição"), "INDEFINICAO"},
+    {TResultado::Aceita, VREN_TR_NOOP("execucao", "Palavra Aceita"), cAceita},
+    {TResultado::Rejeita, VREN_TR_NOOP("execucao", "Palavra Rejeitada"), cRejeitada},
+    {TResultado::Indefinicao, VREN_TR_NOOP("execucao", "Palavra Rejeitada por Indefinição"), cIndefinicao},
     {TResultado::SemSaida, VREN_TR_NOOP("execucao", "Computação interrompida: rótulo sem transição de saída"),
-     "SEM_SAIDA"},
+     cSemSaida},
     {TResultado::SemPartida,
      VREN_TR_NOOP("execucao", "O rótulo Partida não tem transição de saída: a computação não começa"),
-     "SEM_SAIDA"},
+     cSemSaida},
     {TResultado::Limite, VREN_TR_NOOP("execucao", "Computação interrompida: limite de passos atingido"),
-     "LIMITE"},
+     cLimite},
     {TResultado::Laco,
      VREN_TR_NOOP(
          "execucao",
          "Laço infinito: a máquina voltou ao mesmo rótulo com o mesmo conteúdo de X e nunca vai parar"),
-     "LACO"},
+     cLaco},
     {TResultado::Memoria, VREN_TR_NOOP("execucao", "Computação interrompida: limite de memória atingido"),
-     "MEMORIA"},
+     cMemoria},
 };
 const TDescricao* Descricao(TResultado resultado) {
   for (const TDescricao& d : Descricoes)
@@ -146,7 +149,17 @@ std::string_view Mensagem(TResultado resultado) {
 
 std::string_view Codigo(TResultado resultado) {
   const TDescricao* d = Descricao(resultado);
-  return d ? d->Codigo : std::string_view();
+  return d ? CodigosResultado[d->Codigo] : std::string_view();
+}
+
+std::string ListaDeCodigos() {
+  std::string lista;
+  const std::size_t n = std::size(CodigosResultado);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) lista += i + 1 == n ? VREN_TR("lote", " ou ") : ", ";
+    lista += CodigosResultado[i];
+  }
+  return lista;
 }
 
 // ---------------------------------------------------------------------------

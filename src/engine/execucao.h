@@ -42,11 +42,21 @@ enum class TResultado : std::uint8_t {
   Memoria,      // X would outgrow the memory bound, or memory ran out
 };
 
+// The codes scripts and grading files read, one per ending they tell apart,
+// in the order exercise files number them. The only place they are written:
+// every list of them (messages, help texts) is made from this table.
+inline constexpr std::string_view CodigosResultado[] = {"ACEITA", "REJEITADA", "INDEFINICAO", "LIMITE",
+                                                        "LACO",   "SEM_SAIDA", "MEMORIA"};
+
 // The message shown to the user (UTF-8).
 std::string_view Mensagem(TResultado resultado);
-// The code scripts read: ACEITA, REJEITADA, INDEFINICAO, LIMITE, LACO, SEM_SAIDA,
-// MEMORIA.
+// The code of an ending, one of CodigosResultado (empty for Continua). A
+// start label with no exit is told apart by its message only: its code is
+// SEM_SAIDA, so the two compare as the same result.
 std::string_view Codigo(TResultado resultado);
+// CodigosResultado as a sentence: "ACEITA, REJEITADA, ... ou MEMORIA" (the
+// last joint in the current language).
+std::string ListaDeCodigos();
 
 class TProgramaCompilado {
  public:

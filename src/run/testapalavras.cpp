@@ -87,11 +87,11 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
   Palavras = new QPlainTextEdit(esquerda);
   Palavras->setObjectName(QStringLiteral("Palavras"));
   Palavras->setAccessibleName(QCoreApplication::translate("testapalavras", "Palavras"));
-  Palavras->setAccessibleDescription(QCoreApplication::translate(
-      "testapalavras",
-      "Uma palavra por linha; depois de um TAB, o resultado esperado: ACEITA, REJEITADA, "
-      "INDEFINICAO, LIMITE, "
-      "LACO, SEM_SAIDA ou MEMORIA. A palavra vazia é uma linha que começa pelo TAB."));
+  Palavras->setAccessibleDescription(
+      QCoreApplication::translate("testapalavras",
+                                  "Uma palavra por linha; depois de um TAB, o resultado esperado: %1. A "
+                                  "palavra vazia é uma linha que começa pelo TAB.")
+          .arg(QString::fromStdString(ListaDeCodigos())));
   Palavras->setToolTip(Palavras->accessibleDescription());
   Palavras->setLineWrapMode(QPlainTextEdit::NoWrap);
   Palavras->setTabChangesFocus(false);

@@ -228,6 +228,32 @@ TEST(Compara, LimiteSoDifereQuandoOOutroPara) {
   EXPECT_EQ(c.Primeira->Programa, TResultado::Limite);
 }
 
+// Two runs agree when their codes do: a start label with no exit and a run
+// stopped at a label with no exit are the same ending (SEM_SAIDA), however
+// their messages differ; an ending of another code differs.
+TEST(Compara, SemPartidaESemSaidaSaoOMesmoFim) {
+  Construtor semPartida, semSaida, aceita;
+  semPartida.Partida();
+  semSaida.Simples(semSaida.Partida(), semSaida.Atribui("a"));
+  aceita.Simples(aceita.Partida(), aceita.Aceita());
+  for (Construtor* c : {&semPartida, &semSaida, &aceita}) c->p.Alfabeto = {"a", "b"};
+  const TProgramaCompilado p1(semPartida.p), p2(semSaida.p), p3(aceita.p);
+  const TEnumeracao e("ab", 2);
+  TOpcoesLote o;
+  ASSERT_EQ(Roda(p1, "ab", 100), TResultado::SemPartida);
+  ASSERT_EQ(Roda(p2, "ab", 100), TResultado::SemSaida);
+  EXPECT_TRUE(ResultadosIguais(TResultado::SemPartida, TResultado::SemSaida));
+  EXPECT_EQ(Compara(p1, p2, e, o, true).Diferentes, 0u);
+  EXPECT_EQ(Compara(p2, p1, e, o, true).Diferentes, 0u);
+  const TComparacao c = Compara(p1, p3, e, o, true);
+  EXPECT_EQ(c.Diferentes, e.Total());
+  ASSERT_TRUE(c.Primeira);
+  EXPECT_EQ(c.Primeira->Referencia, TResultado::SemPartida);
+  EXPECT_EQ(c.Primeira->Programa, TResultado::Aceita);
+  EXPECT_FALSE(ResultadosIguais(TResultado::Aceita, TResultado::Rejeita));
+  EXPECT_FALSE(ResultadosIguais(TResultado::Limite, TResultado::Laco));
+}
+
 TEST(Compara, PararInterrompe) {
   Construtor r;
   Aleatorio(r, 5, -1);

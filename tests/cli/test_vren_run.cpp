@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/execucao.h"
+
 extern char** environ;
 
 namespace {
@@ -279,8 +281,11 @@ TEST_F(VrenRun, TraceLinesAreWholeHoweverLongXGrows) {
   std::istringstream linhas(r.Saida);
   std::string linha;
   std::size_t k = 0;
-  for (; std::getline(linhas, linha) && k <= 3000; ++k)
-    ASSERT_EQ(linha, "\t" + std::string(k, 'a')) << "trace line " << k;
+  for (; std::getline(linhas, linha) && k <= 3000; ++k) {
+    std::string esperada(1, '\t');
+    esperada.append(k, 'a');
+    ASSERT_EQ(linha, esperada) << "trace line " << k;
+  }
   EXPECT_EQ(k, 3001u);
 }
 
@@ -455,6 +460,9 @@ TEST_F(VrenRun, HelpDocumentsOptionsAndExitCodes) {
                         "seja ele de leitura ou de atribuição"}) {
     EXPECT_NE(r.Saida.find(s), std::string::npos) << s;
   }
+  // Every code an ending can have is explained, on a line of its own.
+  for (std::string_view codigo : vren::CodigosResultado)
+    EXPECT_NE(r.Saida.find("\n  " + std::string(codigo) + " "), std::string::npos) << codigo;
 }
 
 // Each word's line leaves the process as the word ends: a signal during a

@@ -381,7 +381,7 @@ TEST(ArquivoExercicio, ConteudoIncoerenteERecusado) {
       {"extra sem resultado", [](TExercicio& x) { x.Extras[1].Esperado = EsperadoFora; },
        "resultado desconhecido (0)"},
       {"alfabeto repetido", [](TExercicio& x) { x.Alfabeto = "aa"; }, "repete um símbolo"},
-      {"enunciado", [](TExercicio& x) { x.Enunciado = "\xC3"; }, "o enunciado não é texto UTF-8"},
+      {"enunciado", [](TExercicio& x) { x.Enunciado.assign(1, '\xC3'); }, "o enunciado não é texto UTF-8"},
   };
   for (const TCaso& c : casos) {
     TExercicio x = e;

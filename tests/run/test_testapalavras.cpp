@@ -119,6 +119,12 @@ class TTesteTestaPalavras : public QObject {
         {a.janela->Grafico, QStringLiteral("Passos por Comprimento")},
     };
     for (const auto& [w, nome] : nomes) QCOMPARE(w->accessibleName(), nome);
+    // The words' help names every result a line may expect.
+    const QString ajuda = a.janela->Palavras->accessibleDescription();
+    QVERIFY(ajuda.contains(QStringLiteral("SEM_SAIDA ou MEMORIA. A palavra vazia")));
+    for (std::string_view codigo : CodigosResultado)
+      QVERIFY2(ajuda.contains(QString::fromUtf8(codigo.data(), static_cast<qsizetype>(codigo.size()))),
+               codigo.data());
     QVERIFY(!a.janela->BotaoCancelar->isEnabled());
     QVERIFY(a.janela->BotaoTestar->isEnabled());
   }
