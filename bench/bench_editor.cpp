@@ -89,7 +89,7 @@ void BM_MovimentoElastico(benchmark::State& state) {
   const bool mostra = state.range(0) != 0;
   j.opcoes.BotaoTransClick();
   j.Pressiona(260);
-  if (j.trabalho.Estado().Gesto != TGesto::Ligacao) state.SkipWithError("no rubber band");
+  if (!j.trabalho.Estado().CriandoTransicao()) state.SkipWithError("no rubber band");
   int passo = 0;
   for (auto _ : state) {
     const int x = 40 + (passo * 37) % 500, y = 40 + (passo * 23) % 320;
@@ -106,7 +106,7 @@ BENCHMARK(BM_MovimentoElastico)->ArgName("mostra")->Arg(0)->Arg(1)->Unit(benchma
 void BM_MovimentoArrasto(benchmark::State& state) {
   TJanela j;
   j.Pressiona(260);
-  if (j.trabalho.Estado().Gesto != TGesto::Arrasto) state.SkipWithError("no drag");
+  if (!j.trabalho.Estado().ArrastandoRotulo()) state.SkipWithError("no drag");
   int passo = 0;
   for (auto _ : state) {
     const int x = 40 + (passo * 37) % 500, y = 40 + (passo * 23) % 320;

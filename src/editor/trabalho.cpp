@@ -628,11 +628,11 @@ void TFormTrabalho::CasoArrasto(int X, int Y) {
 void TFormTrabalho::PaintBox1MouseMove(int X, int Y) {
   if (estado_.Gesto == TGesto::Nenhum && !estado_.Habilitado) return;
   AplicaCursor(estado_.CursorTrabalho);
-  if (estado_.Gesto == TGesto::Arrasto) {
+  if (estado_.ArrastandoRotulo()) {
     AtualizaTela2();
     MoveShape(X - 30, Y - 20);
   }
-  if (estado_.Gesto == TGesto::Ligacao && estado_.RotuloSelecionado) {
+  if (estado_.CriandoTransicao() && estado_.RotuloSelecionado) {
     // The full figure; over it a white segment where the band of the previous
     // move was, then the dotted one to the pointer.
     vista_.Limpa();

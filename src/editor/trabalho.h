@@ -91,6 +91,10 @@ enum class TGesto : std::uint8_t { Nenhum, Pressao, Arrasto, Ligacao };
 struct TEstadoCanvas {
   bool Habilitado = false;
   TGesto Gesto = TGesto::Nenhum;
+  // The editor's two flags, read from the gesture: a label drag is in
+  // progress; a transition is being drawn (the rubber band shown).
+  bool ArrastandoRotulo() const { return Gesto == TGesto::Arrasto; }
+  bool CriandoTransicao() const { return Gesto == TGesto::Ligacao; }
   TRotulo* RotuloSelecionado = nullptr;
   std::int32_t IndiceSelecionado = -1;
   std::int16_t CursorTrabalho = crArrow;

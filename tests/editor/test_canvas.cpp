@@ -132,7 +132,7 @@ class TTesteCanvas : public QObject {
     QCOMPARE(PretosNaColuna(a->Imagem(), 100, 125, 225), 100);  // straight line down
 
     a->Pressiona(100, 100);
-    QCOMPARE(a->Estado().Gesto, TGesto::Arrasto);
+    QVERIFY(a->Estado().ArrastandoRotulo());
     QVERIFY(!a->trabalho->AceitaEdicao());  // no other edit until the release
     QVERIFY(a->trabalho->Shape1->isVisible());
     QCOMPARE(a->trabalho->Shape1->pos(), QPoint(70, 80));  // the label's corner, in the panel
@@ -160,7 +160,7 @@ class TTesteCanvas : public QObject {
     a->Pressiona(100, 100);
     QTest::mousePress(a->Canvas(), Qt::RightButton, {}, QPoint(120, 120));
     QVERIFY(!a->trabalho->PopupMenu1->isVisible());
-    QCOMPARE(a->Estado().Gesto, TGesto::Arrasto);
+    QVERIFY(a->Estado().ArrastandoRotulo());
     QTest::mouseRelease(a->Canvas(), Qt::RightButton, {}, QPoint(130, 130));
     QCOMPARE(r->PosX, 100);  // the release of the other button ended the drag
     QVERIFY(a->trabalho->CanvasHabilitado());
@@ -197,7 +197,7 @@ class TTesteCanvas : public QObject {
       QMouseEvent e(QEvent::MouseButtonPress, sobreQ, a->Canvas()->mapToGlobal(sobreQ), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(a->Canvas(), &e);
-      QCOMPARE(a->Estado().Gesto, TGesto::Arrasto);  // the new press drags q
+      QVERIFY(a->Estado().ArrastandoRotulo());  // the new press drags q
       QCOMPARE(a->Estado().RotuloSelecionado, q);
       a->Solta(300, 60);
     } else {
@@ -232,7 +232,7 @@ class TTesteCanvas : public QObject {
     QCOMPARE(r->PosX, 0);
     QCOMPARE(r->PosY, a->Imagem().height() - 41);
     a->Pressiona(30, r->PosY + 20);
-    QCOMPARE(a->Estado().Gesto, TGesto::Arrasto);
+    QVERIFY(a->Estado().ArrastandoRotulo());
     a->Solta(5000, -300);
     QCOMPARE(r->PosX, a->Imagem().width() - 61);
     QCOMPARE(r->PosY, 0);
@@ -317,7 +317,7 @@ class TTesteCanvas : public QObject {
     TRotulo* q = a->Coloca(trParada, 300, 60);
     a->Clica(a->opcoes->BotaoTrans);
     a->Pressiona(100, 60);
-    QCOMPARE(a->Estado().Gesto, TGesto::Ligacao);
+    QVERIFY(a->Estado().CriandoTransicao());
     QVERIFY(!a->opcoes->Armado(TFerramenta::Trans));  // disarmed at the press
     QCOMPARE(a->Estado().RotuloSelecionado, p);
 
