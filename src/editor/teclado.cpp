@@ -119,7 +119,9 @@ class TEscolheRotulo : public QDialog {
     Lista->setCurrentRow(0);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    botoes->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BotaoOK"));
     botoes->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("teclado", "Cancelar"));
+    botoes->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BotaoCancelar"));
     layout->addWidget(legenda);
     layout->addWidget(Lista);
     layout->addWidget(botoes);
@@ -177,7 +179,11 @@ void TMarcaFoco::paintEvent(QPaintEvent*) {
 TTeclado::TTeclado(TFormTrabalho& trabalho, TDocumento& documento, TFormOpcoes* opcoes)
     : QObject(&trabalho), trabalho_(trabalho), documento_(documento), opcoes_(opcoes) {
   setObjectName(QStringLiteral("Teclado"));
+  // The canvas is the flowchart window's one stop for Tab: the view scrolls
+  // to keep the keyboard focus in sight, and Page Up and Down on the canvas
+  // reach the scroll area, which is no stop of its own.
   trabalho_.PaintBox1->setFocusPolicy(Qt::StrongFocus);
+  trabalho_.Rolagem->setFocusPolicy(Qt::NoFocus);
   trabalho_.PaintBox1->installEventFilter(this);
   marca_ = new TMarcaFoco(*this, trabalho_.Panel1);
   connect(&documento_, &TDocumento::Alterado, this, [this] {

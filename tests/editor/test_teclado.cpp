@@ -9,32 +9,13 @@
 #include <QMenu>
 #include <QtTest/QtTest>
 
-#include "shell/programa_texto.h"
 #include "editor/teclado.h"
+#include "shell/programa_texto.h"
 #include "tests/editor/ambiente.h"
+#include "tests/support/percurso_tab.h"
 
 using namespace vren;
 using namespace vren::teste;
-
-namespace {
-
-// The object names Tab visits from the focused widget, `n` steps on.
-QStringList Percurso(QWidget* janela, int n, bool reverso = false) {
-  QStringList nomes;
-  for (int i = 0; i < n; ++i) {
-    QWidget* f = QApplication::focusWidget();
-    if (!f) break;
-    QTest::keyClick(f, Qt::Key_Tab, reverso ? Qt::ShiftModifier : Qt::NoModifier);
-    QWidget* agora = QApplication::focusWidget();
-    if (!agora || agora->window() != janela) break;
-    // A combo box's line edit stands for its box.
-    if (agora->objectName().isEmpty() && agora->parentWidget()) agora = agora->parentWidget();
-    nomes << agora->objectName();
-  }
-  return nomes;
-}
-
-}  // namespace
 
 class TTesteTeclado : public QObject {
   Q_OBJECT
@@ -92,6 +73,9 @@ class TTesteTeclado : public QObject {
         << QStringLiteral("transLer")
         << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("ComboBox1"),
                        QStringLiteral("BitBtn1")};
+    QTest::newRow("Ligar Rótulo") << QStringLiteral("ligar")
+                                  << QStringList{QStringLiteral("BotaoOK"), QStringLiteral("BotaoCancelar"),
+                                                 QStringLiteral("ListaDestinos"), QStringLiteral("BotaoOK")};
   }
   void OrdemTab() {
     QFETCH(QString, janela);
@@ -108,18 +92,24 @@ class TTesteTeclado : public QObject {
       a->Clica(a->opcoes->BotaoParada);
       w = a->parada.get();
       a->parada->ItemAceita->setFocus();
-    } else {
+    } else if (janela == QStringLiteral("transLer")) {
       a->Coloca(trLer, 100, 100);
       a->transLer->Pede(R(0), R(0));
       w = a->transLer.get();
       QTest::keyClicks(a->transLer->ComboBox1->lineEdit(), QStringLiteral("a"));  // OK enabled
+    } else {
+      Programa();
+      Tecla(Qt::Key_Home);
+      teclado->PedeLigacao();
+      for (QWidget* j : QApplication::topLevelWidgets())
+        if (j->objectName() == QStringLiteral("EscolheRotulo") && j->isVisible()) w = j;
+      QVERIFY(w);
     }
     QVERIFY(QTest::qWaitForWindowActive(w));
     QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == w);
-    QCOMPARE(Percurso(w, static_cast<int>(ordem.size())), ordem);
-    // Shift+Tab walks back the same way.
-    const QStringList volta = Percurso(w, 2, true);
-    QCOMPARE(volta, (QStringList{ordem[ordem.size() - 2], ordem[ordem.size() - 3]}));
+    // Round and round again: Shift+Tab walks back the same way.
+    const QString erro = ConfereVoltaTab(w, ordem);
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
   }
 
   void CriarProgramaPeloTeclado() {
@@ -405,6 +395,12 @@ class TTesteTeclado : public QObject {
                              a->trabalho->Rolagem->verticalScrollBar()->value()),
                       a->trabalho->Rolagem->viewport()->size());
     QVERIFY(vista.contains(teclado->Marca()->geometry()));
+    // The scroll area is no stop of its own: Page Up and Down on the canvas
+    // scroll the view.
+    const int embaixo = a->trabalho->Rolagem->verticalScrollBar()->value();
+    Tecla(Qt::Key_PageUp);
+    QVERIFY(a->trabalho->Rolagem->verticalScrollBar()->value() < embaixo);
+    QCOMPARE(teclado->Foco(), R(1));
   }
 
   void PainelSegueOFoco() {
