@@ -3,8 +3,9 @@
 // as the flowchart window handles it: the full redraw into the canvas image,
 // the rubber band, and showing the result in the window. Also a move while a
 // label is dragged (labels only, and the outline follows the pointer), one
-// undo or redo with the redraw it causes, and the memory a history of 1,000
-// edits holds.
+// undo or redo with the redraw it causes, the memory a history of 1,000
+// edits holds, and where the keyboard's placement cursor starts on a full
+// canvas.
 //
 //   build/bench/bench_editor
 //
@@ -21,6 +22,7 @@
 
 #include "editor/documento.h"
 #include "editor/opcoes.h"
+#include "editor/teclado.h"
 #include "editor/trabalho.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
@@ -171,6 +173,22 @@ void BM_Historico(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Historico)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Arming a label tool from the keyboard on that flowchart, whose labels
+// leave no free spot for a new one: the placement cursor looks through every
+// spot of the canvas before it keeps the one below the focused label.
+void BM_CursorNoCanvasCheio(benchmark::State& state) {
+  TJanela j;
+  TTeclado teclado(j.trabalho, j.documento, &j.opcoes);
+  teclado.DefineFoco(j.programa.ListaRotulos[260]);
+  for (auto _ : state) {
+    j.opcoes.BotaoLerClick();  // the cursor starts again
+    teclado.MoveCursor(TTeclado::Abaixo);
+    benchmark::DoNotOptimize(teclado.Cursor());
+    j.opcoes.Desarma(TFerramenta::Ler);
+  }
+}
+BENCHMARK(BM_CursorNoCanvasCheio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vren

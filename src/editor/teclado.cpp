@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "editor/documento.h"
 #include "editor/opcoes.h"
@@ -29,6 +30,71 @@ namespace {
 constexpr int Margem = 4;
 
 QPoint Centro(const TRotulo* r) { return {r->PosX + LarguraRotulo / 2, r->PosY + AlturaRotulo / 2}; }
+
+// Integer division rounded down and up, for either sign.
+int PisoDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+int TetoDiv(int a, int b) { return -PisoDiv(-a, b); }
+
+// The centres a placed label may take on a canvas of `tamanho`: its whole box
+// inside the canvas, as the mouse path places it.
+QRect Centros(QSize tamanho) {
+  const int x = LarguraRotulo / 2, y = AlturaRotulo / 2;
+  return QRect(QPoint(x, y),
+               QPoint(std::max(x, tamanho.width() - 1 - x), std::max(y, tamanho.height() - 1 - y)));
+}
+
+// The grid spot nearest `inicio` (steps of `passo` from it, inside
+// `centros`) where a new label's box overlaps none of `rotulos`; `inicio`
+// itself when there is none. Equally near spots go lower first, then
+// further right: a flowchart grows downwards. Costs the spots of the canvas
+// and a few per label, however crowded.
+QPoint LugarLivre(QPoint inicio, QRect centros, int passo, const TListaRotulos& rotulos) {
+  // The grid through `inicio`: column i at x0 + i * passo, row j at y0 + j * passo.
+  const int x0 = inicio.x() - (inicio.x() - centros.left()) / passo * passo;
+  const int y0 = inicio.y() - (inicio.y() - centros.top()) / passo * passo;
+  const int nx = (centros.right() - x0) / passo + 1;
+  const int ny = (centros.bottom() - y0) / passo + 1;
+  std::vector<bool> ocupado(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny));
+  for (const TRotulo* r : rotulos) {
+    // The centres whose box meets r's box (both LarguraRotulo + 1 pixels wide
+    // and AlturaRotulo + 1 high).
+    const QPoint c = Centro(r);
+    const int i0 = std::max(0, TetoDiv(c.x() - LarguraRotulo - x0, passo));
+    const int i1 = std::min(nx - 1, PisoDiv(c.x() + LarguraRotulo - x0, passo));
+    const int j0 = std::max(0, TetoDiv(c.y() - AlturaRotulo - y0, passo));
+    const int j1 = std::min(ny - 1, PisoDiv(c.y() + AlturaRotulo - y0, passo));
+    for (int j = j0; j <= j1; ++j)
+      for (int i = i0; i <= i1; ++i) ocupado[static_cast<std::size_t>(j) * nx + i] = true;
+  }
+  const int ii = (inicio.x() - x0) / passo, jj = (inicio.y() - y0) / passo;
+  int melhor = -1, melhorI = 0, melhorJ = 0;  // distance in grid steps, squared
+  auto olha = [&](int di, int dj) {
+    const int i = ii + di, j = jj + dj;
+    if (i < 0 || j < 0 || i >= nx || j >= ny || ocupado[static_cast<std::size_t>(j) * nx + i]) return;
+    const int d = di * di + dj * dj;
+    if (melhor < 0 || d < melhor || (d == melhor && (dj > melhorJ || (dj == melhorJ && di > melhorI)))) {
+      melhor = d;
+      melhorI = di;
+      melhorJ = dj;
+    }
+  };
+  // Ring by ring outwards (ring r: the spots r steps away across or down,
+  // whichever is more). No spot of ring r is nearer than r steps, so the
+  // search ends at the ring past the nearest free spot.
+  for (int r = 0; melhor < 0 || r * r <= melhor; ++r) {
+    if (ii - r < 0 && jj - r < 0 && ii + r >= nx && jj + r >= ny) break;  // past every edge
+    for (int dj = -r; dj <= r; ++dj) {
+      if (dj == -r || dj == r) {
+        for (int di = -r; di <= r; ++di) olha(di, dj);
+      } else {
+        olha(-r, dj);
+        olha(r, dj);
+      }
+    }
+  }
+  if (melhor < 0) return inicio;
+  return {x0 + (ii + melhorI) * passo, y0 + (jj + melhorJ) * passo};
+}
 
 // The list a target label is chosen from.
 class TEscolheRotulo : public QDialog {
@@ -53,7 +119,9 @@ class TEscolheRotulo : public QDialog {
     Lista->setCurrentRow(0);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    botoes->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BotaoOK"));
     botoes->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("teclado", "Cancelar"));
+    botoes->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BotaoCancelar"));
     layout->addWidget(legenda);
     layout->addWidget(Lista);
     layout->addWidget(botoes);
@@ -111,7 +179,11 @@ void TMarcaFoco::paintEvent(QPaintEvent*) {
 TTeclado::TTeclado(TFormTrabalho& trabalho, TDocumento& documento, TFormOpcoes* opcoes)
     : QObject(&trabalho), trabalho_(trabalho), documento_(documento), opcoes_(opcoes) {
   setObjectName(QStringLiteral("Teclado"));
+  // The canvas is the flowchart window's one stop for Tab: the view scrolls
+  // to keep the keyboard focus in sight, and Page Up and Down on the canvas
+  // reach the scroll area, which is no stop of its own.
   trabalho_.PaintBox1->setFocusPolicy(Qt::StrongFocus);
+  trabalho_.Rolagem->setFocusPolicy(Qt::NoFocus);
   trabalho_.PaintBox1->installEventFilter(this);
   marca_ = new TMarcaFoco(*this, trabalho_.Panel1);
   connect(&documento_, &TDocumento::Alterado, this, [this] {
@@ -176,22 +248,29 @@ QString TTeclado::NomeRotulo(const TPrograma& programa, const TRotulo* rotulo) {
 void TTeclado::IniciaCursor() {
   if (cursorPosto_) return;
   cursorPosto_ = true;
-  // Below the focused label, or in the middle of what the view shows.
+  // Below the focused label, or in the middle of what the view shows, on the
+  // grid and inside the canvas; then the nearest spot there where Enter does
+  // not place the label over another.
+  QPoint inicio;
   if (foco_) {
-    cursor_ = Centro(foco_) + QPoint(0, 3 * Passo + AlturaRotulo / 2);
+    inicio = Centro(foco_) + QPoint(0, 3 * Passo + AlturaRotulo / 2);
   } else {
     const QWidget* vista = trabalho_.Rolagem->viewport();
     const QPoint meio = trabalho_.PaintBox1->mapFrom(vista, vista->rect().center());
-    cursor_ = trabalho_.PaintBox1->ParaCanvas(QPointF(meio));
+    inicio = trabalho_.PaintBox1->ParaCanvas(QPointF(meio));
   }
-  cursor_ = {cursor_.x() / Passo * Passo, cursor_.y() / Passo * Passo};
-  cursor_.setX(std::max(cursor_.x(), LarguraRotulo / 2));
-  cursor_.setY(std::max(cursor_.y(), AlturaRotulo / 2));
+  inicio = {inicio.x() / Passo * Passo, inicio.y() / Passo * Passo};
+  const QRect centros = Centros(trabalho_.PaintBox1->Imagem.size());
+  inicio = {std::clamp(inicio.x(), centros.left(), centros.right()),
+            std::clamp(inicio.y(), centros.top(), centros.bottom())};
+  cursor_ = LugarLivre(inicio, centros, Passo, documento_.Programa().ListaRotulos);
 }
 
 void TTeclado::Atualiza() {
   QRect caixa;  // in canvas pixels
+  bool cursorNovo = false;
   if (Colocando() && trabalho_.PaintBox1->hasFocus()) {
+    cursorNovo = !cursorPosto_;
     IniciaCursor();
     caixa =
         QRect(cursor_.x() - LarguraRotulo / 2, cursor_.y() - AlturaRotulo / 2, LarguraRotulo, AlturaRotulo);
@@ -210,6 +289,7 @@ void TTeclado::Atualiza() {
   marca_->raise();
   if (trabalho_.Shape1) trabalho_.Shape1->raise();
   marca_->update();
+  if (cursorNovo) MostraNaVista();
 }
 
 void TTeclado::MostraNaVista() {
@@ -276,7 +356,6 @@ void TTeclado::FocoNaPartida() {
 
 void TTeclado::MoveCursor(TDirecao d) {
   IniciaCursor();
-  const QSize tamanho = trabalho_.PaintBox1->Imagem.size();
   switch (d) {
     case Esquerda:
       cursor_.rx() -= Passo;
@@ -291,10 +370,9 @@ void TTeclado::MoveCursor(TDirecao d) {
       cursor_.ry() += Passo;
       break;
   }
-  cursor_.setX(std::clamp(cursor_.x(), LarguraRotulo / 2,
-                          std::max(LarguraRotulo / 2, tamanho.width() - 1 - LarguraRotulo / 2)));
-  cursor_.setY(std::clamp(cursor_.y(), AlturaRotulo / 2,
-                          std::max(AlturaRotulo / 2, tamanho.height() - 1 - AlturaRotulo / 2)));
+  const QRect centros = Centros(trabalho_.PaintBox1->Imagem.size());
+  cursor_ = {std::clamp(cursor_.x(), centros.left(), centros.right()),
+             std::clamp(cursor_.y(), centros.top(), centros.bottom())};
   Atualiza();
   MostraNaVista();
 }

@@ -323,6 +323,12 @@ void TFormExecucao::BotaoPassoClick() {
   while (execAntes_.size() > lembrados) execAntes_.pop_front();
   const unsigned char execAntes = (BotaoExec->isEnabled() ? 1 : 0) | (BotaoLista->isEnabled() ? 2 : 0);
   const std::size_t antes = lembrados;
+  // Both buttons are disabled while the step goes, which sends the window's
+  // keyboard focus on to the next button: a focus on either comes back to it
+  // after the step, or to "Passo" when steps keep "Realiza Computação"
+  // disabled, so that the next step is one key away.
+  QWidget* const focoAntes =
+      focusWidget() == BotaoPasso || focusWidget() == BotaoExec ? focusWidget() : nullptr;
   BotaoPasso->setEnabled(false);
   BotaoExec->setEnabled(false);
   const TExecucao::TPasso passo = controle_.Passo();
@@ -346,6 +352,11 @@ void TFormExecucao::BotaoPassoClick() {
   // From a pause, the run can still go on.
   if (controle_.Suspensa() && !execTravado_) BotaoExec->setEnabled(true);
   AtualizaBotoes();
+  if (focoAntes) {
+    QWidget* foco = focoAntes->isEnabled() ? focoAntes : BotaoPasso;
+    if (foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
+  }
+  emit PassoDado();
 }
 
 void TFormExecucao::BotaoVoltaPassoClick() {
@@ -362,6 +373,7 @@ void TFormExecucao::BotaoVoltaPassoClick() {
   }
   if (controle_.Suspensa() && !execTravado_) BotaoExec->setEnabled(true);
   AtualizaBotoes();
+  emit PassoDado();
 }
 
 void TFormExecucao::BotaoListaClick() { emit ListaPedida(); }

@@ -74,6 +74,9 @@ class TFormExecucao : public QWidget {
   void ListaPedida();
   // "Testar Palavras...": show the test window.
   void TestaPalavrasPedido();
+  // A step was taken, or taken back, from this window (after the end message
+  // the step may have shown).
+  void PassoDado();
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -4,12 +4,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -193,6 +195,95 @@ QString TextoDeX(const TVariavelX& x) {
   return texto.isEmpty() ? QCoreApplication::translate("teclas", "vazia") : texto;
 }
 
+// The flowchart window sits in a frame of the main window (an MDI
+// sub-window), and Qt keeps Tab inside such a frame. From the canvas, the
+// flowchart window's one stop, Tab and Shift+Tab go on to the main window's
+// next and previous stops instead: the panels beside it, the toolbar, X's
+// grid, as they come in the main window's focus chain; the frame itself is
+// no stop.
+class TTabForaDaMoldura : public QObject {
+ public:
+  using QObject::QObject;
+
+ private:
+  static QWidget* Parada(QWidget* de, bool avante) {
+    QWidget* janela = de->window();
+    for (QWidget* w = avante ? de->nextInFocusChain() : de->previousInFocusChain(); w && w != de;
+         w = avante ? w->nextInFocusChain() : w->previousInFocusChain()) {
+      if (!janela->isAncestorOf(w) || qobject_cast<QMdiSubWindow*>(w) || w->focusProxy()) continue;
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) return w;
+    }
+    return nullptr;
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const bool volta =
+        k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+    if (!volta && k->key() != Qt::Key_Tab) return false;
+    QWidget* w = Parada(static_cast<QWidget*>(o), !volta);
+    if (!w) return false;
+    w->setFocus(volta ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+  }
+};
+
+// What a step tells a screen reader. Qt has no announcement of its own here;
+// a screen reader speaks a change of the description of the object with the
+// keyboard focus, so the text goes into the accessible description of the
+// application's focus widget, which gets its own description back as soon as
+// the focus leaves it (unless something else rewrote it meanwhile).
+//
+// X's grid is left alone: its description is X itself and follows every step,
+// so with the focus there the new X is what is heard, and a second text would
+// only repeat it.
+class TAnuncioFoco : public QObject {
+ public:
+  TAnuncioFoco(const QWidget* gradeX, QObject* pai) : QObject(pai), gradeX_(gradeX) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+      if (alvo_ && agora != alvo_) Devolve();
+    });
+  }
+
+  // The text the next Anuncia tells (once); empty, nothing.
+  void Prepara(const QString& texto) { pendente_ = texto; }
+
+  void Anuncia() {
+    QWidget* w = QApplication::focusWidget();
+    if (pendente_.isEmpty() || !w || w == gradeX_) return;
+    if (w != alvo_) {
+      Devolve();
+      alvo_ = w;
+      original_ = w->accessibleDescription();
+    }
+    escrito_ = pendente_;
+    pendente_.clear();
+    if (w->accessibleDescription() != escrito_) {
+      w->setAccessibleDescription(escrito_);
+    } else {
+      // The same text again (a step that changed nothing it names) is told
+      // again all the same, whether or not Qt tells an unchanged description.
+      QAccessibleEvent evento(w, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&evento);
+    }
+  }
+
+ private:
+  void Devolve() {
+    if (alvo_ && alvo_->accessibleDescription() == escrito_) alvo_->setAccessibleDescription(original_);
+    alvo_ = nullptr;
+  }
+
+  const QWidget* gradeX_;
+  QString pendente_;
+  QPointer<QWidget> alvo_;  // the widget that holds escrito_, and its own text
+  QString original_;
+  QString escrito_;
+};
+
 }  // namespace
 
 QString TTeclas::TextoTeclado() {
@@ -220,6 +311,12 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
   for (QToolButton* b : p->CoolBar1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::TabFocus);
   CriaMenus();
   QAccessible::installFactory(FabricaAcesso);
+  // X's grid tells its description as it is built, before the factory was
+  // there: with a screen reader on, that made it a table of X's cells. The
+  // interface is made again, through the factory.
+  if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p->Palavra);
+      i && !dynamic_cast<TAcessoX*>(i))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
   LigaTrabalho(aplicacao_.Trabalho());
 
   // What a screen reader reads as values: the counter with its figures and,
@@ -232,13 +329,21 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
     ex->Contador->setAccessibleName(QCoreApplication::translate("teclas", "Contador: ") +
                                     ex->Contador->text());
   });
+  // The counter keeps the last step's text; the step is told on the focused
+  // widget once the window is done with it (its focus back in place, its end
+  // message closed). A run tells nothing of the labels it shows as it goes.
+  auto* anuncio = new TAnuncioFoco(aplicacao_.Principal()->Palavra, this);
   connect(&aplicacao_.Controle(), &TControleExecucao::Destaque, ex,
-          [this, ex, leX](const TRotulo* atual, const TRotulo*) {
-            if (!atual || aplicacao_.Controle().Rodando()) return;
-            ex->Contador->setAccessibleDescription(
-                QCoreApplication::translate("teclas", "Executado: %1. X = %2")
-                    .arg(TTeclado::NomeRotulo(aplicacao_.Documento().Programa(), atual), leX()));
+          [this, ex, leX, anuncio](const TRotulo* atual, const TRotulo*) {
+            if (aplicacao_.Controle().Rodando()) return;
+            const QString texto =
+                atual ? QCoreApplication::translate("teclas", "Executado: %1. X = %2")
+                            .arg(TTeclado::NomeRotulo(aplicacao_.Documento().Programa(), atual), leX())
+                      : QString();
+            anuncio->Prepara(texto);
+            if (atual) ex->Contador->setAccessibleDescription(texto);
           });
+  connect(ex, &TFormExecucao::PassoDado, anuncio, &TAnuncioFoco::Anuncia);
   auto descreveX = [this, leX] {
     if (aplicacao_.Controle().Rodando()) return;
     aplicacao_.Principal()->Palavra->setAccessibleDescription(
@@ -293,6 +398,7 @@ void TTeclas::LigaTrabalho(TFormTrabalho* trabalho) {
   });
   trabalho->IndicadorZoom->setAccessibleName(
       QCoreApplication::translate("teclas", "Zoom: %1 %").arg(trabalho->Zoom()));
+  trabalho->PaintBox1->installEventFilter(new TTabForaDaMoldura(trabalho));
   teclado_ = new TTeclado(*trabalho, aplicacao_.Documento(), aplicacao_.Janelas().Opcoes);
   connect(teclado_, &TTeclado::TransicaoLerPedida, aplicacao_.Janelas().TransLer, &TFormTransLer::Pede);
   painel_->LigaTeclado(teclado_);

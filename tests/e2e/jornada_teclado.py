@@ -166,5 +166,103 @@ def teclado(s):
         raise Falha(f"o resumo do programa salvo é {resumo.name if resumo else None!r}")
 
 
+def focado(s):
+    """The object with the keyboard focus, in any window of the application:
+    the innermost one that says it is focused (a frame around it may say so
+    too)."""
+    P = s.pyatspi
+    achado = None
+    for w in s.janelas():
+        for o in s.objetos(w):
+            try:
+                if o.getState().contains(P.STATE_FOCUSED):
+                    achado = o
+            except Exception:  # noqa: BLE001  gone while we looked
+                continue
+    return achado
+
+
+class Descricoes:
+    """The description changes the application sends over the bus, as a
+    screen reader listens for them."""
+
+    def __init__(self, s):
+        from gi.repository import GLib
+        self.contexto = GLib.MainContext.default()
+        self.s = s
+        self.vistas = []
+        s.pyatspi.Registry.registerEventListener(self._ouve, "object:property-change:accessible-description")
+
+    def _ouve(self, evento):
+        try:
+            self.vistas.append((evento.source.getRoleName(), evento.source.name, evento.source.description))
+        except Exception:  # noqa: BLE001  gone before we read it
+            pass
+
+    def bombeia(self):
+        while self.contexto.pending():
+            self.contexto.iteration(False)
+
+    def sobre(self, objeto, texto):
+        """Whether a change of `objeto`'s description to `texto` came."""
+        self.bombeia()
+        alvo = (objeto.getRoleName(), objeto.name)
+        return any((papel, nome) == alvo and descricao == texto for papel, nome, descricao in self.vistas)
+
+
+def teclado_passos(s):
+    """Steps told on the focused object: its description names the label
+    just executed and X after it, a description change is sent for it, and it
+    gets its own description back when the focus leaves it."""
+    s.inicia_vren(os.path.join(s.fonte, "docs", "exemplos", "par-de-as.vrn"))
+    s.foca(TITULO)
+    descricoes = Descricoes(s)
+    s.tecla("ctrl+shift+x")
+    x = espera_janela(s, "dialog", "Inserir Palavra")
+    s.digita("abab")
+    s.tecla("Return")
+    s.espera_fechar(x)
+    s.tecla("F7")
+    v = espera_janela(s, "frame", "Verificando Integridade dos Dados...")
+    ok = s.elemento(v, "push button", "OK!")
+    s.espera_habilitado(ok)
+    espera(lambda: ok.getState().contains(s.pyatspi.STATE_FOCUSED), 5, '"OK!" com o foco')
+    s.tecla("Return")
+    s.espera_fechar(v)
+    espera_janela(s, "frame", "Executar Programa")
+
+    def passo(tecla, esperado, onde):
+        s.passo(f"{tecla}: {esperado}")
+        s.tecla(tecla)
+        o = espera(lambda: (lambda f: f if f is not None and f.description == esperado else None)(focado(s)), 10,
+                   f"o objeto com o foco descrito como {esperado!r} ({onde})")
+        espera(lambda: descricoes.sobre(o, esperado), 5, f"a mudança da descrição de {o.name!r} no barramento")
+        return o
+
+    # From "Realiza Computação", which steps disable, the focus goes to
+    # "Passo" and stays there.
+    b = passo("F10", "Executado: 2. Ler: X <--- ler(X). X = bab", "no botão do passo")
+    if b.name != "Realiza Computação Passo a Passo":
+        raise Falha(f"depois do passo o foco está em {b.name!r}, não no botão do passo")
+    passo("F10", "Executado: 3. Ler: X <--- ler(X). X = ab", "no botão do passo, outra vez")
+    s.tecla("Tab")
+    espera(lambda: focado(s) is not None and focado(s).name != b.name, 5, "o foco fora do botão do passo")
+    espera(lambda: not b.description.startswith("Executado"), 5,
+           f"o botão do passo com a sua descrição de volta (tem {b.description!r})")
+    s.tecla("F6")  # the canvas
+    c = passo("F10", "Executado: 3. Ler: X <--- ler(X). X = b", "no fluxograma")
+    if c.name != "Fluxograma":
+        raise Falha(f"o passo foi dito em {c.name!r}, não no fluxograma")
+    # Back to X's grid, one text: there the step is heard as the new X.
+    s.tecla("shift+Tab")
+    g = espera(lambda: (lambda f: f if f is not None and f.name == "Palavra" else None)(focado(s)), 5,
+               "o foco na grade de X")
+    espera(lambda: not c.description.startswith("Executado"), 5,
+           f"o fluxograma com a sua descrição de volta (tem {c.description!r})")
+    if g.getRoleName() == "table" or g.childCount:
+        raise Falha(f"a grade de X é lida como {g.getRoleName()} de {g.childCount} filhos, não como um texto")
+    passo("F10", "Variável X: vazia", "na grade de X")
+
+
 if __name__ == "__main__":
-    sys.exit(corre({"teclado": teclado}))
+    sys.exit(corre({"teclado": teclado, "teclado_passos": teclado_passos}))

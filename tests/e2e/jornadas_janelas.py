@@ -103,9 +103,11 @@ def dialogo_de(s, janela, botao, titulo):
 # ---- 1. an exercise: Conferir, the shortest word into X, stepped ----
 
 def celulas_x(s, n):
-    """The first `n` cells of X's grid in the main window."""
-    t = s.elemento(s.principal, "table", "Palavra").queryTable()
-    return "".join((t.getAccessibleAt(0, c).name or "") for c in range(min(n, t.nColumns)))
+    """The first `n` symbols of X as a screen reader reads X's grid in the
+    main window: one text, "Variável X: " and X's first symbols."""
+    d = s.elemento(s.principal, "label", "Palavra").description or ""
+    prefixo = s.t("Variável X: ")
+    return d[len(prefixo):][:n] if d.startswith(prefixo) else ""
 
 
 def exercicio_passo(s):

@@ -9,32 +9,13 @@
 #include <QMenu>
 #include <QtTest/QtTest>
 
-#include "shell/programa_texto.h"
 #include "editor/teclado.h"
+#include "shell/programa_texto.h"
 #include "tests/editor/ambiente.h"
+#include "tests/support/percurso_tab.h"
 
 using namespace vren;
 using namespace vren::teste;
-
-namespace {
-
-// The object names Tab visits from the focused widget, `n` steps on.
-QStringList Percurso(QWidget* janela, int n, bool reverso = false) {
-  QStringList nomes;
-  for (int i = 0; i < n; ++i) {
-    QWidget* f = QApplication::focusWidget();
-    if (!f) break;
-    QTest::keyClick(f, Qt::Key_Tab, reverso ? Qt::ShiftModifier : Qt::NoModifier);
-    QWidget* agora = QApplication::focusWidget();
-    if (!agora || agora->window() != janela) break;
-    // A combo box's line edit stands for its box.
-    if (agora->objectName().isEmpty() && agora->parentWidget()) agora = agora->parentWidget();
-    nomes << agora->objectName();
-  }
-  return nomes;
-}
-
-}  // namespace
 
 class TTesteTeclado : public QObject {
   Q_OBJECT
@@ -92,6 +73,9 @@ class TTesteTeclado : public QObject {
         << QStringLiteral("transLer")
         << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("ComboBox1"),
                        QStringLiteral("BitBtn1")};
+    QTest::newRow("Ligar Rótulo") << QStringLiteral("ligar")
+                                  << QStringList{QStringLiteral("BotaoOK"), QStringLiteral("BotaoCancelar"),
+                                                 QStringLiteral("ListaDestinos"), QStringLiteral("BotaoOK")};
   }
   void OrdemTab() {
     QFETCH(QString, janela);
@@ -108,18 +92,24 @@ class TTesteTeclado : public QObject {
       a->Clica(a->opcoes->BotaoParada);
       w = a->parada.get();
       a->parada->ItemAceita->setFocus();
-    } else {
+    } else if (janela == QStringLiteral("transLer")) {
       a->Coloca(trLer, 100, 100);
       a->transLer->Pede(R(0), R(0));
       w = a->transLer.get();
       QTest::keyClicks(a->transLer->ComboBox1->lineEdit(), QStringLiteral("a"));  // OK enabled
+    } else {
+      Programa();
+      Tecla(Qt::Key_Home);
+      teclado->PedeLigacao();
+      for (QWidget* j : QApplication::topLevelWidgets())
+        if (j->objectName() == QStringLiteral("EscolheRotulo") && j->isVisible()) w = j;
+      QVERIFY(w);
     }
     QVERIFY(QTest::qWaitForWindowActive(w));
     QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == w);
-    QCOMPARE(Percurso(w, static_cast<int>(ordem.size())), ordem);
-    // Shift+Tab walks back the same way.
-    const QStringList volta = Percurso(w, 2, true);
-    QCOMPARE(volta, (QStringList{ordem[ordem.size() - 2], ordem[ordem.size() - 3]}));
+    // Round and round again: Shift+Tab walks back the same way.
+    const QString erro = ConfereVoltaTab(w, ordem);
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
   }
 
   void CriarProgramaPeloTeclado() {
@@ -214,6 +204,85 @@ class TTesteTeclado : public QObject {
     QVERIFY(!teclado->Colocando());
     Tecla(Qt::Key_Return);
     QVERIFY(a->programa.ListaRotulos.empty());
+  }
+
+  void CursorComecaNumLugarLivre_data() {
+    // Label centres and the expected centre of the new label. On the
+    // 3000 x 3000 canvas the points are taken from the spot the cursor takes
+    // on an empty canvas, the middle of the view, S; on the small canvas they
+    // are canvas pixels. A new label overlaps one whose centre is within 60
+    // pixels across and 40 down: the nearest free spots are 3 grid steps
+    // (60 px) above or below one, or 4 (80 px) beside it.
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<QList<QPoint>>("rotulos");
+    QTest::addColumn<int>("foco");
+    QTest::addColumn<QPoint>("esperado");
+    QTest::addColumn<bool>("livre");
+    const QSize grande(3000, 3000);
+    QTest::newRow("sem foco, um rótulo no meio da vista")
+        << grande << QList<QPoint>{{0, 0}} << -1 << QPoint(0, 60) << true;
+    QTest::newRow("sem foco, o mais perto é acima")
+        << grande << QList<QPoint>{{0, 20}} << -1 << QPoint(0, -40) << true;
+    // The focused label 80 px above S puts today's spot at S; below it the
+    // column is taken twice over, so the spot is beside the first of them.
+    QTest::newRow("foco com rótulos abaixo")
+        << grande << QList<QPoint>{{0, -80}, {0, 0}, {0, 60}} << 0 << QPoint(80, 0) << true;
+    // 260 x 180 pixels: centres may lie in [30, 229] x [20, 159]; labels 80
+    // apart across and 60 down cover it all. The focus on the top left puts
+    // today's spot at (30, 100); one label fewer leaves a gap at the bottom
+    // right, the nearest spot of which is (190, 140).
+    const QList<QPoint> cheio{{30, 20},  {110, 20}, {190, 20},  {30, 80},  {110, 80},
+                              {190, 80}, {30, 140}, {110, 140}, {190, 140}};
+    QTest::newRow("canvas cheio com uma vaga")
+        << QSize(260, 180) << cheio.mid(0, 8) << 0 << QPoint(190, 140) << true;
+    QTest::newRow("canvas cheio: o lugar de sempre")
+        << QSize(260, 180) << cheio << 0 << QPoint(30, 100) << false;
+  }
+  void CursorComecaNumLugarLivre() {
+    QFETCH(QSize, tamanho);
+    QFETCH(QList<QPoint>, rotulos);
+    QFETCH(int, foco);
+    QFETCH(QPoint, esperado);
+    QFETCH(bool, livre);
+    a->Define();
+    // The canvas is at least what the window shows: a small one in a
+    // smaller window.
+    if (tamanho.width() < 400) a->trabalho->resize(tamanho / 2);
+    a->documento.DefineTamanho(tamanho.width(), tamanho.height());
+    QCOMPARE(a->Imagem().size(), tamanho);
+    QPoint origem;
+    if (tamanho == QSize(3000, 3000)) {
+      // S: where the cursor starts on the empty canvas (one step left of
+      // where the first arrow takes it).
+      a->Clica(a->opcoes->BotaoLer);
+      Canvas()->setFocus();
+      QVERIFY(teclado->Colocando());
+      Tecla(Qt::Key_Right);
+      origem = teclado->Cursor() - QPoint(TTeclado::Passo, 0);
+      QCOMPARE(QPoint(origem.x() % TTeclado::Passo, origem.y() % TTeclado::Passo), QPoint(0, 0));
+      Tecla(Qt::Key_Escape);
+    }
+    for (const QPoint& c : rotulos)
+      a->documento.ColocaRotulo(trLer, origem.x() + c.x(), origem.y() + c.y(), {}, false);
+    const std::vector<TRotulo*> antes = a->programa.ListaRotulos;
+    std::vector<QPoint> lugares;
+    for (const TRotulo* r : antes) lugares.emplace_back(r->PosX, r->PosY);
+    if (foco >= 0) teclado->DefineFoco(R(static_cast<std::size_t>(foco)));
+    a->Clica(a->opcoes->BotaoLer);
+    Canvas()->setFocus();
+    Tecla(Qt::Key_Return);
+    QCOMPARE(a->programa.ListaRotulos.size(), antes.size() + 1);
+    const TRotulo* novo = a->programa.ListaRotulos.back();
+    QCOMPARE(QPoint(novo->PosX + LarguraRotulo / 2, novo->PosY + AlturaRotulo / 2), origem + esperado);
+    const QRect caixa(novo->PosX, novo->PosY, LarguraRotulo + 1, AlturaRotulo + 1);
+    bool sobre = false;
+    for (const TRotulo* r : antes)
+      sobre |= caixa.intersects(QRect(r->PosX, r->PosY, LarguraRotulo + 1, AlturaRotulo + 1));
+    QCOMPARE(sobre, !livre);
+    QVERIFY(QRect(QPoint(0, 0), tamanho).contains(caixa));
+    a->documento.Pilha().undo();
+    QCOMPARE(a->programa.ListaRotulos, antes);
+    for (std::size_t i = 0; i < antes.size(); ++i) QCOMPARE(QPoint(R(i)->PosX, R(i)->PosY), lugares[i]);
   }
 
   void ColocaAtribuicaoDepoisDoDialogo() {
@@ -326,6 +395,12 @@ class TTesteTeclado : public QObject {
                              a->trabalho->Rolagem->verticalScrollBar()->value()),
                       a->trabalho->Rolagem->viewport()->size());
     QVERIFY(vista.contains(teclado->Marca()->geometry()));
+    // The scroll area is no stop of its own: Page Up and Down on the canvas
+    // scroll the view.
+    const int embaixo = a->trabalho->Rolagem->verticalScrollBar()->value();
+    Tecla(Qt::Key_PageUp);
+    QVERIFY(a->trabalho->Rolagem->verticalScrollBar()->value() < embaixo);
+    QCOMPARE(teclado->Foco(), R(1));
   }
 
   void PainelSegueOFoco() {

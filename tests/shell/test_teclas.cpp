@@ -10,23 +10,26 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest/QtTest>
 
 #include "editor/fluxograma.h"
 #include "editor/opcoes.h"
-#include "shell/programa_texto.h"
 #include "editor/trabalho.h"
 #include "files/vrn.h"
+#include "run/controle.h"
 #include "run/formexecucao.h"
 #include "run/verifica.h"
 #include "shell/aplicacao.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
+#include "shell/programa_texto.h"
 #include "shell/teclas.h"
 #include "tests/support/aplicacao_teste.h"
 #include "tests/support/dialogos_roteiro.h"
+#include "tests/support/percurso_tab.h"
 
 using namespace vren;
 
@@ -122,6 +125,142 @@ class TTesteTeclas : public QObject {
     QVERIFY(x.size() < 4);
     QVERIFY(e->Contador->accessibleDescription().startsWith(QStringLiteral("Executado: ")));
     QVERIFY(e->Contador->accessibleDescription().endsWith(QStringLiteral(". X = ") + x));
+  }
+
+  // Verified and in the execution window, X = "abab", no step taken.
+  void ProntoParaPassos() {
+    AbreExemplo();
+    app->X().DefinePalavra("abab");
+    Atalho(QKeySequence(Qt::Key_F7));
+    TFormVerifica* v = app->Verifica();
+    QTRY_COMPARE(QApplication::focusWidget(), v->BitBtn1);
+    QTest::keyClick(v->BitBtn1, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activeWindow() == app->Execucao());
+  }
+
+  void PassoDitoNoFoco() {
+    // The example: 1 start, 2 even a's (a to 3, b to 2, e to Aceita), 3 odd
+    // a's (a to 2, b to 3, e to Rejeita), 4 Aceita, 5 Rejeita.
+    ProntoParaPassos();
+    if (QTest::currentTestFailed()) return;
+    TFormExecucao* e = app->Execucao();
+    const QString ler2 = QStringLiteral("Executado: 2. Ler: X <--- ler(X). X = ");
+    const QString ler3 = QStringLiteral("Executado: 3. Ler: X <--- ler(X). X = ");
+    QToolButton* passo = e->BotaoPasso;
+    const QString dePasso = passo->accessibleDescription();
+    passo->setFocus();
+    QTest::keyClick(passo, Qt::Key_Space);
+    // The focus stays on "Passo", which tells the step.
+    QCOMPARE(QApplication::focusWidget(), passo);
+    QCOMPARE(passo->accessibleDescription(), ler2 + QStringLiteral("bab"));
+    Atalho(QKeySequence(Qt::Key_F10));
+    QCOMPARE(QApplication::focusWidget(), passo);
+    QCOMPARE(passo->accessibleDescription(), ler3 + QStringLiteral("ab"));
+    QCOMPARE(e->Contador->accessibleDescription(), passo->accessibleDescription());
+
+    // Off "Passo", its own description is back; a step back is told on
+    // "Voltar um Passo", whose own description comes back after it.
+    QTest::keyClick(passo, Qt::Key_Tab);
+    QToolButton* volta = e->BotaoVoltaPasso;
+    QCOMPARE(QApplication::focusWidget(), volta);
+    QCOMPARE(passo->accessibleDescription(), dePasso);
+    const QString deVolta = volta->accessibleDescription();
+    QVERIFY(!deVolta.isEmpty());
+    Atalho(QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    QCOMPARE(volta->accessibleDescription(), ler2 + QStringLiteral("bab"));
+
+    // On the canvas.
+    QWidget* canvas = app->Trabalho()->PaintBox1;
+    const QString doCanvas = canvas->accessibleDescription();
+    Atalho(QKeySequence(Qt::Key_F6));
+    QTRY_COMPARE(QApplication::focusWidget(), canvas);
+    QCOMPARE(volta->accessibleDescription(), deVolta);
+    Atalho(QKeySequence(Qt::Key_F10));
+    QCOMPARE(canvas->accessibleDescription(), ler3 + QStringLiteral("ab"));
+    QTest::keyClick(canvas, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != canvas);
+    QCOMPARE(canvas->accessibleDescription(), doCanvas);
+
+    // On X's grid the new X is what is heard, in its own description.
+    QWidget* grade = app->Principal()->Palavra;
+    grade->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), grade);
+    Atalho(QKeySequence(Qt::Key_F10));
+    QCOMPARE(grade->accessibleDescription(), QStringLiteral("Variável X: b"));
+  }
+
+  void CorridaNaoDizCadaQuadro_data() {
+    QTest::addColumn<bool>("anima");
+    QTest::addColumn<int>("repeticoes");  // X is "aab" so many times
+    QTest::newRow("Animar Computação") << true << 2;
+    QTest::newRow("Realiza Computação") << false << 3'000'000;
+  }
+  void CorridaNaoDizCadaQuadro() {
+    QFETCH(bool, anima);
+    QFETCH(int, repeticoes);
+    ProntoParaPassos();
+    if (QTest::currentTestFailed()) return;
+    TFormExecucao* e = app->Execucao();
+    std::string palavra;
+    for (int i = 0; i < repeticoes; ++i) palavra += "aab";
+    app->X().DefinePalavra(palavra);
+    e->Velocidade->setValue(50);
+    // A refresh of the screen after every slice of a millisecond.
+    app->Controle().DefineFatia(1);
+    app->Controle().DefineIntervaloTela(0);
+    // What the focused widget says at each frame of the run (after the
+    // application has seen the frame).
+    int quadros = 0;
+    QStringList ditos;
+    connect(&app->Controle(), &TControleExecucao::Destaque, this, [&] {
+      if (!app->Controle().Rodando()) return;
+      ++quadros;
+      if (QWidget* f = QApplication::focusWidget()) ditos << f->accessibleDescription();
+    });
+    Atalho(anima ? QKeySequence(Qt::CTRL | Qt::Key_F5) : QKeySequence(Qt::Key_F5));
+    QTRY_VERIFY_WITH_TIMEOUT(roteiro.Mensagens().contains(QStringLiteral("Palavra Aceita")), 20000);
+    disconnect(&app->Controle(), &TControleExecucao::Destaque, this, nullptr);
+    QVERIFY2(quadros >= 5, qPrintable(QString::number(quadros)));
+    QCOMPARE(ditos.size(), quadros);
+    for (const QString& d : ditos) QVERIFY2(!d.startsWith(QStringLiteral("Executado")), qPrintable(d));
+  }
+
+  void OrdemTabDaAplicacao_data() {
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QStringList>("ordem");
+    // From the canvas out to the toolbar, X's grid and back; the panel, when
+    // shown, comes between the canvas and the toolbar.
+    const QStringList barra{
+        QStringLiteral("BotaoNovo"),  QStringLiteral("BotaoAbrir"), QStringLiteral("BotaoSalvar"),
+        QStringLiteral("BotaoPrint"), QStringLiteral("BotaoCopia"), QStringLiteral("BotaoSalvaFig"),
+        QStringLiteral("BotaoProg"),  QStringLiteral("BotaoVarX"),  QStringLiteral("BotaoMonta"),
+        QStringLiteral("Palavra"),    QStringLiteral("PaintBox1")};
+    QTest::newRow("Simulador Máquina de VREN")
+        << QStringLiteral("principal") << barra + QStringList{barra[0]};
+    const QStringList painel{QStringLiteral("Resumo"), QStringLiteral("ListaRotulosTexto"),
+                             QStringLiteral("BotaoCopiarTexto")};
+    QTest::newRow("com Programa em Texto")
+        << QStringLiteral("painel") << painel + barra + QStringList{painel[0]};
+    QTest::newRow("Inserir Palavra") << QStringLiteral("palavra")
+                                     << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("Edit1"),
+                                                    QStringLiteral("BitBtn1")};
+  }
+  void OrdemTabDaAplicacao() {
+    QFETCH(QString, janela);
+    QFETCH(QStringList, ordem);
+    AbreExemplo();
+    QWidget* w = app->Principal();
+    if (janela == QStringLiteral("palavra")) {
+      Atalho(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+      w = app->InserePalavra();
+      QTRY_COMPARE(QApplication::focusWidget(), app->InserePalavra()->Edit1);
+    } else {
+      if (janela == QStringLiteral("painel")) Atalho(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+      Atalho(QKeySequence(Qt::Key_F6));
+      QTRY_COMPARE(QApplication::focusWidget(), app->Trabalho()->PaintBox1);
+    }
+    const QString erro = vren::teste::ConfereVoltaTab(w, ordem);
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
   }
 
   void FerramentaArmadaEstaPressionada() {
