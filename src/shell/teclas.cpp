@@ -95,8 +95,33 @@ constexpr TLinhaTecla TabelaTeclas[] = {
     {"Enter / Esc", QT_TRANSLATE_NOOP("teclas", "Nos diálogos: o botão padrão / fecha")},
 };
 
+// Whether the user's last press was a key rather than a mouse button: a
+// window opened from the keyboard shows where its focus is, as after Tab.
+class TUltimaEntrada : public QObject {
+ public:
+  static bool Teclado() { return teclado_; }
+  static void Instala() {
+    static TUltimaEntrada* filtro = nullptr;
+    if (!filtro) qApp->installEventFilter(filtro = new TUltimaEntrada(qApp));
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress)
+      teclado_ = true;
+    else if (e->type() == QEvent::MouseButtonPress)
+      teclado_ = false;
+    return false;
+  }
+
+ private:
+  using QObject::QObject;
+  static inline bool teclado_ = false;
+};
+
 // A window that shows takes the keyboard: it becomes the active window and
-// `alvo` (when it can) takes the focus; Esc does `esc` when there is one.
+// `alvo` (when it can) takes the focus, marked as a keyboard focus when the
+// window was opened by a key; Esc does `esc` when there is one.
 class TFocoAoMostrar : public QObject {
  public:
   TFocoAoMostrar(QWidget* janela, std::function<QWidget*()> alvo, std::function<void()> esc)
@@ -113,7 +138,13 @@ class TFocoAoMostrar : public QObject {
         janela_->raise();
         janela_->activateWindow();
         QWidget* w = alvo_ ? alvo_() : nullptr;
-        if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::ActiveWindowFocusReason);
+        if (w && w->isEnabled() && w->isVisible()) {
+          w->setFocus(Qt::ActiveWindowFocusReason);
+          if (TUltimaEntrada::Teclado()) {
+            janela_->setAttribute(Qt::WA_KeyboardFocusChange);
+            w->update();
+          }
+        }
       });
     } else if (e->type() == QEvent::KeyPress && esc_ && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
                static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
@@ -311,6 +342,7 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
   for (QToolButton* b : p->CoolBar1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::TabFocus);
   CriaMenus();
   QAccessible::installFactory(FabricaAcesso);
+  TUltimaEntrada::Instala();
   // X's grid tells its description as it is built, before the factory was
   // there: with a screen reader on, that made it a table of X's cells. The
   // interface is made again, through the factory.

@@ -127,6 +127,35 @@ class TTesteTeclas : public QObject {
     QVERIFY(e->Contador->accessibleDescription().endsWith(QStringLiteral(". X = ") + x));
   }
 
+  // A window opened from the keyboard shows where its focus is (as after
+  // Tab); one opened with the mouse does not.
+  void FocoVisivelQuandoAbertaPeloTeclado_data() {
+    QTest::addColumn<bool>("teclado");
+    QTest::newRow("teclado") << true;
+    QTest::newRow("mouse") << false;
+  }
+  void FocoVisivelQuandoAbertaPeloTeclado() {
+    QFETCH(bool, teclado);
+    AbreExemplo();
+    app->X().DefinePalavra("abab");
+    TFormVerifica* v = app->Verifica();
+    if (teclado) {
+      Atalho(QKeySequence(Qt::Key_F7));
+    } else {
+      QTest::mouseClick(app->Principal()->BotaoMonta, Qt::LeftButton);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), v->BitBtn1);
+    QCOMPARE(v->testAttribute(Qt::WA_KeyboardFocusChange), teclado);
+    if (teclado) {
+      QTest::keyClick(v->BitBtn1, Qt::Key_Return);
+    } else {
+      QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
+    }
+    TFormExecucao* e = app->Execucao();
+    QTRY_COMPARE(QApplication::focusWidget(), e->BotaoExec);
+    QCOMPARE(e->testAttribute(Qt::WA_KeyboardFocusChange), teclado);
+  }
+
   // Verified and in the execution window, X = "abab", no step taken.
   void ProntoParaPassos() {
     AbreExemplo();
