@@ -118,20 +118,7 @@ def teclado(s):
         raise Falha(f"\"Programa em Texto\" lê {linhas!r}, esperado {ESPERADO!r}")
 
     s.passo("X, verificação, execução")
-    s.tecla("ctrl+shift+x")
-    x = espera_janela(s, "dialog", "Inserir Palavra")
-    s.digita("abab")
-    s.tecla("Return")
-    s.espera_fechar(x)
-    s.tecla("F7")
-    v = espera_janela(s, "frame", "Verificando Integridade dos Dados...")
-    ok = s.elemento(v, "push button", "OK!")
-    s.espera_habilitado(ok)
-    espera(lambda: "focused" in str(ok.getState().getStates()).lower() or ok.getState().contains(
-        __import__("pyatspi").STATE_FOCUSED), 5, '"OK!" com o foco')
-    s.tecla("Return")
-    s.espera_fechar(v)
-    espera_janela(s, "frame", "Executar Programa")
+    verifica_e_abre_execucao(s, "abab")
     s.tecla("F5")
     caixa = s.janela("alert", segundos=20)
     mensagem = s.acha(caixa, "label", contem="Palavra")
@@ -164,6 +151,24 @@ def teclado(s):
     resumo = s.acha(s.principal, "label", contem="Alfabeto de entrada")
     if resumo is None or "{a, b}" not in resumo.name or "par-teclado" not in resumo.name:
         raise Falha(f"o resumo do programa salvo é {resumo.name if resumo else None!r}")
+
+
+def verifica_e_abre_execucao(s, palavra):
+    """By keys only: X := palavra, F7, Enter on the focused "OK!"; waits for
+    "Executar Programa"."""
+    s.tecla("ctrl+shift+x")
+    x = espera_janela(s, "dialog", "Inserir Palavra")
+    s.digita(palavra)
+    s.tecla("Return")
+    s.espera_fechar(x)
+    s.tecla("F7")
+    v = espera_janela(s, "frame", "Verificando Integridade dos Dados...")
+    ok = s.elemento(v, "push button", "OK!")
+    s.espera_habilitado(ok)
+    espera(lambda: ok.getState().contains(s.pyatspi.STATE_FOCUSED), 5, '"OK!" com o foco')
+    s.tecla("Return")
+    s.espera_fechar(v)
+    return espera_janela(s, "frame", "Executar Programa")
 
 
 def focado(s):
@@ -217,19 +222,7 @@ def teclado_passos(s):
     s.inicia_vren(os.path.join(s.fonte, "docs", "exemplos", "par-de-as.vrn"))
     s.foca(TITULO)
     descricoes = Descricoes(s)
-    s.tecla("ctrl+shift+x")
-    x = espera_janela(s, "dialog", "Inserir Palavra")
-    s.digita("abab")
-    s.tecla("Return")
-    s.espera_fechar(x)
-    s.tecla("F7")
-    v = espera_janela(s, "frame", "Verificando Integridade dos Dados...")
-    ok = s.elemento(v, "push button", "OK!")
-    s.espera_habilitado(ok)
-    espera(lambda: ok.getState().contains(s.pyatspi.STATE_FOCUSED), 5, '"OK!" com o foco')
-    s.tecla("Return")
-    s.espera_fechar(v)
-    espera_janela(s, "frame", "Executar Programa")
+    verifica_e_abre_execucao(s, "abab")
 
     def passo(tecla, esperado, onde):
         s.passo(f"{tecla}: {esperado}")
