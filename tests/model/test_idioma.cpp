@@ -18,7 +18,13 @@ struct TCasoLocal {
 
 // The case as the test's name shows it.
 void PrintTo(const TCasoLocal& c, std::ostream* os) {
-  auto v = [](const char* s) { return s == nullptr ? std::string("-") : "'" + std::string(s) + "'"; };
+  auto v = [](const char* s) {
+    if (s == nullptr) return std::string("-");
+    std::string r(1, '\'');
+    r += s;
+    r += '\'';
+    return r;
+  };
   *os << "LC_ALL=" << v(c.LcAll) << " LC_MESSAGES=" << v(c.LcMessages) << " LANG=" << v(c.Lang);
 }
 
