@@ -130,6 +130,7 @@ QRect ComMoldura(const QWidget* w) {
 }  // namespace
 
 TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
+  TTeclas::InstalaAcesso();
   // The splash shows first, while the windows are made.
   auto abertura = std::make_unique<TFormAbertura>();
   if (opcoes_.SegundosAbertura > 0) abertura->Mostra();

@@ -317,6 +317,11 @@ class TAnuncioFoco : public QObject {
 
 }  // namespace
 
+void TTeclas::InstalaAcesso() {
+  static const bool instalada = (QAccessible::installFactory(FabricaAcesso), true);
+  (void)instalada;
+}
+
 QString TTeclas::TextoTeclado() {
   QString html = QStringLiteral("<h3>%1</h3><table cellspacing=\"2\" cellpadding=\"2\">")
                      .arg(QCoreApplication::translate("teclas", "Teclado"));
@@ -341,14 +346,7 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
   // The toolbar's buttons take the focus from Tab.
   for (QToolButton* b : p->CoolBar1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::TabFocus);
   CriaMenus();
-  QAccessible::installFactory(FabricaAcesso);
   TUltimaEntrada::Instala();
-  // X's grid tells its description as it is built, before the factory was
-  // there: with a screen reader on, that made it a table of X's cells. The
-  // interface is made again, through the factory.
-  if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p->Palavra);
-      i && !dynamic_cast<TAcessoX*>(i))
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
   LigaTrabalho(aplicacao_.Trabalho());
 
   // What a screen reader reads as values: the counter with its figures and,

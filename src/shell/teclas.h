@@ -29,6 +29,11 @@ class TTeclas : public QObject {
  public:
   explicit TTeclas(TAplicacao& aplicacao);
 
+  // How a screen reader reads the palette's tools and X's grid. Installed
+  // before any of those widgets is made: a widget that tells something as
+  // it is built gets its interface then, and keeps it.
+  static void InstalaAcesso();
+
   // A flowchart window created (at start-up, by New or Open): its keyboard.
   void LigaTrabalho(TFormTrabalho* trabalho);
 
