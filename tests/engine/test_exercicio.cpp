@@ -110,37 +110,10 @@ TEST(Exercicio, OModeloTiraCemEmCadaCriterio) {
   }
 }
 
-// A random machine over {a, b, c}, as in the comparison's tests: read labels
-// with a transition per symbol, some through an assignment, and an exit on
-// an empty X.
-void Aleatorio(Construtor& c, std::uint32_t semente, int mutacao) {
-  std::mt19937 g(semente);
+// A random machine over {a, b, c} (Aleatorio), with that alphabet.
+void AleatorioAbc(Construtor& c, std::uint32_t semente, int mutacao) {
+  vren::teste::Aleatorio(c, semente, mutacao);
   c.p.Alfabeto = {"a", "b", "c"};
-  const int n = 2 + static_cast<int>(g() % 4);
-  TRotulo* s = c.Partida();
-  std::vector<TRotulo*> l;
-  for (int i = 0; i < n; ++i) l.push_back(c.Ler());
-  c.Simples(s, l[0]);
-  TRotulo* aceita = c.Aceita();
-  TRotulo* rejeita = c.Rejeita();
-  int k = 0;
-  for (int i = 0; i < n; ++i) {
-    for (char sim : std::string("abc")) {
-      int alvo = static_cast<int>(g() % static_cast<unsigned>(n));
-      const bool atribui = g() % 6 == 0;
-      if (k++ == mutacao) alvo = (alvo + 1) % n;
-      if (atribui) {
-        TRotulo* a = c.Atribui(std::string(1, "abc"[g() % 3]));
-        c.Le(l[i], std::string(1, sim), a);
-        c.Simples(a, l[static_cast<std::size_t>(alvo)]);
-      } else {
-        c.Le(l[i], std::string(1, sim), l[static_cast<std::size_t>(alvo)]);
-      }
-    }
-    bool aceitaVazio = g() % 2 == 0;
-    if (k++ == mutacao) aceitaVazio = !aceitaVazio;
-    c.Le(l[i], "e", aceitaVazio ? aceita : rejeita);
-  }
 }
 
 TEST(Exercicio, AMenorPalavraDiferenteEADeCompara) {
@@ -148,8 +121,8 @@ TEST(Exercicio, AMenorPalavraDiferenteEADeCompara) {
   int comparados = 0, diferentes = 0;
   for (std::uint32_t semente = 1; semente <= 60; ++semente) {
     Construtor ref, prog;
-    Aleatorio(ref, semente, -1);
-    Aleatorio(prog, semente, static_cast<int>(semente % 13));
+    AleatorioAbc(ref, semente, -1);
+    AleatorioAbc(prog, semente, static_cast<int>(semente % 13));
     const TExercicio e = Cria(ref.p, 6, TCriterio::Resultado, {}, kLimite);
     // Compara counts two runs that both hit the bound as agreeing; the
     // exercise leaves such words out. Only references that always halt.

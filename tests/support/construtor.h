@@ -3,7 +3,10 @@
 // Small programs for the tests and benchmarks, built through the model's own
 // constructors.
 
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "model/programa.h"
 
@@ -110,6 +113,38 @@ inline void ParidadeAbc(Construtor& c, bool errado = false) {
   c.Le(impar, "c", errado ? par : impar);
   c.Le(impar, "e", c.Rejeita());
   c.p.Alfabeto = {"a", "b", "c"};
+}
+
+// A random machine over {a, b, c}: read labels, each with a transition per
+// symbol (some through an assignment that appends a symbol, so X can grow
+// and runs can hit the step bound), and an empty-X exit to Aceita or Rejeita.
+inline void Aleatorio(Construtor& c, std::uint32_t semente, int mutacao) {
+  std::mt19937 g(semente);
+  const int n = 2 + static_cast<int>(g() % 4);
+  TRotulo* s = c.Partida();
+  std::vector<TRotulo*> l;
+  for (int i = 0; i < n; ++i) l.push_back(c.Ler());
+  c.Simples(s, l[0]);
+  TRotulo* aceita = c.Aceita();
+  TRotulo* rejeita = c.Rejeita();
+  int k = 0;
+  for (int i = 0; i < n; ++i) {
+    for (char sim : std::string("abc")) {
+      int alvo = static_cast<int>(g() % static_cast<unsigned>(n));
+      const bool atribui = g() % 6 == 0;
+      if (k++ == mutacao) alvo = (alvo + 1) % n;
+      if (atribui) {
+        TRotulo* a = c.Atribui(std::string(1, "abc"[g() % 3]));
+        c.Le(l[i], std::string(1, sim), a);
+        c.Simples(a, l[static_cast<std::size_t>(alvo)]);
+      } else {
+        c.Le(l[i], std::string(1, sim), l[static_cast<std::size_t>(alvo)]);
+      }
+    }
+    bool aceitaVazio = g() % 2 == 0;
+    if (k++ == mutacao) aceitaVazio = !aceitaVazio;
+    c.Le(l[i], "e", aceitaVazio ? aceita : rejeita);
+  }
 }
 
 }  // namespace vren::teste
