@@ -1176,6 +1176,10 @@ Exercises:
 <context>
     <name>formexercicio</name>
     <message>
+        <source>O programa mudou desde a conferência; confira de novo. A última resposta foi:</source>
+        <translation>The program has changed since it was checked; check it again. The last answer was:</translation>
+    </message>
+    <message>
         <source>Fluxogramas VREN (*.vrn)</source>
         <translation>VREN Flowcharts (*.vrn)</translation>
     </message>
