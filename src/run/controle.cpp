@@ -35,8 +35,8 @@ TControleExecucao::TControleExecucao(const TPrograma& programa, TDonoX& x, QObje
   ligacoes_ += sessao_.Iniciada.Liga([this] { emit Iniciada(); });
   ligacoes_ += sessao_.Terminada.Liga([this](TResultado r) { emit Terminada(r); });
   ligacoes_ += sessao_.Suspendida.Liga([this](const TRotulo* r, bool ponto) { emit Suspendida(r, ponto); });
-  ligacoes_ +=
-      sessao_.Contador.Liga([this](std::uint64_t executados, std::uint64_t x) { emit Contador(executados, x); });
+  ligacoes_ += sessao_.Contador.Liga(
+      [this](std::uint64_t executados, std::uint64_t x) { emit Contador(executados, x); });
   ligacoes_ += sessao_.Saiu.Liga([this] { emit Saiu(); });
 }
 

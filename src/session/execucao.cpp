@@ -43,9 +43,7 @@ std::string_view TSessaoExecucao::MensagemFim(TResultado resultado) {
   return Mensagem(resultado);
 }
 
-const TRotulo* TSessaoExecucao::RotuloAtual() const {
-  return execucao_ ? execucao_->RotuloAtual() : nullptr;
-}
+const TRotulo* TSessaoExecucao::RotuloAtual() const { return execucao_ ? execucao_->RotuloAtual() : nullptr; }
 
 const TRotulo* TSessaoExecucao::RotuloAnterior() const {
   return execucao_ ? execucao_->RotuloAnterior() : nullptr;

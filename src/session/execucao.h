@@ -181,7 +181,8 @@ class TSessaoExecucao {
   // The counter of executed labels and the length of X changed.
   TSinal<std::uint64_t, std::uint64_t> Contador;
   // Call Avanca in this many milliseconds (0: as soon as the event loop is
-  // free); -1: forget what was asked before. Each request replaces the last.
+  // free); -1: forget what was asked before. Each request replaces the last,
+  // and a call of Avanca uses it up (a single-shot timer).
   TSinal<int> PedeAvanco;
   // The run was left (Sai).
   TSinal<> Saiu;
@@ -233,8 +234,8 @@ class TSessaoExecucao {
   int fatiaMs_ = 10;
   std::uint64_t limiteMemoria_ = 0;
   int telaMs_ = 16;
-  std::int64_t ultimaTela_ = 0;  // when the screen was last refreshed during a run
-  std::int64_t pedido_ = -1;     // when Avanca is wanted; -1: not
+  std::int64_t ultimaTela_ = 0;         // when the screen was last refreshed during a run
+  std::int64_t pedido_ = -1;            // when Avanca is wanted; -1: not
   const TRotulo* destacado_ = nullptr;  // the label now drawn yellow
 
   std::unique_ptr<THistorico> historico_;
