@@ -211,7 +211,7 @@ void TComandoEtapa::Desfaz() {
   for (auto p = partes_.rbegin(); p != partes_.rend(); ++p) (*p)->Desfaz();
 }
 
-void TComandoEtapa::Junta(std::unique_ptr<TComando> feito) {
+void TComandoEtapa::Acrescenta(std::unique_ptr<TComando> feito) {
   // Keystrokes in one field stay one part, as they are one step on their own.
   TComando* ultimo = partes_.back().get();
   if (ultimo->Id() != -1 && ultimo->Id() == feito->Id() && ultimo->Junta(*feito)) {

@@ -154,7 +154,7 @@ class TComandoEtapa : public TComando {
   std::uint64_t Sessao() const { return sessao_; }
   // Adds an edit that was just done on top of this step; one that takes its
   // field back to where the step found it takes its part away.
-  void Junta(std::unique_ptr<TComando> feito);
+  void Acrescenta(std::unique_ptr<TComando> feito);
   std::size_t Partes() const { return partes_.size(); }
 
  private:

@@ -72,7 +72,7 @@ void TSessaoEdicao::PoeNaPilha(std::unique_ptr<TComando> comando) {
   auto* etapa = dynamic_cast<TComandoEtapa*>(pilha_.Topo());
   if (etapa && etapa->Sessao() == sessao_ && !pilha_.Limpa()) {
     comando->Faz();
-    etapa->Junta(std::move(comando));
+    etapa->Acrescenta(std::move(comando));
     // All of it typed back: no step.
     if (etapa->Partes() == 0) pilha_.Desfaz();
     else pilha_.Alterada();

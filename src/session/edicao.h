@@ -64,6 +64,8 @@ class TSessaoEdicao {
   bool Modificado() const { return !pilha_.Limpa(); }
   // The program as it stands is what the file holds.
   void MarcaSalvo() { pilha_.MarcaLimpa(); }
+  // The program is not what any file holds (work recovered after a crash).
+  void MarcaModificado() { pilha_.EsqueceLimpa(); }
   const TPilhaComandos& Pilha() const { return pilha_; }
   bool PodeDesfazer() const { return !edicaoFechada_ && pilha_.PodeDesfazer(); }
   bool PodeRefazer() const { return !edicaoFechada_ && pilha_.PodeRefazer(); }

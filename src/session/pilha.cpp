@@ -68,6 +68,15 @@ void TPilhaComandos::MarcaLimpa() {
   }
 }
 
+void TPilhaComandos::EsqueceLimpa() {
+  const bool eraLimpa = Limpa();
+  limpo_ = -1;
+  if (eraLimpa) {
+    Alterada();
+    LimpaAlterada(false);
+  }
+}
+
 void TPilhaComandos::Esvazia() {
   const bool eraLimpa = Limpa();
   // The commands refer to the program; they go before anything else does.

@@ -66,6 +66,9 @@ class TPilhaComandos {
   // The saved state: the history at the index the program was saved at.
   bool Limpa() const { return limpo_ == static_cast<long long>(indice_); }
   void MarcaLimpa();
+  // No state of the history is the saved one any more (work recovered from
+  // elsewhere).
+  void EsqueceLimpa();
   // Forgets every command (New, Open); the empty history is the clean one.
   void Esvazia();
 

@@ -79,7 +79,7 @@ class Pagina(unittest.TestCase):
         return bytes(self.js("Array.from(vren.M.grava())"))
 
     def abre_bytes(self, dados):
-        return self.js(f"vren.M.abre(new Uint8Array({J(list(dados))}))")
+        return self.js(f"vren.M.abre(new Uint8Array({J(list(dados))}), '')")
 
     def centro_tela(self):
         r = self.js("(() => { const r = document.querySelector('#tela canvas').getBoundingClientRect(); return [r.left, r.top]; })()")
@@ -271,7 +271,7 @@ class Pagina(unittest.TestCase):
 
     def entra_execucao(self, vrn, palavra):
         self.assertEqual(self.abre_bytes(vrn.read_bytes()), "")
-        self.js(f"vren.ui.definido = true; vren.mudou(); vren.M.defineX({J(palavra)})")
+        self.js(f"vren.mudou(); vren.M.defineX({J(palavra)})")
         self.clica_botao("#bVerifica")
         self.assertEqual(self.js("document.getElementById('vBotao').textContent"), "OK!")
         self.clica_botao("#vBotao")
@@ -311,7 +311,7 @@ class Pagina(unittest.TestCase):
 
     def test_salva_figura_writes_svg_png_and_tikz(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
-        self.js("vren.ui.definido = true; vren.mudou()")
+        self.js("vren.mudou()")
         pasta = pathlib.Path(self.n.pasta) / "figuras"
         pasta.mkdir(exist_ok=True)
         self.n.envia("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(pasta))
@@ -352,7 +352,7 @@ class Pagina(unittest.TestCase):
 
     def test_a_screen_reader_finds_every_control_by_the_desktops_name(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
-        self.js("vren.ui.definido = true; vren.mudou()")
+        self.js("vren.mudou()")
 
         def nomes():
             arvore = self.n.envia("Accessibility.getFullAXTree")["nodes"]
@@ -367,8 +367,10 @@ class Pagina(unittest.TestCase):
         self.assertIn(("application", "Fluxograma"), edicao)
         # The start tool is hidden while the program has a start label.
         self.assertNotIn(("button", "Rótulo Partida"), edicao)
-        # The program as text: each label a button naming its kind, caption and place.
-        self.assertIn(("button", "Rótulo 1: Ler, X <--- ler(X), em 80, 130"), edicao)
+        # The program as text: each label a button naming its place in the
+        # list, kind, caption, position and transitions, as the desktop's panel.
+        self.assertTrue(any(papel == "button" and (nome or "").startswith("2. Ler: X <--- ler(X), em (80, 130)")
+                            for papel, nome in edicao), edicao)
         self.js("document.getElementById('bVerifica').click()")
         self.assertIn(("button", "OK!"), nomes())
         self.js("document.getElementById('vBotao').click()")
@@ -401,28 +403,36 @@ class Pagina(unittest.TestCase):
         self.assertEqual(self.js("document.getElementById('mTexto').textContent"), "Palavra Aceita")
 
     def test_work_in_progress_is_offered_back(self):
+        # Opened and not changed: nothing to recover.
         self.assertEqual(self.abre_bytes(ESPERADO), "")
-        self.js("vren.ui.definido = true; vren.mudou()")
+        self.js("vren.mudou()")
+        self.n.abre(PAGINA)
+        self.assertFalse(self.js("!!document.getElementById('oferta')"))
+        # Changed: offered back after a reload, as unsaved work.
+        self.assertEqual(self.abre_bytes(ESPERADO), "")
+        self.js("vren.edita(() => vren.M.moveRotulo(1, 200, 200))")
+        editado = self.bytes_pagina()
         self.n.abre(PAGINA)
         self.assertEqual(self.js("document.querySelector('#oferta span').textContent").split(" de ")[0],
                          "Há um trabalho não salvo")
         self.clica_botao("#oRecupera")
-        self.assertEqual(self.bytes_pagina(), ESPERADO)
+        self.assertEqual(self.bytes_pagina(), editado)
+        self.assertTrue(self.estado()["modificado"])
 
     def test_bundled_exercise_check_agrees_with_vren_run_grade(self):
         nomes = self.js("window.VREN_DADOS.exercicios.map(e => e.nome)")
         self.assertEqual(len(nomes), 12)
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
         self.js("vren.mudou()")
-        self.js("(() => { const s = document.getElementById('sExercicio'); s.value = '01-par-de-as'; s.dispatchEvent(new Event('change')); })()")
-        self.n.espera("!document.getElementById('exercicio').hidden")
+        self.abre_exercicio("01-par-de-as")
         self.clica_botao("#bConfere")
         self.n.espera("document.getElementById('resposta').textContent.startsWith('Correto')")
         # A wrong program: the shortest differing word and the score match
         # vren-run --grade's.
         errado = RAIZ / "tests/data/vrn/par.vrn"
         self.assertEqual(self.abre_bytes(errado.read_bytes()), "")
-        r = json.loads(self.js("vren.M.confere()"))
+        self.assertEqual(self.js("vren.M.confere()"), "")
+        r = json.loads(self.js("vren.M.exercicio()"))
         exercicio = pathlib.Path(os.environ.get("VREN_EXERCICIOS", RAIZ / "build/exercicios")) / "01-par-de-as.vrnx"
         if exercicio.exists():
             g = subprocess.run([VREN_RUN, "--grade", str(exercicio), str(errado), "--threads", "1"], capture_output=True, text=True)
@@ -432,6 +442,87 @@ class Pagina(unittest.TestCase):
             if not r["correto"]:
                 self.assertEqual(campos[3], "DIFERE")
                 self.assertEqual((campos[4], campos[5], campos[6]), (r["primeira"]["palavra"], r["primeira"]["esperado"], r["primeira"]["obtido"]))
+
+    def abre_exercicio(self, nome):
+        self.js(f"(() => {{ const s = document.getElementById('sExercicio'); s.value = {J(nome)}; s.dispatchEvent(new Event('change')); }})()")
+        self.n.espera("!document.getElementById('exercicio').hidden")
+
+    def resposta(self):
+        return self.js("[document.getElementById('resposta').textContent, document.getElementById('resposta').classList.contains('desatualizada'), document.getElementById('bPoeX').hidden]")
+
+    def laranja_em(self, x, y):
+        return self.js(f"(() => {{ const c = document.querySelector('#tela canvas'); const r = c.width / parseFloat(c.style.width) * (vren.ui.est.zoom / 100);"
+                       f" return Array.from(c.getContext('2d').getImageData({x} * r, {y} * r, 1, 1).data).slice(0, 3).join(','); }})()") == "255,128,0"
+
+    def test_an_answer_is_never_shown_over_a_program_it_was_not_computed_for(self):
+        self.abre_exercicio("01-par-de-as")
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        self.clica_botao("#bConfere")
+        self.n.espera("document.getElementById('resposta').textContent.startsWith('Correto')")
+        # Another program: the verdict is out of date, greyed.
+        self.assertEqual(self.abre_bytes((RAIZ / "tests/data/vrn/par.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        texto, cinza, semX = self.resposta()
+        self.assertTrue(texto.startswith("O programa mudou desde a conferência"), texto)
+        self.assertTrue(cinza and semX)
+        # Checked: the wrong word, the label where its run ended in orange.
+        self.clica_botao("#bConfere")
+        self.n.espera("document.getElementById('resposta').textContent.includes('rótulo destacado')")
+        texto, cinza, semX = self.resposta()
+        self.assertFalse(cinza or semX)
+        i = json.loads(self.js("vren.M.exercicio()"))["rotulo"]
+        rotulo = self.estado()["rotulos"][i]
+        self.assertTrue(self.laranja_em(rotulo["x"] + 4, rotulo["y"] + 20))
+        # A label moved: no highlight, no sentence about it, no word for X.
+        self.js(f"vren.edita(() => vren.M.moveRotulo({i}, {rotulo['x'] + 100}, {rotulo['y']}))")
+        texto, cinza, semX = self.resposta()
+        self.assertTrue(cinza and semX and "rótulo destacado" not in texto, texto)
+        self.assertFalse(self.laranja_em(rotulo["x"] + 104, rotulo["y"] + 20))
+        self.assertFalse(self.laranja_em(rotulo["x"] + 4, rotulo["y"] + 20))
+
+    def test_each_user_action_is_one_named_undo_step(self):
+        self.define_por_ponteiro()
+        e = self.estado()
+        self.assertEqual((e["passos"], e["nomeDesfazer"]), (1, "Criar Programa"))
+        x0, y0 = self.centro_tela()
+        self.clica_botao('[aria-label="Rótulo Partida"]')
+        self.n.clica(x0 + 100, y0 + 60)
+        self.n.arrasta((x0 + 100, y0 + 60), (x0 + 200, y0 + 100))
+        e = self.estado()
+        self.assertEqual((e["passos"], e["nomeDesfazer"]), (3, "Mover Rótulo"))
+        self.assertEqual(self.js("document.getElementById('bDesfaz').title"), "Desfazer Mover Rótulo")
+        self.clica_botao("#bDesfaz")
+        e = self.estado()
+        self.assertEqual((e["nomeDesfazer"], e["nomeRefazer"], e["rotulos"][0]["x"]), ("Colocar Rótulo", "Mover Rótulo", 70))
+        self.clica_botao("#bDesfaz")
+        self.clica_botao("#bDesfaz")
+        e = self.estado()
+        self.assertEqual((e["podeDesfazer"], e["alfabeto"], e["nome"]), (False, [], ""))
+
+    def test_zoom_steps_as_on_the_desktop_and_pointing_still_hits(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        self.n.foca("#tela")
+        niveis = []
+        for _ in range(7):
+            self.n.tecla("=", ctrl=True)
+            niveis.append(self.estado()["zoom"])
+        self.assertEqual(niveis, [125, 150, 200, 250, 300, 400, 400])
+        self.n.tecla("0", ctrl=True)
+        self.n.tecla("=", ctrl=True)
+        self.n.tecla("=", ctrl=True)
+        self.assertEqual(self.estado()["zoom"], 150)
+        self.assertEqual(self.js("parseFloat(document.querySelector('#tela canvas').style.width)"), 1.5 * 534)
+        # A drag from a label's centre at 150 % moves that label.
+        r = self.estado()["rotulos"][1]
+        self.js("document.getElementById('tela').scrollTo(0, 0)")
+        x0, y0 = self.centro_tela()
+        self.n.arrasta((x0 + (r["x"] + 30) * 1.5, y0 + (r["y"] + 20) * 1.5),
+                       (x0 + (r["x"] + 130) * 1.5, y0 + (r["y"] + 20) * 1.5))
+        self.assertEqual(self.estado()["rotulos"][1]["x"], r["x"] + 100)
+        self.n.tecla("-", ctrl=True)
+        self.assertEqual(self.estado()["zoom"], 125)
 
     def test_figure_is_the_cores_svg_and_tikz(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
