@@ -898,6 +898,10 @@ Every word up to a length:
         <source>; na amostra, </source>
         <translation>; in the sample, </translation>
     </message>
+    <message>
+        <source> passo</source>
+        <translation> step</translation>
+    </message>
 </context>
 <context>
     <name>exercicio_cli</name>

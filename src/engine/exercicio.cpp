@@ -1328,7 +1328,9 @@ std::string TextoRetorno(const TExercicio& ex, const TConferencia& conferencia, 
            VREN_TR("exercicio", " palavras conferem).\n");
   }
   const TPrimeiraDiferenca& d = *c.Primeira;
-  s = VREN_TR("exercicio", "A menor palavra em que o programa difere: ") + PalavraLegivel(d.Palavra) + ".\n";
+  s = VREN_TR("exercicio", "A menor palavra em que o programa difere: ") + PalavraLegivel(d.Palavra);
+  if (nivel == TNivelRetorno::Completo) s += " (" + NomeLegivelTipoDiferenca(d.Tipo) + ")";
+  s += ".\n";
   if (nivel == TNivelRetorno::Palavra)
     return s + nota + " (" + std::to_string(c.Concordam) + VREN_TR("exercicio", " de ") +
            std::to_string(c.Palavras) + VREN_TR("exercicio", " palavras conferem).\n");
@@ -1337,7 +1339,8 @@ std::string TextoRetorno(const TExercicio& ex, const TConferencia& conferencia, 
     std::string t = VREN_TR("exercicio", "esperado: ") + NomeLegivelCodigo(CodigoEsperado(x.Esperado));
     if (comX) t += ", X = " + XLegivel(x.XEsperado, x.XEsperado.size());
     t += VREN_TR("exercicio", "; o programa: ") + NomeLegivelResultado(x.Obtido.Resultado) +
-         VREN_TR("exercicio", ", após ") + std::to_string(x.Obtido.Passos) + VREN_TR("exercicio", " passos");
+         VREN_TR("exercicio", ", após ") + std::to_string(x.Obtido.Passos) +
+         (x.Obtido.Passos == 1 ? VREN_TR("exercicio", " passo") : VREN_TR("exercicio", " passos"));
     if (comX) t += ", X = " + XLegivel(x.Obtido.X, x.Obtido.TamanhoX);
     return t;
   };
@@ -1351,8 +1354,9 @@ std::string TextoRetorno(const TExercicio& ex, const TConferencia& conferencia, 
       s += VREN_TR("exercicio", "A execução terminou no rótulo ") + std::to_string(it - l.begin()) + " (" +
            Aspas(cp1252::ParaUtf8(d.Obtido.RotuloFinal->Texto)) + ").\n";
   }
+  // The shortest word of each other kind (the first is told above).
   for (const TPrimeiraDiferenca& x : c.Contraexemplos)
-    s += FraseContraexemplo(x.Tipo) + PalavraLegivel(x.Palavra) + " (" + descreve(x) + ").\n";
+    if (x.Indice != d.Indice) s += FraseContraexemplo(x.Tipo) + PalavraLegivel(x.Palavra) + " (" + descreve(x) + ").\n";
   s += nota + VREN_TR("exercicio", " (a média, entre os comprimentos, da parte das palavras que conferem): ") +
        Porcao(c.PorComprimento);
   if (!c.PorComprimentoAmostra.empty())

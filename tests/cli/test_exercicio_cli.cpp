@@ -382,3 +382,154 @@ TEST_F(Exercicio, RetornoEmPalavrasDoAlunoNasDuasLinguas) {
     EXPECT_NE(gs.find(pt ? "Nota: 100.0 de 100" : "Score: 100.0 out of 100"), std::string::npos) << gs;
   }
 }
+
+// ---------------------------------------------------------------------------
+// What was built on top: feedback levels, the sheet, the summary, Gradescope
+
+bool TemPython() { return Shell("python3 -c 'import csv, json, zipfile'").Status == 0; }
+
+TEST_F(Exercicio, NivelDeRetornoGuardadoOProfessorVeTudo) {
+  const TSaida m = VrenRun("--make-exercise " + kModelos + "01-par-de-as.vrn --max-length 6 --feedback palavra" +
+                           " --statement " + Em("enunciado.txt") + " --output " + Em("p.vrnx"));
+  ASSERT_EQ(m.Status, 0) << m.Erro;
+  EXPECT_NE(m.Saida.find("retorno ao aluno: palavra"), std::string::npos) << m.Saida;
+  // The teacher's grading tells everything.
+  const TSaida g = VrenRun("--grade " + Em("p.vrnx") + " " + kVrn + "par.vrn --gradescope " + Em("turma"));
+  const std::string turma = Le(pasta_ / "turma" / "results.json");
+  EXPECT_NE(turma.find("Esperado: rejeitada"), std::string::npos) << turma;
+  // One submission, as the student reads it: the word, no results.
+  fs::create_directories(pasta_ / "entrega");
+  fs::copy_file(kVrn + "par.vrn", pasta_ / "entrega" / "aluno.vrn");
+  const TSaida s = VrenRun("--grade " + Em("p.vrnx") + " --submission " + Em("entrega") + " --gradescope " +
+                           Em("resultado"));
+  const std::string r = Le(pasta_ / "resultado" / "results.json");
+  EXPECT_NE(r.find("A menor palavra em que o programa difere: \\\"a\\\""), std::string::npos) << r;
+  EXPECT_EQ(r.find("sperado"), std::string::npos) << r;
+  EXPECT_EQ(r.find("rótulo 4"), std::string::npos) << r;
+}
+
+TEST_F(Exercicio, PlanilhaDoExcelLidaPeloModuloCsv) {
+  if (!TemPython()) GTEST_SKIP() << "python3 is not installed";
+  const std::string ex = kExercicios + "01-par-de-as.vrnx";
+  fs::copy_file(kVrn + "par.vrn", pasta_ / "par; \"aspas\".vrn");
+  const TSaida r = VrenRun("--grade --csv " + Em("t.csv") + " --csv-format excel -- " + ex + " " + kVrn +
+                           "paridade.vrn '" + Em("par; \"aspas\".vrn") + "'");
+  ASSERT_EQ(r.Status, 1) << r.Erro;
+  const std::string bytes = Le(Em("t.csv"));
+  EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF" "arquivo;nota;", 0), 0u);
+  EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+  std::ofstream(Em("le.py")) << "import csv, sys\n"
+                                "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                "    for linha in csv.reader(f, delimiter=';'):\n"
+                                "        print('|'.join(linha[:8]))\n";
+  const TSaida py = Shell("python3 " + Em("le.py") + " " + Em("t.csv"));
+  ASSERT_EQ(py.Status, 0) << py.Erro;
+  const auto l = Linhas(py.Saida);
+  ASSERT_EQ(l.size(), 3u) << py.Saida;
+  EXPECT_EQ(l[0], "arquivo|nota|palavras|concordam|situacao|palavra|esperado|obtido");
+  EXPECT_EQ(l[1], kVrn + "paridade.vrn|100,0|8191|8191|CORRETO|||");
+  EXPECT_EQ(l[2], Em("par; \"aspas\".vrn") + "|53,8|8191|4096|DIFERE|a|REJEITADA|ACEITA");
+}
+
+TEST_F(Exercicio, ResumoDaTurma) {
+  const std::string ex = kExercicios + "01-par-de-as.vrnx";
+  const std::string args = ex + " " + kVrn + "paridade.vrn " + kVrn + "par.vrn " + kVrn + "par.vrn " + kVrn +
+                           "laco.vrn " + kVrn + "sem_parada.vrn " + Em("falta.vrn");
+  const TSaida r = VrenRun("--grade --summary --summary-svg " + Em("r.svg") + " " + args);
+  EXPECT_EQ(r.Status, 1) << r.Erro;
+  const std::string s = r.Saida.substr(r.Saida.find("\nResumo da turma: "));
+  EXPECT_NE(s.find("6 entregas: 4 conferidas (1 corretas), 2 não puderam ser lidas ou não passaram na "
+                   "verificação"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("  100      #################### 1\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("  50-59.9  ######################################## 2\n"), std::string::npos) << s;
+  // par.vrn twice first differs on "a", laco.vrn too.
+  EXPECT_NE(s.find("  \"a\": 3 entregas\n"), std::string::npos) << s;
+  const std::string svg = Le(Em("r.svg"));
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.find("<title>50-59.9: 2</title>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("&quot;a&quot;: 3"), std::string::npos) << svg;
+  // With --json, the summary is one more JSON line.
+  const TSaida j = VrenRun("--grade --json --summary " + args);
+  const auto l = Linhas(j.Saida);
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l[6].rfind("{\"resumo\":{\"entregas\":6,\"conferidas\":4,\"corretas\":1,\"nao_conferidas\":2", 0), 0u)
+      << l[6];
+  if (TemPython()) {
+    std::ofstream(Em("j.jsonl")) << j.Saida;
+    EXPECT_EQ(Shell("python3 -c 'import json,sys; [json.loads(x) for x in open(sys.argv[1])]' " + Em("j.jsonl")).Status,
+              0);
+    EXPECT_EQ(Shell("python3 -c 'import xml.dom.minidom,sys; xml.dom.minidom.parse(sys.argv[1])' " + Em("r.svg"))
+                  .Status,
+              0);
+  }
+}
+
+// The autograder's folders laid out under a temporary root, its
+// run_autograder run there, and results.json checked against the fields
+// Gradescope documents.
+TEST_F(Exercicio, AutograderDoGradescopeNumaPastaDeMentira) {
+  if (!TemPython()) GTEST_SKIP() << "python3 is not installed";
+  const std::string ex = kExercicios + "07-palindromos.vrnx";
+  const TSaida z = VrenRun("--gradescope-autograder " + ex + " --model " + kModelos + "07-palindromos.vrn" +
+                           " --points 10 --visibility after_published --output " + Em("zip/autograder.zip"));
+  ASSERT_EQ(z.Status, 0) << z.Erro;
+  const fs::path raiz = pasta_ / "autograder";
+  std::ofstream(Em("abre.py")) << "import os, sys, zipfile\n"
+                                  "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+                                  "    for i in z.infolist():\n"
+                                  "        z.extract(i, sys.argv[2])\n"
+                                  "        os.chmod(os.path.join(sys.argv[2], i.filename), i.external_attr >> 16)\n"
+                                  "        print(i.filename, oct(i.external_attr >> 16))\n";
+  const TSaida a = Shell("python3 " + Em("abre.py") + " " + Em("zip/autograder.zip") + " " + (raiz / "source").string());
+  ASSERT_EQ(a.Status, 0) << a.Erro;
+  for (const char* f : {"setup.sh 0o100755", "run_autograder 0o100755", "exercicio.vrnx 0o100644",
+                        "modelo.vrn 0o100644"})
+    EXPECT_NE(a.Saida.find(f), std::string::npos) << a.Saida;
+
+  std::ofstream(Em("confere.py")) << R"(import json, sys
+r = json.load(open(sys.argv[1]))
+assert isinstance(r["score"], (int, float)) and 0 <= r["score"] <= 10, r["score"]
+assert isinstance(r["output"], str)
+assert r["stdout_visibility"] in ("hidden", "visible", "after_due_date", "after_published")
+total = 0
+for t in r["tests"]:
+    assert set(t) <= {"score", "max_score", "status", "name", "name_format", "number", "output",
+                      "output_format", "tags", "visibility", "extra_data"}, t
+    assert "/" not in t["name"], t["name"]
+    assert t["status"] in ("passed", "failed")
+    assert t["visibility"] == "after_published"
+    assert 0 <= t["score"] <= t["max_score"] + 1e-9
+    total += t["max_score"]
+assert abs(total - 10) < 1e-6, total
+print(r["score"], len(r["tests"]), " ".join(t["status"] for t in r["tests"]))
+print(r["output"])
+)";
+  struct TCaso {
+    std::vector<std::string> Arquivos;
+    std::string Linha1, NoRetorno;
+  } const casos[] = {
+      {{kModelos + "07-palindromos.vrn"}, "10 2 passed passed", "Nota: 100.0 de 100"},
+      {{kVrn + "par.vrn"}, "", "A menor palavra em que o programa difere: \"ab\""},
+      {{kModelos + "07-palindromos.vrn", kVrn + "par.vrn"}, "0 2 failed failed", "envie só um"},
+      {{ex}, "0 2 failed failed", "é um exercício (.vrnx)"},
+      {{}, "0 2 failed failed", "não tem nenhum arquivo .vrn"},
+  };
+  for (const TCaso& c : casos) {
+    fs::remove_all(raiz / "submission");
+    fs::remove_all(raiz / "results");
+    fs::create_directories(raiz / "submission" / "pasta");
+    for (std::size_t i = 0; i < c.Arquivos.size(); ++i)
+      fs::copy_file(c.Arquivos[i], raiz / "submission" / (i ? "pasta" : "") / fs::path(c.Arquivos[i]).filename());
+    const TSaida s = Shell("AUTOGRADER_ROOT=" + raiz.string() + " PATH=" + fs::path(VREN_RUN).parent_path().string() +
+                           ":$PATH sh " + (raiz / "source" / "run_autograder").string());
+    EXPECT_EQ(s.Status, 0) << s.Erro;
+    const TSaida v = Shell("python3 " + Em("confere.py") + " " + (raiz / "results" / "results.json").string());
+    ASSERT_EQ(v.Status, 0) << v.Erro << Le(raiz / "results" / "results.json");
+    const auto l = Linhas(v.Saida);
+    ASSERT_FALSE(l.empty());
+    if (!c.Linha1.empty()) EXPECT_EQ(l[0], c.Linha1) << v.Saida;
+    EXPECT_NE(v.Saida.find(c.NoRetorno), std::string::npos) << v.Saida;
+  }
+}

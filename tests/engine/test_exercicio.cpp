@@ -690,9 +690,24 @@ TEST(Retorno, CadaNivelMostraSoOQueDeve) {
   EXPECT_NE(tp.find("A menor palavra em que o programa difere: \"a\""), std::string::npos) << tp;
   EXPECT_EQ(tp.find("sperado"), std::string::npos) << tp;
   EXPECT_NE(tc.find("Esperado: rejeitada; o programa: aceita, após 3 passos"), std::string::npos) << tc;
-  EXPECT_NE(tc.find("A menor palavra aceita indevidamente: \"a\""), std::string::npos) << tc;
+  EXPECT_NE(tc.find("A menor palavra em que o programa difere: \"a\" (aceita indevidamente)."),
+            std::string::npos)
+      << tc;
   EXPECT_NE(tc.find("A execução terminou no rótulo "), std::string::npos) << tc;
   EXPECT_EQ(tc.find("ACEITA"), std::string::npos) << tc;
+  // Both counterexamples: the odd number of a's accepted instead.
+  Construtor impar;
+  ParDeAs(impar);
+  std::swap(impar.p.ListaRotulos[impar.p.ListaRotulos.size() - 1]->Texto,
+            impar.p.ListaRotulos[impar.p.ListaRotulos.size() - 2]->Texto);
+  const std::string dois = TextoRetorno(e, Confere(e, impar.p), TNivelRetorno::Completo);
+  EXPECT_NE(dois.find("A menor palavra em que o programa difere: ε (a palavra vazia) (rejeitada indevidamente)."),
+            std::string::npos)
+      << dois;
+  EXPECT_NE(dois.find("A menor palavra aceita indevidamente: \"a\" (esperado: rejeitada; o programa: aceita, "
+                      "após 3 passos)."),
+            std::string::npos)
+      << dois;
   // A right answer shows its score too.
   EXPECT_NE(TextoRetorno(e, Confere(e, modelo.p), TNivelRetorno::Nota).find("Nota: 100.0 de 100"),
             std::string::npos);
