@@ -227,7 +227,6 @@ TEST_F(Exercicio, ExercicioDanificadoSaiComDois) {
   EXPECT_NE(r.Erro.find("o arquivo está cortado"), std::string::npos) << r.Erro;
 }
 
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // The faults a class's files brought out, one fixture each
@@ -533,3 +532,35 @@ print(r["output"])
     EXPECT_NE(v.Saida.find(c.NoRetorno), std::string::npos) << v.Saida;
   }
 }
+
+// With --bundle, the zip carries the program: setup.sh installs nothing and
+// run_autograder needs no vren-run on the PATH.
+TEST_F(Exercicio, AutograderComOProgramaDentro) {
+  if (!TemPython()) GTEST_SKIP() << "python3 is not installed";
+  const TSaida z = VrenRun("--gradescope-autograder " + kExercicios + "01-par-de-as.vrnx --bundle " +
+                           std::string(VREN_RUN) + " --output " + Em("a.zip"));
+  ASSERT_EQ(z.Status, 0) << z.Erro;
+  EXPECT_NE(z.Saida.find("com o vren-run dado"), std::string::npos) << z.Saida;
+  const fs::path raiz = pasta_ / "raiz";
+  std::ofstream(Em("abre.py")) << "import os, sys, zipfile\n"
+                                  "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+                                  "    for i in z.infolist():\n"
+                                  "        z.extract(i, sys.argv[2])\n"
+                                  "        os.chmod(os.path.join(sys.argv[2], i.filename), i.external_attr >> 16)\n";
+  ASSERT_EQ(Shell("python3 " + Em("abre.py") + " " + Em("a.zip") + " " + (raiz / "source").string()).Status, 0);
+  EXPECT_EQ(Shell("AUTOGRADER_ROOT=" + raiz.string() + " sh " + (raiz / "source" / "setup.sh").string()).Status, 0);
+  fs::create_directories(raiz / "submission");
+  fs::copy_file(kVrn + "paridade.vrn", raiz / "submission" / "paridade.vrn");
+  const TSaida s = Shell("AUTOGRADER_ROOT=" + raiz.string() + " PATH=/usr/bin:/bin sh " +
+                         (raiz / "source" / "run_autograder").string());
+  EXPECT_EQ(s.Status, 0) << s.Erro;
+  const std::string r = Le(raiz / "results" / "results.json");
+  EXPECT_EQ(r.rfind("{\"score\":100,", 0), 0u) << r;
+  // Something that is neither a program nor a package is refused.
+  const TSaida ruim = VrenRun("--gradescope-autograder " + kExercicios + "01-par-de-as.vrnx --bundle " + kVrn +
+                              "par.vrn --output " + Em("b.zip"));
+  EXPECT_EQ(ruim.Status, 64);
+  EXPECT_FALSE(fs::exists(Em("b.zip")));
+}
+
+}  // namespace
