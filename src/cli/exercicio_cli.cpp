@@ -199,7 +199,8 @@ std::string UmaLinha(std::string s) {
 // line end.
 std::string Csv(std::string_view campo, char separador) {
   std::string s = TextoSeguro(campo);
-  if (!s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@' || s[0] == '\t' || s[0] == '\r'))
+  if (!s.empty() &&
+      (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@' || s[0] == '\t' || s[0] == '\r'))
     s.insert(0, 1, '\'');
   if (s.find_first_of(std::string("\"\r\n") + separador) == std::string::npos) return s;
   std::string q = "\"";
@@ -227,10 +228,12 @@ std::string Planilha(const TOpcoesExercicio& o, const std::vector<TResultadoAlun
     return s + "\r\n";
   };
   std::string s = excel ? "\xEF\xBB\xBF" : "";
-  s += linha({"arquivo", "nota", "palavras", "concordam", "situacao", "palavra", "esperado", "obtido", "retorno"});
+  s += linha(
+      {"arquivo", "nota", "palavras", "concordam", "situacao", "palavra", "esperado", "obtido", "retorno"});
   for (const TResultadoAluno& r : resultados) {
     if (!r.Ok()) {
-      s += linha({Csv(r.Arquivo, sep), nota(0), "0", "0", "ERRO", "", "", "", Csv(UmaLinha(RetornoDeErro(r)), sep)});
+      s += linha(
+          {Csv(r.Arquivo, sep), nota(0), "0", "0", "ERRO", "", "", "", Csv(UmaLinha(RetornoDeErro(r)), sep)});
       continue;
     }
     const TConferencia& c = r.Conferencia;
@@ -321,8 +324,7 @@ int Cria(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos, co
   if (!criada.Exercicio) {
     std::fprintf(stderr, "vren-run: %s: %s\n", Mostra(arquivos[0]).c_str(), criada.Erro.c_str());
     if (fora != 0) std::fprintf(stderr, "vren-run: %s\n", contaFora.c_str());
-    std::fprintf(stderr, "%s",
-                 VREN_TR("exercicio_cli", "vren-run: o exercício não foi gravado\n"));
+    std::fprintf(stderr, "%s", VREN_TR("exercicio_cli", "vren-run: o exercício não foi gravado\n"));
     return SaidaArquivo;
   }
   const TExercicio& ex = *criada.Exercicio;
@@ -349,8 +351,9 @@ int Cria(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos, co
     s += VREN_TR("exercicio_cli", "retorno ao aluno: ") + std::string(NomeNivelRetorno(ex.Retorno)) + "\n";
   if (ex.MaxRotulos != 0 && modelo->ListaRotulos.size() > ex.MaxRotulos)
     std::fprintf(stderr,
-                 VREN_TR("exercicio_cli", "vren-run: aviso: o próprio modelo tem %zu rótulos, mais que o "
-                                          "limite de %llu\n"),
+                 VREN_TR("exercicio_cli",
+                         "vren-run: aviso: o próprio modelo tem %zu rótulos, mais que o "
+                         "limite de %llu\n"),
                  modelo->ListaRotulos.size(), static_cast<unsigned long long>(ex.MaxRotulos));
   if (criada.ExtrasRepetidas != 0)
     s += std::to_string(criada.ExtrasRepetidas) +
@@ -379,8 +382,9 @@ void AnexaDiferenca(std::string& s, const TExercicio& ex, const TPrimeiraDiferen
 
 std::string JsonAmostra(const TAmostra& a) {
   return "{\"palavras\":" + std::to_string(a.Palavras.size()) + ",\"pedidas\":" + std::to_string(a.Pedidas) +
-         ",\"comprimento_min\":" + std::to_string(a.Minimo) + ",\"comprimento_max\":" + std::to_string(a.Maximo) +
-         ",\"semente\":" + std::to_string(a.Semente) + ",\"limite_passos\":" + std::to_string(a.LimitePassos) + "}";
+         ",\"comprimento_min\":" + std::to_string(a.Minimo) +
+         ",\"comprimento_max\":" + std::to_string(a.Maximo) + ",\"semente\":" + std::to_string(a.Semente) +
+         ",\"limite_passos\":" + std::to_string(a.LimitePassos) + "}";
 }
 
 void EscreveJson(std::string& s, const TExercicio& ex, const TResultadoAluno& r) {
@@ -420,8 +424,9 @@ void EscreveJson(std::string& s, const TExercicio& ex, const TResultadoAluno& r)
     for (std::size_t i = 0; i < t.size(); ++i) {
       const TNotaComprimento& l = t[i];
       if (i) s += ',';
-      s += "{\"comprimento\":" + std::to_string(l.Comprimento) + ",\"palavras\":" + std::to_string(l.Palavras) +
-           ",\"concordam\":" + std::to_string(l.Concordam) + "}";
+      s += "{\"comprimento\":" + std::to_string(l.Comprimento) +
+           ",\"palavras\":" + std::to_string(l.Palavras) + ",\"concordam\":" + std::to_string(l.Concordam) +
+           "}";
     }
   };
   tabela(c.PorComprimento);
@@ -504,7 +509,8 @@ TResumo Resume(const TExercicio& ex, const std::vector<TResultadoAluno>& resulta
     if (std::get<0>(a) != std::get<0>(b)) return std::get<0>(a) > std::get<0>(b);
     return std::get<1>(a) < std::get<1>(b);
   });
-  for (std::size_t i = 0; i < v.size() && i < 10; ++i) r.Palavras.emplace_back(std::get<2>(v[i]), std::get<0>(v[i]));
+  for (std::size_t i = 0; i < v.size() && i < 10; ++i)
+    r.Palavras.emplace_back(std::get<2>(v[i]), std::get<0>(v[i]));
   (void)ex;
   return r;
 }
@@ -528,9 +534,9 @@ std::string ResumoTexto(const TExercicio& ex, const TResumo& r, const TAmostra* 
        std::to_string(r.AcimaDosRotulos) + VREN_TR("exercicio_cli", " passam do limite de rótulos\n");
   if (amostra)
     s += VREN_TR("exercicio_cli", "Amostra: ") + std::to_string(amostra->Palavras.size()) +
-         VREN_TR("exercicio_cli", " palavras de ") + std::to_string(amostra->Minimo) + VREN_TR("exercicio_cli", " a ") +
-         std::to_string(amostra->Maximo) + VREN_TR("exercicio_cli", " símbolos, semente ") +
-         std::to_string(amostra->Semente) + "\n";
+         VREN_TR("exercicio_cli", " palavras de ") + std::to_string(amostra->Minimo) +
+         VREN_TR("exercicio_cli", " a ") + std::to_string(amostra->Maximo) +
+         VREN_TR("exercicio_cli", " símbolos, semente ") + std::to_string(amostra->Semente) + "\n";
   s += VREN_TR("exercicio_cli", "Notas:\n");
   std::uint64_t maior = 1;
   for (std::uint64_t f : r.Faixas) maior = std::max(maior, f);
@@ -552,7 +558,8 @@ std::string ResumoTexto(const TExercicio& ex, const TResumo& r, const TAmostra* 
 
 std::string ResumoJson(const TResumo& r, const TAmostra* amostra) {
   std::string s = "{\"resumo\":{\"entregas\":" + std::to_string(r.Entregas) +
-                  ",\"conferidas\":" + std::to_string(r.Conferidas) + ",\"corretas\":" + std::to_string(r.Corretas) +
+                  ",\"conferidas\":" + std::to_string(r.Conferidas) +
+                  ",\"corretas\":" + std::to_string(r.Corretas) +
                   ",\"nao_conferidas\":" + std::to_string(r.NaoConferidas) +
                   ",\"acima_dos_rotulos\":" + std::to_string(r.AcimaDosRotulos) + ",\"faixas\":[";
   for (std::size_t i = 0; i < 11; ++i) {
@@ -601,10 +608,11 @@ std::string ResumoSvg(const TExercicio& ex, const TResumo& r) {
   const int altura = Base + 70 + 20 * static_cast<int>(r.Palavras.size());
   std::uint64_t maior = 1;
   for (std::uint64_t f : r.Faixas) maior = std::max(maior, f);
-  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                  std::to_string(Largura) + "\" height=\"" + std::to_string(altura) + "\" viewBox=\"0 0 " +
-                  std::to_string(Largura) + " " + std::to_string(altura) +
-                  "\" font-family=\"sans-serif\" font-size=\"12\">\n";
+  std::string s =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+      std::to_string(Largura) + "\" height=\"" + std::to_string(altura) + "\" viewBox=\"0 0 " +
+      std::to_string(Largura) + " " + std::to_string(altura) +
+      "\" font-family=\"sans-serif\" font-size=\"12\">\n";
   s += "<title>" + Xml(VREN_TR("exercicio_cli", "Resumo da turma: ") + ex.Titulo()) + "</title>\n";
   s += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   s += "<text x=\"" + std::to_string(Esquerda) + "\" y=\"20\" font-size=\"15\" font-weight=\"bold\">" +
@@ -631,7 +639,8 @@ std::string ResumoSvg(const TExercicio& ex, const TResumo& r) {
   }
   int y = Base + 46;
   if (!r.Palavras.empty()) {
-    s += "<text x=\"" + std::to_string(Esquerda) + "\" y=\"" + std::to_string(y) + "\" font-weight=\"bold\">" +
+    s += "<text x=\"" + std::to_string(Esquerda) + "\" y=\"" + std::to_string(y) +
+         "\" font-weight=\"bold\">" +
          Xml(VREN_TR("exercicio_cli", "Primeiras palavras em que os programas diferem")) + "</text>\n";
     for (const auto& [p, n] : r.Palavras) {
       y += 20;
@@ -649,7 +658,8 @@ std::string GradescopeTurma(const TExercicio& ex, const std::vector<TResultadoAl
                             const TAmostra* amostra) {
   std::string s = "{\"output\":";
   std::string saida = ex.Titulo() + ": " + std::to_string(ex.Palavras()) +
-                      VREN_TR("exercicio_cli", " palavras até o comprimento ") + std::to_string(ex.Comprimento);
+                      VREN_TR("exercicio_cli", " palavras até o comprimento ") +
+                      std::to_string(ex.Comprimento);
   if (amostra)
     saida += VREN_TR("exercicio_cli", "; amostra de ") + std::to_string(amostra->Palavras.size()) +
              VREN_TR("exercicio_cli", " palavras de ") + std::to_string(amostra->Minimo) +
@@ -678,7 +688,8 @@ std::string GradescopeEntrega(const TOpcoesExercicio& o, const TExercicio& ex, c
                               const std::string& semPrograma, const TAmostra* amostra, double segundos) {
   const double p = o.Pontos;
   std::string testes;
-  auto teste = [&](const std::string& nome, double nota, double maximo, bool passou, const std::string& saida) {
+  auto teste = [&](const std::string& nome, double nota, double maximo, bool passou,
+                   const std::string& saida) {
     if (!testes.empty()) testes += ',';
     testes += "\n{\"name\":";
     AnexaJson(testes, nome);
@@ -715,11 +726,13 @@ std::string GradescopeEntrega(const TOpcoesExercicio& o, const TExercicio& ex, c
     auto parte = [&](const std::vector<TNotaComprimento>& t) {
       double soma = 0;
       for (const TNotaComprimento& l : t) soma += l.Parte();
-      return std::pair{linhas == 0 ? 0.0 : p * soma / linhas, linhas == 0 ? 0.0 : p * double(t.size()) / linhas};
+      return std::pair{linhas == 0 ? 0.0 : p * soma / linhas,
+                       linhas == 0 ? 0.0 : p * double(t.size()) / linhas};
     };
     const bool acima = r->Falha == TFalha::Rotulos;
     const auto [np, mp] = parte(c.PorComprimento);
-    const std::uint64_t palavras = c.Palavras - c.PalavrasAmostra, concordam = c.Concordam - c.ConcordamAmostra;
+    const std::uint64_t palavras = c.Palavras - c.PalavrasAmostra,
+                        concordam = c.Concordam - c.ConcordamAmostra;
     auto conta = [](std::uint64_t a, std::uint64_t b) {
       return std::to_string(a) + VREN_TR("exercicio_cli", " de ") + std::to_string(b) +
              VREN_TR("exercicio_cli", " palavras conferem.");
@@ -727,7 +740,8 @@ std::string GradescopeEntrega(const TOpcoesExercicio& o, const TExercicio& ex, c
     teste(nomePalavras, np, mp, palavras == concordam, conta(concordam, palavras));
     if (amostra) {
       const auto [na, ma] = parte(c.PorComprimentoAmostra);
-      teste(nomeAmostra, na, ma, c.PalavrasAmostra == c.ConcordamAmostra, conta(c.ConcordamAmostra, c.PalavrasAmostra));
+      teste(nomeAmostra, na, ma, c.PalavrasAmostra == c.ConcordamAmostra,
+            conta(c.ConcordamAmostra, c.PalavrasAmostra));
     }
     if (ex.MaxRotulos)
       teste(nomeRotulos, 0, 0, !acima,
@@ -795,7 +809,8 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& entrada, 
   if (umaEntrega && o.Gradescope.empty())
     return Uso(VREN_TR("exercicio_cli", "--submission pede --gradescope PASTA (onde gravar results.json)"));
   if (!umaEntrega && (o.PontosDados || o.VisibilidadeDada))
-    return Uso(VREN_TR("exercicio_cli", "--points e --visibility são de --submission e --gradescope-autograder"));
+    return Uso(
+        VREN_TR("exercicio_cli", "--points e --visibility são de --submission e --gradescope-autograder"));
 
   // The exercise: the first file when it is one (always, without a model).
   const bool temExercicio = !entrada.empty() && (!comModelo || ArquivoPareceExercicio(entrada[0]));
@@ -804,7 +819,8 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& entrada, 
                        "--grade pede o exercício e ao menos um programa: EXERCICIO.vrnx ALUNO.vrn..."));
   std::vector<std::string> arquivos(entrada.begin() + (temExercicio ? 1 : 0), entrada.end());
   if (umaEntrega && !arquivos.empty())
-    return Uso(VREN_TR("exercicio_cli", "com --submission, os programas vêm da pasta da entrega; não dê ALUNO.vrn"));
+    return Uso(
+        VREN_TR("exercicio_cli", "com --submission, os programas vêm da pasta da entrega; não dê ALUNO.vrn"));
   if (!umaEntrega && arquivos.empty())
     return Uso(VREN_TR("exercicio_cli",
                        "--grade pede o exercício e ao menos um programa: EXERCICIO.vrnx ALUNO.vrn..."));
@@ -817,7 +833,8 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& entrada, 
     if (o.PassosDados)
       return Uso(VREN_TR("exercicio_cli", "--grade usa o limite de passos do exercício; não dê --max-steps"));
     if (o.MaxRotulosDado)
-      return Uso(VREN_TR("exercicio_cli", "--grade usa o limite de rótulos do exercício; não dê --max-labels"));
+      return Uso(
+          VREN_TR("exercicio_cli", "--grade usa o limite de rótulos do exercício; não dê --max-labels"));
   }
 
   const unsigned threads = ThreadsDoLote(g.Threads);
@@ -825,7 +842,8 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& entrada, 
   if (!g.Execucao.MemoriaDada && memoria != 0) memoria = std::max<std::uint64_t>(1, memoria / threads);
   auto parar = [&sinal] { return sinal != 0; };
   auto interrompido = [&sinal] {
-    std::fprintf(stderr, VREN_TR("exercicio_cli", "vren-run: interrompido por %s; nenhum programa tem nota\n"),
+    std::fprintf(stderr,
+                 VREN_TR("exercicio_cli", "vren-run: interrompido por %s; nenhum programa tem nota\n"),
                  NomeSinal(sinal));
     return 128 + sinal;
   };
@@ -878,8 +896,9 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& entrada, 
       if (!m.Correto()) {
         const TPrimeiraDiferenca& d = *m.Primeira;
         std::fprintf(stderr,
-                     VREN_TR("exercicio_cli", "vren-run: %s: o modelo não é o deste exercício: na palavra %s o "
-                                              "exercício espera %s e o modelo dá %s\n"),
+                     VREN_TR("exercicio_cli",
+                             "vren-run: %s: o modelo não é o deste exercício: na palavra %s o "
+                             "exercício espera %s e o modelo dá %s\n"),
                      Mostra(o.Modelo).c_str(), Aspas(Utf8(d.Palavra)).c_str(),
                      std::string(CodigoEsperado(d.Esperado)).c_str(),
                      std::string(Codigo(d.Obtido.Resultado)).c_str());
@@ -904,7 +923,8 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& entrada, 
   if (umaEntrega) {
     std::string erro;
     arquivos = ArquivosDaEntrega(o.Entrega, erro);
-    if (!erro.empty()) semPrograma = VREN_TR("exercicio_cli", "O programa não pôde ser conferido: ") + erro + ".\n";
+    if (!erro.empty())
+      semPrograma = VREN_TR("exercicio_cli", "O programa não pôde ser conferido: ") + erro + ".\n";
   }
 
   // Several files at once, the threads shared among them (a check alone
@@ -995,7 +1015,8 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& entrada, 
         std::string linha;
         if (g.Json) {
           EscreveJson(linha, ex, r);
-          if (amostra && r.Ok()) linha.insert(linha.size() - 2, ",\"amostra_usada\":" + JsonAmostra(*amostra));
+          if (amostra && r.Ok())
+            linha.insert(linha.size() - 2, ",\"amostra_usada\":" + JsonAmostra(*amostra));
         } else {
           EscreveTsv(linha, ex, r);
         }
@@ -1022,11 +1043,11 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& entrada, 
   const TAmostra* a = amostra ? &*amostra : nullptr;
   if (!o.Gradescope.empty()) {
     const std::string caminho = (std::filesystem::path(o.Gradescope) / "results.json").string();
-    const double segundos =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    gravou &= GravaResultado(caminho, umaEntrega ? GradescopeEntrega(o, ex, resultados.empty() ? nullptr : &resultados[0],
-                                                                     semPrograma, a, segundos)
-                                                 : GradescopeTurma(ex, resultados, a));
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    gravou &= GravaResultado(
+        caminho, umaEntrega ? GradescopeEntrega(o, ex, resultados.empty() ? nullptr : &resultados[0],
+                                                semPrograma, a, segundos)
+                            : GradescopeTurma(ex, resultados, a));
   }
   if (!o.Csv.empty()) gravou &= GravaResultado(o.Csv, Planilha(o, resultados));
   if (o.Resumo || !o.ResumoSvg.empty()) {
@@ -1099,7 +1120,8 @@ int Autograder(const TOpcoesExercicio& o, const std::vector<std::string>& arquiv
     if (nome.ends_with(".deb")) {
       temPacote = true;
       zip.push_back({nome, std::move(b), 0644});
-    } else if (b.starts_with("\x7F" "ELF")) {
+    } else if (b.starts_with("\x7F"
+                             "ELF")) {
       temPrograma = true;
       zip.push_back({"vren-run", std::move(b), 0755});
     } else {
@@ -1136,7 +1158,8 @@ VREN_RUN="$RAIZ/source/vren-run"
 mkdir -p "$RAIZ/results"
 rm -f "$RAIZ/results/results.json"
 "$VREN_RUN" --grade "$RAIZ/source/exercicio.vrnx")") +
-                              opcoes + R"sh( --submission "$RAIZ/submission" --gradescope "$RAIZ/results" >/dev/null
+                              opcoes +
+                              R"sh( --submission "$RAIZ/submission" --gradescope "$RAIZ/results" >/dev/null
 status=$?
 if [ ! -s "$RAIZ/results/results.json" ]; then
   printf '{"score":0,"output":"vren-run could not grade the submission (exit status %s)","tests":[]}\n' "$status" >"$RAIZ/results/results.json"
@@ -1146,8 +1169,8 @@ exit 0
   zip.push_back({"setup.sh", setup, 0755});
   zip.push_back({"run_autograder", executa, 0755});
   if (!GravaResultado(o.Saida, Zip(zip))) return SaidaGravacao;
-  std::printf(VREN_TR("exercicio_cli", "%s: autograder do Gradescope com %zu arquivos (%s)\n"), o.Saida.c_str(),
-              zip.size(),
+  std::printf(VREN_TR("exercicio_cli", "%s: autograder do Gradescope com %zu arquivos (%s)\n"),
+              o.Saida.c_str(), zip.size(),
               temPrograma ? VREN_TR("exercicio_cli", "com o vren-run dado")
               : temPacote ? VREN_TR("exercicio_cli", "com o pacote dado")
                           : VREN_TR("exercicio_cli", "o setup.sh instala o pacote vren"));
@@ -1285,9 +1308,8 @@ int LeOpcaoExercicio(int argc, char** argv, int& i, TOpcoesExercicio& o, std::st
   struct {
     const char* nome;
     std::string* destino;
-  } const textos[] = {{"--statement", &o.Enunciado}, {"--output", &o.Saida},
-                      {"--extra", &o.Extras},        {"--gradescope", &o.Gradescope},
-                      {"--csv", &o.Csv},             {"--model", &o.Modelo},
+  } const textos[] = {{"--statement", &o.Enunciado},   {"--output", &o.Saida},      {"--extra", &o.Extras},
+                      {"--gradescope", &o.Gradescope}, {"--csv", &o.Csv},           {"--model", &o.Modelo},
                       {"--summary-svg", &o.ResumoSvg}, {"--submission", &o.Entrega}};
   for (const auto& t : textos) {
     if (e(t.nome)) return valor(t.nome, *t.destino) ? 1 : -1;
@@ -1385,7 +1407,8 @@ int LeOpcaoExercicio(int argc, char** argv, int& i, TOpcoesExercicio& o, std::st
     char* fim = nullptr;
     const double p = std::strtod(v.c_str(), &fim);
     if (fim == v.c_str() || *fim != '\0' || !(p > 0) || p > 1e6) {
-      erro = "'" + v + VREN_TR("exercicio_cli", "' não é uma pontuação válida (--points P, P de 0 a 1000000)");
+      erro =
+          "'" + v + VREN_TR("exercicio_cli", "' não é uma pontuação válida (--points P, P de 0 a 1000000)");
       return -1;
     }
     o.Pontos = p;

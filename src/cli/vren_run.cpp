@@ -772,15 +772,18 @@ int CarregaPrograma(const std::string& caminho, std::optional<TPrograma>& progra
     // An exercise given for a program: say so, rather than quote its bytes.
     char inicio[4] = {};
     const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    const bool exercicio = fd >= 0 && ::read(fd, inicio, 4) == 4 && PareceExercicio(std::string_view(inicio, 4));
+    const bool exercicio =
+        fd >= 0 && ::read(fd, inicio, 4) == 4 && PareceExercicio(std::string_view(inicio, 4));
     if (fd >= 0) ::close(fd);
     if (exercicio) {
-      std::fprintf(stderr,
-                   VREN_TR("vren_run", "vren-run: %s: o arquivo é um exercício (.vrnx), não um programa (.vrn)\n"),
-                   TextoSeguro(caminho).c_str());
+      std::fprintf(
+          stderr,
+          VREN_TR("vren_run", "vren-run: %s: o arquivo é um exercício (.vrnx), não um programa (.vrn)\n"),
+          TextoSeguro(caminho).c_str());
       return SaidaArquivo;
     }
-    std::fprintf(stderr, "vren-run: %s: %s\n", TextoSeguro(caminho).c_str(), TextoSeguro(leitura.Erro).c_str());
+    std::fprintf(stderr, "vren-run: %s: %s\n", TextoSeguro(caminho).c_str(),
+                 TextoSeguro(leitura.Erro).c_str());
     return SaidaArquivo;
   }
   const TVerificacao v = Verifica(*leitura.Programa);

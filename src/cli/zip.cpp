@@ -48,7 +48,7 @@ std::string Zip(const std::vector<TArquivoZip>& arquivos) {
     const auto local = static_cast<std::uint32_t>(zip.size());
     // The local header.
     U32(zip, 0x04034b50);
-    U16(zip, 20);  // version needed: deflate
+    U16(zip, 20);      // version needed: deflate
     U16(zip, 0x0800);  // the name is UTF-8
     U16(zip, 8);
     U32(zip, DataDos);

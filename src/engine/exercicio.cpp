@@ -206,8 +206,9 @@ std::string ErroLimitesExercicio(const TExercicio& e) {
   if (e.Palavras() > MaxTrabalhoExercicio / e.LimitePassos)
     return VREN_TR("exercicio", "conferir um programa pode custar ") + std::to_string(e.Palavras()) +
            VREN_TR("exercicio", " palavras × ") + std::to_string(e.LimitePassos) +
-           VREN_TR("exercicio", " passos, mais que o limite de 2^40 rótulos executados; use um comprimento "
-                                "ou um limite de passos menor");
+           VREN_TR("exercicio",
+                   " passos, mais que o limite de 2^40 rótulos executados; use um comprimento "
+                   "ou um limite de passos menor");
   return {};
 }
 
@@ -951,13 +952,13 @@ TConferencia ConfereExercicio(const TExercicio& ex, const TProgramaCompilado& pr
                              if (e == EsperadoFora) return true;
                              // Of X, only as much as the comparison needs.
                              const std::string_view xe = xEsperado(i);
-                             const TExecucaoPalavra r = ExecutaPalavra(p, palavra(i), opcoesDe(i), opcoes.Parar,
-                                                                       comX ? xe.size() + 1 : 0);
+                             const TExecucaoPalavra r = ExecutaPalavra(
+                                 p, palavra(i), opcoesDe(i), opcoes.Parar, comX ? xe.size() + 1 : 0);
                              if (r.Interrompida) return false;
-                             veredito[i] = Concorda(ex.Criterio, e, xe, r.Resultado, r.X, r.TamanhoX)
-                                               ? VereditoConcorda
-                                               : static_cast<std::uint8_t>(
-                                                     TipoDiferenca(ex.Criterio, e, r.Resultado));
+                             veredito[i] =
+                                 Concorda(ex.Criterio, e, xe, r.Resultado, r.X, r.TamanhoX)
+                                     ? VereditoConcorda
+                                     : static_cast<std::uint8_t>(TipoDiferenca(ex.Criterio, e, r.Resultado));
                              return true;
                            });
   if (!ok) {
@@ -982,8 +983,8 @@ TConferencia ConfereExercicio(const TExercicio& ex, const TProgramaCompilado& pr
     const std::uint8_t v = veredito[i];
     if (v == VereditoFora) continue;
     const bool amostra = daAmostra(i);
-    TNotaComprimento& l = linha(amostra ? tabelaAmostra : tabela,
-                                i < n ? comprimento : longas[i - n].Palavra->Palavra.size());
+    TNotaComprimento& l =
+        linha(amostra ? tabelaAmostra : tabela, i < n ? comprimento : longas[i - n].Palavra->Palavra.size());
     ++l.Palavras;
     ++c.Palavras;
     if (amostra) ++c.PalavrasAmostra;
@@ -1166,7 +1167,8 @@ TCriacaoAmostra CriaAmostra(const TPrograma& modelo, const TExercicio& ex, const
   if (maximo < minimo || maximo > MaxComprimentoAmostra) {
     c.Erro = VREN_TR("exercicio", "o comprimento máximo da amostra (") + std::to_string(maximo) +
              VREN_TR("exercicio", ") precisa ir de ") + std::to_string(minimo) +
-             VREN_TR("exercicio", " (um a mais que o do exercício) a ") + std::to_string(MaxComprimentoAmostra);
+             VREN_TR("exercicio", " (um a mais que o do exercício) a ") +
+             std::to_string(MaxComprimentoAmostra);
     return c;
   }
   if (opcoes.Quantas > MaxPalavrasAmostra) {
@@ -1185,12 +1187,12 @@ TCriacaoAmostra CriaAmostra(const TPrograma& modelo, const TExercicio& ex, const
   std::vector<TExecucaoPalavra> rodadas(candidatas.size());
   const TProgramaCompilado compilado(modelo);
   const TOpcoesExecucao execucao{opcoes.LimitePassosModelo, true, opcoes.LimiteMemoria};
-  const bool ok = Paralelo(candidatas.size(), ThreadsDoLote(opcoes.Threads), compilado, opcoes.Parar, {},
-                           [&](const TProgramaCompilado& p, std::uint64_t i) {
-                             rodadas[i] = ExecutaPalavra(p, candidatas[i], execucao, opcoes.Parar,
-                                                         comX ? SIZE_MAX : 0);
-                             return !rodadas[i].Interrompida;
-                           });
+  const bool ok =
+      Paralelo(candidatas.size(), ThreadsDoLote(opcoes.Threads), compilado, opcoes.Parar, {},
+               [&](const TProgramaCompilado& p, std::uint64_t i) {
+                 rodadas[i] = ExecutaPalavra(p, candidatas[i], execucao, opcoes.Parar, comX ? SIZE_MAX : 0);
+                 return !rodadas[i].Interrompida;
+               });
   if (!ok) {
     c.Interrompida = true;
     return c;
@@ -1272,8 +1274,7 @@ std::string PalavraLegivel(std::string_view palavra) {
 
 std::string XLegivel(std::string_view x, std::uint64_t tamanho) {
   std::string s = Aspas(cp1252::ParaUtf8(x));
-  if (tamanho > x.size())
-    s += "... (" + std::to_string(tamanho) + VREN_TR("exercicio", " símbolos)");
+  if (tamanho > x.size()) s += "... (" + std::to_string(tamanho) + VREN_TR("exercicio", " símbolos)");
   return s;
 }
 
@@ -1309,7 +1310,8 @@ std::string Porcao(const std::vector<TNotaComprimento>& tabela) {
 std::string TextoRetorno(const TExercicio& ex, const TConferencia& conferencia, TNivelRetorno nivel,
                          const TPrograma* programa) {
   const TConferencia c = ParaAluno(conferencia, nivel);
-  const std::string nota = VREN_TR("exercicio", "Nota: ") + NotaTexto(c.Nota()) + VREN_TR("exercicio", " de 100");
+  const std::string nota =
+      VREN_TR("exercicio", "Nota: ") + NotaTexto(c.Nota()) + VREN_TR("exercicio", " de 100");
   std::string s;
   if (c.Correto()) {
     s = VREN_TR("exercicio", "Correto: as ") + std::to_string(c.Palavras - c.PalavrasAmostra) +
@@ -1324,8 +1326,8 @@ std::string TextoRetorno(const TExercicio& ex, const TConferencia& conferencia, 
     return s + ".\n" + nota + ".\n";
   }
   if (nivel == TNivelRetorno::Nota || !c.Primeira) {
-    return nota + " (" + std::to_string(c.Concordam) + VREN_TR("exercicio", " de ") + std::to_string(c.Palavras) +
-           VREN_TR("exercicio", " palavras conferem).\n");
+    return nota + " (" + std::to_string(c.Concordam) + VREN_TR("exercicio", " de ") +
+           std::to_string(c.Palavras) + VREN_TR("exercicio", " palavras conferem).\n");
   }
   const TPrimeiraDiferenca& d = *c.Primeira;
   s = VREN_TR("exercicio", "A menor palavra em que o programa difere: ") + PalavraLegivel(d.Palavra);
@@ -1356,8 +1358,10 @@ std::string TextoRetorno(const TExercicio& ex, const TConferencia& conferencia, 
   }
   // The shortest word of each other kind (the first is told above).
   for (const TPrimeiraDiferenca& x : c.Contraexemplos)
-    if (x.Indice != d.Indice) s += FraseContraexemplo(x.Tipo) + PalavraLegivel(x.Palavra) + " (" + descreve(x) + ").\n";
-  s += nota + VREN_TR("exercicio", " (a média, entre os comprimentos, da parte das palavras que conferem): ") +
+    if (x.Indice != d.Indice)
+      s += FraseContraexemplo(x.Tipo) + PalavraLegivel(x.Palavra) + " (" + descreve(x) + ").\n";
+  s += nota +
+       VREN_TR("exercicio", " (a média, entre os comprimentos, da parte das palavras que conferem): ") +
        Porcao(c.PorComprimento);
   if (!c.PorComprimentoAmostra.empty())
     s += VREN_TR("exercicio", "; na amostra, ") + Porcao(c.PorComprimentoAmostra);

@@ -279,9 +279,9 @@ struct TAmostra {
   // on these words (at least the exercise's own limit).
   std::uint64_t LimitePassos = 0;
   std::uint64_t Semente = 0;
-  std::uint64_t Pedidas = 0;  // words asked for
+  std::uint64_t Pedidas = 0;        // words asked for
   unsigned Minimo = 0, Maximo = 0;  // their lengths
-  std::uint64_t Fora = 0;  // drawn, but the model did not halt on them
+  std::uint64_t Fora = 0;           // drawn, but the model did not halt on them
 };
 
 // `quantas` words over `alfabeto` with lengths from `minimo` to `maximo`,
@@ -315,7 +315,8 @@ struct TCriacaoAmostra {
 // as many of each ending of the model as it can, in turn, up to the number
 // asked for: so that a sample of a language with few long words in it still
 // holds many of them.
-TCriacaoAmostra CriaAmostra(const TPrograma& modelo, const TExercicio& exercicio, const TOpcoesAmostra& opcoes);
+TCriacaoAmostra CriaAmostra(const TPrograma& modelo, const TExercicio& exercicio,
+                            const TOpcoesAmostra& opcoes);
 
 struct TOpcoesConferencia {
   unsigned Threads = 0;

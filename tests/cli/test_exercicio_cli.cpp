@@ -227,7 +227,6 @@ TEST_F(Exercicio, ExercicioDanificadoSaiComDois) {
   EXPECT_NE(r.Erro.find("o arquivo está cortado"), std::string::npos) << r.Erro;
 }
 
-
 // ---------------------------------------------------------------------------
 // The faults a class's files brought out, one fixture each
 
@@ -240,7 +239,8 @@ void GravaPrograma(const std::string& caminho, const vren::TPrograma& p) {
 // longer palindrome.
 std::string TabelaPalindromos(const std::string& caminho) {
   vren::teste::Construtor c;
-  std::vector<std::string> extras = Linhas(Le(std::string(VREN_DADOS) + "/exercicios/extras/07-palindromos.txt"));
+  std::vector<std::string> extras =
+      Linhas(Le(std::string(VREN_DADOS) + "/exercicios/extras/07-palindromos.txt"));
   vren::teste::Tabela(c, "ab", 12, vren::teste::Palindromo, extras);
   GravaPrograma(caminho, c.p);
   return caminho;
@@ -276,23 +276,27 @@ TEST_F(Exercicio, UmaTabelaDasPalavrasNaoPassaComOModelo) {
 
 TEST_F(Exercicio, OLimiteDeRotulosDaZeroComOMotivo) {
   const std::string tabela = TabelaPalindromos(Em("tabela.vrn"));
-  const TSaida m = VrenRun("--make-exercise " + kModelos + "07-palindromos.vrn --max-length 12 --max-labels 100" +
-                           " --statement " + Em("enunciado.txt") + " --output " + Em("p.vrnx"));
+  const TSaida m =
+      VrenRun("--make-exercise " + kModelos + "07-palindromos.vrn --max-length 12 --max-labels 100" +
+              " --statement " + Em("enunciado.txt") + " --output " + Em("p.vrnx"));
   ASSERT_EQ(m.Status, 0) << m.Erro;
   EXPECT_NE(m.Saida.find("limite de rótulos: 100"), std::string::npos) << m.Saida;
-  const TSaida r = VrenRun("--grade --json " + Em("p.vrnx") + " " + tabela + " " + kModelos + "07-palindromos.vrn");
+  const TSaida r =
+      VrenRun("--grade --json " + Em("p.vrnx") + " " + tabela + " " + kModelos + "07-palindromos.vrn");
   EXPECT_EQ(r.Status, 1);
   const auto l = Linhas(r.Saida);
   ASSERT_EQ(l.size(), 2u);
   EXPECT_NE(l[0].find("\"situacao\":\"ERRO\",\"nota\":0.0"), std::string::npos) << l[0];
-  EXPECT_NE(l[0].find("o programa tem 8208 rótulos, e o exercício permite no máximo 100"), std::string::npos) << l[0];
+  EXPECT_NE(l[0].find("o programa tem 8208 rótulos, e o exercício permite no máximo 100"), std::string::npos)
+      << l[0];
   EXPECT_NE(l[1].find("\"situacao\":\"CORRETO\""), std::string::npos) << l[1];
 }
 
 TEST_F(Exercicio, UmExercicioSemPalavrasERecusado) {
   // cresce.vrn never halts: every word would be left out.
-  const TSaida r = VrenRun("--make-exercise " + kVrn + "cresce.vrn --max-length 3 --max-steps 100 --statement " +
-                           Em("enunciado.txt") + " --output " + Em("vazio.vrnx"));
+  const TSaida r =
+      VrenRun("--make-exercise " + kVrn + "cresce.vrn --max-length 3 --max-steps 100 --statement " +
+              Em("enunciado.txt") + " --output " + Em("vazio.vrnx"));
   EXPECT_EQ(r.Status, 2);
   EXPECT_NE(r.Erro.find("não tem nenhuma palavra para conferir"), std::string::npos) << r.Erro;
   EXPECT_NE(r.Erro.find("4 palavras deixadas de fora"), std::string::npos) << r.Erro;
@@ -336,8 +340,8 @@ TEST_F(Exercicio, PlanilhaNaoDeixaUmNomeVirarFormula) {
 
 TEST_F(Exercicio, PastasDeResultadoSaoCriadasEUmaFalhaTemSeuCodigo) {
   const std::string ex = kExercicios + "01-par-de-as.vrnx";
-  const TSaida r = VrenRun("--grade " + ex + " " + kVrn + "paridade.vrn --gradescope " + Em("a/b") + " --csv " +
-                           Em("c/d/t.csv") + " --summary-svg " + Em("e/r.svg"));
+  const TSaida r = VrenRun("--grade " + ex + " " + kVrn + "paridade.vrn --gradescope " + Em("a/b") +
+                           " --csv " + Em("c/d/t.csv") + " --summary-svg " + Em("e/r.svg"));
   EXPECT_EQ(r.Status, 0) << r.Erro;
   EXPECT_TRUE(fs::exists(pasta_ / "a" / "b" / "results.json"));
   EXPECT_TRUE(fs::exists(pasta_ / "c" / "d" / "t.csv"));
@@ -369,12 +373,13 @@ TEST_F(Exercicio, RetornoEmPalavrasDoAlunoNasDuasLinguas) {
   const std::string ex = kExercicios + "01-par-de-as.vrnx";
   // laco.vrn proves an endless loop on "a".
   for (const char* lingua : {"pt", "en"}) {
-    const TSaida r = VrenRun(std::string("--lang ") + lingua + " --grade " + ex + " " + kVrn + "laco.vrn " + kVrn +
-                             "paridade.vrn --gradescope " + pasta_.string());
+    const TSaida r = VrenRun(std::string("--lang ") + lingua + " --grade " + ex + " " + kVrn + "laco.vrn " +
+                             kVrn + "paridade.vrn --gradescope " + pasta_.string());
     EXPECT_EQ(r.Status, 1) << r.Erro;
     const std::string gs = Le(pasta_ / "results.json");
     const bool pt = std::string(lingua) == "pt";
-    EXPECT_NE(gs.find(pt ? "o programa: laço infinito" : "the program: infinite loop"), std::string::npos) << gs;
+    EXPECT_NE(gs.find(pt ? "o programa: laço infinito" : "the program: infinite loop"), std::string::npos)
+        << gs;
     EXPECT_NE(gs.find(pt ? "Esperado: rejeitada" : "Expected: rejected"), std::string::npos) << gs;
     EXPECT_EQ(gs.find("LACO"), std::string::npos) << gs;
     EXPECT_EQ(gs.find("REJEITADA"), std::string::npos) << gs;
@@ -388,8 +393,9 @@ TEST_F(Exercicio, RetornoEmPalavrasDoAlunoNasDuasLinguas) {
 bool TemPython() { return Shell("python3 -c 'import csv, json, zipfile'").Status == 0; }
 
 TEST_F(Exercicio, NivelDeRetornoGuardadoOProfessorVeTudo) {
-  const TSaida m = VrenRun("--make-exercise " + kModelos + "01-par-de-as.vrn --max-length 6 --feedback palavra" +
-                           " --statement " + Em("enunciado.txt") + " --output " + Em("p.vrnx"));
+  const TSaida m =
+      VrenRun("--make-exercise " + kModelos + "01-par-de-as.vrn --max-length 6 --feedback palavra" +
+              " --statement " + Em("enunciado.txt") + " --output " + Em("p.vrnx"));
   ASSERT_EQ(m.Status, 0) << m.Erro;
   EXPECT_NE(m.Saida.find("retorno ao aluno: palavra"), std::string::npos) << m.Saida;
   // The teacher's grading tells everything.
@@ -415,7 +421,10 @@ TEST_F(Exercicio, PlanilhaDoExcelLidaPeloModuloCsv) {
                            "paridade.vrn '" + Em("par; \"aspas\".vrn") + "'");
   ASSERT_EQ(r.Status, 1) << r.Erro;
   const std::string bytes = Le(Em("t.csv"));
-  EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF" "arquivo;nota;", 0), 0u);
+  EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF"
+                        "arquivo;nota;",
+                        0),
+            0u);
   EXPECT_NE(bytes.find("\r\n"), std::string::npos);
   std::ofstream(Em("le.py")) << "import csv, sys\n"
                                 "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
@@ -453,15 +462,19 @@ TEST_F(Exercicio, ResumoDaTurma) {
   const TSaida j = VrenRun("--grade --json --summary " + args);
   const auto l = Linhas(j.Saida);
   ASSERT_EQ(l.size(), 7u);
-  EXPECT_EQ(l[6].rfind("{\"resumo\":{\"entregas\":6,\"conferidas\":4,\"corretas\":1,\"nao_conferidas\":2", 0), 0u)
+  EXPECT_EQ(l[6].rfind("{\"resumo\":{\"entregas\":6,\"conferidas\":4,\"corretas\":1,\"nao_conferidas\":2", 0),
+            0u)
       << l[6];
   if (TemPython()) {
     std::ofstream(Em("j.jsonl")) << j.Saida;
-    EXPECT_EQ(Shell("python3 -c 'import json,sys; [json.loads(x) for x in open(sys.argv[1])]' " + Em("j.jsonl")).Status,
-              0);
-    EXPECT_EQ(Shell("python3 -c 'import xml.dom.minidom,sys; xml.dom.minidom.parse(sys.argv[1])' " + Em("r.svg"))
-                  .Status,
-              0);
+    EXPECT_EQ(
+        Shell("python3 -c 'import json,sys; [json.loads(x) for x in open(sys.argv[1])]' " + Em("j.jsonl"))
+            .Status,
+        0);
+    EXPECT_EQ(
+        Shell("python3 -c 'import xml.dom.minidom,sys; xml.dom.minidom.parse(sys.argv[1])' " + Em("r.svg"))
+            .Status,
+        0);
   }
 }
 
@@ -475,16 +488,18 @@ TEST_F(Exercicio, AutograderDoGradescopeNumaPastaDeMentira) {
                            " --points 10 --visibility after_published --output " + Em("zip/autograder.zip"));
   ASSERT_EQ(z.Status, 0) << z.Erro;
   const fs::path raiz = pasta_ / "autograder";
-  std::ofstream(Em("abre.py")) << "import os, sys, zipfile\n"
-                                  "with zipfile.ZipFile(sys.argv[1]) as z:\n"
-                                  "    for i in z.infolist():\n"
-                                  "        z.extract(i, sys.argv[2])\n"
-                                  "        os.chmod(os.path.join(sys.argv[2], i.filename), i.external_attr >> 16)\n"
-                                  "        print(i.filename, oct(i.external_attr >> 16))\n";
-  const TSaida a = Shell("python3 " + Em("abre.py") + " " + Em("zip/autograder.zip") + " " + (raiz / "source").string());
+  std::ofstream(Em("abre.py"))
+      << "import os, sys, zipfile\n"
+         "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+         "    for i in z.infolist():\n"
+         "        z.extract(i, sys.argv[2])\n"
+         "        os.chmod(os.path.join(sys.argv[2], i.filename), i.external_attr >> 16)\n"
+         "        print(i.filename, oct(i.external_attr >> 16))\n";
+  const TSaida a =
+      Shell("python3 " + Em("abre.py") + " " + Em("zip/autograder.zip") + " " + (raiz / "source").string());
   ASSERT_EQ(a.Status, 0) << a.Erro;
-  for (const char* f : {"setup.sh 0o100755", "run_autograder 0o100755", "exercicio.vrnx 0o100644",
-                        "modelo.vrn 0o100644"})
+  for (const char* f :
+       {"setup.sh 0o100755", "run_autograder 0o100755", "exercicio.vrnx 0o100644", "modelo.vrn 0o100644"})
     EXPECT_NE(a.Saida.find(f), std::string::npos) << a.Saida;
 
   std::ofstream(Em("confere.py")) << R"(import json, sys
@@ -520,15 +535,20 @@ print(r["output"])
     fs::remove_all(raiz / "results");
     fs::create_directories(raiz / "submission" / "pasta");
     for (std::size_t i = 0; i < c.Arquivos.size(); ++i)
-      fs::copy_file(c.Arquivos[i], raiz / "submission" / (i ? "pasta" : "") / fs::path(c.Arquivos[i]).filename());
-    const TSaida s = Shell("AUTOGRADER_ROOT=" + raiz.string() + " PATH=" + fs::path(VREN_RUN).parent_path().string() +
-                           ":$PATH sh " + (raiz / "source" / "run_autograder").string());
+      fs::copy_file(c.Arquivos[i],
+                    raiz / "submission" / (i ? "pasta" : "") / fs::path(c.Arquivos[i]).filename());
+    const TSaida s =
+        Shell("AUTOGRADER_ROOT=" + raiz.string() + " PATH=" + fs::path(VREN_RUN).parent_path().string() +
+              ":$PATH sh " + (raiz / "source" / "run_autograder").string());
     EXPECT_EQ(s.Status, 0) << s.Erro;
-    const TSaida v = Shell("python3 " + Em("confere.py") + " " + (raiz / "results" / "results.json").string());
+    const TSaida v =
+        Shell("python3 " + Em("confere.py") + " " + (raiz / "results" / "results.json").string());
     ASSERT_EQ(v.Status, 0) << v.Erro << Le(raiz / "results" / "results.json");
     const auto l = Linhas(v.Saida);
     ASSERT_FALSE(l.empty());
-    if (!c.Linha1.empty()) EXPECT_EQ(l[0], c.Linha1) << v.Saida;
+    if (!c.Linha1.empty()) {
+      EXPECT_EQ(l[0], c.Linha1) << v.Saida;
+    }
     EXPECT_NE(v.Saida.find(c.NoRetorno), std::string::npos) << v.Saida;
   }
 }
@@ -542,13 +562,16 @@ TEST_F(Exercicio, AutograderComOProgramaDentro) {
   ASSERT_EQ(z.Status, 0) << z.Erro;
   EXPECT_NE(z.Saida.find("com o vren-run dado"), std::string::npos) << z.Saida;
   const fs::path raiz = pasta_ / "raiz";
-  std::ofstream(Em("abre.py")) << "import os, sys, zipfile\n"
-                                  "with zipfile.ZipFile(sys.argv[1]) as z:\n"
-                                  "    for i in z.infolist():\n"
-                                  "        z.extract(i, sys.argv[2])\n"
-                                  "        os.chmod(os.path.join(sys.argv[2], i.filename), i.external_attr >> 16)\n";
-  ASSERT_EQ(Shell("python3 " + Em("abre.py") + " " + Em("a.zip") + " " + (raiz / "source").string()).Status, 0);
-  EXPECT_EQ(Shell("AUTOGRADER_ROOT=" + raiz.string() + " sh " + (raiz / "source" / "setup.sh").string()).Status, 0);
+  std::ofstream(Em("abre.py"))
+      << "import os, sys, zipfile\n"
+         "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+         "    for i in z.infolist():\n"
+         "        z.extract(i, sys.argv[2])\n"
+         "        os.chmod(os.path.join(sys.argv[2], i.filename), i.external_attr >> 16)\n";
+  ASSERT_EQ(Shell("python3 " + Em("abre.py") + " " + Em("a.zip") + " " + (raiz / "source").string()).Status,
+            0);
+  EXPECT_EQ(
+      Shell("AUTOGRADER_ROOT=" + raiz.string() + " sh " + (raiz / "source" / "setup.sh").string()).Status, 0);
   fs::create_directories(raiz / "submission");
   fs::copy_file(kVrn + "paridade.vrn", raiz / "submission" / "paridade.vrn");
   const TSaida s = Shell("AUTOGRADER_ROOT=" + raiz.string() + " PATH=/usr/bin:/bin sh " +
@@ -557,8 +580,8 @@ TEST_F(Exercicio, AutograderComOProgramaDentro) {
   const std::string r = Le(raiz / "results" / "results.json");
   EXPECT_EQ(r.rfind("{\"score\":100,", 0), 0u) << r;
   // Something that is neither a program nor a package is refused.
-  const TSaida ruim = VrenRun("--gradescope-autograder " + kExercicios + "01-par-de-as.vrnx --bundle " + kVrn +
-                              "par.vrn --output " + Em("b.zip"));
+  const TSaida ruim = VrenRun("--gradescope-autograder " + kExercicios + "01-par-de-as.vrnx --bundle " +
+                              kVrn + "par.vrn --output " + Em("b.zip"));
   EXPECT_EQ(ruim.Status, 64);
   EXPECT_FALSE(fs::exists(Em("b.zip")));
 }

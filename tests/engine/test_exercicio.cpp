@@ -426,8 +426,8 @@ TEST(Contraexemplos, OPrimeiroDeCadaTipoNaOrdemDeCompara) {
       Construtor ref, prog;
       AleatorioAbc(ref, semente, -1);
       AleatorioAbc(prog, semente, static_cast<int>(semente % 13));
-      ref.p.Alfabeto = prog.p.Alfabeto = {std::string(1, ordem[0]), std::string(1, ordem[1]),
-                                          std::string(1, ordem[2])};
+      ref.p.Alfabeto =
+          prog.p.Alfabeto = {std::string(1, ordem[0]), std::string(1, ordem[1]), std::string(1, ordem[2])};
       for (TCriterio k : {TCriterio::Aceitacao, TCriterio::Resultado}) {
         const TExercicio e = Cria(ref.p, 5, k, {}, kLimite);
         if (e.Fora() != 0) continue;
@@ -525,7 +525,8 @@ TExercicio Embutido(const std::string& nome, TPrograma& modelo) {
   TLeitura m = LeArquivoFluxograma((raiz / "exercicios" / "modelos" / (nome + ".vrn")).string());
   EXPECT_TRUE(m.Ok()) << m.Erro;
   modelo = std::move(*m.Programa);
-  TLeituraExercicio e = LeArquivoExercicio((std::filesystem::path(VREN_EXERCICIOS) / (nome + ".vrnx")).string());
+  TLeituraExercicio e =
+      LeArquivoExercicio((std::filesystem::path(VREN_EXERCICIOS) / (nome + ".vrnx")).string());
   EXPECT_TRUE(e.Ok()) << e.Erro;
   return std::move(*e.Exercicio);
 }
@@ -565,7 +566,8 @@ TEST(Amostra, UmaTabelaDoExercicioNaoPassa) {
   // paths hold.
   EXPECT_GE(c.ConcordamAmostra, 1000u - aceitas);
   EXPECT_LT(c.ConcordamAmostra, 1000u - aceitas + 10);
-  EXPECT_EQ(c.Palavras - c.PalavrasAmostra, c.Concordam - c.ConcordamAmostra);  // the exercise's words all agree
+  EXPECT_EQ(c.Palavras - c.PalavrasAmostra,
+            c.Concordam - c.ConcordamAmostra);  // the exercise's words all agree
   ASSERT_TRUE(c.Primeira);
   EXPECT_TRUE(c.Primeira->DaAmostra);
   EXPECT_EQ(c.Primeira->Tipo, TTipoDiferenca::RejeitaIndevidamente);
@@ -596,17 +598,20 @@ TEST(ArquivoExercicio, LimitesRecusadosAoFazerEAoLer) {
     std::string Trecho;
   };
   const TCaso casos[] = {
-      {"nenhuma palavra", [](TExercicio& x) { std::fill(x.Esperados.begin(), x.Esperados.end(), EsperadoFora); },
+      {"nenhuma palavra",
+       [](TExercicio& x) { std::fill(x.Esperados.begin(), x.Esperados.end(), EsperadoFora); },
        "não tem nenhuma palavra para conferir"},
       {"sem limite de passos", [](TExercicio& x) { x.LimitePassos = 0; }, "precisa ir de 1 a 4294967296"},
-      {"limite grande demais", [](TExercicio& x) { x.LimitePassos = MaxPassosExercicio + 1; }, "precisa ir de 1 a"},
+      {"limite grande demais", [](TExercicio& x) { x.LimitePassos = MaxPassosExercicio + 1; },
+       "precisa ir de 1 a"},
       {"trabalho demais", [](TExercicio& x) { x.LimitePassos = MaxPassosExercicio; },
        "mais que o limite de 2^40 rótulos executados"},
   };
   for (const TCaso& c : casos) {
     TExercicio x = bom;
     c.Estraga(x);
-    EXPECT_NE(ErroLimitesExercicio(x).find(c.Trecho), std::string::npos) << c.Nome << ": " << ErroLimitesExercicio(x);
+    EXPECT_NE(ErroLimitesExercicio(x).find(c.Trecho), std::string::npos)
+        << c.Nome << ": " << ErroLimitesExercicio(x);
     const TLeituraExercicio l = LeExercicio(GravaExercicio(x));
     EXPECT_FALSE(l.Ok()) << c.Nome;
     EXPECT_NE(l.Erro.find(c.Trecho), std::string::npos) << c.Nome << ": " << l.Erro;
@@ -701,8 +706,9 @@ TEST(Retorno, CadaNivelMostraSoOQueDeve) {
   std::swap(impar.p.ListaRotulos[impar.p.ListaRotulos.size() - 1]->Texto,
             impar.p.ListaRotulos[impar.p.ListaRotulos.size() - 2]->Texto);
   const std::string dois = TextoRetorno(e, Confere(e, impar.p), TNivelRetorno::Completo);
-  EXPECT_NE(dois.find("A menor palavra em que o programa difere: ε (a palavra vazia) (rejeitada indevidamente)."),
-            std::string::npos)
+  EXPECT_NE(
+      dois.find("A menor palavra em que o programa difere: ε (a palavra vazia) (rejeitada indevidamente)."),
+      std::string::npos)
       << dois;
   EXPECT_NE(dois.find("A menor palavra aceita indevidamente: \"a\" (esperado: rejeitada; o programa: aceita, "
                       "após 3 passos)."),
@@ -726,9 +732,9 @@ TEST(Retorno, NomesQueOAlunoLeNasDuasLinguas) {
                                     NomeLegivelTipoDiferenca(TTipoDiferenca::RejeitaIndevidamente)};
   };
   const std::vector<std::string> pt{"laço infinito", "rejeitada por indefinição", "rejeitada", "aceitação",
-                                    "X final", "rejeitada indevidamente"};
+                                    "X final",       "rejeitada indevidamente"};
   const std::vector<std::string> en{"infinite loop", "rejected by undefinedness", "rejected", "acceptance",
-                                    "final X", "wrongly rejected"};
+                                    "final X",       "wrongly rejected"};
   EXPECT_EQ(nomes(), pt);
   DefineIdioma(TIdioma::Ingles);
   const std::vector<std::string> ingles = nomes();
@@ -744,10 +750,10 @@ TEST(Retorno, BytesQueNaoSaoTextoNuncaSaemCrus) {
     std::string Entrada, Json, Tsv;
   } const casos[] = {
       {"a\xE9.vrn", "\"a\\\\xE9.vrn\"", "a\\xE9.vrn"},
-      {"\xC3\xA9", "\"\xC3\xA9\"", "\xC3\xA9"},              // é in UTF-8 stays
-      {"\xC3", "\"\\\\xC3\"", "\\xC3"},                      // a cut sequence
+      {"\xC3\xA9", "\"\xC3\xA9\"", "\xC3\xA9"},                          // é in UTF-8 stays
+      {"\xC3", "\"\\\\xC3\"", "\\xC3"},                                  // a cut sequence
       {"\xED\xA0\x80", "\"\\\\xED\\\\xA0\\\\x80\"", "\\xED\\xA0\\x80"},  // a surrogate
-      {"\xC0\xAF", "\"\\\\xC0\\\\xAF\"", "\\xC0\\xAF"},      // an overlong form
+      {"\xC0\xAF", "\"\\\\xC0\\\\xAF\"", "\\xC0\\xAF"},                  // an overlong form
       {"t\tb\\", "\"t\\tb\\\\\"", "t\\tb\\\\"},
   };
   for (const TCaso& c : casos) {
@@ -782,7 +788,9 @@ TEST(ExerciciosEmbutidos, OsExemplosDeCadaEnunciadoConferemComOModelo) {
     ASSERT_TRUE(m.Ok()) << nome;
     const TProgramaCompilado p(*m.Programa);
     auto palavra = [](std::string w) { return w == "a palavra vazia" ? std::string() : w; };
-    auto roda = [&](const std::string& w) { return ExecutaPalavra(p, w, TOpcoesExecucao{1'000'000, true, 0}); };
+    auto roda = [&](const std::string& w) {
+      return ExecutaPalavra(p, w, TOpcoesExecucao{1'000'000, true, 0});
+    };
     std::stringstream partes(linha);
     for (std::string parte; std::getline(partes, parte, ';');) {
       parte = std::regex_replace(parte, std::regex("^ +| +$"), "");
