@@ -33,6 +33,7 @@ fontes=(
   src/engine/correcao.cpp src/engine/lote.cpp src/engine/exercicio.cpp
   src/files/vrn.cpp src/files/substitui.cpp
   src/session/pilha.cpp src/session/comandos.cpp src/session/edicao.cpp src/session/texto.cpp src/session/exercicio.cpp
+  src/session/execucao.cpp src/session/pontos.cpp src/session/sessao.cpp
   src/figure/geometria.cpp src/figure/svg.cpp src/figure/tikz.cpp src/figure/texto_fig.cpp src/figure/vista.cpp
   web/src/bindings.cpp
 )

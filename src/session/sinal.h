@@ -23,11 +23,13 @@ namespace vren::sessao {
 class TLigacao {
  public:
   TLigacao() = default;
-  TLigacao(TLigacao&&) noexcept = default;
+  // A moved-from handle holds nothing: it must not end the connection it
+  // gave away (a moved-from std::function need not be empty).
+  TLigacao(TLigacao&& outra) noexcept : desliga_(std::exchange(outra.desliga_, nullptr)) {}
   TLigacao& operator=(TLigacao&& outra) noexcept {
     if (this != &outra) {
       Desliga();
-      desliga_ = std::move(outra.desliga_);
+      desliga_ = std::exchange(outra.desliga_, nullptr);
     }
     return *this;
   }

@@ -51,3 +51,20 @@ TEST(Sinal, AHandleOutlivingItsSignalIsHarmless) {
   l.Desliga();
   EXPECT_FALSE(l.Ligada());
 }
+
+TEST(Sinal, AConnectionSurvivesItsHandleBeingMovedAround) {
+  TSinal<> s;
+  int vezes = 0;
+  vren::sessao::TLigacoes todas;
+  for (int i = 0; i < 20; ++i) todas += s.Liga([&] { ++vezes; });  // the list grows and moves them
+  TLigacao a = s.Liga([&] { ++vezes; });
+  TLigacao b = std::move(a);
+  TLigacao c;
+  c = std::move(b);
+  s();
+  EXPECT_EQ(vezes, 21);
+  todas.Desliga();
+  c.Desliga();
+  s();
+  EXPECT_EQ(vezes, 21);
+}

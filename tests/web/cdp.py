@@ -103,7 +103,7 @@ class Navegador:
     TECLAS = {
         "Enter": (13, "\r"), "Tab": (9, ""), "Escape": (27, ""), "Delete": (46, ""),
         "ArrowLeft": (37, ""), "ArrowUp": (38, ""), "ArrowRight": (39, ""), "ArrowDown": (40, ""),
-        "=": (187, "="), "-": (189, "-"), "0": (48, "0"),
+        "=": (187, "="), "-": (189, "-"), "0": (48, "0"), "F9": (120, ""),
     }
     CODIGOS = {"=": "Equal", "-": "Minus", "0": "Digit0"}
 

@@ -91,11 +91,10 @@ class Pagina(unittest.TestCase):
         return self.js(f"""(() => {{
           const M = vren.M;
           M.defineX({J(palavra)});
-          M.prepara();
           let r = M.inicia(false, {LIMITE_PASSOS}, true, true);
           while (r === 'CONTINUA') r = M.continua(1e7);
           M.sincronizaTraco();
-          return {{resultado: r, passos: M.passosCorrida(), x: M.x(), traco: JSON.parse(M.traco())}};
+          return {{resultado: r, passos: M.passosCorrida(), x: M.x(), traco: JSON.parse(M.tracoCorrida())}};
         }})()""")
 
     def passo_a_passo(self, palavra, maximo=2000):
@@ -103,10 +102,11 @@ class Pagina(unittest.TestCase):
           const M = vren.M;
           M.defineX({J(palavra)});
           M.prepara();
-          M.limpaTraco();
           let p, n = 0;
           do {{ p = JSON.parse(M.passo()); n++; }} while (p.resultado === 'CONTINUA' && n < {maximo});
-          return {{resultado: p.resultado, passos: n, x: M.x()}};
+          const fim = {{resultado: p.resultado, passos: n, x: M.x()}};
+          M.sai();
+          return fim;
         }})()""")
 
     def test_differential_table_over_the_fixtures(self):
@@ -277,18 +277,30 @@ class Pagina(unittest.TestCase):
         self.clica_botao("#vBotao")
         self.assertFalse(self.js("document.getElementById('execucao').hidden"))
 
+    def amarelos(self):
+        return [i for i, cor in json.loads(self.js("vren.M.pintados()")) if cor == "ffff00"]
+
     def test_steps_back_animation_and_stop(self):
         self.entra_execucao(RAIZ / "docs/exemplos/par-de-as.vrn", "baab")
-        for _ in range(3):
+        # Entering the run: the start label in yellow, nothing to take back.
+        self.assertEqual(self.amarelos(), [0])
+        self.clica_botao('[aria-label="Voltar um Passo"]')
+        self.assertEqual(self.js("document.getElementById('status').textContent"), "Não há passo para voltar")
+        self.assertEqual((self.js("vren.M.x()"), self.amarelos()), ("baab", [0]))
+        # Each step: the label it executed in yellow (alone), X after it, and
+        # the text naming it. Label 1 counts an even number of a's, 2 odd.
+        esperado = [(1, "aab"), (1, "ab"), (2, "b")]
+        for executado, x in esperado:
             self.clica_botao('[aria-label="Realiza Computação Passo a Passo"]')
-        self.assertEqual(self.js("vren.M.x()"), "b")
+            self.assertEqual((self.amarelos(), self.js("vren.M.x()")), ([executado], x))
+            self.assertTrue(self.js("document.getElementById('textoExecucao').textContent").startswith(f"Executado: {executado + 1}."))
         self.assertEqual(self.js("JSON.parse(vren.M.traco())"), ["aab", "ab", "b"])
         self.clica_botao('[aria-label="Voltar um Passo"]')
         self.assertEqual(self.js("vren.M.x()"), "ab")
         self.assertEqual(self.js("JSON.parse(vren.M.traco())"), ["aab", "ab"])
         # The highlight is on the label the now last step executed: step 2 read
         # the a of "aab" on label 1 (the even count).
-        self.assertEqual(self.js("[...vren.ui.destaques.keys()]"), [1])
+        self.assertEqual(self.amarelos(), [1])
         # "Imprimir" in the trace window prints its lines under the job title
         # "Arquivo VREN".
         self.clica_botao("#eLista")
@@ -305,9 +317,34 @@ class Pagina(unittest.TestCase):
         parado = self.js("vren.M.passosDados()")
         time.sleep(0.3)
         self.assertEqual(self.js("vren.M.passosDados()"), parado)
-        self.assertIsNone(self.js("vren.ui.animacao"))
+        self.assertFalse(self.js("vren.M.animando()"))
+        self.assertTrue(self.js("vren.M.suspensa()"))
+        # "Voltar" leaves the run and every mark of it: no yellow label, no
+        # label "em execução" and no "Executado" line in the text.
         self.clica_botao("#eVoltar")
         self.assertTrue(self.js("document.getElementById('execucao').hidden"))
+        self.assertEqual(self.amarelos(), [])
+        self.assertFalse(self.js("!!document.getElementById('textoExecucao')"))
+        self.assertNotIn("em execução", self.js("document.getElementById('textoPrograma').textContent"))
+
+    def test_a_run_stops_exactly_before_a_breakpoint(self):
+        self.entra_execucao(RAIZ / "docs/exemplos/par-de-as.vrn", "baab")
+        # F9 on the odd-count label, under the keyboard's cursor.
+        r = self.estado()["rotulos"][2]
+        self.n.foca("#tela")
+        self.js(f"vren.ui.cursor = {{x: {r['x'] + 30}, y: {r['y'] + 20}, visivel: true}}")
+        self.n.tecla("F9")
+        self.assertTrue(self.js("vren.M.temPonto(2)"))
+        self.assertIn("ponto de parada", self.js("document.querySelector('[data-rotulo=\"2\"]').textContent"))
+        self.clica_botao('[aria-label="Realiza Computação"]')
+        self.n.espera("vren.M.suspensa()")
+        # Stopped before label 2: the b and the first a read, label 2 next.
+        self.assertEqual((self.js("vren.M.x()"), self.js("vren.M.rotuloAtual()"), self.amarelos()), ("ab", 2, [2]))
+        self.assertEqual(self.js("vren.M.executados()"), 2)
+        # Going on runs the marked label first, and on to the end.
+        self.clica_botao('[aria-label="Realiza Computação"]')
+        self.n.espera("document.getElementById('dMensagem').open")
+        self.assertEqual(self.js("document.getElementById('mTexto').textContent"), "Palavra Aceita")
 
     def test_salva_figura_writes_svg_png_and_tikz(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
@@ -452,7 +489,7 @@ class Pagina(unittest.TestCase):
 
     def laranja_em(self, x, y):
         return self.js(f"(() => {{ const c = document.querySelector('#tela canvas'); const r = c.width / parseFloat(c.style.width) * (vren.ui.est.zoom / 100);"
-                       f" return Array.from(c.getContext('2d').getImageData({x} * r, {y} * r, 1, 1).data).slice(0, 3).join(','); }})()") == "255,128,0"
+                       f" return Array.from(c.getContext('2d').getImageData({x} * r, {y} * r, 1, 1).data).slice(0, 3).join(','); }})()") == "255,150,40"
 
     def test_an_answer_is_never_shown_over_a_program_it_was_not_computed_for(self):
         self.abre_exercicio("01-par-de-as")
@@ -531,7 +568,7 @@ class Pagina(unittest.TestCase):
         self.assertIn("X &lt;--- ler(X)", svg)
         self.assertEqual(svg.count('fill="#ff0000" stroke="#000000"'), 2)  # the two read labels, red
         # The canvas paints the core's items: boxes, lines, arrowheads, captions.
-        itens = self.js("JSON.parse(vren.M.itens('', false))")
+        itens = self.js("JSON.parse(vren.M.itens(false))")
         self.assertEqual(sorted({i[0] for i in itens}), ["L", "P", "R", "T"])
         self.assertEqual(sum(1 for i in itens if i[0] == "R" and i[3] == "ff0000"), 2)
         vermelho = self.js("(() => { const c = document.querySelector('#tela canvas'); const r = window.devicePixelRatio || 1;"

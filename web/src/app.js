@@ -12,8 +12,6 @@ const Modulo = await CriaVren();
 const M = new Modulo.Maquina();
 const DADOS = window.VREN_DADOS || { exercicios: [], exemplos: [] };
 
-const AMARELO = 'ffff00';
-const LARANJA = 'ff8000';
 const CHAVE = 'vren.trabalho';
 
 const ui = {
@@ -22,14 +20,11 @@ const ui = {
   ferramenta: null, // 0..3 (label kinds), 'ex', 'tr'
   simboloAtrib: '',
   paradaAceita: false,
-  destaques: new Map(), // the run's and the verification's marks
   arquivo: null, // the browser's handle of the file, when it gives one
   gesto: null, // { tipo: 'arrasto'|'seta', indice, x, y }
   cursor: { x: 100, y: 80, visivel: false },
   pendente: null, // read transition waiting for its symbol
-  rodando: false,
-  parar: false,
-  animacao: null,
+  ciclo: false, // a call back of the run session is scheduled
   player: false,
 };
 
@@ -238,6 +233,7 @@ function imagemLegenda(texto, r) {
 // Whether an item lies (partly) within the visible part of the canvas.
 function visivel(it, v) {
   let x0, y0, x1, y1;
+  if (it[0] === 'M') return true;
   if (it[0] === 'R') { x0 = it[1]; y0 = it[2]; x1 = x0 + 60; y1 = y0 + 40; } else if (it[0] === 'T') {
     x0 = it[1]; y0 = it[2]; x1 = x0 + largura(it[3], fontes.T); y1 = y0 + fontes.T.alt;
   } else {
@@ -301,6 +297,21 @@ function pintaItens(ctx, itens, r, v) {
     fecha();
     if (tipo === 'R') {
       ctx.drawImage(imagemRotulo(it, r), it[1], it[2], 60, 40);
+    } else if (tipo === 'M') {
+      // A breakpoint: a red octagon outlined in black with a white bar.
+      const [, p, bx, by, bw, bh] = it;
+      ctx.beginPath();
+      ctx.moveTo(p[0], p[1]);
+      for (let i = 2; i < p.length; i += 2) ctx.lineTo(p[i], p[i + 1]);
+      ctx.closePath();
+      ctx.fillStyle = '#dc0000';
+      ctx.fill();
+      ctx.lineWidth = 1.5;
+      ctx.strokeStyle = '#000';
+      ctx.stroke();
+      ctx.lineWidth = 1;
+      ctx.fillStyle = '#fff';
+      ctx.fillRect(bx, by, bw, bh);
     } else if (tipo === 'T' && it[3]) {
       const img = imagemLegenda(it[3], r);
       ctx.drawImage(img, it[1], it[2], img.width / r, img.height / r);
@@ -319,11 +330,6 @@ function texto_(ctx, x, y, texto, f, fundo, lw) {
 
 function desenha() {
   const [w, h] = tamanhoFigura();
-  // The run's and the verification's marks, and the label where the run of
-  // the exercise's shortest differing word ended (while that answer holds).
-  const marcas = new Map(ui.destaques);
-  if (ui.exercicio && ui.exercicio.rotulo >= 0 && ui.modo === 'edicao') marcas.set(ui.exercicio.rotulo, LARANJA);
-  const destaques = [...marcas].map(([i, c]) => `${i}:${c}`).join(',');
   const tela = $('tela');
   let canvas = tela.querySelector('canvas');
   if (!canvas) {
@@ -352,11 +358,14 @@ function desenha() {
   ctx.fillRect(v.x, v.y, v.w, v.h);
   const g = ui.gesto;
   // While a label is dragged only the labels are drawn, as on the desktop.
-  // The figure's items change with the program and its highlights only: a
-  // rubber band or the keyboard cursor repaints the same figure.
-  const chave = `${ui.versao}|${destaques}|${!!(g && g.tipo === 'arrasto')}`;
+  // The figure's items change with the program and the view state only (the
+  // run's colours, the verification's and the exercise's marks, the
+  // breakpoints): a rubber band or the keyboard cursor repaints the same
+  // figure.
+  const arrasto = !!(g && g.tipo === 'arrasto');
+  const chave = `${M.versao()}|${M.versaoVista()}|${arrasto}`;
   if (chave !== ui.chaveItens) {
-    ui.itens = JSON.parse(M.itens(destaques, !!(g && g.tipo === 'arrasto')));
+    ui.itens = JSON.parse(M.itens(arrasto));
     ui.chaveItens = chave;
   }
   pintaItens(ctx, ui.itens, r, v);
@@ -611,6 +620,19 @@ function ligaTela() {
       desenha();
       return;
     }
+    // F9: a breakpoint on the label under the cursor, or off it, as on the
+    // desktop (in the run too).
+    if (e.key === 'F9') {
+      e.preventDefault();
+      const i = M.arrastar(c.x, c.y);
+      if (i >= 0) {
+        M.alternaPonto(i);
+        escreveTexto();
+        desenha();
+        status(M.temPonto(i) ? `Ponto de parada no rótulo ${i + 1}` : `Sem ponto de parada no rótulo ${i + 1}`);
+      }
+      return;
+    }
     if (e.key === 'Delete' && ui.modo === 'edicao' && ui.est.definido) {
       const i = M.arrastar(c.x, c.y);
       if (i >= 0) edita(() => M.excluiRotulo(i));
@@ -722,7 +744,7 @@ function ligaExecucao() {
       $('dVerifica').close();
       if (v.ok) entraExecucao();
       else if (v.erro >= 0) {
-        ui.destaques.set(v.erro, AMARELO);
+        M.marcaErro(v.erro);
         desenha();
       }
     };
@@ -775,123 +797,131 @@ function entraExecucao() {
   ui.modo = 'execucao';
   desarma();
   M.prepara();
-  ui.destaques.clear();
-  if (ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
   atualizaControles();
   escreveTexto();
   desenha();
   $('eExec').focus();
   contador();
+  botoesExecucao();
 }
 
 function saiExecucao() {
-  para();
+  M.sai();
   ui.modo = 'edicao';
-  ui.destaques.clear();
-  // Leaving the run clears its marks everywhere: the text's too.
-  M.defineAtualTexto(-1);
   atualizaControles();
   escreveTexto();
   desenha();
 }
 
 function contador() {
-  $('eContador').textContent = `Rótulos executados: ${M.passosDados() || M.passosCorrida()}`;
+  $('eContador').textContent = `Rótulos executados: ${M.executados()}`;
 }
 
-function botoesExecucao(rodando) {
+function botoesExecucao() {
+  const rodando = M.rodando();
   for (const id of ['eExec', 'ePasso', 'eVolta', 'eAnima', 'eVoltar', 'eLista']) $(id).disabled = rodando;
-  $('ePara').disabled = !rodando && !ui.animacao;
+  $('ePara').disabled = !rodando;
 }
 
-async function fimDaExecucao(codigo, executado) {
-  mostraX();
-  contador();
-  const texto = Modulo.Maquina.mensagem(codigo);
-  if (codigo === 'SEM_SAIDA' && ui.animacao === null && !ui.rodando) return;
-  if (texto) await mensagem(texto);
-  ui.destaques.clear();
-  if (['ACEITA', 'REJEITADA'].includes(codigo) && ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
-  else if (executado >= 0) ui.destaques.set(executado, AMARELO);
-  desenha();
+// The run session's call back: at once through a message (no timer's
+// clamp), or after the time it asks for (an animation's next label).
+const canal = new MessageChannel();
+let aoCanal = null;
+canal.port1.onmessage = () => { const f = aoCanal; aoCanal = null; if (f) f(); };
+function chamaEm(ms, f) {
+  if (ms <= 0) { aoCanal = f; canal.port2.postMessage(0); } else setTimeout(f, ms);
 }
 
-// A run in slices of steps, the page answering between them.
-async function executa() {
-  if (ui.rodando) return;
-  ui.rodando = true;
-  ui.parar = false;
-  botoesExecucao(true);
-  let r = M.inicia(false, 0, true, true);
-  const fatia = 2_000_000;
-  while (r === 'CONTINUA' && !ui.parar) {
-    r = M.continua(fatia);
-    if (r === 'CONTINUA') {
-      $('eContador').textContent = `Rótulos executados: ${M.passosCorrida()}`;
-      await new Promise((ok) => setTimeout(ok, 0));
+// While a run or an animation goes: the session does what is due, the page
+// shows it (at screen rate: the session paces its own notices) and tells its
+// end or pause.
+function ciclo() {
+  if (ui.ciclo) return;
+  const vez = async () => {
+    ui.ciclo = false;
+    M.avanca();
+    contador();
+    mostraX();
+    desenha();
+    await trataEventos();
+    const ms = M.agenda();
+    if (ms >= 0) {
+      ui.ciclo = true;
+      chamaEm(ms, vez);
+    } else {
+      botoesExecucao();
     }
+  };
+  const ms = M.agenda();
+  if (ms >= 0) {
+    ui.ciclo = true;
+    chamaEm(ms, vez);
   }
-  M.sincronizaTraco();
-  ui.rodando = false;
-  botoesExecucao(false);
-  if (ui.parar) {
+  botoesExecucao();
+}
+
+// What the run told: its end (with the window's message) or a pause.
+async function trataEventos() {
+  for (const e of JSON.parse(M.eventos())) {
     mostraX();
     contador();
-    status('Computação interrompida');
-    return;
+    escreveTexto();
+    desenha();
+    botoesExecucao();
+    if (e.tipo === 'terminada') {
+      await mensagem(Modulo.Maquina.mensagem(e.resultado));
+      M.aposMensagem(e.resultado);
+      desenha();
+    } else if (e.tipo === 'suspendida') {
+      status(e.ponto ? 'Parado antes de um ponto de parada' : 'Computação suspensa: Passo a Passo, Animar ou Realiza Computação continuam');
+    }
   }
-  await fimDaExecucao(r, M.rotuloCorrente());
+}
+
+function executa() {
+  if (M.rodando()) return;
+  if (M.suspensa()) M.prossegue(); else M.executa();
+  ciclo();
+  trataEventos();
 }
 
 async function passo() {
   const p = JSON.parse(M.passo());
-  ui.destaques.clear();
-  if (p.executado >= 0) ui.destaques.set(p.executado, AMARELO);
-  M.defineAtualTexto(p.executado);
-  escreveTexto();
   desenha();
   mostraX();
   contador();
-  if (p.resultado !== 'CONTINUA') {
-    if (ui.animacao) para();
-    if (p.resultado !== 'SEM_SAIDA') await fimDaExecucao(p.resultado, p.executado);
+  escreveTexto();
+  // A halt, an undefined read or no start label ends the step with its
+  // message; a label without an exit says nothing.
+  if (['ACEITA', 'REJEITADA', 'INDEFINICAO', 'SEM_PARTIDA'].includes(p.resultado)) {
+    await mensagem(Modulo.Maquina.mensagem(p.resultado));
+    M.aposMensagem(p.resultado);
+    desenha();
   }
   return p.resultado;
 }
 
 function volta() {
   const p = JSON.parse(M.volta());
-  ui.destaques.clear();
-  if (p.resultado && p.anterior >= 0) ui.destaques.set(p.anterior, AMARELO);
-  else if (ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
-  if (p.resultado) {
-    M.defineAtualTexto(p.anterior);
-    escreveTexto();
-  }
   desenha();
   mostraX();
   contador();
+  escreveTexto();
   if (!p.resultado) status('Não há passo para voltar');
 }
 
 function anima() {
-  if (ui.animacao) return;
-  const vel = Math.min(50, Math.max(1, +$('eVel').value || 5));
-  botoesExecucao(true);
-  $('ePara').disabled = false;
-  ui.animacao = setInterval(async () => {
-    const r = await passo();
-    if (r !== 'CONTINUA') para();
-  }, 1000 / vel);
+  if (M.rodando()) return;
+  M.defineVelocidade(Math.min(50, Math.max(1, +$('eVel').value || 5)));
+  M.anima();
+  ciclo();
+  trataEventos();
 }
 
 function para() {
-  ui.parar = true;
-  if (ui.animacao) {
-    clearInterval(ui.animacao);
-    ui.animacao = null;
-  }
-  botoesExecucao(ui.rodando);
+  M.para();
+  trataEventos();
+  botoesExecucao();
 }
 
 // --- Files, figures, links --------------------------------------------------------
@@ -1194,7 +1224,7 @@ async function iniciaPlayer(bytes) {
   if (erro) { status(erro); return; }
   mudou();
   $('eVoltar').hidden = true;
-  $('jPalavra').addEventListener('change', () => { M.defineX($('jPalavra').value); mostraX(); M.prepara(); });
+  $('jPalavra').addEventListener('change', () => { M.defineX($('jPalavra').value); mostraX(); M.prepara(); desenha(); });
   const v = JSON.parse(M.verifica());
   if (v.ok) entraExecucao();
   else status(v.linhas.join(' '));
@@ -1228,7 +1258,7 @@ async function inicia() {
     }
   }
   mostraX();
-  botoesExecucao(false);
+  botoesExecucao();
   document.body.dataset.pronto = '1';
   document.body.dataset.prontoEm = String(performance.now());
 }

@@ -35,6 +35,7 @@
 #include "model/variavel_x.h"
 #include "session/edicao.h"
 #include "session/exercicio.h"
+#include "session/sessao.h"
 #include "session/texto.h"
 
 using namespace vren;
@@ -80,12 +81,22 @@ constexpr std::uint64_t MemoriaPagina = std::uint64_t{96} << 20;
 
 class Maquina {
  public:
-  Maquina() : exercicio_(edicao_) {
-    // An edit, undo, redo, New or Open ends the execution over the old
+  Maquina() : edicao_(s_.Edicao), exercicio_(s_.Exercicio) {
+    s_.Execucao.DefineLimiteMemoria(MemoriaPagina);
+    // An edit, undo, redo, New or Open ends a measuring run over the old
     // program, and tells the page to draw again.
     ligacoes_ += edicao_.Alterado.Liga([this](unsigned) {
       Fecha();
       ++versao_;
+    });
+    ligacoes_ += s_.VistaAlterada.Liga([this] { ++versaoVista_; });
+    ligacoes_ += s_.Execucao.Terminada.Liga([this](TResultado r) {
+      Evento("{\"tipo\":\"terminada\",\"resultado\":\"" +
+             std::string(r == TResultado::Continua ? "CONTINUA" : Codigo(r)) + "\"}");
+    });
+    ligacoes_ += s_.Execucao.Suspendida.Liga([this](const TRotulo* r, bool ponto) {
+      Evento("{\"tipo\":\"suspendida\",\"rotulo\":" + std::to_string(Indice(r)) +
+             ",\"ponto\":" + (ponto ? "true" : "false") + "}");
     });
     ligacoes_ += edicao_.HistoricoAlterado.Liga([this] { ++versao_; });
     ligacoes_ += edicao_.ArquivoAlterado.Liga([this] { ++versao_; });
@@ -102,11 +113,7 @@ class Maquina {
 
   // New: the program emptied as the desktop's New does (symbols and canvas
   // size stay), undefined, no file's; X empty.
-  void Novo() {
-    edicao_.Novo();
-    x_.Limpa();
-    traco_.Limpa();
-  }
+  void Novo() { edicao_.Novo(); }
 
   // The definition dialog's OK, one undo step named as the dialog: the
   // alphabet (symbols separated by new lines), the empty-word symbol and the
@@ -268,13 +275,14 @@ class Maquina {
   // with the breakpoints and the label executed last marked.
   std::string Texto() const {
     const TPrograma& p = edicao_.Programa();
-    const TRotulo* atual = Rotulo(atualTexto_);
+    const TRotulo* atual = s_.RotuloEmExecucao();
+    const sessao::TMarcados* pontos = &s_.Pontos.Rotulos();
     std::string s = "{\"resumo\":";
     AnexaJson(s, sessao::ResumoPrograma(p));
     s += ",\"rotulos\":[";
     for (std::size_t i = 0; i < p.ListaRotulos.size(); ++i) {
       if (i) s += ',';
-      AnexaJson(s, sessao::LinhaRotulo(p, p.ListaRotulos[i], &pontos_, atual));
+      AnexaJson(s, sessao::LinhaRotulo(p, p.ListaRotulos[i], pontos, atual));
     }
     s += "],\"transicoes\":[";
     for (std::size_t i = 0; i < p.ListaTransicoes.size(); ++i) {
@@ -291,14 +299,13 @@ class Maquina {
       s += '}';
     }
     s += "],\"executado\":";
-    AnexaJson(s, atual ? sessao::LinhaExecutado(p, atual, U8(x_.Conteudo().substr(0, 200))) : std::string());
+    std::string x;
+    s_.X.X().Copia(0, std::min<std::size_t>(s_.X.TamanhoPalavra(), 200), x);
+    AnexaJson(s, atual ? sessao::LinhaExecutado(p, atual, U8(x)) : std::string());
     s += ",\"copia\":";
-    AnexaJson(s, sessao::TextoPrograma(p, &pontos_));
+    AnexaJson(s, sessao::TextoPrograma(p, pontos));
     return s + "}";
   }
-  // The label the text marks as executed last (-1: none, after leaving the
-  // run).
-  void DefineAtualTexto(int i) { atualTexto_ = i; }
 
   // --- Files --------------------------------------------------------------
 
@@ -310,7 +317,6 @@ class Maquina {
     TLeitura l = LeFluxograma(DeBytes(bytes));
     if (!l.Ok()) return l.Erro;
     edicao_.Assume(std::move(*l.Programa), nomeArquivo);
-    pontos_.clear();
     return "";
   }
 
@@ -352,44 +358,120 @@ class Maquina {
     std::string erro;
     auto p = ConvertePalavra(palavra, erro);
     if (!p) return erro;
-    x_.DefinePalavra(*p);
-    if (historico_) historico_->Limpa();
+    s_.X.DefinePalavra(*p);
     return "";
   }
-  std::string X() const { return U8(x_.Conteudo()); }
-  double TamanhoX() const { return static_cast<double>(x_.TamanhoPalavra()); }
+  std::string X() const { return U8(s_.X.Conteudo()); }
+  double TamanhoX() const { return static_cast<double>(s_.X.TamanhoPalavra()); }
 
-  // --- Execution ------------------------------------------------------------
+  // --- The run session ------------------------------------------------------
+  // The execution window's buttons, as the desktop's: the session runs in
+  // slices and says when it wants to be called back (Agenda: ms, 0 at once,
+  // -1 nothing); the page calls Avanca then. What happened that the page
+  // tells the user (an end, a suspension) waits in Eventos.
 
-  // Compiles the program and prepares stepping, as the execution window does
-  // when it opens.
-  void Prepara() {
-    Fecha();
-    compilado_ = std::make_unique<TProgramaCompilado>(edicao_.Programa());
-    TOpcoesExecucao o;
-    o.LimiteMemoria = MemoriaPagina;
-    execucao_ = std::make_unique<TExecucao>(*compilado_, x_, &traco_, o);
-    execucao_->Prepara();
-    historico_ = std::make_unique<THistorico>(*compilado_);
+  // The run's window opens: editing closes, the run is prepared.
+  void Prepara() { s_.EntraExecucao(); }
+  // "Voltar": the run is left, its marks cleared, editing open again.
+  void Sai() { s_.SaiExecucao(); }
+  bool EmExecucao() const { return s_.EmExecucao(); }
+  void Executa() { s_.Execucao.Executa(); }
+  void Para() { s_.Execucao.Para(); }
+  void Anima() { s_.Execucao.Anima(); }
+  void Prossegue() { s_.Execucao.Prossegue(); }
+  void DefineVelocidade(int v) { s_.Execucao.DefineVelocidade(v); }
+  void Avanca() { s_.Execucao.Avanca(); }
+  int Agenda() const { return s_.Execucao.Agenda(); }
+  bool Rodando() const { return s_.Execucao.Rodando(); }
+  bool Animando() const { return s_.Execucao.Animando(); }
+  bool Suspensa() const { return s_.Execucao.Suspensa(); }
+  bool EmPassos() const { return s_.Execucao.EmPassos(); }
+  bool PodeVoltar() const { return s_.Execucao.PodeVoltar(); }
+  double Executados() const { return static_cast<double>(s_.Execucao.Executados()); }
+  double PassosDados() const { return static_cast<double>(s_.Execucao.PassosLembrados()); }
+  int RotuloAtual() const { return Indice(s_.Execucao.RotuloAtual()); }
+  // After the end message of a run or a step was closed.
+  void AposMensagem(const std::string& codigo) { s_.Execucao.AposMensagem(ResultadoDe(codigo)); }
+
+  // One step: {resultado, executado, atual, anterior, destaque}.
+  std::string Passo() {
+    if (!s_.EmExecucao()) s_.EntraExecucao();
+    const TExecucao::TPasso p = s_.Execucao.Passo();
+    return PassoJson(p.Resultado == TResultado::Continua ? "CONTINUA" : std::string(Codigo(p.Resultado)),
+                     Indice(p.Executado));
   }
-  bool Preparada() const { return execucao_ != nullptr; }
+  // Takes the newest step back; resultado "" when there was none.
+  std::string Volta() {
+    const bool voltou = s_.Execucao.VoltaPasso();
+    return PassoJson(voltou ? "VOLTOU" : "", -1);
+  }
 
-  // A run from the start label, in slices: Inicia, then Continua until it
-  // is not "Continua". `semTraco` runs without recording the trace (the
-  // fastest form, used to time the machine). Results are Codigo() texts.
-  // `limitePassos` 0: no step bound (the page's runs, stopped by "Pára a
-  // Computação", the loop proof or the memory bound).
-  // `detectaLaco` and `macro` as vren-run's --no-loop-detection and
-  // --no-macro turn them off.
+  // What the run told since the last call, oldest first, as JSON:
+  // {tipo: "terminada", resultado} or {tipo: "suspendida", rotulo, ponto}.
+  std::string Eventos() {
+    std::string s = "[" + eventos_ + "]";
+    eventos_.clear();
+    return s;
+  }
+
+  // Breakpoints: the label at index `i` marked or not.
+  void AlternaPonto(int i) {
+    if (TRotulo* r = Rotulo(i)) s_.Pontos.Alterna(r);
+  }
+  bool TemPonto(int i) const {
+    const TRotulo* r = Rotulo(i);
+    return r && s_.Pontos.Contem(r);
+  }
+
+  // The verification's label with a problem, shown in yellow.
+  void MarcaErro(int i) { s_.MarcaErro(Rotulo(i)); }
+  // The labels painted in a colour of their own now, as JSON [[index,
+  // "rrggbb"], ...] (the last colour of each).
+  std::string Pintados() const {
+    std::string s = "[";
+    const auto& v = edicao_.Vista();
+    bool primeiro = true;
+    for (const TRotulo* r : edicao_.Programa().ListaRotulos) {
+      const auto cor = v.CorDe(r);
+      if (!cor) continue;
+      char b[8];
+      std::snprintf(b, sizeof b, "%02x%02x%02x", cor->r, cor->g, cor->b);
+      if (!primeiro) s += ',';
+      primeiro = false;
+      s += "[" + std::to_string(Indice(r)) + ",\"" + b + "\"]";
+    }
+    return s + "]";
+  }
+  // Bumped whenever the view state changed (the figure is to be drawn again).
+  double VersaoVista() const { return static_cast<double>(versaoVista_); }
+
+  // The run's trace: JSON array of lines (UTF-8).
+  std::string Traco() const { return LinhasJson(s_.Execucao.Traco()); }
+  // The trace as the trace window saves it: each line ended by CR LF,
+  // Windows-1252.
+  val TracoArquivo() const {
+    std::string b;
+    for (const std::string& l : s_.Execucao.Traco().Linhas()) b += l + "\r\n";
+    return Bytes(b);
+  }
+
+  // --- The machine alone, for measuring -------------------------------------
+  // A run from the start label with the machine's own options and a trace of
+  // its own, outside the run session: Inicia, then Continua until it is not
+  // "Continua". `semTraco` runs without recording the trace (the fastest
+  // form, used to time the machine). Results are Codigo() texts.
+  // `limitePassos` 0: no step bound. `detectaLaco` and `macro` as vren-run's
+  // --no-loop-detection and --no-macro turn them off.
   std::string Inicia(bool semTraco, double limitePassos, bool detectaLaco, bool macro) {
-    if (!compilado_) Prepara();
+    compiladoCorrida_ = std::make_unique<TProgramaCompilado>(s_.Edicao.Programa());
     TOpcoesExecucao o;
     o.LimitePassos = static_cast<std::uint64_t>(limitePassos);
     o.DetectaLaco = detectaLaco;
     o.Macro = macro;
     o.LimiteMemoria = MemoriaPagina;
-    corrida_ = std::make_unique<TExecucao>(*compilado_, x_, semTraco ? nullptr : &traco_, o);
-    if (historico_) historico_->Limpa();
+    tracoCorrida_.Limpa();
+    corrida_ = std::make_unique<TExecucao>(*compiladoCorrida_, s_.X.ParaExecucao(),
+                                           semTraco ? nullptr : &tracoCorrida_, o);
     const TResultado r = corrida_->Inicia();
     return r == TResultado::Continua ? "CONTINUA" : std::string(Codigo(r));
   }
@@ -404,49 +486,15 @@ class Maquina {
   }
   double PassosCorrida() const { return corrida_ ? static_cast<double>(corrida_->Passos()) : 0; }
   int RotuloCorrente() const { return corrida_ ? Indice(corrida_->RotuloCorrente()) : -1; }
+  std::string TracoCorrida() const { return LinhasJson(tracoCorrida_); }
 
-  // One step: {resultado, executado, atual, anterior}.
-  std::string Passo() {
-    if (!execucao_) Prepara();
-    corrida_.reset();
-    const TExecucao::TPasso p = historico_->Passo(*execucao_, x_, &traco_);
-    return PassoJson(p.Resultado == TResultado::Continua ? "CONTINUA" : std::string(Codigo(p.Resultado)),
-                     Indice(p.Executado));
-  }
-  // Takes the newest step back; resultado "" when there was none.
-  std::string Volta() {
-    if (!execucao_ || !historico_) return PassoJson("", -1);
-    auto v = historico_->Volta(*execucao_, x_, &traco_);
-    return PassoJson(v ? "VOLTOU" : "", v ? Indice(v->Executado) : -1);
-  }
-  int RotuloAtual() const { return execucao_ ? Indice(execucao_->RotuloAtual()) : -1; }
-  double PassosDados() const { return historico_ ? static_cast<double>(historico_->Tamanho()) : 0; }
-
-  // The trace: JSON array of lines (UTF-8).
-  std::string Traco() const {
-    std::string s = "[";
-    bool primeira = true;
-    for (const std::string& l : traco_.Linhas()) {
-      if (!primeira) s += ',';
-      primeira = false;
-      Json(s, l);
-    }
-    return s + "]";
-  }
-  void LimpaTraco() { traco_.Limpa(); }
-  // The trace as the trace window saves it: each line ended by CR LF,
-  // Windows-1252.
-  val TracoArquivo() const {
-    std::string b;
-    for (const std::string& l : traco_.Linhas()) b += l + "\r\n";
-    return Bytes(b);
-  }
-
-  // The message the user reads for a result code ("Palavra Aceita", ...).
+  // The message the user reads for a result code ("Palavra Aceita", ...;
+  // "Computação interrompida" for CONTINUA, a stop).
   static std::string MensagemDe(const std::string& codigo) {
+    if (codigo == "CONTINUA") return std::string(sessao::TSessaoExecucao::MensagemFim(TResultado::Continua));
     for (int r = 0; r <= static_cast<int>(TResultado::Memoria); ++r)
       if (Codigo(static_cast<TResultado>(r)) == codigo)
-        return std::string(Mensagem(static_cast<TResultado>(r)));
+        return std::string(sessao::TSessaoExecucao::MensagemFim(static_cast<TResultado>(r)));
     return "";
   }
 
@@ -596,8 +644,7 @@ class Maquina {
   // "Pôr a Palavra em X": false when the answer offers none.
   bool PoeDiferencaEmX() {
     if (!exercicio_.PodePorEmX()) return false;
-    x_.DefinePalavra(exercicio_.PalavraDiferente());
-    if (historico_) historico_->Limpa();
+    s_.X.DefinePalavra(exercicio_.PalavraDiferente());
     return true;
   }
 
@@ -624,14 +671,20 @@ class Maquina {
   // order the figure holds them (JSON): a label box as
   // ["R", x, y, "rrggbb", rounded, left, top, right, bottom, [[x1, y1, x2, y2]...], captionX, captionY,
   // caption], a line as ["L", [x, y, ...], "rrggbb", dotted], an arrowhead as
-  // ["P", ax, ay, bx, by, cx, cy], a transition caption as ["T", x, y, caption].
+  // ["P", ax, ay, bx, by, cx, cy], a transition caption as ["T", x, y, caption],
+  // a breakpoint's mark as ["M", [octagon x, y, ...], barX, barY, barW, barH].
   // `soRotulos`: the labels alone, as while a label is dragged.
-  std::string Itens(const std::string& destaques, bool soRotulos) const {
-    figura::TFigura f;
-    if (soRotulos)
-      figura::Rotulos(f, edicao_.Programa());
-    else
-      f = Figura(destaques, edicao_.Programa().Largura, edicao_.Programa().Altura);
+  // The figure is the one the desktop's canvas shows: the program and the
+  // view state (the run's and the verification's colours, the exercise's
+  // orange, the breakpoints' marks).
+  std::string Itens(bool soRotulos) const {
+    const TPrograma& programa = edicao_.Programa();
+    figura::TFigura f(programa.Largura, programa.Altura);
+    if (soRotulos) {
+      figura::Rotulos(f, programa);
+    } else {
+      figura::MontaFigura(f, programa, edicao_.Vista());
+    }
     std::string s = "[";
     bool primeiro = true;
     auto cor = [](figura::TCor c) {
@@ -669,6 +722,16 @@ class Maquina {
         s += "[\"P\"," + std::to_string(p->A.x) + ',' + std::to_string(p->A.y) + ',' +
              std::to_string(p->B.x) + ',' + std::to_string(p->B.y) + ',' + std::to_string(p->C.x) + ',' +
              std::to_string(p->C.y) + ']';
+      } else if (const auto* m = std::get_if<figura::TItemMarca>(&item)) {
+        // A breakpoint's mark: its octagon's corners, then its white bar.
+        const figura::TMarcaPonto mp = figura::MarcaPonto(m->Canto);
+        s += "[\"M\",[";
+        for (std::size_t i = 0; i < mp.Octogono.size(); ++i) {
+          if (i) s += ',';
+          s += Numero(mp.Octogono[i][0]) + ',' + Numero(mp.Octogono[i][1]);
+        }
+        s += "]," + Numero(mp.BarraEsquerda) + ',' + Numero(mp.BarraTopo) + ',' +
+             Numero(figura::TMarcaPonto::LarguraBarra) + ',' + Numero(figura::TMarcaPonto::AlturaBarra) + ']';
       } else if (const auto* t = std::get_if<figura::TItemLegenda>(&item)) {
         s += "[\"T\"," + std::to_string(t->Canto.x) + ',' + std::to_string(t->Canto.y) + ',';
         Json(s, t->Texto);
@@ -711,6 +774,12 @@ class Maquina {
     return f;
   }
 
+  static std::string Numero(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3f", v);
+    return b;
+  }
+
   static void Larguras(const std::string& texto, std::vector<int>& l) {
     std::istringstream in(texto);
     std::string v;
@@ -720,7 +789,8 @@ class Maquina {
   std::string PassoJson(const std::string& resultado, int executado) const {
     return "{\"resultado\":\"" + resultado + "\",\"executado\":" + std::to_string(executado) +
            ",\"atual\":" + std::to_string(RotuloAtual()) +
-           ",\"anterior\":" + std::to_string(execucao_ ? Indice(execucao_->RotuloAnterior()) : -1) + "}";
+           ",\"anterior\":" + std::to_string(Indice(s_.Execucao.RotuloAnterior())) +
+           ",\"destaque\":" + std::to_string(Indice(s_.RotuloEmExecucao())) + "}";
   }
 
   static std::optional<std::string> Converte(const std::string& utf8, const char* campo, std::string& erro) {
@@ -746,23 +816,41 @@ class Maquina {
   // An edit ends the execution over the old program.
   void Fecha() {
     corrida_.reset();
-    historico_.reset();
-    execucao_.reset();
-    compilado_.reset();
+    compiladoCorrida_.reset();
   }
 
-  sessao::TSessaoEdicao edicao_;
-  sessao::TSessaoExercicio exercicio_;
+  void Evento(const std::string& json) {
+    if (!eventos_.empty()) eventos_ += ',';
+    eventos_ += json;
+  }
+
+  static std::string LinhasJson(const TTraco& traco) {
+    std::string s = "[";
+    bool primeira = true;
+    for (const std::string& l : traco.Linhas()) {
+      if (!primeira) s += ',';
+      primeira = false;
+      Json(s, l);
+    }
+    return s + "]";
+  }
+
+  static TResultado ResultadoDe(const std::string& codigo) {
+    for (int r = 0; r <= static_cast<int>(TResultado::Memoria); ++r)
+      if (Codigo(static_cast<TResultado>(r)) == codigo) return static_cast<TResultado>(r);
+    return TResultado::Continua;
+  }
+
+  sessao::TSessao s_;
+  sessao::TSessaoEdicao& edicao_;
+  sessao::TSessaoExercicio& exercicio_;
   sessao::TLigacoes ligacoes_;
-  std::uint64_t versao_ = 0, versaoExercicio_ = 0;
-  sessao::TMarcados pontos_;
-  int atualTexto_ = -1;
-  TVariavelX x_;
-  TTraco traco_;
-  std::unique_ptr<TProgramaCompilado> compilado_;
-  std::unique_ptr<TExecucao> execucao_;
+  std::uint64_t versao_ = 0, versaoExercicio_ = 0, versaoVista_ = 0;
+  std::string eventos_;
+  // The measuring run's own machine and trace.
+  std::unique_ptr<TProgramaCompilado> compiladoCorrida_;
   std::unique_ptr<TExecucao> corrida_;
-  std::unique_ptr<THistorico> historico_;
+  TTraco tracoCorrida_;
   TMedidasPagina medidas_;
 };
 
@@ -792,7 +880,6 @@ EMSCRIPTEN_BINDINGS(vren) {
       .class_function("zoomSeguinte", &Maquina::ZoomSeguinte)
       .class_function("caracteres", &Maquina::Caracteres)
       .function("texto", &Maquina::Texto)
-      .function("defineAtualTexto", &Maquina::DefineAtualTexto)
       .function("exercicio", &Maquina::Exercicio)
       .function("poeDiferencaEmX", &Maquina::PoeDiferencaEmX)
       .function("erroGravacao", &Maquina::ErroGravacao)
@@ -802,7 +889,6 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("x", &Maquina::X)
       .function("tamanhoX", &Maquina::TamanhoX)
       .function("prepara", &Maquina::Prepara)
-      .function("preparada", &Maquina::Preparada)
       .function("inicia", &Maquina::Inicia)
       .function("continua", &Maquina::Continua)
       .function("sincronizaTraco", &Maquina::SincronizaTraco)
@@ -813,7 +899,29 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("rotuloAtual", &Maquina::RotuloAtual)
       .function("passosDados", &Maquina::PassosDados)
       .function("traco", &Maquina::Traco)
-      .function("limpaTraco", &Maquina::LimpaTraco)
+      .function("tracoCorrida", &Maquina::TracoCorrida)
+      .function("sai", &Maquina::Sai)
+      .function("emExecucao", &Maquina::EmExecucao)
+      .function("executa", &Maquina::Executa)
+      .function("para", &Maquina::Para)
+      .function("anima", &Maquina::Anima)
+      .function("prossegue", &Maquina::Prossegue)
+      .function("defineVelocidade", &Maquina::DefineVelocidade)
+      .function("avanca", &Maquina::Avanca)
+      .function("agenda", &Maquina::Agenda)
+      .function("rodando", &Maquina::Rodando)
+      .function("animando", &Maquina::Animando)
+      .function("suspensa", &Maquina::Suspensa)
+      .function("emPassos", &Maquina::EmPassos)
+      .function("podeVoltar", &Maquina::PodeVoltar)
+      .function("executados", &Maquina::Executados)
+      .function("aposMensagem", &Maquina::AposMensagem)
+      .function("eventos", &Maquina::Eventos)
+      .function("alternaPonto", &Maquina::AlternaPonto)
+      .function("temPonto", &Maquina::TemPonto)
+      .function("marcaErro", &Maquina::MarcaErro)
+      .function("versaoVista", &Maquina::VersaoVista)
+      .function("pintados", &Maquina::Pintados)
       .function("tracoArquivo", &Maquina::TracoArquivo)
       .class_function("mensagem", &Maquina::MensagemDe)
       .function("testaPalavras", &Maquina::TestaPalavras)
