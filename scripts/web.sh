@@ -43,7 +43,11 @@ for f in "${fontes[@]}"; do
   o="$obj/$(echo "$f" | tr / _).o"
   objetos+=("$o")
   if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find src/model src/engine src/files src/figure src/session web/src -name '*.h' -newer "$o" -print -quit)" ]; then
-    em++ -std=c++20 -O2 -fexceptions -Wall -Wextra -Isrc -Iweb/src/zlib -c "$f" -o "$o" &
+    # The page loads as one file: the code is optimised for size, but for
+    # the interpreter's loop and the figure, which are optimised for speed.
+    nivel=-Os
+    case "$f" in src/engine/execucao.cpp | src/engine/historico.cpp | src/figure/geometria.cpp | src/figure/vista.cpp) nivel=-O2 ;; esac
+    em++ -std=c++20 "$nivel" -fexceptions -Wall -Wextra -Isrc -Iweb/src/zlib -c "$f" -o "$o" &
     pids+=($!)
     if [ ${#pids[@]} -ge 6 ]; then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi
   fi
@@ -54,7 +58,7 @@ if [ ! -e "$zo" ] || [ web/src/zlib/zlib.c -nt "$zo" ]; then
   emcc -O2 -Iweb/src/zlib -c web/src/zlib/zlib.c -o "$zo"
 fi
 
-em++ -O2 -fexceptions --bind "${objetos[@]}" "$zo" -o "$obj/vren.js" \
+em++ -Os -fexceptions --bind "${objetos[@]}" "$zo" -o "$obj/vren.js" \
   -sMODULARIZE=1 -sEXPORT_NAME=CriaVren -sSINGLE_FILE=1 -sENVIRONMENT=web \
   -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=1GB -sINITIAL_MEMORY=32MB
 

@@ -153,7 +153,8 @@ void TSessaoExercicio::Confere(const TPrograma& programa, const TOpcoesConferenc
   Inicia();
   auto conferido = std::make_shared<const TExercicio>(*exercicio_);
   const TProgramaCompilado compilado(programa);
-  Conclui(ConfereExercicio(*conferido, compilado, opcoes), std::move(conferido));
+  TConferencia c = ConfereExercicio(*conferido, compilado, opcoes);
+  Conclui(std::move(c), std::move(conferido));
 }
 
 const TRotulo* TSessaoExercicio::RotuloDestacado() const {
