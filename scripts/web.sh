@@ -58,9 +58,11 @@ if [ ! -e "$zo" ] || [ web/src/zlib/zlib.c -nt "$zo" ]; then
   emcc -O2 -Iweb/src/zlib -c web/src/zlib/zlib.c -o "$zo"
 fi
 
+# emmalloc: the small allocator keeps the page within 1 MB, at no cost to a
+# run's speed (tests/web/mede.py).
 em++ -Os -fexceptions --bind "${objetos[@]}" "$zo" -o "$obj/vren.js" \
   -sMODULARIZE=1 -sEXPORT_NAME=CriaVren -sSINGLE_FILE=1 -sENVIRONMENT=web \
-  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=1GB -sINITIAL_MEMORY=32MB
+  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=1GB -sINITIAL_MEMORY=32MB -sMALLOC=emmalloc
 
 # The bundled exercises are made by vren-run from their model answers: those
 # of the build folder (VREN_EXERCICIOS, or build/exercicios).

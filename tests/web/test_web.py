@@ -177,7 +177,8 @@ class Pagina(unittest.TestCase):
         self.assertFalse(self.js("document.getElementById('dDefine').open"))
 
     def clica_botao(self, seletor):
-        r = self.js(f"(() => {{ const r = document.querySelector({J(seletor)}).getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
+        # Brought into view first, as a user scrolls to what they click.
+        r = self.js(f"(() => {{ const b = document.querySelector({J(seletor)}); b.scrollIntoView({{block: 'nearest'}}); const r = b.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
         self.n.clica(*r)
 
     def test_draw_by_pointer_save_and_compare_bytes(self):
@@ -561,6 +562,190 @@ class Pagina(unittest.TestCase):
         self.n.tecla("-", ctrl=True)
         self.assertEqual(self.estado()["zoom"], 125)
 
+    # --- The scripted session ------------------------------------------------------
+
+    def test_the_scripted_session_writes_the_cores_log(self):
+        """tests/data/sessao/roteiro.txt through the page as a user goes (its
+        dialogs, tools, canvas and buttons): the log of what the page shows
+        after each action is the one the core's sessions and the desktop's
+        windows write."""
+        pasta = RAIZ / "tests/data/sessao"
+        baixados = pathlib.Path(self.n.pasta) / "roteiro"
+        baixados.mkdir(exist_ok=True)
+        self.n.envia("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(baixados))
+        self.js("window.showOpenFilePicker = undefined; window.showSaveFilePicker = undefined")
+        log = []
+
+        def na_tela(x, y):
+            # A point of the drawing where it is on the screen now.
+            self.js("document.getElementById('tela').scrollIntoView({block: 'nearest'})")
+            x0, y0 = self.centro_tela()
+            return (x0 + x, y0 + y)
+
+        def est():
+            return self.estado()
+
+        def centro(n):
+            r = est()["rotulos"][n - 1]
+            return na_tela(r["x"] + 30, r["y"] + 20)
+
+        def historico():
+            e = est()
+            log.append(f'historico {e["indice"]}/{e["passos"]} desfazer="{e["nomeDesfazer"]}" '
+                       f'refazer="{e["nomeRefazer"]}" modificado={J(e["modificado"])}')
+
+        def amarelos():
+            a = [str(i + 1) for i, cor in json.loads(self.js("vren.M.pintados()")) if cor == "ffff00"]
+            return ",".join(a) or "-"
+
+        def execucao():
+            return f' x={self.js("vren.M.x()")} amarelos={amarelos()} executados={self.js("vren.M.executados()")}'
+
+        def fecha_mensagem():
+            # The end's message box, answered as a user does.
+            texto = self.js("document.getElementById('mTexto').textContent")
+            self.clica_botao("#mBotoes button")
+            self.n.espera("!document.getElementById('dMensagem').open")
+            return texto
+
+        def definicao(simbolos, nome):
+            self.clica_botao("#bDefine")
+            for s in simbolos:
+                self.n.foca("#fSimbolo")
+                self.n.digita(s)
+                self.clica_botao("#fInserir")
+            self.js("document.getElementById('fNome').value = ''")
+            self.n.foca("#fNome")
+            self.n.digita(nome)
+            self.clica_botao("#fOk")
+            self.assertFalse(self.js("document.getElementById('dDefine').open"))
+
+        ferramentas = {"partida": "Rótulo Partida", "ler": "Rótulo Ler", "atribuicao": "Rótulo Atribuição",
+                       "parada": "Rótulo Parada (Aceita/Rejeita)"}
+        for linha in (pasta / "roteiro.txt").read_text(encoding="utf-8").splitlines():
+            linha = linha.split("#")[0].rstrip()
+            if not linha.strip():
+                continue
+            verbo, *arg = linha.split()
+            log.append("> " + linha)
+            if verbo == "define":
+                definicao(arg[:arg.index("|")], arg[arg.index("|") + 1])
+                historico()
+            elif verbo == "name":
+                definicao([], arg[0])
+                historico()
+            elif verbo == "place":
+                self.clica_botao(f'[aria-label="{ferramentas[arg[0]]}"]')
+                if arg[0] == "parada":
+                    if arg[-1] == "aceita":
+                        self.js("document.querySelector('input[value=Aceita]').click()")
+                    self.clica_botao("#qOk")
+                if arg[0] == "atribuicao":
+                    self.js(f"document.getElementById('aSimbolo').value = {J(arg[1])}")
+                    self.clica_botao("#aOk")
+                x, y = (int(arg[-3]), int(arg[-2])) if arg[-1] == "aceita" else (int(arg[-2]), int(arg[-1]))
+                self.n.clica(*na_tela(x, y))
+                historico()
+            elif verbo == "link":
+                origem = est()["rotulos"][int(arg[0]) - 1]
+                self.clica_botao('[aria-label="Inclui Transação"]')
+                self.n.arrasta(centro(int(arg[0])), centro(int(arg[1])))
+                if origem["tipo"] == 1:
+                    self.n.espera("document.getElementById('dTransLer').open")
+                    self.js(f"document.getElementById('tSimbolo').value = {J(arg[2])}")
+                    self.clica_botao("#tOk")
+                historico()
+            elif verbo == "unlink":
+                self.clica_botao(f'[data-transicao="{int(arg[0]) - 1}"]')
+                historico()
+            elif verbo == "drag":
+                self.n.arrasta(centro(int(arg[0])), na_tela(int(arg[1]), int(arg[2])))
+                historico()
+            elif verbo in ("undo", "redo"):
+                self.clica_botao("#bDesfaz" if verbo == "undo" else "#bRefaz")
+                historico()
+            elif verbo == "save":
+                for f in baixados.iterdir():
+                    f.unlink()
+                self.clica_botao("#bSalvar")
+                arquivo = baixados / f'{est()["nome"]}.vrn'
+                fim = time.time() + 10
+                while not arquivo.exists() and time.time() < fim:
+                    time.sleep(0.05)
+                log.append(f"salvo {arquivo.read_bytes().hex()} modificado={J(est()['modificado'])}")
+            elif verbo == "x":
+                self.clica_botao("#bX")
+                self.n.foca("#pPalavra")
+                if arg[0] != "-":
+                    self.n.digita(arg[0])
+                self.clica_botao("#pOk")
+                log.append(f'x={self.js("vren.M.x()")}')
+            elif verbo == "verify":
+                self.clica_botao("#bVerifica")
+                ok = self.js("document.getElementById('vBotao').textContent") == "OK!"
+                self.clica_botao("#vBotao")
+                log.append(f"verificacao {'OK' if ok else 'ERRO'}" + execucao())
+            elif verbo == "step":
+                antes = self.js("vren.M.executados()")
+                self.clica_botao('[aria-label="Realiza Computação Passo a Passo"]')
+                p = self.js("vren.ui.ultimoPasso")
+                if self.js("document.getElementById('dMensagem').open"):
+                    fecha_mensagem()
+                log.append(f"passo {p['resultado']} executado={p['executado'] + 1}" + execucao())
+                self.assertGreaterEqual(self.js("vren.M.executados()"), antes)
+            elif verbo == "back":
+                self.js("document.getElementById('status').textContent = ''")
+                antes = self.js("vren.M.passosDados()")
+                self.clica_botao('[aria-label="Voltar um Passo"]')
+                voltou = self.js("vren.M.passosDados()") < antes
+                if not voltou:
+                    self.assertEqual(self.js("document.getElementById('status').textContent"), "Não há passo para voltar")
+                log.append(f"volta {'sim' if voltou else 'nao'}" + execucao())
+            elif verbo == "run":
+                self.clica_botao('[aria-label="Realiza Computação"]')
+                self.n.espera("document.getElementById('dMensagem').open || (!vren.M.rodando() && vren.M.suspensa())")
+                if self.js("document.getElementById('dMensagem').open"):
+                    self.n.espera("!vren.M.rodando()")
+                    codigo = self.js("vren.ui.ultimoFim")
+                    fecha_mensagem()
+                    log.append(f"fim {codigo}" + execucao())
+                else:
+                    log.append(f'suspensa rotulo={self.js("vren.M.rotuloAtual()") + 1}' + execucao())
+            elif verbo == "leave":
+                self.clica_botao("#eVoltar")
+                em = self.js("(() => { const b = [...document.querySelectorAll('#textoPrograma [data-rotulo]')].findIndex(b => b.textContent.includes('em execução')); return b + 1; })()")
+                log.append(f"saiu amarelos={amarelos()} em-execucao={em}")
+            elif verbo == "breakpoint":
+                r = est()["rotulos"][int(arg[0]) - 1]
+                self.n.foca("#tela")
+                self.js(f"vren.ui.cursor = {{x: {r['x'] + 30}, y: {r['y'] + 20}, visivel: true}}")
+                self.n.tecla("F9")
+                log.append(f"ponto {arg[0]} {'on' if self.js(f'vren.M.temPonto({int(arg[0]) - 1})') else 'off'}")
+            elif verbo == "trace":
+                self.clica_botao("#eLista")
+                linhas = self.js("[...document.querySelectorAll('#lTraco li')].map(l => l.textContent)")
+                self.clica_botao("#lOk")
+                log.append("traco" + "".join(" " + (l if l.strip() else "-") for l in linhas))
+            elif verbo == "exercise":
+                self.abre_exercicio(arg[0])
+                log.append("exercicio " + json.loads(self.js("vren.M.exercicio()"))["titulo"])
+            elif verbo in ("confer", "answer"):
+                if verbo == "confer":
+                    self.clica_botao("#bConfere")
+                    self.n.espera("document.getElementById('resposta').textContent !== 'Conferindo...'")
+                r = json.loads(self.js("vren.M.exercicio()"))
+                texto, cinza, semX = self.resposta()
+                self.assertEqual((texto, cinza, semX), (r["resposta"], r["desatualizada"], not r["podePorEmX"]))
+                log.append(f'resposta {r["estado"]} xpossivel={J(r["podePorEmX"])} laranja={r["rotulo"] + 1} '
+                           f'texto={texto.replace(chr(10), " / ")}')
+            else:
+                self.fail(f"unknown action: {linha}")
+        esperado = (pasta / "roteiro.esperado").read_text(encoding="utf-8").splitlines()
+        for i, (obtida, linha) in enumerate(zip(log, esperado)):
+            self.assertEqual(obtida, linha, f"line {i + 1} of roteiro.esperado")
+        self.assertEqual(len(log), len(esperado))
+
+
     def test_figure_is_the_cores_svg_and_tikz(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
         self.js("vren.mudou()")
@@ -580,7 +765,7 @@ class Pagina(unittest.TestCase):
 
     def test_page_from_disk_is_small_and_ready_within_a_second(self):
         tamanho = sum(p.stat().st_size for p in SITE.iterdir())
-        self.assertLess(tamanho, 2 * 1024 * 1024)
+        self.assertLess(tamanho, 1_000_000)  # within 1 MB, all it loads
         self.n.abre("about:blank", espera=False)
         inicio = time.time()
         self.n.abre(PAGINA)

@@ -869,6 +869,7 @@ async function trataEventos() {
     desenha();
     botoesExecucao();
     if (e.tipo === 'terminada') {
+      ui.ultimoFim = e.resultado;
       await mensagem(Modulo.Maquina.mensagem(e.resultado));
       M.aposMensagem(e.resultado);
       desenha();
@@ -887,6 +888,7 @@ function executa() {
 
 async function passo() {
   const p = JSON.parse(M.passo());
+  ui.ultimoPasso = p;
   desenha();
   mostraX();
   contador();
