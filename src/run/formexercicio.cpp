@@ -81,6 +81,8 @@ void TGraficoNota::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().base());
   if (linhas_.empty()) return;
+  // The chart of an answer about a program that has changed since: faded.
+  if (!isEnabled()) p.setOpacity(0.3);
   const QFontMetrics fm = p.fontMetrics();
   const int base = height() - fm.height() - 4;
   const int topo = fm.height() + 4;

@@ -144,6 +144,43 @@ def exercicio_passo(s):
     s.espera_fechar(caixa)
 
 
+def resposta_desatualizada(s):
+    """A verdict is about the program it was computed for: another program
+    opened greys it and says so; leaving a run clears the text panel's
+    marks of it."""
+    s.inicia_vren(os.path.join(s.fonte, "docs/exemplos/par-de-as.vrn"))
+    s.passo("Exercícios > Número par de letras a, Conferir")
+    menu(s, "Exercícios", "Número par de letras a")
+    s.clica(s.elemento(s.principal, "push button", "Conferir"))
+    s.elemento(s.principal, "label", contem="Correto: as 8.191 palavras", segundos=30)
+    s.passo("Exemplos > comeca-com-a: a verdict no longer about this program")
+    menu(s, "Exemplos", "comeca-com-a")
+    resposta = s.elemento(s.principal, "label", contem="O programa mudou desde a conferência", segundos=10)
+    if s.habilitado(resposta):
+        raise Falha(f"a resposta desatualizada não está acinzentada: {resposta.name!r}")
+    if s.habilitado(s.elemento(s.principal, "push button", "Pôr a Palavra em X")):
+        raise Falha('"Pôr a Palavra em X" habilitado sobre uma resposta desatualizada')
+    s.passo("Conferir de novo")
+    s.clica(s.elemento(s.principal, "push button", "Conferir"))
+    s.elemento(s.principal, "label", contem="A menor palavra em que o programa difere", segundos=30)
+
+    s.passo("Programa em Texto, um passo, Voltar")
+    escreve_palavra(s, "ab")
+    s.tecla("ctrl+shift+p")
+    lista = s.elemento(s.principal, "list", "Rótulos do programa")
+
+    def marcadas():
+        return [lista.getChildAtIndex(i).name for i in range(lista.childCount)
+                if "em execução" in (lista.getChildAtIndex(i).name or "")]
+
+    barra = verifica(s)
+    s.clica(s.elemento(barra, "push button", "Realiza Computação Passo a Passo"))
+    espera(lambda: len(marcadas()) == 1, 5, 'um rótulo "em execução" no texto depois do passo')
+    s.clica(s.elemento(barra, "push button", "Voltar"))
+    s.espera_fechar(barra)
+    espera(lambda: not marcadas(), 5, f'nenhum rótulo "em execução" no texto depois de Voltar ({marcadas()!r})')
+
+
 # ---- 2. tool windows above the main window after their dialogs ----
 
 def abre_traco(s):
@@ -502,7 +539,7 @@ def abrir_ruim_inteiro(s):
     mensagem_inteira(s, caixa, "Linha 14:")
 
 
-JORNADAS = {f.__name__: f for f in (exercicio_passo, traco_por_cima, testar_por_cima,
+JORNADAS = {f.__name__: f for f in (exercicio_passo, resposta_desatualizada, traco_por_cima, testar_por_cima,
                                     testar_mensagens_por_cima, sair_com_janelas,
                                     sair_alt_f4_paleta, lugares_1366x768, sobre_inteiro, abrir_ruim_inteiro)}
 
