@@ -1898,6 +1898,20 @@ Exercises:
 <context>
     <name>formexercicio</name>
     <message>
+        <source>Nota: %1 de 100 (%2 de %3 palavras conferem; a nota é a média, entre os comprimentos, da parte das palavras que conferem).</source>
+        <translation>Score: %1 out of 100 (%2 of %3 words match; the score is the mean, over the lengths, of the share of words that match).</translation>
+    </message>
+    <message>
+        <source>Nota: %1 de 100.</source>
+        <translation>Score: %1 out of 100.</translation>
+    </message>
+    <message>
+        <source>
+Também difere, %1: %2.</source>
+        <translation>
+It also differs, %1: %2.</translation>
+    </message>
+    <message>
         <source>O programa mudou desde a conferência; confira de novo. A última resposta foi:</source>
         <translation>The program has changed since it was checked; check it again. The last answer was:</translation>
     </message>

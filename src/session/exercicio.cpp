@@ -131,7 +131,8 @@ void TSessaoExercicio::Conclui(TConferencia conferencia, std::shared_ptr<const T
     Cancela();
     return;
   }
-  conferencia_ = std::move(conferencia);
+  // A student sees what the exercise's feedback level lets them see.
+  conferencia_ = conferido_ ? ParaAluno(std::move(conferencia), conferido_->Retorno) : std::move(conferencia);
   estado_ = TEstado::Pronto;
   Alterada();
 }
@@ -191,15 +192,27 @@ std::string TSessaoExercicio::Resposta() const {
     texto = std::string(VREN_TR("formexercicio",
                                 "O programa mudou desde a conferência; confira de novo. A última resposta foi:")) +
             '\n';
+  const std::string nota = Preenche(
+      VREN_TR("formexercicio",
+              "Nota: %1 de 100 (%2 de %3 palavras conferem; a nota é a média, entre os "
+              "comprimentos, da parte das palavras que conferem)."),
+      {Nota(c.Nota()), Inteiro(c.Concordam), Inteiro(c.Palavras)});
   if (c.Correto()) {
     texto += Preenche(VREN_TR("formexercicio", "Correto: as %1 palavras até o tamanho %2 conferem"),
                       {Inteiro(c.Palavras), std::to_string(e.Comprimento)});
     if (!e.Extras.empty())
       texto += Preenche(VREN_TR("formexercicio", " (com %1 mais longas)"), {Inteiro(e.Extras.size())});
-    texto += '.';
+    texto += ".\n" + Preenche(VREN_TR("formexercicio", "Nota: %1 de 100."), {Nota(c.Nota())});
     return texto;
   }
+  // The exercise's feedback level: the score alone, or with the word.
+  if (!c.Primeira) return texto + nota;
   const TPrimeiraDiferenca& d = *c.Primeira;
+  if (e.Retorno == TNivelRetorno::Palavra)
+    return texto +
+           Preenche(VREN_TR("formexercicio", "A menor palavra em que o programa difere: %1.\n"),
+                    {Palavra(d.Palavra)}) +
+           nota;
   const bool comX = e.Criterio == TCriterio::XFinal;
   texto += Preenche(VREN_TR("formexercicio", "A menor palavra em que o programa difere: %1.\n"),
                     {Palavra(d.Palavra)});
@@ -221,11 +234,13 @@ std::string TSessaoExercicio::Resposta() const {
   if (const TRotulo* r = RotuloDestacado())
     texto += Preenche(VREN_TR("formexercicio", "\nA execução terminou no rótulo destacado no fluxograma: “%1”."),
                       {cp1252::ParaUtf8(r->Texto)});
-  texto += Preenche(VREN_TR("formexercicio",
-                            "\nNota: %1 de 100 (%2 de %3 palavras conferem; a nota é a média, entre os "
-                            "comprimentos, da parte das palavras que conferem)."),
-                    {Nota(c.Nota()), Inteiro(c.Concordam), Inteiro(c.Palavras)});
-  return texto;
+  // The shortest word of each other kind of difference (with acceptance: the
+  // one wrongly accepted and the one wrongly rejected).
+  for (const TPrimeiraDiferenca& x : c.Contraexemplos)
+    if (x.Indice != d.Indice)
+      texto += Preenche(VREN_TR("formexercicio", "\nTambém difere, %1: %2."),
+                        {NomeLegivelTipoDiferenca(x.Tipo), Palavra(x.Palavra)});
+  return texto + '\n' + nota;
 }
 
 }  // namespace vren::sessao

@@ -120,7 +120,7 @@ class TTesteExercicios : public QObject {
     QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
     Confere(Form()->BotaoConferir);
     QCOMPARE(Form()->Resposta->text(),
-             QStringLiteral("Correto: as 8.191 palavras até o tamanho 12 conferem."));
+             QStringLiteral("Correto: as 8.191 palavras até o tamanho 12 conferem.\nNota: 100,0 de 100."));
     QVERIFY(!Form()->BotaoPorEmX->isEnabled());
     QCOMPARE(Form()->Grafico->Linhas().back().Concordam, 4096u);
   }
@@ -208,7 +208,7 @@ class TTesteExercicios : public QObject {
     QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
     Form()->Comprimento->setValue(6);
     Confere(Form()->BotaoModelo);
-    QCOMPARE(Form()->Resposta->text(), QStringLiteral("Correto: as 127 palavras até o tamanho 6 conferem."));
+    QCOMPARE(Form()->Resposta->text(), QStringLiteral("Correto: as 127 palavras até o tamanho 6 conferem.\nNota: 100,0 de 100."));
     QVERIFY(Form()->Titulo->text().contains(QStringLiteral("01-par-de-as.vrn")));
   }
 
