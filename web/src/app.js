@@ -403,11 +403,12 @@ function escreveTexto() {
   const div = $('textoPrograma');
   const t = JSON.parse(M.texto());
   let html = `<p id="textoResumo">${esc(t.resumo)}</p>`;
-  html += `<h3>Rótulos (${t.rotulos.length})</h3><ol>`;
+  // Each line says its own number: no list markers.
+  html += `<h3>Rótulos (${t.rotulos.length})</h3><ol class="linhas">`;
   t.rotulos.forEach((linha, i) => {
     html += `<li><button data-rotulo="${i}" aria-label="${esc(linha)}">${esc(linha)}</button></li>`;
   });
-  html += `</ol><h3>Transições (${t.transicoes.length})</h3><ol>`;
+  html += `</ol><h3>Transições (${t.transicoes.length})</h3><ol class="linhas">`;
   t.transicoes.forEach((tr, i) => {
     html += `<li>${esc(tr.texto)} <button data-transicao="${i}" aria-label="Excluir transição ${i + 1}: ${esc(tr.texto)}" ${ui.modo !== 'edicao' ? 'disabled' : ''}>Excluir</button></li>`;
   });
