@@ -524,53 +524,22 @@ class TTesteRoteiro : public QObject {
         return;
       }
     }
-    // Every line as the core and the page write it, but for the presses the
-    // execution window refuses where the core's session takes them (below).
+    // Every line as the core and the page write it.
     const std::vector<std::string> esperado = teste::LeLinhas(Pasta + "roteiro.esperado");
     const std::size_t n = std::max(log.size(), esperado.size());
     auto linha = [](const std::vector<std::string>& l, std::size_t i) {
       return i < l.size() ? QString::fromStdString(l[i]) : QStringLiteral("(nothing)");
     };
-    std::size_t recusas = 0;
     for (std::size_t i = 0; i < n; ++i) {
       const QString dado = linha(log, i), previsto = linha(esperado, i);
-      for (const TRecusa& r : Recusas) {
-        if (r.Linha != i + 1 || dado != QString::fromUtf8(r.Desktop)) continue;
-        ++recusas;
-        QEXPECT_FAIL("", r.Porque, Continue);
-      }
       QVERIFY2(dado == previsto,
                qPrintable(QStringLiteral("line %1 of roteiro.esperado differs:\n  expected: %2"
                                          "\n  desktop:  %3")
                               .arg(i + 1)
                               .arg(previsto, dado)));
     }
-    // A refusal that is gone (the script goes round it now) leaves the list.
-    QCOMPARE(recusas, std::size(Recusas));
   }
 
- private:
-  // The lines of roteiro.esperado the desktop cannot give, and why: the
-  // execution window keeps "Realiza Computação" disabled from the first step
-  // until a step executes a halt label, also across "Voltar" and a new
-  // verification, and enables "Lista" only once a run ended or stopped or a
-  // step executed a halt label in this showing of the window. The core's run
-  // session has no buttons, and takes both. Each one is an expected failure
-  // of its line, and each must still happen: once the script goes round one,
-  // the test fails until it is taken off this list.
-  struct TRecusa {
-    std::size_t Linha;
-    const char* Desktop;
-    const char* Porque;
-  };
-  static constexpr TRecusa Recusas[] = {
-      {58, "recusado \"Lista\" desabilitado", "trace after steps only: \"Lista\" is disabled"},
-      {68, "recusado \"Realiza Computação\" desabilitado",
-       "run after the steps of the last showing: \"Realiza Computação\" is disabled"},
-      {70, "recusado \"Realiza Computação\" desabilitado",
-       "run after the steps of the last showing: \"Realiza Computação\" is disabled"},
-      {72, "recusado \"Lista\" desabilitado", "trace with no run ended or stopped: \"Lista\" is disabled"},
-  };
 };
 
 VREN_QTEST_MAIN(TTesteRoteiro)
