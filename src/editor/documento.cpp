@@ -7,7 +7,14 @@
 
 namespace vren {
 
-TDocumento::TDocumento(QObject* pai) : QObject(pai) {
+TDocumento::TDocumento(QObject* pai)
+    : QObject(pai), propria_(std::make_unique<sessao::TSessaoEdicao>()), sessao_(*propria_) {
+  Liga();
+}
+
+TDocumento::TDocumento(sessao::TSessaoEdicao& sessao, QObject* pai) : QObject(pai), sessao_(sessao) { Liga(); }
+
+void TDocumento::Liga() {
   auto& s = sessao_;
   ligacoes_ += s.Alterado.Liga([this](unsigned partes) { emit Alterado(partes); });
   ligacoes_ += s.ProgramaDefinido.Liga([this] { emit ProgramaDefinido(); });

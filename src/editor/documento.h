@@ -32,6 +32,8 @@ class TDocumento : public QObject {
   };
 
   explicit TDocumento(QObject* pai = nullptr);
+  // The face of an editing session that lives elsewhere (the application's).
+  explicit TDocumento(sessao::TSessaoEdicao& sessao, QObject* pai = nullptr);
   ~TDocumento() override;
 
   sessao::TSessaoEdicao& Sessao() { return sessao_; }
@@ -88,7 +90,7 @@ class TDocumento : public QObject {
   class TEtapa {
    public:
     TEtapa(TDocumento& documento, std::uint64_t sessao, const QString& nome)
-        : etapa_(documento.sessao_, sessao, nome.toStdString()) {}
+        : etapa_(documento.Sessao(), sessao, nome.toStdString()) {}
 
    private:
     sessao::TSessaoEdicao::TEtapa etapa_;
@@ -126,7 +128,9 @@ class TDocumento : public QObject {
   void RedesenhoPedido();
 
  private:
-  sessao::TSessaoEdicao sessao_;
+  void Liga();
+  std::unique_ptr<sessao::TSessaoEdicao> propria_;
+  sessao::TSessaoEdicao& sessao_;
   sessao::TLigacoes ligacoes_;
 };
 

@@ -14,7 +14,18 @@ namespace {
 }  // namespace
 
 TControleExecucao::TControleExecucao(const TPrograma& programa, TDonoX& x, QObject* pai)
-    : QObject(pai), sessao_(programa, x.Nucleo()) {
+    : QObject(pai),
+      propria_(std::make_unique<sessao::TSessaoExecucao>(programa, x.Nucleo())),
+      sessao_(*propria_) {
+  Liga();
+}
+
+TControleExecucao::TControleExecucao(sessao::TSessaoExecucao& sessao, QObject* pai)
+    : QObject(pai), sessao_(sessao) {
+  Liga();
+}
+
+void TControleExecucao::Liga() {
   timer_.setSingleShot(true);
   // An animation's frames are due at their milliseconds.
   timer_.setTimerType(Qt::PreciseTimer);

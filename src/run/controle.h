@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <memory>
 
 #include "engine/execucao.h"
 #include "engine/traco.h"
@@ -30,6 +31,8 @@ class TControleExecucao : public QObject {
  public:
   // `programa` and `x` belong to the application and outlive the controller.
   TControleExecucao(const TPrograma& programa, TDonoX& x, QObject* pai = nullptr);
+  // The face of a run session that lives elsewhere (the application's).
+  explicit TControleExecucao(sessao::TSessaoExecucao& sessao, QObject* pai = nullptr);
   ~TControleExecucao() override;
 
   // The core's session, for what is not here.
@@ -104,7 +107,9 @@ class TControleExecucao : public QObject {
   void Saiu();
 
  private:
-  sessao::TSessaoExecucao sessao_;
+  void Liga();
+  std::unique_ptr<sessao::TSessaoExecucao> propria_;
+  sessao::TSessaoExecucao& sessao_;
   QTimer timer_;  // calls the session back when it asks
   sessao::TLigacoes ligacoes_;
 };

@@ -3,9 +3,17 @@
 
 namespace vren {
 
-TDonoX::TDonoX(QObject* pai) : QObject(pai) { Liga(); }
+TDonoX::TDonoX(QObject* pai)
+    : QObject(pai), proprio_(std::make_unique<sessao::TDonoX>()), nucleo_(*proprio_) {
+  Liga();
+}
 
-TDonoX::TDonoX(std::string_view palavra, QObject* pai) : QObject(pai), nucleo_(palavra) { Liga(); }
+TDonoX::TDonoX(std::string_view palavra, QObject* pai)
+    : QObject(pai), proprio_(std::make_unique<sessao::TDonoX>(palavra)), nucleo_(*proprio_) {
+  Liga();
+}
+
+TDonoX::TDonoX(sessao::TDonoX& nucleo, QObject* pai) : QObject(pai), nucleo_(nucleo) { Liga(); }
 
 void TDonoX::Liga() {
   ligacao_ = nucleo_.Alterado.Liga([this](bool substituida) { emit Alterado(substituida); });

@@ -8,6 +8,7 @@
 // remembered steps follow the announcements alone.
 
 #include <QObject>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ class TDonoX : public QObject {
  public:
   explicit TDonoX(QObject* pai = nullptr);
   explicit TDonoX(std::string_view palavra, QObject* pai = nullptr);
+  // The face of an owner that lives elsewhere (the application's session).
+  explicit TDonoX(sessao::TDonoX& nucleo, QObject* pai = nullptr);
 
   // The core's owner, for the sessions.
   sessao::TDonoX& Nucleo() { return nucleo_; }
@@ -50,7 +53,8 @@ class TDonoX : public QObject {
  private:
   void Liga();
 
-  sessao::TDonoX nucleo_;
+  std::unique_ptr<sessao::TDonoX> proprio_;
+  sessao::TDonoX& nucleo_;
   sessao::TLigacao ligacao_;
 };
 

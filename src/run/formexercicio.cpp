@@ -138,7 +138,18 @@ TFormExercicio::TFormExercicio(TDocumento& documento, TDonoX& x, TServicoDialogo
       programa_(documento.Programa()),
       x_(x),
       dialogos_(dialogos),
-      sessao_(documento.Sessao()) {
+      propria_(std::make_unique<sessao::TSessaoExercicio>(documento.Sessao())),
+      sessao_(*propria_) {
+  Constroi();
+}
+
+TFormExercicio::TFormExercicio(sessao::TSessaoExercicio& sessao, TDocumento& documento, TDonoX& x,
+                               TServicoDialogos& dialogos, QWidget* pai)
+    : QWidget(pai), programa_(documento.Programa()), x_(x), dialogos_(dialogos), sessao_(sessao) {
+  Constroi();
+}
+
+void TFormExercicio::Constroi() {
   setObjectName(QStringLiteral("FormExercicio"));
   setAccessibleName(QCoreApplication::translate("formexercicio", "Exercício"));
   Threads = std::max(1u, ThreadsDoLote(0) - 1);

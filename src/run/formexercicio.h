@@ -61,6 +61,9 @@ class TFormExercicio : public QWidget {
 
  public:
   TFormExercicio(TDocumento& documento, TDonoX& x, TServicoDialogos& dialogos, QWidget* pai = nullptr);
+  // Showing an exercise session that lives elsewhere (the application's).
+  TFormExercicio(sessao::TSessaoExercicio& sessao, TDocumento& documento, TDonoX& x, TServicoDialogos& dialogos,
+                 QWidget* pai = nullptr);
 
   // What the panel shows: the exercise, the last answer and whether it is
   // still about the program as it stands.
@@ -119,7 +122,9 @@ class TFormExercicio : public QWidget {
   const TPrograma& programa_;
   TDonoX& x_;
   TServicoDialogos& dialogos_;
-  sessao::TSessaoExercicio sessao_;
+  void Constroi();
+  std::unique_ptr<sessao::TSessaoExercicio> propria_;
+  sessao::TSessaoExercicio& sessao_;
   sessao::TLigacao ligacao_;
   // The exercise the running check uses (made from a model, or the file's).
   std::shared_ptr<const TExercicio> conferido_;

@@ -4,6 +4,12 @@
 namespace vren {
 
 TPontosParada::TPontosParada(QObject* pai)
-    : QObject(pai), ligacao_(nucleo_.Alterados.Liga([this] { emit Alterados(); })) {}
+    : QObject(pai),
+      proprio_(std::make_unique<sessao::TPontosParada>()),
+      nucleo_(*proprio_),
+      ligacao_(nucleo_.Alterados.Liga([this] { emit Alterados(); })) {}
+
+TPontosParada::TPontosParada(sessao::TPontosParada& nucleo, QObject* pai)
+    : QObject(pai), nucleo_(nucleo), ligacao_(nucleo_.Alterados.Liga([this] { emit Alterados(); })) {}
 
 }  // namespace vren

@@ -7,6 +7,7 @@
 // (figura::MarcaPonto).
 
 #include <QObject>
+#include <memory>
 #include <unordered_set>
 
 #include "model/programa.h"
@@ -19,6 +20,8 @@ class TPontosParada : public QObject {
 
  public:
   explicit TPontosParada(QObject* pai = nullptr);
+  // The face of breakpoints that live elsewhere (the application's session).
+  explicit TPontosParada(sessao::TPontosParada& nucleo, QObject* pai = nullptr);
 
   // The core's set, for the run session.
   const sessao::TPontosParada& Nucleo() const { return nucleo_; }
@@ -36,7 +39,8 @@ class TPontosParada : public QObject {
   void Alterados();
 
  private:
-  sessao::TPontosParada nucleo_;
+  std::unique_ptr<sessao::TPontosParada> proprio_;
+  sessao::TPontosParada& nucleo_;
   sessao::TLigacao ligacao_;
 };
 

@@ -135,9 +135,10 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   auto abertura = std::make_unique<TFormAbertura>();
   if (opcoes_.SegundosAbertura > 0) abertura->Mostra();
 
-  controle_ = std::make_unique<TControleExecucao>(documento_.Programa(), x_);
-  pontos_ = new TPontosParada(this);
-  controle_->DefinePontos(pontos_);
+  // The run session, its breakpoints and its memory bound are the session's
+  // (which also has New and Open forget the breakpoints and empty X).
+  controle_ = std::make_unique<TControleExecucao>(sessao_.Execucao);
+  pontos_ = new TPontosParada(sessao_.Pontos, this);
 
   // The windows, once each, in this order.
   principal_ = std::make_unique<TFormPrincipal>(x_);
@@ -223,10 +224,7 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   // the steps taken when X is set from outside a run). New and Open forget
   // the remembered steps, and the breakpoints with the program.
   connect(inserePalavra_, &TFormInserePalavra::RedesenhaFluxograma, &documento_, &TDocumento::PedeRedesenho);
-  connect(&documento_, &TDocumento::Reiniciado, controle_.get(), &TControleExecucao::EsqueceHistorico);
-  connect(&documento_, &TDocumento::Reiniciado, pontos_, &TPontosParada::Limpa);
-  connect(&documento_, &TDocumento::Aberto, controle_.get(), &TControleExecucao::EsqueceHistorico);
-  connect(&documento_, &TDocumento::Aberto, pontos_, &TPontosParada::Limpa);
+
 
   // Verification and execution: the palette, "Verifica Programa", editing.
   connect(verifica_, &TFormVerifica::PaletaVisivel, janelas_.Opcoes, &QWidget::setVisible);
@@ -470,8 +468,7 @@ void TAplicacao::BotaoNovoClick() {
     CriaTrabalho();
     ConectaTrabalho();
   }
-  documento_.Novo();  // the flowchart window takes the caption "Fluxograma"
-  x_.Limpa();
+  documento_.Novo();  // the flowchart window takes the caption "Fluxograma"; X is emptied
 }
 
 void TAplicacao::BotaoAbrirClick() {
@@ -493,8 +490,7 @@ bool TAplicacao::AbreFluxograma(const QString& nomeArquivo) {
     CriaTrabalho();
     ConectaTrabalho();
   }
-  x_.Limpa();
-  documento_.Assume(std::move(*leitura.Programa), nomeArquivo);
+  documento_.Assume(std::move(*leitura.Programa), nomeArquivo);  // X is emptied
   trabalho_->HabilitaCanvas(true);
   principal_->HabilitaBotaoMonta(true);
   return true;

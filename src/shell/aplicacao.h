@@ -18,6 +18,7 @@
 #include "figure/geometria.h"
 #include "model/variavel_x.h"
 #include "run/dono_x.h"
+#include "session/sessao.h"
 
 class QAction;
 class QMdiSubWindow;
@@ -61,6 +62,7 @@ class TAplicacao : public QObject {
   void Mostra();
 
   TDocumento& Documento() { return documento_; }
+  sessao::TSessao& Sessao() { return sessao_; }
   TDonoX& X() { return x_; }
   TServicoDialogos& Dialogos() { return *dialogos_; }
 
@@ -154,8 +156,11 @@ class TAplicacao : public QObject {
   void FechaJanelas();
 
   TOpcoes opcoes_;
-  TDocumento documento_;
-  TDonoX x_;
+  // The user's session, the same the page is a view of; the windows' faces
+  // of its parts follow.
+  sessao::TSessao sessao_;
+  TDocumento documento_{sessao_.Edicao};
+  TDonoX x_{sessao_.X};
   std::unique_ptr<TDialogosQt> dialogosQt_;
   TServicoDialogos* dialogos_ = nullptr;
   std::unique_ptr<TControleExecucao> controle_;

@@ -365,7 +365,14 @@ void TTesteDialogos::salvaArquivoAcrescentaAExtensao() {
     titulo = d->windowTitle();
     filtros = d->nameFilters();
     sufixo = d->defaultSuffix();
-    d->selectFile(dir.filePath(QStringLiteral("programa")));
+    // The folder, then the name typed into the name field, as a user does
+    // (selectFile leaves the field alone once it has the focus, which the
+    // dialog gives it as it shows).
+    d->setDirectory(dir.path());
+    auto* campo = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(campo);
+    campo->clear();
+    QTest::keyClicks(campo, QStringLiteral("programa"));
     QMetaObject::invokeMethod(d, "accept");  // as the Save button does
   });
   const QStringList pedidos{QStringLiteral("Fluxogramas VREN (*.vrn)")};
