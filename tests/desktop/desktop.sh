@@ -153,9 +153,9 @@ linha_de_comando)
   # --help, --version and a bad option answer in a terminal with no display.
   vren=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$compilacao/vren")
   saida="$("${vren[@]}" --version 2>&1)" || falha "vren --version: status $?"
-  versao_ok "VREN!!!" "$saida" || falha "vren --version: $saida"
+  versao_ok vren "$saida" || falha "vren --version: $saida"
   saida="$("${vren[@]}" -v 2>&1)" || falha "vren -v: status $?"
-  versao_ok "VREN!!!" "$saida" || falha "vren -v: $saida"
+  versao_ok vren "$saida" || falha "vren -v: $saida"
   saida="$("${vren[@]}" --help 2>&1)" || falha "vren --help: status $?"
   grep -q -- '--sem-abertura' <<<"$saida" || falha "vren --help: $saida"
   grep -q 'programa.vrn' <<<"$saida" || falha "vren --help names no program file: $saida"
@@ -164,7 +164,7 @@ linha_de_comando)
   grep -q -- '--sem-abertura' <<<"$saida" || falha "vren ... --help: $saida"
   # Qt's own options before --version are left to Qt, not refused.
   saida="$("${vren[@]}" -platform offscreen --version 2>&1)" || falha "vren -platform offscreen --version: status $?"
-  versao_ok "VREN!!!" "$saida" || falha "vren -platform offscreen --version: $saida"
+  versao_ok vren "$saida" || falha "vren -platform offscreen --version: $saida"
   saida="$("$compilacao/vren-run" --version 2>&1)" || falha "vren-run --version: status $?"
   versao_ok vren-run "$saida" || falha "vren-run --version: $saida"
   status=0
@@ -247,7 +247,7 @@ instalacao)
   [ "$(cut -f2 <<<"$saida" | paste -sd,)" = "Palavra Aceita,Palavra Rejeitada,Palavra Aceita" ] ||
     falha "installed vren-run: $saida"
   saida="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefixo/bin/vren" --version 2>&1)" || falha "installed vren --version"
-  versao_ok "VREN!!!" "$saida" || falha "installed vren --version: $saida"
+  versao_ok vren "$saida" || falha "installed vren --version: $saida"
 
   # Staged for a package (DESTDIR), the same files and no caches: dpkg's
   # triggers make them on the target machine.
@@ -284,6 +284,10 @@ pacote)
   if [ -f "$deb" ]; then
     [ "$(dpkg-deb -f "$deb" Maintainer)" = "$mantenedor" ] || falha "Maintainer: $(dpkg-deb -f "$deb" Maintainer)"
     [ "$(dpkg-deb -f "$deb" Homepage)" = "$pagina" ] || falha "Homepage: '$(dpkg-deb -f "$deb" Homepage)', configured '$pagina'"
+    # The application speaks both languages, and the description says so.
+    descricao="$(dpkg-deb -f "$deb" Description)"
+    grep -q 'in Portuguese or English' <<<"$descricao" || falha "Description names not both languages: $descricao"
+    ! grep -qi 'Portuguese interface' <<<"$descricao" || falha "Description: $descricao"
     dpkg-deb -x "$deb" "$temporario/arvore"
     copyright="$temporario/arvore/usr/share/doc/vren/copyright"
     grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
