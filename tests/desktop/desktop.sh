@@ -5,7 +5,7 @@
 #   desktop.sh CASO FONTES COMPILACAO VERSAO
 #
 # CASO is one of: lancador, metainfo, tipo, manuais, linha_de_comando,
-# instalacao, pacote, exemplo. FONTES is the source tree, COMPILACAO the build tree (built),
+# instalacao, pacote, configuracao, exemplo. FONTES is the source tree, COMPILACAO the build tree (built),
 # VERSAO the project's version.
 set -euo pipefail
 
@@ -299,6 +299,31 @@ pacote)
   else
     falha "no $deb"
   fi
+  ;;
+
+configuracao)
+  # A lab's settings for every user: vren/vren.conf in a folder of
+  # XDG_CONFIG_DIRS (/etc/xdg when it is unset) chooses the language, over the
+  # session's locale; a user's own choice (~/.config/vren/vren.conf, written
+  # by "Opções > Idioma") wins over it. --help answers in the language chosen.
+  # (the system's idioma, the user's, LANG, the first word of --help; - for none)
+  while read -r sistema usuario lingua esperado; do
+    rm -rf "$temporario/xdg" "$temporario/casa"
+    mkdir -p "$temporario/xdg/vren" "$temporario/casa/.config/vren"
+    [ "$sistema" = - ] || printf '[interface]\nidioma=%s\n' "$sistema" >"$temporario/xdg/vren/vren.conf"
+    [ "$usuario" = - ] || printf '[interface]\nidioma=%s\n' "$usuario" >"$temporario/casa/.config/vren/vren.conf"
+    saida="$(env -i PATH="$PATH" HOME="$temporario/casa" LANG="$lingua" XDG_CONFIG_DIRS="$temporario/xdg" \
+      "$compilacao/vren" --help 2>&1)" || falha "vren --help: status $?"
+    [ "$(head -n 1 <<<"$saida" | cut -d ' ' -f 1)" = "$esperado" ] ||
+      falha "system idioma=$sistema, user idioma=$usuario, LANG=$lingua: $(head -n 1 <<<"$saida")"
+  done <<'CASOS'
+- - pt_BR.UTF-8 Uso:
+- - en_US.UTF-8 Usage:
+en - pt_BR.UTF-8 Usage:
+pt - en_US.UTF-8 Uso:
+en pt pt_BR.UTF-8 Uso:
+pt en pt_BR.UTF-8 Usage:
+CASOS
   ;;
 
 exemplo)
