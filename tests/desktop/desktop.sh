@@ -194,6 +194,7 @@ instalacao)
     share/man/en/man1/vren.1.gz
     share/man/en/man1/vren-run.1.gz
     share/doc/vren/README.md
+    share/doc/vren/README.en.md
     share/doc/vren/copyright
     share/doc/vren/changelog.gz
     share/vren/exemplos/comeca-com-a.vrn
@@ -332,12 +333,18 @@ exemplo)
   saida="$("$compilacao/vren-run" --expect "$exemplos/par-de-as.tsv" "$exemplos/par-de-as.vrn" 2>&1)" ||
     falha "vren-run --expect on the guide's example: $saida"
   [ "$saida" = "7 passed, 0 failed" ] || falha "vren-run --expect on the guide's example: $saida"
-  # Every picture the README shows is there.
-  while read -r imagem; do
-    [ -f "$fontes/$imagem" ] || falha "README shows $imagem, which is missing"
-  done < <(grep -oE 'docs/[a-z-]+\.png' "$fontes/README.md" | sort -u)
+  # Every picture and every file the READMEs and docs/ link to is there, and
+  # each README shows the guide's pictures in its language.
+  for leiame in "$fontes"/README.md "$fontes"/README.en.md "$fontes"/docs/*.md; do
+    pasta="$(dirname "$leiame")"
+    while read -r alvo; do
+      alvo="${alvo%%#*}"
+      [ -z "$alvo" ] || [ -e "$pasta/$alvo" ] || falha "${leiame#"$fontes"/} links to $alvo, which is missing"
+    done < <(grep -oE '\]\([^)# ]+[^) ]*\)' "$leiame" | sed -e 's/^](//' -e 's/)$//' | grep -v '^[a-z]*:' | sort -u)
+  done
   for imagem in definicao desenho palavra verificacao execucao traco passo; do
-    grep -q "docs/$imagem.png" "$fontes/README.md" || falha "README does not show docs/$imagem.png"
+    grep -q "(docs/$imagem.png)" "$fontes/README.md" || falha "README.md does not show docs/$imagem.png"
+    grep -q "(docs/en/$imagem.png)" "$fontes/README.en.md" || falha "README.en.md does not show docs/en/$imagem.png"
   done
   ;;
 
