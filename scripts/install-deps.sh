@@ -6,6 +6,7 @@
 #   bash scripts/install-deps.sh            # building and running the application (run.sh)
 #   bash scripts/install-deps.sh --tests    # also what the tests add (test.sh)
 #   bash scripts/install-deps.sh --windows  # also the cross compiler of windows.sh
+#   bash scripts/install-deps.sh --web      # also emscripten, for web.sh
 #   bash scripts/install-deps.sh --fuzz     # also the clang toolchain of fuzz/
 #   bash scripts/install-deps.sh --list ... # the packages those would ask for, one a line
 set -euo pipefail
@@ -27,6 +28,10 @@ packages=(
 # vren-run.exe for Windows (scripts/windows.sh): Debian's mingw-w64 and zlib
 # built for it.
 windows_packages=(g++-mingw-w64-x86-64 libz-mingw-w64-dev)
+
+# The browser edition (scripts/web.sh): the core compiled to WebAssembly by
+# Debian's emscripten, whose optimiser needs acorn.
+web_packages=(emscripten node-acorn)
 
 # What the tests add.
 test_packages=(
@@ -50,10 +55,9 @@ test_packages=(
   # pdflatex with TikZ (and latex-base's geometry and fix-cm): the tests compile
   # every TikZ figure the program writes; without it they skip with a message.
   texlive-pictures
-  # The browser edition (scripts/web.sh): the core compiled to WebAssembly by
-  # Debian's emscripten, whose optimiser needs acorn; its tests drive Debian's
-  # headless chromium over the DevTools protocol from Python.
-  emscripten node-acorn chromium python3-websocket
+  # The browser edition, and its tests, which drive Debian's headless chromium
+  # over the DevTools protocol from Python.
+  "${web_packages[@]}" chromium python3-websocket
   # vren-run.exe, built as windows.sh builds it and run under wine.
   "${windows_packages[@]}" wine64
   # unzip: the test reads the Windows zip back.
@@ -68,14 +72,15 @@ for arg in "$@"; do
   case "$arg" in
   --tests) packages+=("${test_packages[@]}") ;;
   --windows) packages+=("${windows_packages[@]}") ;;
+  --web) packages+=("${web_packages[@]}") ;;
   --fuzz) packages+=("${fuzz_packages[@]}") ;;
   --list) listar=1 ;;
   -h | --help)
-    sed -n '3,10s/^# \{0,1\}//p' "$0"
+    sed -n '3,11s/^# \{0,1\}//p' "$0"
     exit 0
     ;;
   *)
-    echo "install-deps: unknown option $arg (use --tests, --windows, --fuzz, or nothing)" >&2
+    echo "install-deps: unknown option $arg (use --tests, --windows, --web, --fuzz, or nothing)" >&2
     exit 64
     ;;
   esac
