@@ -25,9 +25,9 @@ packages=(
   fonts-dejavu-core
 )
 
-# vren-run.exe for Windows (scripts/windows.sh): Debian's mingw-w64 and zlib
-# built for it.
-windows_packages=(g++-mingw-w64-x86-64 libz-mingw-w64-dev)
+# vren-run.exe for Windows (scripts/windows.sh): Debian's mingw-w64, zlib
+# built for it, and groff for its manual as text.
+windows_packages=(g++-mingw-w64-x86-64 libz-mingw-w64-dev groff-base)
 
 # The browser edition (scripts/web.sh): the core compiled to WebAssembly by
 # Debian's emscripten, whose optimiser needs acorn.
