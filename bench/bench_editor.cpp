@@ -128,9 +128,9 @@ void BM_DesfazRefaz(benchmark::State& state) {
   bool desfaz = true;
   for (auto _ : state) {
     if (desfaz) {
-      j.documento.Pilha().undo();
+      j.documento.Desfaz();
     } else {
-      j.documento.Pilha().redo();
+      j.documento.Refaz();
     }
     desfaz = !desfaz;
     j.trabalho.PaintBox1->repaint();
@@ -167,7 +167,7 @@ void BM_Historico(benchmark::State& state) {
     }
     state.PauseTiming();
     state.counters["historico_MB"] = static_cast<double>(mallinfo2().uordblks - antes) / (1024.0 * 1024.0);
-    state.counters["passos"] = j->documento.Pilha().count();
+    state.counters["passos"] = static_cast<double>(j->documento.Pilha().Quantos());
     j.reset();
     state.ResumeTiming();
   }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "editor/documento.h"
 #include "engine/exercicio.h"
 #include "model/variavel_x.h"
 #include "run/dono_x.h"
@@ -66,7 +67,9 @@ void BM_PainelConferir797k(benchmark::State& state) {
   teste::ParidadeAbc(aluno, true);
   TDonoX x;
   teste::TSemDialogos dialogos;
-  TFormExercicio painel(aluno.p, x, dialogos);
+  TDocumento documento;
+  documento.Assume(std::move(aluno.p), QString());
+  TFormExercicio painel(documento, x, dialogos);
   painel.Threads = ThreadsDoLote(0);
   painel.DefineExercicio(Exercicio(), QStringLiteral("par"));
   painel.show();

@@ -11,7 +11,7 @@
 
 set(VREN_CATALOGO ${PROJECT_SOURCE_DIR}/translations/vren_en.ts)
 # The folders whose texts the catalogue holds.
-set(VREN_PASTAS_TRADUZIDAS src/model src/engine src/files src/cli src/display src/figure src/editor src/run src/shell src/ui)
+set(VREN_PASTAS_TRADUZIDAS src/model src/engine src/files src/cli src/display src/figure src/session src/editor src/run src/shell src/ui)
 # lupdate takes the core's VREN_TR(contexto, texto) for Qt's QT_TRANSLATE_NOOP.
 set(VREN_LUPDATE_OPCOES -locations none -source-language pt_BR -target-language en
                         -tr-function-alias QT_TRANSLATE_NOOP+=VREN_TR,QT_TRANSLATE_NOOP+=VREN_TR_NOOP -extensions cpp,h)

@@ -32,7 +32,9 @@ fontes=(
   src/engine/verificacao.cpp src/engine/traco.cpp src/engine/execucao.cpp src/engine/historico.cpp
   src/engine/correcao.cpp src/engine/lote.cpp src/engine/exercicio.cpp
   src/files/vrn.cpp src/files/substitui.cpp
-  src/figure/geometria.cpp src/figure/svg.cpp src/figure/tikz.cpp src/figure/texto_fig.cpp
+  src/session/pilha.cpp src/session/comandos.cpp src/session/edicao.cpp src/session/texto.cpp src/session/exercicio.cpp
+  src/session/execucao.cpp src/session/pontos.cpp src/session/sessao.cpp
+  src/figure/geometria.cpp src/figure/svg.cpp src/figure/tikz.cpp src/figure/texto_fig.cpp src/figure/vista.cpp
   web/src/bindings.cpp
 )
 objetos=()
@@ -40,7 +42,7 @@ pids=()
 for f in "${fontes[@]}"; do
   o="$obj/$(echo "$f" | tr / _).o"
   objetos+=("$o")
-  if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find src/model src/engine src/files src/figure web/src -name '*.h' -newer "$o" -print -quit)" ]; then
+  if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find src/model src/engine src/files src/figure src/session web/src -name '*.h' -newer "$o" -print -quit)" ]; then
     em++ -std=c++20 -O2 -fexceptions -Wall -Wextra -Isrc -Iweb/src/zlib -c "$f" -o "$o" &
     pids+=($!)
     if [ ${#pids[@]} -ge 6 ]; then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi

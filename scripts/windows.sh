@@ -29,7 +29,7 @@ mkdir -p "$obj" "$pacote"
 g++ -std=c++20 -O2 -o "$obj/tabela_ingles" cmake/TabelaIngles.cpp
 "$obj/tabela_ingles" translations/vren_en.ts "$obj/tabela_ingles.cpp"
 
-fontes=(src/model/*.cpp src/engine/*.cpp src/files/*.cpp src/figure/*.cpp src/cli/*.cpp
+fontes=(src/model/*.cpp src/engine/*.cpp src/files/*.cpp src/figure/*.cpp src/session/*.cpp src/cli/*.cpp
   "$obj/tabela_ingles.cpp" windows/compat/vren_windows.cpp)
 opcoes=(-std=c++20 -O2 -Wall -Wextra -Isrc -Iwindows/compat -include vren_windows.h
   "-DVREN_VERSAO=\"$versao\"")

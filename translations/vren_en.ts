@@ -660,6 +660,248 @@ Every word up to a length:
         <source>) da </source>
         <translation>) of </translation>
     </message>
+    <message>
+        <source>aceitação</source>
+        <translation>acceptance</translation>
+    </message>
+    <message>
+        <source>resultado</source>
+        <translation>result</translation>
+    </message>
+    <message>
+        <source>X final</source>
+        <translation>final X</translation>
+    </message>
+    <message>
+        <source>aceita</source>
+        <translation>accepted</translation>
+    </message>
+    <message>
+        <source>rejeitada</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>rejeitada por indefinição</source>
+        <translation>rejected by undefinedness</translation>
+    </message>
+    <message>
+        <source>limite de passos atingido</source>
+        <translation>step limit reached</translation>
+    </message>
+    <message>
+        <source>laço infinito</source>
+        <translation>infinite loop</translation>
+    </message>
+    <message>
+        <source>rótulo sem saída</source>
+        <translation>label without exit</translation>
+    </message>
+    <message>
+        <source>memória esgotada</source>
+        <translation>memory exhausted</translation>
+    </message>
+    <message>
+        <source>aceita indevidamente</source>
+        <translation>wrongly accepted</translation>
+    </message>
+    <message>
+        <source>rejeitada indevidamente</source>
+        <translation>wrongly rejected</translation>
+    </message>
+    <message>
+        <source>o programa não para</source>
+        <translation>the program does not halt</translation>
+    </message>
+    <message>
+        <source>outro fim</source>
+        <translation>another ending</translation>
+    </message>
+    <message>
+        <source>outro X final</source>
+        <translation>another final X</translation>
+    </message>
+    <message>
+        <source>o programa tem </source>
+        <translation>the program has </translation>
+    </message>
+    <message>
+        <source> rótulos, e o exercício permite no máximo </source>
+        <translation> labels, and the exercise allows at most </translation>
+    </message>
+    <message>
+        <source>o exercício não tem nenhuma palavra para conferir: o modelo não parou em nenhuma (todas ficaram de fora), e então todo programa tiraria 100</source>
+        <translation>the exercise has no word to check: the model halted on none (all were left out), so every program would score 100</translation>
+    </message>
+    <message>
+        <source>o limite de passos do exercício (</source>
+        <translation>the exercise&apos;s step limit (</translation>
+    </message>
+    <message>
+        <source>) precisa ir de 1 a </source>
+        <translation>) must be from 1 to </translation>
+    </message>
+    <message>
+        <source>conferir um programa pode custar </source>
+        <translation>checking a program could cost </translation>
+    </message>
+    <message>
+        <source> palavras × </source>
+        <translation> words × </translation>
+    </message>
+    <message>
+        <source> passos, mais que o limite de 2^40 rótulos executados; use um comprimento ou um limite de passos menor</source>
+        <translation> steps, more than the bound of 2^40 executed labels; use a smaller length or step limit</translation>
+    </message>
+    <message>
+        <source> do formato de exercícios, e este programa lê as versões 1 a </source>
+        <translation> of the exercise format, and this program reads versions 1 to </translation>
+    </message>
+    <message>
+        <source>o limite de rótulos</source>
+        <translation>the label budget</translation>
+    </message>
+    <message>
+        <source>o nível de retorno</source>
+        <translation>the feedback level</translation>
+    </message>
+    <message>
+        <source>nível de retorno desconhecido (</source>
+        <translation>unknown feedback level (</translation>
+    </message>
+    <message>
+        <source> bytes a mais depois do último campo</source>
+        <translation> bytes too many after the last field</translation>
+    </message>
+    <message>
+        <source>o comprimento máximo da amostra (</source>
+        <translation>the sample&apos;s maximum length (</translation>
+    </message>
+    <message>
+        <source>) precisa ir de </source>
+        <translation>) must be from </translation>
+    </message>
+    <message>
+        <source> (um a mais que o do exercício) a </source>
+        <translation> (one more than the exercise&apos;s) to </translation>
+    </message>
+    <message>
+        <source>uma amostra tem no máximo </source>
+        <translation>a sample holds at most </translation>
+    </message>
+    <message>
+        <source> palavras</source>
+        <translation> words</translation>
+    </message>
+    <message>
+        <source>ε (a palavra vazia)</source>
+        <translation>ε (the empty word)</translation>
+    </message>
+    <message>
+        <source> símbolos)</source>
+        <translation> symbols)</translation>
+    </message>
+    <message>
+        <source>A menor palavra aceita indevidamente: </source>
+        <translation>The shortest word wrongly accepted: </translation>
+    </message>
+    <message>
+        <source>A menor palavra rejeitada indevidamente: </source>
+        <translation>The shortest word wrongly rejected: </translation>
+    </message>
+    <message>
+        <source>A menor palavra em que o programa não para: </source>
+        <translation>The shortest word on which the program does not halt: </translation>
+    </message>
+    <message>
+        <source>A menor palavra com outro fim: </source>
+        <translation>The shortest word with another ending: </translation>
+    </message>
+    <message>
+        <source>A menor palavra com outro X final: </source>
+        <translation>The shortest word with another final X: </translation>
+    </message>
+    <message>
+        <source>comprimento </source>
+        <translation>length </translation>
+    </message>
+    <message>
+        <source>Nota: </source>
+        <translation>Score: </translation>
+    </message>
+    <message>
+        <source> de 100</source>
+        <translation> out of 100</translation>
+    </message>
+    <message>
+        <source>Correto: as </source>
+        <translation>Correct: the </translation>
+    </message>
+    <message>
+        <source> palavras até o tamanho </source>
+        <translation> words up to length </translation>
+    </message>
+    <message>
+        <source> conferem</source>
+        <translation> match</translation>
+    </message>
+    <message>
+        <source> (com </source>
+        <translation> (with </translation>
+    </message>
+    <message>
+        <source> palavras mais longas)</source>
+        <translation> longer words)</translation>
+    </message>
+    <message>
+        <source>, e também as </source>
+        <translation>, and so do the </translation>
+    </message>
+    <message>
+        <source> palavras mais longas da amostra</source>
+        <translation> longer words of the sample</translation>
+    </message>
+    <message>
+        <source> palavras conferem).
+</source>
+        <translation> words match).
+</translation>
+    </message>
+    <message>
+        <source>A menor palavra em que o programa difere: </source>
+        <translation>The shortest word on which the program differs: </translation>
+    </message>
+    <message>
+        <source>esperado: </source>
+        <translation>expected: </translation>
+    </message>
+    <message>
+        <source>; o programa: </source>
+        <translation>; the program: </translation>
+    </message>
+    <message>
+        <source>, após </source>
+        <translation>, after </translation>
+    </message>
+    <message>
+        <source> passos</source>
+        <translation> steps</translation>
+    </message>
+    <message>
+        <source>A execução terminou no rótulo </source>
+        <translation>The run ended at label </translation>
+    </message>
+    <message>
+        <source> (a média, entre os comprimentos, da parte das palavras que conferem): </source>
+        <translation> (the mean, over the lengths, of the share of words that match): </translation>
+    </message>
+    <message>
+        <source>; na amostra, </source>
+        <translation>; in the sample, </translation>
+    </message>
+    <message>
+        <source> passo</source>
+        <translation> step</translation>
+    </message>
 </context>
 <context>
     <name>exercicio_cli</name>
@@ -962,6 +1204,486 @@ Exercises:
         <source> (com </source>
         <translation> (with </translation>
     </message>
+    <message>
+        <source>o arquivo passa de 256 MiB</source>
+        <translation>the file is larger than 256 MiB</translation>
+    </message>
+    <message>
+        <source>não foi possível criar a pasta: </source>
+        <translation>the folder could not be created: </translation>
+    </message>
+    <message>
+        <source>Nota 0: </source>
+        <translation>Score 0: </translation>
+    </message>
+    <message>
+        <source>--make-exercise não se usa com --model, --sample, --seed, --max-length-sample, --summary, --summary-svg, --csv-format, --submission, --points, --visibility nem --bundle</source>
+        <translation>--make-exercise is not used with --model, --sample, --seed, --max-length-sample, --summary, --summary-svg, --csv-format, --submission, --points, --visibility or --bundle</translation>
+    </message>
+    <message>
+        <source> no limite de memória)</source>
+        <translation> at the memory bound)</translation>
+    </message>
+    <message>
+        <source>vren-run: o exercício não foi gravado
+</source>
+        <translation>vren-run: the exercise was not saved
+</translation>
+    </message>
+    <message>
+        <source>limite de rótulos: </source>
+        <translation>label budget: </translation>
+    </message>
+    <message>
+        <source> (o modelo tem </source>
+        <translation> (the model has </translation>
+    </message>
+    <message>
+        <source>retorno ao aluno: </source>
+        <translation>feedback to the student: </translation>
+    </message>
+    <message>
+        <source>vren-run: aviso: o próprio modelo tem %zu rótulos, mais que o limite de %llu
+</source>
+        <translation>vren-run: warning: the model itself has %zu labels, more than the budget of %llu
+</translation>
+    </message>
+    <message>
+        <source>ε (a palavra vazia)</source>
+        <translation>ε (the empty word)</translation>
+    </message>
+    <message>
+        <source>Resumo da turma: </source>
+        <translation>Class summary: </translation>
+    </message>
+    <message>
+        <source> entregas: </source>
+        <translation> submissions: </translation>
+    </message>
+    <message>
+        <source> conferidas (</source>
+        <translation> checked (</translation>
+    </message>
+    <message>
+        <source> corretas), </source>
+        <translation> correct), </translation>
+    </message>
+    <message>
+        <source> não puderam ser lidas ou não passaram na verificação, </source>
+        <translation> could not be read or did not pass verification, </translation>
+    </message>
+    <message>
+        <source> passam do limite de rótulos
+</source>
+        <translation> are over the label budget
+</translation>
+    </message>
+    <message>
+        <source>Amostra: </source>
+        <translation>Sample: </translation>
+    </message>
+    <message>
+        <source> palavras de </source>
+        <translation> words of </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source> símbolos, semente </source>
+        <translation> symbols, seed </translation>
+    </message>
+    <message>
+        <source>Notas:
+</source>
+        <translation>Scores:
+</translation>
+    </message>
+    <message>
+        <source>Primeiras palavras em que os programas diferem, as mais comuns:
+</source>
+        <translation>First words on which the programs differ, the most common:
+</translation>
+    </message>
+    <message>
+        <source> entrega
+</source>
+        <translation> submission
+</translation>
+    </message>
+    <message>
+        <source> entregas
+</source>
+        <translation> submissions
+</translation>
+    </message>
+    <message>
+        <source> entregas, </source>
+        <translation> submissions, </translation>
+    </message>
+    <message>
+        <source> corretas, </source>
+        <translation> correct, </translation>
+    </message>
+    <message>
+        <source> não conferidas (leitura ou verificação)</source>
+        <translation> not checked (reading or verification)</translation>
+    </message>
+    <message>
+        <source> acima do limite de rótulos</source>
+        <translation> over the label budget</translation>
+    </message>
+    <message>
+        <source>Primeiras palavras em que os programas diferem</source>
+        <translation>First words on which the programs differ</translation>
+    </message>
+    <message>
+        <source>; amostra de </source>
+        <translation>; sample of </translation>
+    </message>
+    <message>
+        <source>Todas as palavras até o comprimento </source>
+        <translation>All words up to length </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> mais longas</source>
+        <translation> longer ones</translation>
+    </message>
+    <message>
+        <source>Amostra de </source>
+        <translation>Sample of </translation>
+    </message>
+    <message>
+        <source> palavras mais longas (de </source>
+        <translation> longer words (of </translation>
+    </message>
+    <message>
+        <source>Limite de rótulos: no máximo </source>
+        <translation>Label budget: at most </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source> palavras conferem.</source>
+        <translation> words match.</translation>
+    </message>
+    <message>
+        <source>O programa tem </source>
+        <translation>The program has </translation>
+    </message>
+    <message>
+        <source> rótulos.</source>
+        <translation> labels.</translation>
+    </message>
+    <message>
+        <source>não foi possível ler a pasta da entrega: </source>
+        <translation>the submission&apos;s folder could not be read: </translation>
+    </message>
+    <message>
+        <source>a entrega não tem nenhum arquivo .vrn</source>
+        <translation>the submission has no .vrn file</translation>
+    </message>
+    <message>
+        <source>a entrega tem </source>
+        <translation>the submission has </translation>
+    </message>
+    <message>
+        <source> arquivos .vrn (</source>
+        <translation> .vrn files (</translation>
+    </message>
+    <message>
+        <source>); envie só um</source>
+        <translation>); submit only one</translation>
+    </message>
+    <message>
+        <source>--statement, --output, --extra, --feedback e --criterion são de --make-exercise</source>
+        <translation>--statement, --output, --extra, --feedback and --criterion are for --make-exercise</translation>
+    </message>
+    <message>
+        <source>--bundle é de --gradescope-autograder</source>
+        <translation>--bundle is for --gradescope-autograder</translation>
+    </message>
+    <message>
+        <source>--sample, --seed e --max-length-sample pedem --model MODELO.vrn</source>
+        <translation>--sample, --seed and --max-length-sample need --model MODEL.vrn</translation>
+    </message>
+    <message>
+        <source>--submission pede --gradescope PASTA (onde gravar results.json)</source>
+        <translation>--submission needs --gradescope FOLDER (where to write results.json)</translation>
+    </message>
+    <message>
+        <source>--points e --visibility são de --submission e --gradescope-autograder</source>
+        <translation>--points and --visibility are for --submission and --gradescope-autograder</translation>
+    </message>
+    <message>
+        <source>com --submission, os programas vêm da pasta da entrega; não dê ALUNO.vrn</source>
+        <translation>with --submission, the programs come from the submission&apos;s folder; do not give STUDENT.vrn</translation>
+    </message>
+    <message>
+        <source>--grade usa o limite de rótulos do exercício; não dê --max-labels</source>
+        <translation>--grade uses the exercise&apos;s label budget; do not give --max-labels</translation>
+    </message>
+    <message>
+        <source>vren-run: interrompido por %s; nenhum programa tem nota
+</source>
+        <translation>vren-run: interrupted by %s; no program has a score
+</translation>
+    </message>
+    <message>
+        <source>vren-run: %s: o modelo não é o deste exercício: na palavra %s o exercício espera %s e o modelo dá %s
+</source>
+        <translation>vren-run: %s: the model is not this exercise&apos;s: on the word %s the exercise expects %s and the model gives %s
+</translation>
+    </message>
+    <message>
+        <source># amostra: </source>
+        <translation># sample: </translation>
+    </message>
+    <message>
+        <source> passos
+</source>
+        <translation> steps
+</translation>
+    </message>
+    <message>
+        <source>o arquivo é um exercício (.vrnx), não um programa (.vrn): entregue o programa desenhado no simulador</source>
+        <translation>the file is an exercise (.vrnx), not a program (.vrn): submit the program drawn in the simulator</translation>
+    </message>
+    <message>
+        <source>--gradescope-autograder pede um só exercício: EXERCICIO.vrnx</source>
+        <translation>--gradescope-autograder needs one exercise: EXERCISE.vrnx</translation>
+    </message>
+    <message>
+        <source>--gradescope-autograder pede --output AUTOGRADER.zip</source>
+        <translation>--gradescope-autograder needs --output AUTOGRADER.zip</translation>
+    </message>
+    <message>
+        <source>--gradescope-autograder usa só --model, --sample, --seed, --max-length-sample, --points, --visibility, --bundle e --output</source>
+        <translation>--gradescope-autograder takes only --model, --sample, --seed, --max-length-sample, --points, --visibility, --bundle and --output</translation>
+    </message>
+    <message>
+        <source>: --bundle leva um vren-run compilado (ELF) ou um pacote .deb</source>
+        <translation>: --bundle takes a compiled vren-run (ELF) or a .deb package</translation>
+    </message>
+    <message>
+        <source>--bundle: dê um vren-run compilado ou um pacote .deb, não os dois</source>
+        <translation>--bundle: give a compiled vren-run or a .deb package, not both</translation>
+    </message>
+    <message>
+        <source>%s: autograder do Gradescope com %zu arquivos (%s)
+</source>
+        <translation>%s: Gradescope autograder with %zu files (%s)
+</translation>
+    </message>
+    <message>
+        <source>com o vren-run dado</source>
+        <translation>with the given vren-run</translation>
+    </message>
+    <message>
+        <source>com o pacote dado</source>
+        <translation>with the given package</translation>
+    </message>
+    <message>
+        <source>o setup.sh instala o pacote vren</source>
+        <translation>setup.sh installs the vren package</translation>
+    </message>
+    <message>
+        <source>
+Exercícios:
+  vren-run --make-exercise MODELO.vrn --max-length N --statement ENUNCIADO.txt
+           --output EXERCICIO.vrnx [--extra PALAVRAS.txt] [--criterion C]
+           [--max-labels N] [--feedback NIVEL]
+                       executa o modelo sobre todas as palavras do seu alfabeto
+                       de entrada até o comprimento N (padrão 8) e sobre as
+                       palavras extras (uma por linha, mais longas que N) e
+                       grava o exercício: o enunciado (texto UTF-8), o alfabeto,
+                       N, o limite de passos e o resultado esperado de cada
+                       palavra, sem o fluxograma do modelo. As palavras em que
+                       o modelo não para (limite de passos, laço, memória)
+                       ficam de fora, e a saída diz quantas; um exercício sem
+                       nenhuma palavra é recusado (código 2). Sem --max-steps,
+                       o limite do exercício é 20 vezes o maior número de
+                       passos do modelo numa palavra (no mínimo 10000)
+  --criterion C        o que é concordar: aceitacao (padrão: a execução para e
+                       aceita exatamente quando a do modelo aceita), resultado
+                       (o mesmo fim: ACEITA, REJEITADA, INDEFINICAO, ...) ou
+                       x-final (o mesmo fim e o mesmo X final)
+  --max-labels N       o exercício aceita programas de no máximo N rótulos; um
+                       programa maior tira 0, com o motivo
+  --feedback NIVEL     o que o &quot;Conferir&quot; do aluno (e o autograder) mostra:
+                       nota (só a nota), palavra (a nota e a menor palavra em
+                       que difere) ou completo (padrão: tudo)
+  vren-run --grade EXERCICIO.vrnx ALUNO.vrn... [--json] [--gradescope DIR]
+           [--csv ARQUIVO] [--csv-format F] [--summary] [--summary-svg SVG]
+                       confere cada programa com o exercício; uma linha por
+                       arquivo: arquivo, nota (0 a 100, a média entre os
+                       comprimentos da parte das palavras que conferem),
+                       palavras conferidas, CORRETO, DIFERE ou ERRO e, quando
+                       difere, a menor palavra em que difere com o resultado
+                       esperado e o obtido (e os dois X, com x-final). Com
+                       --json, uma linha JSON por arquivo, com os
+                       contraexemplos de cada tipo. Código de saída 0 quando
+                       todos estão certos, 1 quando algum difere ou não pôde
+                       ser conferido, 2 quando o exercício (ou o modelo) não
+                       pode ser lido, 4 quando um arquivo de resultado não
+                       pôde ser gravado
+  vren-run --grade --model MODELO.vrn [EXERCICIO.vrnx] ALUNO.vrn...
+           [--sample K] [--max-length-sample M] [--seed S]
+                       confere também uma amostra de K palavras mais longas
+                       (padrão 1000, de N+1 até M símbolos, padrão 2N), com os
+                       resultados do modelo: uma tabela das palavras do
+                       exercício não passa. A mesma semente (padrão 1) dá a
+                       mesma amostra; a linha &quot;# amostra: ...&quot; a descreve. Sem
+                       EXERCICIO.vrnx, o exercício é feito ali do modelo, com
+                       --max-length, --criterion, --max-steps e --max-labels
+  --gradescope DIR     grava DIR/results.json no formato do autograder do
+                       Gradescope (nota e retorno de cada arquivo); cria DIR
+  --csv ARQUIVO        grava uma linha por arquivo, para planilhas
+  --csv-format F       rfc4180 (padrão: vírgula) ou excel (ponto e vírgula,
+                       vírgula decimal, UTF-8 com BOM); nos dois, um campo que
+                       começa por =, +, - ou @ vem com &apos; à frente
+  --summary            depois das linhas, o resumo da turma: o histograma das
+                       notas, as primeiras palavras erradas mais comuns e
+                       quantas entregas não puderam ser conferidas
+  --summary-svg SVG    o mesmo resumo como figura SVG
+  --submission PASTA   com --grade e --gradescope: confere a entrega de um
+                       aluno no Gradescope (o .vrn da PASTA) e grava o
+                       results.json dela, um teste por parte
+  vren-run --gradescope-autograder EXERCICIO.vrnx [--model MODELO.vrn]
+           [--points P] [--visibility V] [--bundle ARQUIVO] --output ZIP
+                       grava o autograder que o Gradescope recebe: setup.sh
+                       (instala o vren-run dado com --bundle, um pacote .deb
+                       dado ou o pacote vren), run_autograder, o exercício e
+                       o modelo. Nota de 0 a P (padrão 100); V: visible
+                       (padrão), hidden, after_due_date ou after_published
+</source>
+        <translation>
+Exercises:
+  vren-run --make-exercise MODEL.vrn --max-length N --statement STATEMENT.txt
+           --output EXERCISE.vrnx [--extra WORDS.txt] [--criterion C]
+           [--max-labels N] [--feedback LEVEL]
+                       runs the model on every word over its input alphabet up
+                       to length N (default 8) and on the extra words (one per
+                       line, longer than N) and saves the exercise: the
+                       statement (UTF-8 text), the alphabet, N, the step limit
+                       and the expected result of each word, without the
+                       model&apos;s flowchart. The words on which the model does
+                       not halt (step limit, loop, memory) are left out, and
+                       the output says how many; an exercise without any word
+                       is refused (status 2). Without --max-steps, the
+                       exercise&apos;s limit is 20 times the model&apos;s largest number
+                       of steps on a word (at least 10000)
+  --criterion C        what agreeing means: aceitacao (default: the run halts
+                       and accepts exactly when the model&apos;s accepts), resultado
+                       (the same ending: ACEITA, REJEITADA, INDEFINICAO, ...)
+                       or x-final (the same ending and the same final X)
+  --max-labels N       the exercise takes programs of at most N labels; a
+                       larger program scores 0, with the reason
+  --feedback LEVEL     what the student&apos;s &quot;Conferir&quot; (and the autograder)
+                       shows: nota (the score only), palavra (the score and
+                       the shortest word on which it differs) or completo
+                       (default: everything)
+  vren-run --grade EXERCISE.vrnx STUDENT.vrn... [--json] [--gradescope DIR]
+           [--csv FILE] [--csv-format F] [--summary] [--summary-svg SVG]
+                       checks each program against the exercise; one line per
+                       file: file, score (0 to 100, the mean over the lengths
+                       of the share of words that match), words checked,
+                       CORRETO, DIFERE or ERRO and, when it differs, the
+                       shortest word on which it differs with the expected and
+                       the obtained result (and both X, with x-final). With
+                       --json, one JSON line per file, with the
+                       counterexamples of each kind. Exit status 0 when all
+                       are right, 1 when one differs or could not be checked, 2
+                       when the exercise (or the model) cannot be read, 4 when
+                       a result file could not be written
+  vren-run --grade --model MODEL.vrn [EXERCISE.vrnx] STUDENT.vrn...
+           [--sample K] [--max-length-sample M] [--seed S]
+                       also checks a sample of K longer words (default 1000,
+                       from N+1 to M symbols, default 2N), with the model&apos;s
+                       results: a table of the exercise&apos;s words does not pass.
+                       The same seed (default 1) gives the same sample; the
+                       line &quot;# amostra: ...&quot; describes it. Without
+                       EXERCISE.vrnx, the exercise is made there from the
+                       model, with --max-length, --criterion, --max-steps and
+                       --max-labels
+  --gradescope DIR     writes DIR/results.json in the format of Gradescope&apos;s
+                       autograder (score and feedback for each file); makes DIR
+  --csv FILE           writes one line per file, for spreadsheets
+  --csv-format F       rfc4180 (default: commas) or excel (semicolons, decimal
+                       comma, UTF-8 with BOM); in both, a field that begins
+                       with =, +, - or @ gets a &apos; in front
+  --summary            after the lines, the class summary: the histogram of
+                       the scores, the most common first wrong words and how
+                       many submissions could not be checked
+  --summary-svg SVG    the same summary as an SVG picture
+  --submission FOLDER  with --grade and --gradescope: checks one student&apos;s
+                       Gradescope submission (the .vrn in FOLDER) and writes
+                       its results.json, one test per part
+  vren-run --gradescope-autograder EXERCISE.vrnx [--model MODEL.vrn]
+           [--points P] [--visibility V] [--bundle FILE] --output ZIP
+                       writes the autograder Gradescope takes: setup.sh
+                       (installs the vren-run given with --bundle, a given .deb
+                       package or the vren package), run_autograder, the
+                       exercise and the model. Score from 0 to P (default
+                       100); V: visible (default), hidden, after_due_date or
+                       after_published
+</translation>
+    </message>
+    <message>
+        <source>&apos; não é um valor válido para </source>
+        <translation>&apos; is not a valid value for </translation>
+    </message>
+    <message>
+        <source> (um inteiro de 0 a </source>
+        <translation> (an integer from 0 to </translation>
+    </message>
+    <message>
+        <source>--make-exercise, --grade e --gradescope-autograder não podem ser usados juntos</source>
+        <translation>--make-exercise, --grade and --gradescope-autograder cannot be used together</translation>
+    </message>
+    <message>
+        <source>nível de retorno desconhecido &apos;</source>
+        <translation>unknown feedback level &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; (--feedback nota, palavra ou completo)</source>
+        <translation>&apos; (--feedback nota, palavra or completo)</translation>
+    </message>
+    <message>
+        <source>formato de CSV desconhecido &apos;</source>
+        <translation>unknown CSV format &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; (--csv-format rfc4180 ou excel)</source>
+        <translation>&apos; (--csv-format rfc4180 or excel)</translation>
+    </message>
+    <message>
+        <source>visibilidade desconhecida &apos;</source>
+        <translation>unknown visibility &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; (--visibility visible, hidden, after_due_date ou after_published)</source>
+        <translation>&apos; (--visibility visible, hidden, after_due_date or after_published)</translation>
+    </message>
+    <message>
+        <source>--max-length-sample pede um comprimento de 1 a </source>
+        <translation>--max-length-sample needs a length from 1 to </translation>
+    </message>
+    <message>
+        <source>--max-labels pede ao menos 1 rótulo</source>
+        <translation>--max-labels needs at least 1 label</translation>
+    </message>
+    <message>
+        <source>&apos; não é uma pontuação válida (--points P, P de 0 a 1000000)</source>
+        <translation>&apos; is not a valid number of points (--points P, P from 0 to 1000000)</translation>
+    </message>
 </context>
 <context>
     <name>exercicios</name>
@@ -1175,6 +1897,10 @@ Exercises:
 </context>
 <context>
     <name>formexercicio</name>
+    <message>
+        <source>O programa mudou desde a conferência; confira de novo. A última resposta foi:</source>
+        <translation>The program has changed since it was checked; check it again. The last answer was:</translation>
+    </message>
     <message>
         <source>Fluxogramas VREN (*.vrn)</source>
         <translation>VREN Flowcharts (*.vrn)</translation>
@@ -3067,6 +3793,36 @@ Exit status:
       vren-run ends silently, by the signal SIGPIPE, as ordinary filters do
   143 interrupted by SIGTERM
 </translation>
+    </message>
+    <message>
+        <source>: o arquivo de correção não é um arquivo comum</source>
+        <translation>: the grading file is not a regular file</translation>
+    </message>
+    <message>
+        <source>: o arquivo de correção passa de 256 MiB (tem </source>
+        <translation>: the grading file is larger than 256 MiB (it has </translation>
+    </message>
+    <message>
+        <source> bytes)</source>
+        <translation> bytes)</translation>
+    </message>
+    <message>
+        <source>linha </source>
+        <translation>line </translation>
+    </message>
+    <message>
+        <source>, obtido </source>
+        <translation>, got </translation>
+    </message>
+    <message>
+        <source>vren-run: %s: o arquivo é um exercício (.vrnx), não um programa (.vrn)
+</source>
+        <translation>vren-run: %s: the file is an exercise (.vrnx), not a program (.vrn)
+</translation>
+    </message>
+    <message>
+        <source>palavra </source>
+        <translation>word </translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,9 +29,11 @@
 #include "cli/exercicio_cli.h"
 #include "cli/licenca.h"
 #include "engine/execucao.h"
+#include "engine/exercicio.h"
 #include "engine/lote.h"
 #include "engine/traco.h"
 #include "engine/verificacao.h"
+#include "files/substitui.h"
 #include "files/vrn.h"
 #include "model/cp1252.h"
 #include "model/idioma.h"
@@ -245,6 +248,7 @@ struct TOpcoes {
   bool MemoriaDada = false;
   std::optional<std::string> Expectativas;
   std::string Programa;
+  bool TemPrograma = false;
   std::vector<std::string> Palavras;
   bool TemPalavras = false;
   cli::TOpcoesComparacao Comparacao;
@@ -372,12 +376,15 @@ int LeOpcoes(int argc, char** argv, TOpcoes& o) {
     if (!temPrograma) {
       o.Programa = std::string(a);
       temPrograma = true;
+      o.TemPrograma = true;
     } else {
       o.Palavras.emplace_back(a);
       o.TemPalavras = true;
     }
   }
-  if (!temPrograma) return Uso(VREN_TR("vren_run", "falta o arquivo do programa (.vrn)"));
+  // The exercise modes say themselves which files they need.
+  if (!temPrograma && o.Exercicio.Modo == cli::TOpcoesExercicio::TModo::Nenhum)
+    return Uso(VREN_TR("vren_run", "falta o arquivo do programa (.vrn)"));
   if (o.Expectativas && o.TemPalavras)
     return Uso(VREN_TR("vren_run", "--expect tira as palavras do arquivo de correção; não dê PALAVRA"));
   if (o.Expectativas && o.Json)
@@ -396,7 +403,10 @@ class TLinhas {
  public:
   enum class TEstado { Linha, Longa, Fim, Erro, Sinal };
 
-  TLinhas(int fd, std::uint64_t maximo) : fd_(fd), maximo_(maximo == 0 ? UINT64_MAX : maximo) {}
+  // `total`: the most bytes read in all (0: no bound); past it the input
+  // ends with Longa for its last line.
+  TLinhas(int fd, std::uint64_t maximo, std::uint64_t total = 0)
+      : fd_(fd), maximo_(maximo == 0 ? UINT64_MAX : maximo), total_(total == 0 ? UINT64_MAX : total) {}
 
   TEstado Proxima(std::string& linha) {
     linha.clear();
@@ -444,10 +454,12 @@ class TLinhas {
   TEstado Enche() {
     for (;;) {
       if (g_sinal) return TEstado::Sinal;
-      const ssize_t n = ::read(fd_, bloco_, sizeof bloco_);
+      if (lidos_ >= total_) return TEstado::Fim;
+      const ssize_t n = ::read(fd_, bloco_, std::min<std::uint64_t>(sizeof bloco_, total_ - lidos_));
       if (n > 0) {
         pos_ = 0;
         fim_ = static_cast<std::size_t>(n);
+        lidos_ += fim_;
         return TEstado::Linha;
       }
       if (n == 0) return TEstado::Fim;
@@ -460,6 +472,8 @@ class TLinhas {
 
   int fd_;
   std::uint64_t maximo_;
+  std::uint64_t total_;
+  std::uint64_t lidos_ = 0;
   char bloco_[1 << 16];
   std::size_t pos_ = 0, fim_ = 0;
   std::uint64_t numero_ = 0;
@@ -477,11 +491,26 @@ std::string Tamanho(std::uint64_t bytes) {
 // drops) or, when its bytes are not UTF-8, Windows-1252 as the programs are.
 // Every bad line is reported, and then none is run.
 int LeExpectativas(const std::string& caminho, std::uint64_t maximo, std::vector<TExpectativa>& lista) {
-  const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0)
     return Uso(caminho + VREN_TR("vren_run", ": não foi possível abrir o arquivo de correção: ") +
-               std::strerror(errno));
-  TLinhas linhas(fd, maximo);
+               MotivoSistema(errno));
+  // As with a program: only a regular file, of at most 256 MiB (a device or a
+  // pipe could give lines without end).
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Uso(caminho + VREN_TR("vren_run", ": o arquivo de correção não é um arquivo comum"));
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > TamanhoMaximoArquivo) {
+    ::close(fd);
+    return Uso(caminho + VREN_TR("vren_run", ": o arquivo de correção passa de 256 MiB (tem ") +
+               std::to_string(st.st_size) + VREN_TR("vren_run", " bytes)"));
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // A file that grows while it is read is cut at the bound too.
+  TLinhas linhas(fd, maximo == 0 ? TamanhoMaximoArquivo : std::min(maximo, TamanhoMaximoArquivo),
+                 TamanhoMaximoArquivo);
   struct TLinhaLida {
     std::uint64_t Numero;
     std::string Texto;
@@ -493,7 +522,7 @@ int LeExpectativas(const std::string& caminho, std::uint64_t maximo, std::vector
   for (;;) {
     const TLinhas::TEstado e = linhas.Proxima(s);
     if (e == TLinhas::TEstado::Fim) break;
-    const std::string onde = "linha " + std::to_string(linhas.Numero());
+    const std::string onde = VREN_TR("vren_run", "linha ") + std::to_string(linhas.Numero());
     if (e == TLinhas::TEstado::Erro) {
       erro = VREN_TR("vren_run", "erro ao ler o arquivo de correção: ") +
              std::string(std::strerror(linhas.Erro()));
@@ -523,7 +552,7 @@ int LeExpectativas(const std::string& caminho, std::uint64_t maximo, std::vector
     const std::string texto = utf8 ? std::move(l.Texto) : cp1252::ParaUtf8(l.Texto);
     l.Texto = {};
     if (std::string porque = LeLinhaExpectativa(texto, expectativa); !porque.empty()) {
-      ruins.emplace_back(l.Numero, "linha " + std::to_string(l.Numero) + ": " + porque);
+      ruins.emplace_back(l.Numero, VREN_TR("vren_run", "linha ") + std::to_string(l.Numero) + ": " + porque);
       continue;
     }
     lista.push_back(std::move(expectativa));
@@ -683,9 +712,10 @@ int Corrige(TCorredor& corredor, const TOpcoes& o, const std::vector<TExpectativ
       continue;
     }
     ++erradas;
-    saida.Anexa(onde + ": " + Aspas(e.Palavra) + VREN_TR("vren_run", ": esperado ") + e.Codigo + ", obtido " +
-                std::string(Codigo(r.Resultado)) + " (" + std::string(Mensagem(r.Resultado)) + "; " +
-                std::to_string(r.Passos) + VREN_TR("vren_run", " passos; X = \""));
+    saida.Anexa(onde + ": " + Aspas(e.Palavra) + VREN_TR("vren_run", ": esperado ") + e.Codigo +
+                VREN_TR("vren_run", ", obtido ") + std::string(Codigo(r.Resultado)) + " (" +
+                std::string(Mensagem(r.Resultado)) + "; " + std::to_string(r.Passos) +
+                VREN_TR("vren_run", " passos; X = \""));
     AnexaX(saida, r.X, TFormato::Json);
     saida.Anexa("\")\n");
     if (o.Traco) corredor.EscreveTraco();
@@ -739,7 +769,21 @@ void DescreveRotuloComErro(const TPrograma& programa, const TRotulo* rotulo) {
 int CarregaPrograma(const std::string& caminho, std::optional<TPrograma>& programa) {
   TLeitura leitura = LeArquivoFluxograma(caminho);
   if (!leitura.Ok()) {
-    std::fprintf(stderr, "vren-run: %s: %s\n", caminho.c_str(), leitura.Erro.c_str());
+    // An exercise given for a program: say so, rather than quote its bytes.
+    char inicio[4] = {};
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const bool exercicio =
+        fd >= 0 && ::read(fd, inicio, 4) == 4 && PareceExercicio(std::string_view(inicio, 4));
+    if (fd >= 0) ::close(fd);
+    if (exercicio) {
+      std::fprintf(
+          stderr,
+          VREN_TR("vren_run", "vren-run: %s: o arquivo é um exercício (.vrnx), não um programa (.vrn)\n"),
+          TextoSeguro(caminho).c_str());
+      return SaidaArquivo;
+    }
+    std::fprintf(stderr, "vren-run: %s: %s\n", TextoSeguro(caminho).c_str(),
+                 TextoSeguro(leitura.Erro).c_str());
     return SaidaArquivo;
   }
   const TVerificacao v = Verifica(*leitura.Programa);
@@ -775,7 +819,8 @@ int ExecutaModoExercicio(const TOpcoes& o) {
         VREN_TR("vren_run",
                 "--make-exercise e --grade não se usam com --compare, --steps-by-length, --all, --trace nem "
                 "--expect"));
-  std::vector<std::string> arquivos{o.Programa};
+  std::vector<std::string> arquivos;
+  if (o.TemPrograma) arquivos.push_back(o.Programa);
   arquivos.insert(arquivos.end(), o.Palavras.begin(), o.Palavras.end());
   InstalaSinais();
   cli::TGeraisExercicio g;
@@ -830,7 +875,8 @@ int Principal(int argc, char** argv) {
     status = Corrige(corredor, o, expectativas, saida);
   } else if (o.TemPalavras) {
     for (std::size_t i = 0; i < o.Palavras.size() && !g_sinal && !saida.Falhou(); ++i) {
-      if (!corredor.Executa(o.Palavras[i], "palavra " + std::to_string(i + 1))) status = SaidaFalhou;
+      if (!corredor.Executa(o.Palavras[i], VREN_TR("vren_run", "palavra ") + std::to_string(i + 1)))
+        status = SaidaFalhou;
     }
   } else {
     TLinhas linhas(STDIN_FILENO, o.MaxMemoria);

@@ -20,6 +20,7 @@
 #include "editor/documento.h"
 #include "editor/opcoes.h"
 #include "editor/trabalho.h"
+#include "session/texto.h"
 #include "ui/texto.h"
 
 namespace vren {
@@ -225,24 +226,10 @@ bool TTeclado::Colocando() const {
 
 bool TTeclado::Editavel() const { return trabalho_.AceitaEdicao(); }
 
-QString TTeclado::NomeTipo(std::uint8_t tipo) {
-  switch (tipo) {
-    case trPartida:
-      return QCoreApplication::translate("teclado", "Partida");
-    case trLer:
-      return QCoreApplication::translate("teclado", "Ler");
-    case trAtribuicao:
-      return QCoreApplication::translate("teclado", "Atribuição");
-    default:
-      return QCoreApplication::translate("teclado", "Parada");
-  }
-}
+QString TTeclado::NomeTipo(std::uint8_t tipo) { return QString::fromStdString(sessao::NomeTipo(tipo)); }
 
 QString TTeclado::NomeRotulo(const TPrograma& programa, const TRotulo* rotulo) {
-  const auto& rotulos = programa.ListaRotulos;
-  const auto it = std::find(rotulos.begin(), rotulos.end(), rotulo);
-  const long n = it == rotulos.end() ? 0 : static_cast<long>(it - rotulos.begin()) + 1;
-  return QStringLiteral("%1. %2: %3").arg(n).arg(NomeTipo(rotulo->Tipo), ParaTela(rotulo->Texto));
+  return QString::fromStdString(sessao::NomeRotulo(programa, rotulo));
 }
 
 void TTeclado::IniciaCursor() {

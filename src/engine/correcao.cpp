@@ -8,10 +8,67 @@
 
 namespace vren {
 
+namespace {
+
+// The length of the UTF-8 sequence that starts at `i` (1 to 4), or 0 when
+// the bytes there are not one (a stray continuation byte, an overlong form, a
+// surrogate, a cut sequence).
+std::size_t SequenciaUtf8(std::string_view s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) return 1;
+  std::size_t n = 0;
+  char32_t ponto = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 1;
+    ponto = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 2;
+    ponto = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 3;
+    ponto = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n >= s.size()) return 0;
+  for (std::size_t k = 1; k <= n; ++k) {
+    const auto d = static_cast<unsigned char>(s[i + k]);
+    if ((d & 0xC0) != 0x80) return 0;
+    ponto = (ponto << 6) | (d & 0x3F);
+  }
+  const char32_t minimo = n == 1 ? 0x80 : n == 2 ? 0x800 : 0x10000;
+  if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return 0;
+  return n + 1;
+}
+
+void AnexaByteEscapado(std::string& s, unsigned char b) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "\\x%02X", b);
+  s += hex;
+}
+
+}  // namespace
+
 void AnexaJson(std::string& s, std::string_view utf8, bool aspas) {
   if (aspas) s += '"';
-  for (char c : utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char c = utf8[i];
     const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80) {
+      const std::size_t n = SequenciaUtf8(utf8, i);
+      if (n == 0) {
+        // Not text: the byte as the four characters \xHH, so that the
+        // string stays valid JSON and the name can still be told apart.
+        s += '\\';
+        AnexaByteEscapado(s, b);
+        ++i;
+      } else {
+        s.append(utf8, i, n);
+        i += n;
+      }
+      continue;
+    }
+    ++i;
     switch (c) {
       case '"':
         s += "\\\"";
@@ -48,7 +105,20 @@ std::string Aspas(std::string_view utf8) {
 }
 
 void AnexaTsv(std::string& s, std::string_view utf8) {
-  for (char c : utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char c = utf8[i];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      const std::size_t n = SequenciaUtf8(utf8, i);
+      if (n == 0) {
+        AnexaByteEscapado(s, static_cast<unsigned char>(c));
+        ++i;
+      } else {
+        s.append(utf8, i, n);
+        i += n;
+      }
+      continue;
+    }
+    ++i;
     switch (c) {
       case '\\':
         s += "\\\\";
@@ -69,6 +139,22 @@ void AnexaTsv(std::string& s, std::string_view utf8) {
         s += c;
     }
   }
+}
+
+std::string TextoSeguro(std::string_view bytes) {
+  std::string s;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const std::size_t n = SequenciaUtf8(bytes, i);
+    if (n == 0 || (n == 1 && (b < 0x20 || b == 0x7F) && b != '\t')) {
+      AnexaByteEscapado(s, b);
+      ++i;
+    } else {
+      s.append(bytes, i, n);
+      i += n;
+    }
+  }
+  return s;
 }
 
 std::optional<std::string> ConvertePalavra(std::string_view utf8, std::string& erro) {

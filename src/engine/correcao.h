@@ -16,13 +16,20 @@
 namespace vren {
 
 // A string quoted JSON style (UTF-8 in, UTF-8 out), so that blanks, tabs and
-// the empty word show in a message.
+// the empty word show in a message. A byte that is not part of valid UTF-8
+// (a file name from another system) is written as the four characters \xHH
+// (the backslash itself escaped, so "\\xE9" in the JSON text), never raw:
+// the output is always valid JSON.
 void AnexaJson(std::string& s, std::string_view utf8, bool aspas = true);
 std::string Aspas(std::string_view utf8);
 // A field of tab-separated output: TAB, CR, LF, NUL and the backslash
 // written as \t, \r, \n, \0 and \\, so that a field never splits and the
 // output stays text.
+// A byte that is not part of valid UTF-8 is written as \xHH.
 void AnexaTsv(std::string& s, std::string_view utf8);
+// Bytes as text a terminal or a message can show: valid UTF-8 as it is,
+// every other byte and every control character but TAB as \xHH.
+std::string TextoSeguro(std::string_view bytes);
 
 // The word (UTF-8) in Windows-1252, or nullopt with the reason in `erro`:
 // "a palavra não é texto UTF-8 válido", or the character it cannot hold.

@@ -3,14 +3,12 @@
 
 namespace vren {
 
-void TDonoX::DefinePalavra(std::string_view palavra) {
-  x_.DefinePalavra(palavra);
-  emit Alterado(true);
-}
+TDonoX::TDonoX(QObject* pai) : QObject(pai) { Liga(); }
 
-void TDonoX::Limpa() {
-  x_.Limpa();
-  emit Alterado(true);
+TDonoX::TDonoX(std::string_view palavra, QObject* pai) : QObject(pai), nucleo_(palavra) { Liga(); }
+
+void TDonoX::Liga() {
+  ligacao_ = nucleo_.Alterado.Liga([this](bool substituida) { emit Alterado(substituida); });
 }
 
 }  // namespace vren

@@ -381,6 +381,8 @@ void TFormExecucao::BotaoListaClick() { emit ListaPedida(); }
 void TFormExecucao::BotaoSnpClick() { OrdenaFluxograma(); }
 
 void TFormExecucao::BotaoVoltarClick() {
+  // The run is left: no label is current any more, no result stands.
+  controle_.Sai();
   hide();
   emit PaletaVisivel(true);
   emit CanvasHabilitado(true);

@@ -23,6 +23,7 @@
 #include "model/idioma.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
+#include "editor/documento.h"
 #include "ui/dialogos.h"
 #include "ui/texto.h"
 
@@ -43,51 +44,8 @@ QLocale Local() {
 }
 QString Inteiro(std::uint64_t n) { return Local().toString(qulonglong(n)); }
 
-QString Palavra(const std::string& p) {
-  return p.empty() ? QCoreApplication::translate("formexercicio", "ε (a palavra vazia)")
-                   : QCoreApplication::translate("formexercicio", "“%1”").arg(ParaTela(p));
-}
-
-QString Alfabeto(const std::string& s) {
-  QStringList l;
-  for (char c : s) l << ParaTela(std::string(1, c));
-  return QStringLiteral("{") + l.join(QStringLiteral(", ")) + QStringLiteral("}");
-}
-
-QString NomeCriterioTela(TCriterio c) {
-  switch (c) {
-    case TCriterio::Aceitacao:
-      return QCoreApplication::translate("formexercicio",
-                                         "aceitação (aceitar exatamente as mesmas palavras)");
-    case TCriterio::Resultado:
-      return QCoreApplication::translate("formexercicio", "resultado (o mesmo fim da execução)");
-    case TCriterio::XFinal:
-      return QCoreApplication::translate("formexercicio", "X final (o mesmo fim e o mesmo conteúdo de X)");
-  }
-  return {};
-}
-
-QString MensagemDoCodigo(std::string_view codigo) {
-  for (TResultado r : {TResultado::Aceita, TResultado::Rejeita, TResultado::Indefinicao, TResultado::SemSaida,
-                       TResultado::Limite, TResultado::Laco, TResultado::Memoria})
-    if (Codigo(r) == codigo) return Utf8(Mensagem(r));
-  return Utf8(codigo);
-}
-
-// A final X as the answer shows it: at most 200 symbols, then its length.
-QString XMostrado(const std::string& x, std::uint64_t tamanho) {
-  constexpr std::size_t Maximo = 200;
-  QString s = QCoreApplication::translate("formexercicio", "“%1”").arg(ParaTela(x.substr(0, Maximo)));
-  if (tamanho > Maximo)
-    s += QCoreApplication::translate("formexercicio", "… (%1 símbolos)").arg(Inteiro(tamanho));
-  return s;
-}
-
-QString Nota(double nota) {
-  QString s = Utf8(NotaTexto(nota));
-  s.replace(QLatin1Char('.'), QLatin1Char(','));
-  return s;
-}
+QString Nota(double nota) { return Utf8(sessao::TSessaoExercicio::Nota(nota)); }
+QString NomeCriterioTela(TCriterio c) { return Utf8(sessao::TSessaoExercicio::NomeCriterio(c)); }
 
 }  // namespace
 
@@ -173,8 +131,12 @@ struct TFormExercicio::TCompartilhado {
   QString Erro;
 };
 
-TFormExercicio::TFormExercicio(const TPrograma& programa, TDonoX& x, TServicoDialogos& dialogos, QWidget* pai)
-    : QWidget(pai), programa_(programa), x_(x), dialogos_(dialogos) {
+TFormExercicio::TFormExercicio(TDocumento& documento, TDonoX& x, TServicoDialogos& dialogos, QWidget* pai)
+    : QWidget(pai),
+      programa_(documento.Programa()),
+      x_(x),
+      dialogos_(dialogos),
+      sessao_(documento.Sessao()) {
   setObjectName(QStringLiteral("FormExercicio"));
   setAccessibleName(QCoreApplication::translate("formexercicio", "Exercício"));
   Threads = std::max(1u, ThreadsDoLote(0) - 1);
@@ -283,6 +245,10 @@ TFormExercicio::TFormExercicio(const TPrograma& programa, TDonoX& x, TServicoDia
   connect(BotaoPorEmX, &QPushButton::clicked, this, &TFormExercicio::BotaoPorEmXClick);
   timer_.setInterval(30);
   connect(&timer_, &QTimer::timeout, this, &TFormExercicio::Acompanha);
+  ligacao_ = sessao_.Alterada.Liga([this] {
+    Mostra();
+    Habilita();
+  });
   Habilita();
 }
 
@@ -293,39 +259,16 @@ TFormExercicio::~TFormExercicio() {
 
 void TFormExercicio::Habilita() {
   const bool livre = !Ocupado();
-  BotaoConferir->setEnabled(livre && exercicio_.has_value());
+  BotaoConferir->setEnabled(livre && sessao_.Exercicio().has_value());
   BotaoModelo->setEnabled(livre);
   BotaoCancelar->setEnabled(!livre);
-  BotaoPorEmX->setEnabled(livre && conferencia_ && conferencia_->Primeira);
+  BotaoPorEmX->setEnabled(livre && sessao_.PodePorEmX());
 }
 
 void TFormExercicio::DefineExercicio(TExercicio exercicio, const QString& nome) {
-  const QString titulo = Utf8(exercicio.Titulo());
-  Titulo->setText(titulo.isEmpty() ? nome : titulo);
-  // The statement without its title line.
-  QString texto = Utf8(exercicio.Enunciado);
-  const qsizetype fim = texto.indexOf(QLatin1Char('\n'));
-  texto = fim < 0 ? QString() : texto.mid(fim + 1).trimmed();
-  Enunciado->setPlainText(texto);
-  const TEnumeracao palavras(exercicio.Alfabeto, exercicio.Comprimento);
-  QString d = QCoreApplication::translate("formexercicio", "%1 palavras: todas até o comprimento %2 sobre %3")
-                  .arg(Inteiro(exercicio.Palavras()))
-                  .arg(exercicio.Comprimento)
-                  .arg(Alfabeto(exercicio.Alfabeto));
-  if (!exercicio.Extras.empty())
-    d += QCoreApplication::translate("formexercicio", " e %1 mais longas")
-             .arg(Inteiro(exercicio.Extras.size()));
-  d += QCoreApplication::translate("formexercicio", ". Critério: ") + NomeCriterioTela(exercicio.Criterio) +
-       QLatin1Char('.');
-  Detalhes->setText(d);
-  exercicio_ = std::move(exercicio);
-  conferencia_.reset();
-  Resposta->clear();
-  Grafico->Limpa();
   Progresso->setValue(0);
   Progresso->setFormat(QString());
-  emit RotuloDestacado(nullptr);
-  Habilita();
+  sessao_.DefineExercicio(std::move(exercicio), nome.toStdString());
 }
 
 bool TFormExercicio::AbreExercicio(const QString& caminho) {
@@ -355,10 +298,10 @@ std::unique_ptr<TProgramaCompilado> TFormExercicio::Compila(const TPrograma& p, 
 }
 
 void TFormExercicio::BotaoConferirClick() {
-  if (Ocupado() || !exercicio_) return;
+  if (Ocupado() || !sessao_.Exercicio()) return;
   auto compilado = Compila(programa_, QCoreApplication::translate("formexercicio", "O programa"));
   if (!compilado) return;
-  conferido_ = std::make_shared<const TExercicio>(*exercicio_);
+  conferido_ = std::make_shared<const TExercicio>(*sessao_.Exercicio());
   Inicia(std::move(compilado), nullptr);
 }
 
@@ -384,24 +327,20 @@ void TFormExercicio::BotaoModeloClick() {
   if (!Compila(*modelo, curto)) return;
   auto compilado = Compila(programa_, QCoreApplication::translate("formexercicio", "O programa"));
   if (!compilado) return;
-  Titulo->setText(QCoreApplication::translate("formexercicio", "Comparação com %1").arg(curto));
-  Enunciado->clear();
-  Detalhes->setText(
-      QCoreApplication::translate(
-          "formexercicio", "Todas as palavras sobre o alfabeto do modelo até o comprimento %1. Critério: ")
-          .arg(Comprimento->value()) +
-      NomeCriterioTela(static_cast<TCriterio>(Criterio->currentData().toInt())) + QLatin1Char('.'));
-  exercicio_.reset();
+  sessao_.DefineComparacao(
+      QCoreApplication::translate("formexercicio", "Comparação com %1").arg(curto).toStdString(),
+      (QCoreApplication::translate(
+           "formexercicio", "Todas as palavras sobre o alfabeto do modelo até o comprimento %1. Critério: ")
+           .arg(Comprimento->value()) +
+       NomeCriterioTela(static_cast<TCriterio>(Criterio->currentData().toInt())) + QLatin1Char('.'))
+          .toStdString());
   conferido_.reset();
   Inicia(std::move(compilado), std::move(modelo));
 }
 
 void TFormExercicio::Inicia(std::shared_ptr<const TProgramaCompilado> programa,
                             std::shared_ptr<const TPrograma> modelo) {
-  conferencia_.reset();
-  emit RotuloDestacado(nullptr);
-  Resposta->setText(QCoreApplication::translate("formexercicio", "Conferindo..."));
-  Grafico->Limpa();
+  sessao_.Inicia();
   Progresso->setValue(0);
   Progresso->setFormat(QStringLiteral("%p%"));
   auto c = std::make_shared<TCompartilhado>();
@@ -456,81 +395,42 @@ void TFormExercicio::Acompanha() {
   timer_.stop();
   thread_.join();
   if (!c.Erro.isEmpty()) {
-    Resposta->clear();
     Progresso->setFormat(QString());
-    Habilita();
+    sessao_.Falha();
     dialogos_.Erro(c.Erro);
     return;
   }
   conferido_ = c.Exercicio;
-  if (c.Conferencia.Interrompida) {
-    Resposta->setText(QCoreApplication::translate("formexercicio", "Conferência cancelada."));
-    Habilita();
-    return;
-  }
-  conferencia_ = std::move(c.Conferencia);
-  Progresso->setValue(1000);
-  Mostra();
-  Habilita();
+  if (!c.Conferencia.Interrompida) Progresso->setValue(1000);
+  const bool cancelada = c.Conferencia.Interrompida;
+  sessao_.Conclui(std::move(c.Conferencia), conferido_);
+  if (cancelada) return;
   BotaoConferir->setFocus();
   emit ConferenciaTerminada();
 }
 
 void TFormExercicio::Mostra() {
-  const TConferencia& c = *conferencia_;
-  const TExercicio& e = *conferido_;
-  QString texto;
-  if (c.Correto()) {
-    texto = QCoreApplication::translate("formexercicio", "Correto: as %1 palavras até o tamanho %2 conferem")
-                .arg(Inteiro(c.Palavras))
-                .arg(e.Comprimento);
-    if (!e.Extras.empty())
-      texto +=
-          QCoreApplication::translate("formexercicio", " (com %1 mais longas)").arg(Inteiro(e.Extras.size()));
-    texto += QLatin1Char('.');
-  } else {
-    const TPrimeiraDiferenca& d = *c.Primeira;
-    const bool comX = e.Criterio == TCriterio::XFinal;
-    texto = QCoreApplication::translate("formexercicio", "A menor palavra em que o programa difere: %1.\n")
-                .arg(Palavra(d.Palavra));
-    const std::string_view esperado = CodigoEsperado(d.Esperado);
-    if (e.Criterio == TCriterio::Aceitacao) {
-      texto += esperado == Codigo(TResultado::Aceita)
-                   ? QCoreApplication::translate("formexercicio", "Esperado: a palavra é aceita.")
-                   : QCoreApplication::translate("formexercicio", "Esperado: a palavra não é aceita.");
-    } else {
-      texto += QCoreApplication::translate("formexercicio", "Esperado: %1").arg(MensagemDoCodigo(esperado));
-      if (comX)
-        texto += QCoreApplication::translate("formexercicio", ", com X = ") +
-                 XMostrado(d.XEsperado, d.XEsperado.size());
-      texto += QLatin1Char('.');
-    }
-    texto +=
-        QCoreApplication::translate("formexercicio", "\nO programa: %1, após %2 %3")
-            .arg(Utf8(Mensagem(d.Obtido.Resultado)), Inteiro(d.Obtido.Passos),
-                 d.Obtido.Passos == 1 ? QCoreApplication::translate("formexercicio", "rótulo executado")
-                                      : QCoreApplication::translate("formexercicio", "rótulos executados"));
-    if (comX) {
-      texto += QCoreApplication::translate("formexercicio", ", com X = ") +
-               XMostrado(d.Obtido.X, d.Obtido.TamanhoX);
-    }
-    texto += QLatin1Char('.');
-    const TRotulo* r = d.Obtido.RotuloFinal;
-    if (r && programa_.ContemRotulo(r)) {
-      texto += QCoreApplication::translate("formexercicio",
-                                           "\nA execução terminou no rótulo destacado no fluxograma: “%1”.")
-                   .arg(ParaTela(r->Texto));
-      emit RotuloDestacado(r);
-    }
-    texto += QCoreApplication::translate(
-                 "formexercicio",
-                 "\nNota: %1 de 100 (%2 de %3 palavras conferem; a nota é a média, entre os "
-                 "comprimentos, da parte das palavras que conferem).")
-                 .arg(Nota(c.Nota()), Inteiro(c.Concordam), Inteiro(c.Palavras));
-  }
+  Titulo->setText(Utf8(sessao_.Titulo()));
+  if (Enunciado->toPlainText() != Utf8(sessao_.Enunciado())) Enunciado->setPlainText(Utf8(sessao_.Enunciado()));
+  Detalhes->setText(Utf8(sessao_.Detalhes()));
+  const QString texto = Utf8(sessao_.Resposta());
   Resposta->setText(texto);
   Resposta->setAccessibleName(texto);
-  Grafico->Define(c.PorComprimento, c.Nota());
+  // An answer about a program that has changed since is shown greyed.
+  const bool atual = !sessao_.Desatualizada();
+  Resposta->setEnabled(atual);
+  Grafico->setEnabled(atual);
+  const auto& c = sessao_.Conferencia();
+  if (c && (sessao_.Estado() == sessao::TSessaoExercicio::TEstado::Pronto || !atual)) {
+    Grafico->Define(c->PorComprimento, c->Nota());
+  } else {
+    Grafico->Limpa();
+  }
+  const TRotulo* r = sessao_.RotuloDestacado();
+  if (r != destacado_) {
+    destacado_ = r;
+    emit RotuloDestacado(r);
+  }
 }
 
 void TFormExercicio::BotaoCancelarClick() {
@@ -540,13 +440,13 @@ void TFormExercicio::BotaoCancelarClick() {
 }
 
 void TFormExercicio::BotaoPorEmXClick() {
-  if (!conferencia_ || !conferencia_->Primeira) return;
+  if (!sessao_.PodePorEmX()) return;
   if (XOcupado && XOcupado()) {
     dialogos_.Mensagem(
         QCoreApplication::translate("formexercicio", "Pare a computação antes de pôr outra palavra em X."));
     return;
   }
-  x_.DefinePalavra(conferencia_->Primeira->Palavra);
+  x_.DefinePalavra(sessao_.PalavraDiferente());
   emit XAlterado();
 }
 

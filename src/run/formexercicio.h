@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/exercicio.h"
+#include "session/exercicio.h"
 
 class QComboBox;
 class QLabel;
@@ -28,6 +29,7 @@ class QTextBrowser;
 
 namespace vren {
 
+class TDocumento;
 class TPrograma;
 class TServicoDialogos;
 class TVariavelX;
@@ -58,7 +60,11 @@ class TFormExercicio : public QWidget {
   Q_OBJECT
 
  public:
-  TFormExercicio(const TPrograma& programa, TDonoX& x, TServicoDialogos& dialogos, QWidget* pai = nullptr);
+  TFormExercicio(TDocumento& documento, TDonoX& x, TServicoDialogos& dialogos, QWidget* pai = nullptr);
+
+  // What the panel shows: the exercise, the last answer and whether it is
+  // still about the program as it stands.
+  sessao::TSessaoExercicio& Sessao() { return sessao_; }
   ~TFormExercicio() override;
 
   QLabel* Titulo;
@@ -76,7 +82,7 @@ class TFormExercicio : public QWidget {
 
   // Takes the exercise (the file's name for the title when it has none).
   void DefineExercicio(TExercicio exercicio, const QString& nome);
-  const std::optional<TExercicio>& Exercicio() const { return exercicio_; }
+  const std::optional<TExercicio>& Exercicio() const { return sessao_.Exercicio(); }
   // Reads an exercise file; false after saying why it is refused.
   bool AbreExercicio(const QString& caminho);
 
@@ -87,7 +93,7 @@ class TFormExercicio : public QWidget {
 
   bool Ocupado() const { return thread_.joinable(); }
   // The last check's outcome, once it ended.
-  const std::optional<TConferencia>& Conferencia() const { return conferencia_; }
+  const std::optional<TConferencia>& Conferencia() const { return sessao_.Conferencia(); }
   // While it says true, X is left alone: a run is using it.
   std::function<bool()> XOcupado;
   unsigned Threads = 0;
@@ -105,6 +111,7 @@ class TFormExercicio : public QWidget {
   struct TCompartilhado;
   void Inicia(std::shared_ptr<const TProgramaCompilado> programa, std::shared_ptr<const TPrograma> modelo);
   void Acompanha();
+  // Shows what the session holds.
   void Mostra();
   void Habilita();
   std::unique_ptr<TProgramaCompilado> Compila(const TPrograma& p, const QString& nome);
@@ -112,10 +119,11 @@ class TFormExercicio : public QWidget {
   const TPrograma& programa_;
   TDonoX& x_;
   TServicoDialogos& dialogos_;
-  std::optional<TExercicio> exercicio_;
-  std::optional<TConferencia> conferencia_;
-  // The exercise the last check used (made from a model, or the file's).
+  sessao::TSessaoExercicio sessao_;
+  sessao::TLigacao ligacao_;
+  // The exercise the running check uses (made from a model, or the file's).
   std::shared_ptr<const TExercicio> conferido_;
+  const TRotulo* destacado_ = nullptr;  // the label the panel had highlighted
   std::shared_ptr<TCompartilhado> compartilhado_;
   std::thread thread_;
   QTimer timer_;

@@ -3,16 +3,7 @@
 
 namespace vren {
 
-void TPontosParada::Define(const TRotulo* rotulo, bool marcado) {
-  if (!rotulo) return;
-  const bool mudou = marcado ? rotulos_.insert(rotulo).second : rotulos_.erase(rotulo) != 0;
-  if (mudou) emit Alterados();
-}
-
-void TPontosParada::Limpa() {
-  if (rotulos_.empty()) return;
-  rotulos_.clear();
-  emit Alterados();
-}
+TPontosParada::TPontosParada(QObject* pai)
+    : QObject(pai), ligacao_(nucleo_.Alterados.Liga([this] { emit Alterados(); })) {}
 
 }  // namespace vren

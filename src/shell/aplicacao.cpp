@@ -219,13 +219,10 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   connect(&documento_, &TDocumento::DefinidoAlterado, p, &TFormPrincipal::HabilitaBotaoMonta);
   connect(&documento_, &TDocumento::ProgramaDefinido, p, [p] { p->HabilitaBotaoMonta(true); });
 
-  // X: the main window's grid follows its owner. X set from outside a run:
-  // the steps taken no longer lead back to it. New and Open forget the
-  // breakpoints with the program.
+  // X: the main window's grid follows its owner (and the run session forgets
+  // the steps taken when X is set from outside a run). New and Open forget
+  // the remembered steps, and the breakpoints with the program.
   connect(inserePalavra_, &TFormInserePalavra::RedesenhaFluxograma, &documento_, &TDocumento::PedeRedesenho);
-  connect(&x_, &TDonoX::Alterado, controle_.get(), [this](bool substituida) {
-    if (substituida) controle_->EsqueceHistorico();
-  });
   connect(&documento_, &TDocumento::Reiniciado, controle_.get(), &TControleExecucao::EsqueceHistorico);
   connect(&documento_, &TDocumento::Reiniciado, pontos_, &TPontosParada::Limpa);
   connect(&documento_, &TDocumento::Aberto, controle_.get(), &TControleExecucao::EsqueceHistorico);

@@ -59,7 +59,7 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
   exemplos_ = Arquivos(pastaExemplos, QStringLiteral("*.vrn"));
 
   TFormPrincipal* p = app.Principal();
-  Form = new TFormExercicio(app.Documento().Programa(), app.X(), app.Dialogos());
+  Form = new TFormExercicio(app.Documento(), app.X(), app.Dialogos());
   Painel = new QDockWidget(QCoreApplication::translate("exercicios", "Exercício"), p);
   Painel->setObjectName(QStringLiteral("PainelExercicio"));
   Painel->setAccessibleName(QCoreApplication::translate("exercicios", "Exercício"));

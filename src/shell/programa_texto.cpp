@@ -15,6 +15,7 @@
 #include "editor/documento.h"
 #include "editor/teclado.h"
 #include "run/pontos.h"
+#include "session/texto.h"
 #include "ui/texto.h"
 
 namespace vren {
@@ -99,56 +100,19 @@ void TProgramaTexto::FocoDoCanvas(TRotulo* rotulo) {
 
 QStringList TProgramaTexto::Transicoes(const TPrograma& programa, const TRotulo* rotulo) {
   QStringList linhas;
-  for (const TTransicao* t : programa.ListaTransicoes) {
-    if (t->Origem != rotulo) continue;
-    const QString destino = TTeclado::NomeRotulo(programa, t->Destino);
-    if (t->Tipo == ttSimples)
-      linhas << QCoreApplication::translate("programa_texto", "vai para %1").arg(destino);
-    else
-      linhas << QCoreApplication::translate("programa_texto", "com %1 vai para %2")
-                    .arg(ParaTela(t->Simbolo), destino);
-  }
+  for (const std::string& t : sessao::TransicoesEmTexto(programa, rotulo)) linhas << QString::fromStdString(t);
   return linhas;
 }
 
 QString TProgramaTexto::Linha(const TPrograma& programa, const TRotulo* rotulo, const TPontosParada* pontos,
                               const TRotulo* atual) {
-  QString linha = QCoreApplication::translate("programa_texto", "%1, em (%2, %3)")
-                      .arg(TTeclado::NomeRotulo(programa, rotulo))
-                      .arg(rotulo->PosX)
-                      .arg(rotulo->PosY);
-  if (rotulo == programa.RotuloPartida)
-    linha += QCoreApplication::translate("programa_texto", "; rótulo de partida");
-  if (pontos && pontos->Contem(rotulo))
-    linha += QCoreApplication::translate("programa_texto", "; ponto de parada");
-  if (rotulo == atual) linha += QCoreApplication::translate("programa_texto", "; em execução");
-  const QStringList t = Transicoes(programa, rotulo);
-  if (t.isEmpty())
-    linha += QCoreApplication::translate("programa_texto", "; sem transições");
-  else
-    linha += QStringLiteral("; ") + t.join(QStringLiteral("; "));
-  return linha;
+  return QString::fromStdString(sessao::LinhaRotulo(programa, rotulo, pontos ? &pontos->Rotulos() : nullptr, atual));
 }
 
 void TProgramaTexto::Atualiza() {
   const TPrograma& programa = documento_.Programa();
-  QStringList alfabeto;
-  for (const std::string& s : programa.Alfabeto) alfabeto << ParaTela(s);
   const auto& rotulos = programa.ListaRotulos;
-  const QString partida = programa.RotuloPartida && programa.ContemRotulo(programa.RotuloPartida)
-                              ? TTeclado::NomeRotulo(programa, programa.RotuloPartida)
-                              : QCoreApplication::translate("programa_texto", "nenhum");
-  Resumo->setText(
-      QCoreApplication::translate("programa_texto",
-                                  "Programa: %1. Alfabeto de entrada: {%2}. Símbolo auxiliar: %3. "
-                                  "Palavra vazia: %4. %5 rótulos, %6 transições. Partida: %7.")
-          .arg(programa.Nome.empty() ? QCoreApplication::translate("programa_texto", "sem nome")
-                                     : ParaTela(programa.Nome),
-               alfabeto.join(QStringLiteral(", ")), ParaTela(programa.SimboloAuxiliar),
-               ParaTela(programa.SimboloVazio))
-          .arg(rotulos.size())
-          .arg(programa.ListaTransicoes.size())
-          .arg(partida));
+  Resumo->setText(QString::fromStdString(sessao::ResumoPrograma(programa)));
   if (atual_ && !programa.ContemRotulo(atual_)) atual_ = nullptr;
   const int linha = Lista->currentRow();
   sincronizando_ = true;
@@ -179,30 +143,15 @@ void TProgramaTexto::DefineAtual(const TRotulo* atual, const QString& x) {
     return;
   }
   // A name change of a visible label: what a screen reader announces.
-  const QString texto = QCoreApplication::translate("programa_texto", "Executado: %1. X = %2")
-                            .arg(TTeclado::NomeRotulo(programa, atual_),
-                                 x.isEmpty() ? QCoreApplication::translate("programa_texto", "vazio") : x);
+  const QString texto = QString::fromStdString(sessao::LinhaExecutado(programa, atual_, x.toStdString()));
   Execucao->setText(texto);
   Execucao->setAccessibleName(texto);
   Execucao->show();
 }
 
 QString TProgramaTexto::Texto() const {
-  const TPrograma& programa = documento_.Programa();
-  QStringList linhas{Resumo->text()};
-  for (const TRotulo* r : programa.ListaRotulos) {
-    QString linha = QCoreApplication::translate("programa_texto", "%1, em (%2, %3)")
-                        .arg(TTeclado::NomeRotulo(programa, r))
-                        .arg(r->PosX)
-                        .arg(r->PosY);
-    if (r == programa.RotuloPartida)
-      linha += QCoreApplication::translate("programa_texto", "; rótulo de partida");
-    if (pontos_ && pontos_->Contem(r))
-      linha += QCoreApplication::translate("programa_texto", "; ponto de parada");
-    linhas << linha;
-    for (const QString& t : Transicoes(programa, r)) linhas << QStringLiteral("    ") + t;
-  }
-  return linhas.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  return QString::fromStdString(
+      sessao::TextoPrograma(documento_.Programa(), pontos_ ? &pontos_->Rotulos() : nullptr));
 }
 
 void TProgramaTexto::CopiarComoTexto() { QApplication::clipboard()->setText(Texto()); }

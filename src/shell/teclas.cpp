@@ -343,6 +343,9 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
             if (aplicacao_.Controle().Rodando() && atual) return;  // a run tells its end, not every frame
             painel_->DefineAtual(atual, TextoDeX(aplicacao_.X().X()));
           });
+  // Leaving the run ("Voltar") clears its marks in the text too.
+  connect(&aplicacao_.Controle(), &TControleExecucao::Saiu, painel_,
+          [this] { painel_->DefineAtual(nullptr, QString()); });
   // The toolbar's buttons take the focus from Tab.
   for (QToolButton* b : p->CoolBar1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::TabFocus);
   CriaMenus();

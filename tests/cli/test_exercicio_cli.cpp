@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vren-run --make-exercise and --grade: what they write, their exit status,
 // one result per student file whatever is wrong with it, the same results
-// with any number of threads, and the Gradescope and CSV files.
+// with any number of threads, the Gradescope and CSV files, the faults a
+// class's files brought out, the model's sample, the label budget, the
+// summary and the Gradescope autograder.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "files/vrn.h"
+#include "model/cp1252.h"
+#include "tests/support/tabela.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,9 +28,10 @@ struct TSaida {
   std::string Saida, Erro;
 };
 
-TSaida VrenRun(const std::string& args) {
+// Runs a shell command, keeping its standard output, error and status.
+TSaida Shell(const std::string& linha) {
   const fs::path erro = fs::temp_directory_path() / ("vren_exercicio_" + std::to_string(::getpid()) + ".err");
-  const std::string comando = std::string(VREN_RUN) + " " + args + " 2>" + erro.string();
+  const std::string comando = "{ " + linha + "; } 2>" + erro.string();
   TSaida r;
   FILE* f = ::popen(comando.c_str(), "r");
   char buf[4096];
@@ -39,6 +46,8 @@ TSaida VrenRun(const std::string& args) {
   fs::remove(erro);
   return r;
 }
+
+TSaida VrenRun(const std::string& args) { return Shell(std::string(VREN_RUN) + " " + args); }
 
 std::string Le(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -216,6 +225,365 @@ TEST_F(Exercicio, ExercicioDanificadoSaiComDois) {
   EXPECT_EQ(r.Saida, "");
   EXPECT_NE(r.Erro.find("cortado.vrnx: byte "), std::string::npos) << r.Erro;
   EXPECT_NE(r.Erro.find("o arquivo está cortado"), std::string::npos) << r.Erro;
+}
+
+// ---------------------------------------------------------------------------
+// The faults a class's files brought out, one fixture each
+
+void GravaPrograma(const std::string& caminho, const vren::TPrograma& p) {
+  std::ofstream(caminho, std::ios::binary) << vren::GravaFluxograma(p);
+}
+
+// The palindromes exercise tabulated (the words up to 12 and its 5 extras):
+// 8,208 labels, right on every word of the exercise, wrong on the first
+// longer palindrome.
+std::string TabelaPalindromos(const std::string& caminho) {
+  vren::teste::Construtor c;
+  std::vector<std::string> extras =
+      Linhas(Le(std::string(VREN_DADOS) + "/exercicios/extras/07-palindromos.txt"));
+  vren::teste::Tabela(c, "ab", 12, vren::teste::Palindromo, extras);
+  GravaPrograma(caminho, c.p);
+  return caminho;
+}
+
+TEST_F(Exercicio, UmaTabelaDasPalavrasNaoPassaComOModelo) {
+  const std::string ex = kExercicios + "07-palindromos.vrnx";
+  const std::string tabela = TabelaPalindromos(Em("tabela.vrn"));
+  // The exercise alone cannot tell it from a right answer.
+  const TSaida so = VrenRun("--grade " + ex + " " + tabela);
+  EXPECT_EQ(Campos(Linhas(so.Saida).at(0)), (std::vector<std::string>{tabela, "100.0", "8196", "CORRETO"}));
+  // The model's sample of longer words can.
+  const TSaida r = VrenRun("--grade --model " + kModelos + "07-palindromos.vrn " + ex + " " + tabela + " " +
+                           kModelos + "07-palindromos.vrn");
+  EXPECT_EQ(r.Status, 1) << r.Erro;
+  const auto l = Linhas(r.Saida);
+  ASSERT_EQ(l.size(), 3u) << r.Saida;
+  EXPECT_EQ(l[0].rfind("# amostra: 1000 palavras de 13 a 24 símbolos, semente 1", 0), 0u) << l[0];
+  const auto t = Campos(l[1]);
+  ASSERT_GE(t.size(), 7u) << l[1];
+  EXPECT_EQ(t[3], "DIFERE");
+  EXPECT_LT(std::stod(t[1]), 100.0);
+  EXPECT_EQ(t[5], "ACEITA");  // a longer palindrome
+  EXPECT_EQ(t[4], std::string(t[4].rbegin(), t[4].rend()));
+  EXPECT_GT(t[4].size(), 12u);
+  // The model itself: every word, the sample's too.
+  EXPECT_EQ(Campos(l[2]).at(3), "CORRETO") << l[2];
+  // A model that is not the exercise's is refused.
+  const TSaida outro = VrenRun("--grade --model " + kModelos + "01-par-de-as.vrn " + ex + " " + tabela);
+  EXPECT_EQ(outro.Status, 2);
+  EXPECT_NE(outro.Erro.find("o modelo não é o deste exercício"), std::string::npos) << outro.Erro;
+}
+
+TEST_F(Exercicio, OLimiteDeRotulosDaZeroComOMotivo) {
+  const std::string tabela = TabelaPalindromos(Em("tabela.vrn"));
+  const TSaida m =
+      VrenRun("--make-exercise " + kModelos + "07-palindromos.vrn --max-length 12 --max-labels 100" +
+              " --statement " + Em("enunciado.txt") + " --output " + Em("p.vrnx"));
+  ASSERT_EQ(m.Status, 0) << m.Erro;
+  EXPECT_NE(m.Saida.find("limite de rótulos: 100"), std::string::npos) << m.Saida;
+  const TSaida r =
+      VrenRun("--grade --json " + Em("p.vrnx") + " " + tabela + " " + kModelos + "07-palindromos.vrn");
+  EXPECT_EQ(r.Status, 1);
+  const auto l = Linhas(r.Saida);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_NE(l[0].find("\"situacao\":\"ERRO\",\"nota\":0.0"), std::string::npos) << l[0];
+  EXPECT_NE(l[0].find("o programa tem 8208 rótulos, e o exercício permite no máximo 100"), std::string::npos)
+      << l[0];
+  EXPECT_NE(l[1].find("\"situacao\":\"CORRETO\""), std::string::npos) << l[1];
+}
+
+TEST_F(Exercicio, UmExercicioSemPalavrasERecusado) {
+  // cresce.vrn never halts: every word would be left out.
+  const TSaida r =
+      VrenRun("--make-exercise " + kVrn + "cresce.vrn --max-length 3 --max-steps 100 --statement " +
+              Em("enunciado.txt") + " --output " + Em("vazio.vrnx"));
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Erro.find("não tem nenhuma palavra para conferir"), std::string::npos) << r.Erro;
+  EXPECT_NE(r.Erro.find("4 palavras deixadas de fora"), std::string::npos) << r.Erro;
+  EXPECT_FALSE(fs::exists(Em("vazio.vrnx")));
+}
+
+TEST_F(Exercicio, NomesQueNaoSaoTextoNaoQuebramOJsonNemOTsv) {
+  const std::string nome = Em("aluno\xE9\x01.vrn");  // Latin-1 é and a control byte
+  fs::copy_file(kVrn + "par.vrn", nome);
+  const std::string ex = kExercicios + "01-par-de-as.vrnx";
+  const TSaida j = VrenRun("--grade --json " + ex + " '" + nome + "' --gradescope " + Em("gs"));
+  EXPECT_EQ(j.Status, 1) << j.Erro;
+  const std::string gs = Le(pasta_ / "gs" / "results.json");
+  for (const std::string& texto : {j.Saida, gs}) {
+    EXPECT_TRUE(vren::cp1252::Utf8Valido(texto)) << texto;
+    EXPECT_NE(texto.find("aluno\\\\xE9\\u0001.vrn"), std::string::npos) << texto;
+  }
+  const TSaida t = VrenRun("--grade " + ex + " '" + nome + "'");
+  EXPECT_TRUE(vren::cp1252::Utf8Valido(t.Saida));
+  EXPECT_NE(t.Saida.find("aluno\\xE9"), std::string::npos) << t.Saida;
+}
+
+TEST_F(Exercicio, PlanilhaNaoDeixaUmNomeVirarFormula) {
+  const std::string ex = kExercicios + "01-par-de-as.vrnx";
+  std::string nomes;
+  for (const char* n : {"@SUM(1+1).vrn", "=1+1.vrn", "+1.vrn", "-1.vrn"}) {
+    fs::copy_file(kVrn + "paridade.vrn", pasta_ / n);
+    nomes += std::string(" '") + n + "'";
+  }
+  for (const char* formato : {"rfc4180", "excel"}) {
+    const TSaida r = Shell("cd " + pasta_.string() + " && " + std::string(VREN_RUN) + " --grade --csv t.csv" +
+                           " --csv-format " + formato + " -- " + ex + nomes);
+    const auto csv = Linhas(Le(Em("t.csv")));
+    ASSERT_EQ(csv.size(), 5u) << formato << r.Erro;
+    for (std::size_t i = 1; i < csv.size(); ++i) {
+      const std::string linha = csv[i].rfind("\xEF\xBB\xBF", 0) == 0 ? csv[i].substr(3) : csv[i];
+      EXPECT_EQ(linha[0], '\'') << formato << ": " << linha;
+    }
+  }
+}
+
+TEST_F(Exercicio, PastasDeResultadoSaoCriadasEUmaFalhaTemSeuCodigo) {
+  const std::string ex = kExercicios + "01-par-de-as.vrnx";
+  const TSaida r = VrenRun("--grade " + ex + " " + kVrn + "paridade.vrn --gradescope " + Em("a/b") +
+                           " --csv " + Em("c/d/t.csv") + " --summary-svg " + Em("e/r.svg"));
+  EXPECT_EQ(r.Status, 0) << r.Erro;
+  EXPECT_TRUE(fs::exists(pasta_ / "a" / "b" / "results.json"));
+  EXPECT_TRUE(fs::exists(pasta_ / "c" / "d" / "t.csv"));
+  EXPECT_TRUE(fs::exists(pasta_ / "e" / "r.svg"));
+  // A folder where a file is: not "a student differs" (1), but 4.
+  std::ofstream(Em("arquivo")) << "x";
+  const TSaida f = VrenRun("--grade " + ex + " " + kVrn + "paridade.vrn --csv " + Em("arquivo/t.csv"));
+  EXPECT_EQ(f.Status, 4) << f.Erro;
+  EXPECT_NE(f.Erro.find("arquivo/t.csv"), std::string::npos) << f.Erro;
+  EXPECT_EQ(Campos(Linhas(f.Saida).at(0)).at(3), "CORRETO");
+}
+
+TEST_F(Exercicio, UmExercicioEntregueComoProgramaEDitoAssim) {
+  const std::string ex = kExercicios + "01-par-de-as.vrnx";
+  const TSaida r = VrenRun("--grade " + ex + " " + kExercicios + "07-palindromos.vrnx");
+  EXPECT_EQ(r.Status, 1);
+  const auto c = Campos(Linhas(r.Saida).at(0));
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[3], "ERRO");
+  EXPECT_NE(c[4].find("é um exercício (.vrnx), não um programa (.vrn)"), std::string::npos) << c[4];
+  EXPECT_EQ(c[4].find("Linha"), std::string::npos) << c[4];
+  EXPECT_TRUE(vren::cp1252::Utf8Valido(r.Saida));
+  const TSaida p = VrenRun(ex + " a");
+  EXPECT_EQ(p.Status, 2);
+  EXPECT_NE(p.Erro.find("é um exercício (.vrnx), não um programa (.vrn)"), std::string::npos) << p.Erro;
+}
+
+TEST_F(Exercicio, RetornoEmPalavrasDoAlunoNasDuasLinguas) {
+  const std::string ex = kExercicios + "01-par-de-as.vrnx";
+  // laco.vrn proves an endless loop on "a".
+  for (const char* lingua : {"pt", "en"}) {
+    const TSaida r = VrenRun(std::string("--lang ") + lingua + " --grade " + ex + " " + kVrn + "laco.vrn " +
+                             kVrn + "paridade.vrn --gradescope " + pasta_.string());
+    EXPECT_EQ(r.Status, 1) << r.Erro;
+    const std::string gs = Le(pasta_ / "results.json");
+    const bool pt = std::string(lingua) == "pt";
+    EXPECT_NE(gs.find(pt ? "o programa: laço infinito" : "the program: infinite loop"), std::string::npos)
+        << gs;
+    EXPECT_NE(gs.find(pt ? "Esperado: rejeitada" : "Expected: rejected"), std::string::npos) << gs;
+    EXPECT_EQ(gs.find("LACO"), std::string::npos) << gs;
+    EXPECT_EQ(gs.find("REJEITADA"), std::string::npos) << gs;
+    EXPECT_NE(gs.find(pt ? "Nota: 100.0 de 100" : "Score: 100.0 out of 100"), std::string::npos) << gs;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// What was built on top: feedback levels, the sheet, the summary, Gradescope
+
+bool TemPython() { return Shell("python3 -c 'import csv, json, zipfile'").Status == 0; }
+
+TEST_F(Exercicio, NivelDeRetornoGuardadoOProfessorVeTudo) {
+  const TSaida m =
+      VrenRun("--make-exercise " + kModelos + "01-par-de-as.vrn --max-length 6 --feedback palavra" +
+              " --statement " + Em("enunciado.txt") + " --output " + Em("p.vrnx"));
+  ASSERT_EQ(m.Status, 0) << m.Erro;
+  EXPECT_NE(m.Saida.find("retorno ao aluno: palavra"), std::string::npos) << m.Saida;
+  // The teacher's grading tells everything.
+  const TSaida g = VrenRun("--grade " + Em("p.vrnx") + " " + kVrn + "par.vrn --gradescope " + Em("turma"));
+  const std::string turma = Le(pasta_ / "turma" / "results.json");
+  EXPECT_NE(turma.find("Esperado: rejeitada"), std::string::npos) << turma;
+  // One submission, as the student reads it: the word, no results.
+  fs::create_directories(pasta_ / "entrega");
+  fs::copy_file(kVrn + "par.vrn", pasta_ / "entrega" / "aluno.vrn");
+  const TSaida s = VrenRun("--grade " + Em("p.vrnx") + " --submission " + Em("entrega") + " --gradescope " +
+                           Em("resultado"));
+  const std::string r = Le(pasta_ / "resultado" / "results.json");
+  EXPECT_NE(r.find("A menor palavra em que o programa difere: \\\"a\\\""), std::string::npos) << r;
+  EXPECT_EQ(r.find("sperado"), std::string::npos) << r;
+  EXPECT_EQ(r.find("rótulo 4"), std::string::npos) << r;
+}
+
+TEST_F(Exercicio, PlanilhaDoExcelLidaPeloModuloCsv) {
+  if (!TemPython()) GTEST_SKIP() << "python3 is not installed";
+  const std::string ex = kExercicios + "01-par-de-as.vrnx";
+  fs::copy_file(kVrn + "par.vrn", pasta_ / "par; \"aspas\".vrn");
+  const TSaida r = VrenRun("--grade --csv " + Em("t.csv") + " --csv-format excel -- " + ex + " " + kVrn +
+                           "paridade.vrn '" + Em("par; \"aspas\".vrn") + "'");
+  ASSERT_EQ(r.Status, 1) << r.Erro;
+  const std::string bytes = Le(Em("t.csv"));
+  EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF"
+                        "arquivo;nota;",
+                        0),
+            0u);
+  EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+  std::ofstream(Em("le.py")) << "import csv, sys\n"
+                                "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                "    for linha in csv.reader(f, delimiter=';'):\n"
+                                "        print('|'.join(linha[:8]))\n";
+  const TSaida py = Shell("python3 " + Em("le.py") + " " + Em("t.csv"));
+  ASSERT_EQ(py.Status, 0) << py.Erro;
+  const auto l = Linhas(py.Saida);
+  ASSERT_EQ(l.size(), 3u) << py.Saida;
+  EXPECT_EQ(l[0], "arquivo|nota|palavras|concordam|situacao|palavra|esperado|obtido");
+  EXPECT_EQ(l[1], kVrn + "paridade.vrn|100,0|8191|8191|CORRETO|||");
+  EXPECT_EQ(l[2], Em("par; \"aspas\".vrn") + "|53,8|8191|4096|DIFERE|a|REJEITADA|ACEITA");
+}
+
+TEST_F(Exercicio, ResumoDaTurma) {
+  const std::string ex = kExercicios + "01-par-de-as.vrnx";
+  const std::string args = ex + " " + kVrn + "paridade.vrn " + kVrn + "par.vrn " + kVrn + "par.vrn " + kVrn +
+                           "laco.vrn " + kVrn + "sem_parada.vrn " + Em("falta.vrn");
+  const TSaida r = VrenRun("--grade --summary --summary-svg " + Em("r.svg") + " " + args);
+  EXPECT_EQ(r.Status, 1) << r.Erro;
+  const std::string s = r.Saida.substr(r.Saida.find("\nResumo da turma: "));
+  EXPECT_NE(s.find("6 entregas: 4 conferidas (1 corretas), 2 não puderam ser lidas ou não passaram na "
+                   "verificação"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("  100      #################### 1\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("  50-59.9  ######################################## 2\n"), std::string::npos) << s;
+  // par.vrn twice first differs on "a", laco.vrn too.
+  EXPECT_NE(s.find("  \"a\": 3 entregas\n"), std::string::npos) << s;
+  const std::string svg = Le(Em("r.svg"));
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.find("<title>50-59.9: 2</title>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("&quot;a&quot;: 3"), std::string::npos) << svg;
+  // With --json, the summary is one more JSON line.
+  const TSaida j = VrenRun("--grade --json --summary " + args);
+  const auto l = Linhas(j.Saida);
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l[6].rfind("{\"resumo\":{\"entregas\":6,\"conferidas\":4,\"corretas\":1,\"nao_conferidas\":2", 0),
+            0u)
+      << l[6];
+  if (TemPython()) {
+    std::ofstream(Em("j.jsonl")) << j.Saida;
+    EXPECT_EQ(
+        Shell("python3 -c 'import json,sys; [json.loads(x) for x in open(sys.argv[1])]' " + Em("j.jsonl"))
+            .Status,
+        0);
+    EXPECT_EQ(
+        Shell("python3 -c 'import xml.dom.minidom,sys; xml.dom.minidom.parse(sys.argv[1])' " + Em("r.svg"))
+            .Status,
+        0);
+  }
+}
+
+// The autograder's folders laid out under a temporary root, its
+// run_autograder run there, and results.json checked against the fields
+// Gradescope documents.
+TEST_F(Exercicio, AutograderDoGradescopeNumaPastaDeMentira) {
+  if (!TemPython()) GTEST_SKIP() << "python3 is not installed";
+  const std::string ex = kExercicios + "07-palindromos.vrnx";
+  const TSaida z = VrenRun("--gradescope-autograder " + ex + " --model " + kModelos + "07-palindromos.vrn" +
+                           " --points 10 --visibility after_published --output " + Em("zip/autograder.zip"));
+  ASSERT_EQ(z.Status, 0) << z.Erro;
+  const fs::path raiz = pasta_ / "autograder";
+  std::ofstream(Em("abre.py"))
+      << "import os, sys, zipfile\n"
+         "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+         "    for i in z.infolist():\n"
+         "        z.extract(i, sys.argv[2])\n"
+         "        os.chmod(os.path.join(sys.argv[2], i.filename), i.external_attr >> 16)\n"
+         "        print(i.filename, oct(i.external_attr >> 16))\n";
+  const TSaida a =
+      Shell("python3 " + Em("abre.py") + " " + Em("zip/autograder.zip") + " " + (raiz / "source").string());
+  ASSERT_EQ(a.Status, 0) << a.Erro;
+  for (const char* f :
+       {"setup.sh 0o100755", "run_autograder 0o100755", "exercicio.vrnx 0o100644", "modelo.vrn 0o100644"})
+    EXPECT_NE(a.Saida.find(f), std::string::npos) << a.Saida;
+
+  std::ofstream(Em("confere.py")) << R"(import json, sys
+r = json.load(open(sys.argv[1]))
+assert isinstance(r["score"], (int, float)) and 0 <= r["score"] <= 10, r["score"]
+assert isinstance(r["output"], str)
+assert r["stdout_visibility"] in ("hidden", "visible", "after_due_date", "after_published")
+total = 0
+for t in r["tests"]:
+    assert set(t) <= {"score", "max_score", "status", "name", "name_format", "number", "output",
+                      "output_format", "tags", "visibility", "extra_data"}, t
+    assert "/" not in t["name"], t["name"]
+    assert t["status"] in ("passed", "failed")
+    assert t["visibility"] == "after_published"
+    assert 0 <= t["score"] <= t["max_score"] + 1e-9
+    total += t["max_score"]
+assert abs(total - 10) < 1e-6, total
+print(r["score"], len(r["tests"]), " ".join(t["status"] for t in r["tests"]))
+print(r["output"])
+)";
+  struct TCaso {
+    std::vector<std::string> Arquivos;
+    std::string Linha1, NoRetorno;
+  } const casos[] = {
+      {{kModelos + "07-palindromos.vrn"}, "10 2 passed passed", "Nota: 100.0 de 100"},
+      {{kVrn + "par.vrn"}, "", "A menor palavra em que o programa difere: \"ab\""},
+      {{kModelos + "07-palindromos.vrn", kVrn + "par.vrn"}, "0 2 failed failed", "envie só um"},
+      {{ex}, "0 2 failed failed", "é um exercício (.vrnx)"},
+      {{}, "0 2 failed failed", "não tem nenhum arquivo .vrn"},
+  };
+  for (const TCaso& c : casos) {
+    fs::remove_all(raiz / "submission");
+    fs::remove_all(raiz / "results");
+    fs::create_directories(raiz / "submission" / "pasta");
+    for (std::size_t i = 0; i < c.Arquivos.size(); ++i)
+      fs::copy_file(c.Arquivos[i],
+                    raiz / "submission" / (i ? "pasta" : "") / fs::path(c.Arquivos[i]).filename());
+    const TSaida s =
+        Shell("AUTOGRADER_ROOT=" + raiz.string() + " PATH=" + fs::path(VREN_RUN).parent_path().string() +
+              ":$PATH sh " + (raiz / "source" / "run_autograder").string());
+    EXPECT_EQ(s.Status, 0) << s.Erro;
+    const TSaida v =
+        Shell("python3 " + Em("confere.py") + " " + (raiz / "results" / "results.json").string());
+    ASSERT_EQ(v.Status, 0) << v.Erro << Le(raiz / "results" / "results.json");
+    const auto l = Linhas(v.Saida);
+    ASSERT_FALSE(l.empty());
+    if (!c.Linha1.empty()) {
+      EXPECT_EQ(l[0], c.Linha1) << v.Saida;
+    }
+    EXPECT_NE(v.Saida.find(c.NoRetorno), std::string::npos) << v.Saida;
+  }
+}
+
+// With --bundle, the zip carries the program: setup.sh installs nothing and
+// run_autograder needs no vren-run on the PATH.
+TEST_F(Exercicio, AutograderComOProgramaDentro) {
+  if (!TemPython()) GTEST_SKIP() << "python3 is not installed";
+  const TSaida z = VrenRun("--gradescope-autograder " + kExercicios + "01-par-de-as.vrnx --bundle " +
+                           std::string(VREN_RUN) + " --output " + Em("a.zip"));
+  ASSERT_EQ(z.Status, 0) << z.Erro;
+  EXPECT_NE(z.Saida.find("com o vren-run dado"), std::string::npos) << z.Saida;
+  const fs::path raiz = pasta_ / "raiz";
+  std::ofstream(Em("abre.py"))
+      << "import os, sys, zipfile\n"
+         "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+         "    for i in z.infolist():\n"
+         "        z.extract(i, sys.argv[2])\n"
+         "        os.chmod(os.path.join(sys.argv[2], i.filename), i.external_attr >> 16)\n";
+  ASSERT_EQ(Shell("python3 " + Em("abre.py") + " " + Em("a.zip") + " " + (raiz / "source").string()).Status,
+            0);
+  EXPECT_EQ(
+      Shell("AUTOGRADER_ROOT=" + raiz.string() + " sh " + (raiz / "source" / "setup.sh").string()).Status, 0);
+  fs::create_directories(raiz / "submission");
+  fs::copy_file(kVrn + "paridade.vrn", raiz / "submission" / "paridade.vrn");
+  const TSaida s = Shell("AUTOGRADER_ROOT=" + raiz.string() + " PATH=/usr/bin:/bin sh " +
+                         (raiz / "source" / "run_autograder").string());
+  EXPECT_EQ(s.Status, 0) << s.Erro;
+  const std::string r = Le(raiz / "results" / "results.json");
+  EXPECT_EQ(r.rfind("{\"score\":100,", 0), 0u) << r;
+  // Something that is neither a program nor a package is refused.
+  const TSaida ruim = VrenRun("--gradescope-autograder " + kExercicios + "01-par-de-as.vrnx --bundle " +
+                              kVrn + "par.vrn --output " + Em("b.zip"));
+  EXPECT_EQ(ruim.Status, 64);
+  EXPECT_FALSE(fs::exists(Em("b.zip")));
 }
 
 }  // namespace

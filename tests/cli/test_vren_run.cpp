@@ -347,6 +347,50 @@ TEST_F(VrenRun, GradingFileWithBadLines) {
   }
 }
 
+// A grading file is read as a program is: a regular file of at most 256 MiB,
+// so that a device or a pipe cannot feed it without end.
+TEST_F(VrenRun, GradingFileMustBeARegularFileOfBoundedSize) {
+  const fs::path fifo = pasta_ / "fifo.tsv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path grande = Arquivo("grande.tsv", "a\tREJEITADA\n");
+  fs::resize_file(grande, (std::uintmax_t{256} << 20) + 1);
+  const struct {
+    std::string arquivo;
+    const char* mensagem;
+  } casos[] = {
+      {"/dev/zero", "/dev/zero: o arquivo de correção não é um arquivo comum"},
+      {fifo.string(), "fifo.tsv: o arquivo de correção não é um arquivo comum"},
+      {pasta_.string(), ": o arquivo de correção não é um arquivo comum"},
+      {grande.string(), "grande.tsv: o arquivo de correção passa de 256 MiB (tem 268435457 bytes)"},
+  };
+  for (const auto& c : casos) {
+    const TSaida r = Roda({"--expect", c.arquivo, kDados + "paridade.vrn"});
+    EXPECT_EQ(r.Status, 64) << c.arquivo;
+    EXPECT_NE(r.Erro.find(c.mensagem), std::string::npos) << r.Erro;
+    EXPECT_EQ(r.Saida, "");
+  }
+}
+
+// In English every word of --expect's report is English; the codes and the
+// summary stay as they are.
+TEST_F(VrenRun, GradingInEnglishSpeaksOneLanguage) {
+  const fs::path ruins = Arquivo("ruins.tsv", "ab\tACEITA\naa\tACEITA\n");
+  const TSaida r = Roda({"--lang", "en", "--expect", ruins.string(), kDados + "paridade.vrn"});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_NE(r.Saida.find("line 1: \"ab\": expected ACEITA, got REJEITADA (Word rejected; 4 steps; X = \"\")"),
+            std::string::npos)
+      << r.Saida;
+  EXPECT_TRUE(r.Saida.ends_with("\n1 passed, 1 failed\n")) << r.Saida;
+  const fs::path erradas = Arquivo("erradas.tsv", "a\tTALVEZ\nb\n");
+  const TSaida e = Roda({"--lang", "en", "--expect", erradas.string(), kDados + "paridade.vrn"});
+  EXPECT_EQ(e.Status, 64);
+  for (const std::string& texto : {r.Saida, e.Erro}) {
+    for (const char* pt : {"linha", "obtido", "esperado", "passos", "palavra", "arquivo"})
+      EXPECT_EQ(texto.find(pt), std::string::npos) << pt << " in: " << texto;
+  }
+  EXPECT_NE(e.Erro.find("line 1:"), std::string::npos) << e.Erro;
+}
+
 TEST_F(VrenRun, AWordOutsideWindows1252IsAnErrorForThatWordOnly) {
   const TSaida r = Roda({kDados + "paridade.vrn"}, "aa\n\xCE\xB5\n\xFF\xFE\nb\n");
   EXPECT_EQ(r.Status, 1);

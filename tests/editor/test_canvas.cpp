@@ -186,7 +186,7 @@ class TTesteCanvas : public QObject {
     TRotulo* p = a->Coloca(trPartida, 100, 60);
     TRotulo* q = a->Coloca(trParada, 300, 60);
     if (ligacao) a->Clica(a->opcoes->BotaoTrans);
-    const int passos = a->documento.Pilha().index();
+    const int passos = static_cast<int>(a->documento.Pilha().Indice());
     a->Pressiona(100, 60);
     a->Move(200, 160);
     QCOMPARE(a->Estado().Gesto, ligacao ? TGesto::Ligacao : TGesto::Arrasto);
@@ -209,7 +209,7 @@ class TTesteCanvas : public QObject {
     }
     QCOMPARE(a->Estado().Gesto, TGesto::Nenhum);
     QVERIFY(a->trabalho->Shape1->isHidden());
-    QCOMPARE(a->documento.Pilha().index(), passos);
+    QCOMPARE(static_cast<int>(a->documento.Pilha().Indice()), passos);
     QVERIFY(a->programa.ListaTransicoes.empty());
     QCOMPARE(p->PosX, 70);
     QCOMPARE(q->PosX, 270);

@@ -98,7 +98,7 @@ class TTesteDocumento : public QObject {
     QVERIFY2(leitura.Ok(), leitura.Erro.c_str());
     TDocumento d;
     d.Assume(std::move(*leitura.Programa), arquivo);
-    QCOMPARE(d.Pilha().count(), 0);
+    QCOMPARE(static_cast<int>(d.Pilha().Quantos()), 0);
     QVERIFY(!d.Modificado());
 
     std::mt19937 g(semente);
@@ -107,20 +107,20 @@ class TTesteDocumento : public QObject {
       EditaAoAcaso(d, g);
       // A new step, a change merged into the last one, or a merge that came
       // back to where it started and left no step at all.
-      const auto topo = static_cast<std::size_t>(d.Pilha().index());
+      const auto topo = d.Pilha().Indice();
       estados.resize(topo + 1);
       estados[topo] = Bytes(d);
     }
-    QVERIFY(d.Pilha().index() > 100);
-    for (int i = d.Pilha().index(); i > 0; --i) {
-      d.Pilha().undo();
+    QVERIFY(static_cast<int>(d.Pilha().Indice()) > 100);
+    for (int i = static_cast<int>(d.Pilha().Indice()); i > 0; --i) {
+      d.Desfaz();
       QVERIFY2(Bytes(d) == estados[static_cast<std::size_t>(i - 1)],
                qPrintable(QStringLiteral("undo %1").arg(i)));
     }
     QVERIFY(!d.Modificado());
-    while (d.Pilha().canRedo()) {
-      d.Pilha().redo();
-      QVERIFY(Bytes(d) == estados[static_cast<std::size_t>(d.Pilha().index())]);
+    while (d.Pilha().PodeRefazer()) {
+      d.Refaz();
+      QVERIFY(Bytes(d) == estados[d.Pilha().Indice()]);
     }
     QCOMPARE(Bytes(d), estados.back());
   }
@@ -134,17 +134,17 @@ class TTesteDocumento : public QObject {
     TRotulo* l = a.Coloca(trLer, 100, 200);
     a.Liga(p, l);
     const std::string antes = Bytes(a.documento);
-    const int passos = a.documento.Pilha().index();
+    const int passos = static_cast<int>(a.documento.Pilha().Indice());
     a.Pressiona(100, 200);
     for (int y = 200; y < 300; y += 10) a.Move(150, y);
     a.Solta(300, 300);
     QCOMPARE(l->PosX, 270);
-    QCOMPARE(a.documento.Pilha().index(), passos + 1);
-    QCOMPARE(a.documento.Pilha().undoText(), QStringLiteral("Mover Rótulo"));
-    a.documento.Pilha().undo();
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Indice()), passos + 1);
+    QCOMPARE(a.documento.NomeDesfazer(), QStringLiteral("Mover Rótulo"));
+    a.documento.Desfaz();
     QCOMPARE(Bytes(a.documento), antes);
     a.Clique(100, 60);  // on the start label's centre: it stays
-    QCOMPARE(a.documento.Pilha().index(), passos);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Indice()), passos);
   }
 
   // The two commands name the step, follow the stack and are disabled while
@@ -197,14 +197,14 @@ class TTesteDocumento : public QObject {
     QVERIFY(!a.trabalho->isWindowModified());
     a.Coloca(trParada, 200, 200);
     QVERIFY(a.documento.Modificado());
-    a.documento.Pilha().undo();
+    a.documento.Desfaz();
     QVERIFY(!a.documento.Modificado());
     QVERIFY(!a.trabalho->isWindowModified());
-    a.documento.Pilha().undo();
+    a.documento.Desfaz();
     QVERIFY(a.documento.Modificado());
     // New starts an empty, clean history.
     a.Novo();
-    QCOMPARE(a.documento.Pilha().count(), 0);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Quantos()), 0);
     QVERIFY(!a.documento.Modificado());
   }
 
@@ -215,11 +215,11 @@ class TTesteDocumento : public QObject {
     a.Define();
     TRotulo* p = a.Coloca(trPartida, 100, 60);
     QVERIFY(a.opcoes->BotaoPartida->isHidden());
-    a.documento.Pilha().undo();
+    a.documento.Desfaz();
     QVERIFY(!a.opcoes->BotaoPartida->isHidden());
     QVERIFY(a.opcoes->BotaoPartida->isEnabled());
     QCOMPARE(a.programa.RotuloPartida, nullptr);
-    a.documento.Pilha().redo();
+    a.documento.Refaz();
     QVERIFY(a.opcoes->BotaoPartida->isHidden());
     QCOMPARE(a.programa.RotuloPartida, p);
 
@@ -230,7 +230,7 @@ class TTesteDocumento : public QObject {
     // that no second start label can be placed.
     a.Clica(a.opcoes->BotaoPartida);
     QVERIFY(a.opcoes->Armado(TFerramenta::Partida));
-    a.documento.Pilha().undo();
+    a.documento.Desfaz();
     QVERIFY(a.opcoes->BotaoPartida->isHidden());
     QVERIFY(!a.opcoes->Armado(TFerramenta::Partida));
     a.Clique(300, 200);
@@ -256,36 +256,36 @@ class TTesteDocumento : public QObject {
     QCOMPARE(a.programa.Alfabeto, (std::vector<std::string>{"a", "c"}));
     QCOMPARE(a.programa.Nome, std::string("Pares"));
     QCOMPARE(a.programa.SimboloVazio, std::string("v"));
-    QCOMPARE(a.documento.Pilha().count(), 1);
-    QCOMPARE(a.documento.Pilha().undoText(), QStringLiteral("Criar Programa"));
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Quantos()), 1);
+    QCOMPARE(a.documento.NomeDesfazer(), QStringLiteral("Criar Programa"));
     const std::string definido = Bytes(a.documento);
-    a.documento.Pilha().undo();
+    a.documento.Desfaz();
     QCOMPARE(Bytes(a.documento), vazio);
     QCOMPARE(a.fluxograma->Edit4->text(), QString());
     QCOMPARE(a.fluxograma->StringGrid1->item(0, 0), nullptr);
-    a.documento.Pilha().redo();
+    a.documento.Refaz();
     QCOMPARE(Bytes(a.documento), definido);
 
     // Edits elsewhere in between are steps of their own.
     a.Coloca(trLer, 100, 100);
-    QCOMPARE(a.documento.Pilha().count(), 2);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Quantos()), 2);
     // Shown again: a new step, however the dialog was left.
     a.fluxograma->show();
     a.Insere({QStringLiteral("d")});
     a.Clica(a.fluxograma->BitBtn2);
-    QCOMPARE(a.documento.Pilha().count(), 3);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Quantos()), 3);
     a.fluxograma->show();
     a.Insere({QStringLiteral("e")});
-    QCOMPARE(a.documento.Pilha().count(), 4);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Quantos()), 4);
     // An undo or a save while it is open: what follows is a new step.
-    a.documento.Pilha().undo();
+    a.documento.Desfaz();
     a.Insere({QStringLiteral("f")});
-    QCOMPARE(a.documento.Pilha().count(), 4);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Quantos()), 4);
     a.documento.MarcaSalvo();
     a.Insere({QStringLiteral("g")});
-    QCOMPARE(a.documento.Pilha().count(), 5);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Quantos()), 5);
     QVERIFY(a.documento.Modificado());
-    a.documento.Pilha().undo();
+    a.documento.Desfaz();
     QVERIFY(!a.documento.Modificado());
     QCOMPARE(a.programa.Alfabeto, (std::vector<std::string>{"a", "c", "d", "f"}));
   }
@@ -296,7 +296,7 @@ class TTesteDocumento : public QObject {
     TAmbienteEditor a;
     a.Define();
     TRotulo* r = a.Coloca(trLer, 100, 100);
-    const int passos = a.documento.Pilha().index();
+    const int passos = static_cast<int>(a.documento.Pilha().Indice());
     a.Pressiona(100, 100);
     a.documento.FechaEdicao(true);
     a.trabalho->HabilitaCanvas(false);
@@ -306,7 +306,7 @@ class TTesteDocumento : public QObject {
     a.Clica(a.opcoes->BotaoLer);
     a.Clique(250, 250);
     QCOMPARE(a.programa.ListaRotulos.size(), 1u);
-    QCOMPARE(a.documento.Pilha().index(), passos);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Indice()), passos);
     // Nor can the document be edited or its history moved meanwhile.
     QCOMPARE(a.documento.ColocaRotulo(trLer, 300, 300, {}, false), nullptr);
     a.documento.FechaEdicao(false);
@@ -324,7 +324,7 @@ class TTesteDocumento : public QObject {
     a.documento.DefineNome("P");
     a.documento.DefineNome("");
     QCOMPARE(Bytes(a.documento), antes);
-    QCOMPARE(a.documento.Pilha().count(), 0);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Quantos()), 0);
     QVERIFY(!a.documento.Modificado());
 
     a.fluxograma->show();
@@ -336,11 +336,11 @@ class TTesteDocumento : public QObject {
     a.fluxograma->Edit2->selectAll();
     QTest::keyClicks(a.fluxograma->Edit2, QStringLiteral("e"));
     QCOMPARE(Bytes(a.documento), antes);
-    QCOMPARE(a.documento.Pilha().count(), 0);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Quantos()), 0);
     QVERIFY(!a.documento.Modificado());
     // A change that stays is one step.
     QTest::keyClicks(a.fluxograma->Edit4, QStringLiteral("Q"));
-    QCOMPARE(a.documento.Pilha().count(), 1);
+    QCOMPARE(static_cast<int>(a.documento.Pilha().Quantos()), 1);
   }
 
   // While editing is closed the document refuses every edit: nothing
@@ -402,18 +402,18 @@ class TTesteDocumento : public QObject {
     };
     a.documento.FechaEdicao(true);
     const std::string antes = Bytes(a.documento);
-    const int passos = a.documento.Pilha().count();
+    const int passos = static_cast<int>(a.documento.Pilha().Quantos());
     QSignalSpy avisos(&a.documento, &TDocumento::Alterado);
     for (const Caso& c : casos) {
       QVERIFY2(c.edita(a.documento), c.nome);
       QVERIFY2(Bytes(a.documento) == antes, c.nome);
-      QVERIFY2(a.documento.Pilha().count() == passos, c.nome);
+      QVERIFY2(static_cast<int>(a.documento.Pilha().Quantos()) == passos, c.nome);
       QVERIFY2(avisos.isEmpty(), c.nome);
     }
     a.documento.FechaEdicao(false);
     for (const Caso& c : casos) c.edita(a.documento);
     QVERIFY(Bytes(a.documento) != antes);
-    QVERIFY(a.documento.Pilha().count() > passos);
+    QVERIFY(static_cast<int>(a.documento.Pilha().Quantos()) > passos);
   }
 };
 

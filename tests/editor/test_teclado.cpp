@@ -193,7 +193,7 @@ class TTesteTeclado : public QObject {
              inicio + QPoint(2 * TTeclado::Passo, TTeclado::Passo));
     QVERIFY(!a->opcoes->Armado(TFerramenta::Ler));  // the tool is spent, as by a click
     QCOMPARE(teclado->Foco(), r);
-    a->documento.Pilha().undo();
+    a->documento.Desfaz();
     QVERIFY(a->programa.ListaRotulos.empty());
     QVERIFY(!teclado->Foco());
     // Esc puts an armed tool down without placing anything.
@@ -280,7 +280,7 @@ class TTesteTeclado : public QObject {
       sobre |= caixa.intersects(QRect(r->PosX, r->PosY, LarguraRotulo + 1, AlturaRotulo + 1));
     QCOMPARE(sobre, !livre);
     QVERIFY(QRect(QPoint(0, 0), tamanho).contains(caixa));
-    a->documento.Pilha().undo();
+    a->documento.Desfaz();
     QCOMPARE(a->programa.ListaRotulos, antes);
     for (std::size_t i = 0; i < antes.size(); ++i) QCOMPARE(QPoint(R(i)->PosX, R(i)->PosY), lugares[i]);
   }
@@ -308,8 +308,8 @@ class TTesteTeclado : public QObject {
     QCOMPARE(R(0)->PosX, x + TTeclado::Passo);
     QCOMPARE(R(0)->PosY, y + TTeclado::Passo);
     QCOMPARE(teclado->Foco(), R(0));
-    a->documento.Pilha().undo();
-    a->documento.Pilha().undo();
+    a->documento.Desfaz();
+    a->documento.Desfaz();
     QCOMPARE(R(0)->PosX, x);
     QCOMPARE(R(0)->PosY, y);
   }
@@ -327,7 +327,7 @@ class TTesteTeclado : public QObject {
     QCOMPARE(a->programa.ListaRotulos.size(), std::size_t{2});
     QVERIFY(a->programa.ListaTransicoes.empty());
     QVERIFY(teclado->Foco() && teclado->Foco() != ler);
-    a->documento.Pilha().undo();
+    a->documento.Desfaz();
     QCOMPARE(a->programa.ListaRotulos.size(), std::size_t{3});
     QCOMPARE(a->programa.ListaTransicoes.size(), std::size_t{2});
   }
@@ -348,7 +348,7 @@ class TTesteTeclado : public QObject {
     QCOMPARE(a->programa.ListaTransicoes.size(), std::size_t{1});
     QCOMPARE(a->programa.ListaTransicoes[0]->Origem, R(0));
     QCOMPARE(a->programa.ListaTransicoes[0]->Destino, R(1));
-    a->documento.Pilha().undo();
+    a->documento.Desfaz();
     QVERIFY(a->programa.ListaTransicoes.empty());
   }
 
@@ -364,7 +364,7 @@ class TTesteTeclado : public QObject {
     QCOMPARE(a->programa.ListaTransicoes.size(), std::size_t{1});
     QCOMPARE(a->programa.ListaTransicoes[0]->Simbolo, std::string("e"));
     QCOMPARE(a->programa.ListaTransicoes[0]->Destino, R(2));
-    a->documento.Pilha().undo();
+    a->documento.Desfaz();
     QVERIFY(a->programa.ListaTransicoes.empty());
   }
 

@@ -112,8 +112,8 @@ class TTesteTransicao : public QObject {
     ClicaDuasVezes(0);
     QCOMPARE(Linhas(lista->ListBox1), QStringList{QStringLiteral("Rejeita (cd)")});
     // Each deletion is one step back.
-    a->documento.Pilha().undo();
-    a->documento.Pilha().undo();
+    a->documento.Desfaz();
+    a->documento.Desfaz();
     QCOMPARE(ts[0]->Legenda, std::string("b,a"));
     QCOMPARE(lista->ListBox1->count(), 3);
   }

@@ -1,20 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Exercises: made from a model, written and read back, refused when damaged,
-// and checked: the shortest differing word against Compara's, a score worked
-// out by hand, the agreement criteria, the words a model does not halt on, and
-// every bundled model scoring 100 on its own exercise.
+// Exercises: made from a model, written and read back, refused when damaged
+// or beyond their limits, and checked: the shortest differing word and the
+// shortest of each kind against Compara's, a score worked out by hand, the
+// agreement criteria, the words a model does not halt on, the model's sample
+// of longer words (which a table of the exercise does not pass), what each
+// feedback level lets a student see, and every bundled model scoring 100 on
+// its own exercise and agreeing with its statement's examples.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/correcao.h"
 #include "engine/exercicio.h"
 #include "engine/lote.h"
 #include "files/vrn.h"
+#include "model/idioma.h"
 #include "tests/support/construtor.h"
+#include "tests/support/tabela.h"
 
 namespace {
 
@@ -263,9 +273,24 @@ TExercicio Exemplo() {
   return std::move(*c.Exercicio);
 }
 
+// The exercise with the final X of word `i` replaced.
+void TrocaX(TExercicio& e, std::size_t i, std::string_view x) {
+  TExercicio f = e;
+  f.XsEsperados.clear();
+  f.FimXEsperado.clear();
+  for (std::size_t k = 0; k < e.Esperados.size(); ++k) f.AnexaXEsperado(k == i ? x : e.XEsperado(k));
+  e = std::move(f);
+}
+
+void SemX(TExercicio& e) {
+  e.XsEsperados.clear();
+  e.FimXEsperado.clear();
+  for (TPalavraExtra& x : e.Extras) x.X.clear();
+}
+
 TEST(ArquivoExercicio, IdaEVolta) {
   TExercicio e = Exemplo();
-  e.XEsperados[3] = "xyz";  // something to carry
+  TrocaX(e, 3, "xyz");  // something to carry
   e.Extras[1].X = "q";
   const std::string bytes = GravaExercicio(e);
   const TLeituraExercicio l = LeExercicio(bytes);
@@ -278,7 +303,9 @@ TEST(ArquivoExercicio, IdaEVolta) {
   EXPECT_EQ(f.LimitePassos, e.LimitePassos);
   EXPECT_EQ(f.Criterio, TCriterio::XFinal);
   EXPECT_EQ(f.Esperados, e.Esperados);
-  EXPECT_EQ(f.XEsperados, e.XEsperados);
+  EXPECT_EQ(f.XsEsperados, e.XsEsperados);
+  EXPECT_EQ(f.FimXEsperado, e.FimXEsperado);
+  EXPECT_EQ(f.XEsperado(3), "xyz");
   ASSERT_EQ(f.Extras.size(), 2u);
   EXPECT_EQ(f.Extras[0].Palavra, "aaaaaaa");  // shortlex: the shorter first
   EXPECT_EQ(f.Extras[1].Palavra, "abababab");
@@ -290,8 +317,7 @@ TEST(ArquivoExercicio, IdaEVolta) {
   g.Criterio = TCriterio::Aceitacao;
   g.Comprimento = 0;
   g.Esperados = {EsperadoDe(TResultado::Aceita)};
-  g.XEsperados.clear();
-  for (TPalavraExtra& x : g.Extras) x.X.clear();
+  SemX(g);
   const TLeituraExercicio lg = LeExercicio(GravaExercicio(g));
   ASSERT_TRUE(lg.Ok()) << lg.Erro;
   EXPECT_EQ(lg.Exercicio->Esperados, g.Esperados);
@@ -307,7 +333,7 @@ TEST(ArquivoExercicio, ArquivoDanificadoERecusadoComOMotivoEOnde) {
   std::string virado = bom;
   virado[bom.size() / 2] = static_cast<char>(virado[bom.size() / 2] ^ 0x10);
   std::string versao = bom;
-  versao[4] = 2;
+  versao[4] = 3;
   std::string crc = bom;
   crc[11] = static_cast<char>(crc[11] ^ 1);
   std::string bomba = bom.substr(0, 14);
@@ -318,7 +344,7 @@ TEST(ArquivoExercicio, ArquivoDanificadoERecusadoComOMotivoEOnde) {
       {"tamanho impossível", bomba, "byte 6: o conteúdo diz ter 268435"},
       {"programa", "par\r\n534\r\n", "byte 0: o arquivo não começa com \"VRNX\""},
       {"cabeçalho cortado", bom.substr(0, 9), "byte 9: o arquivo acaba no cabeçalho"},
-      {"versão", versao, "byte 4: o arquivo é da versão 2"},
+      {"versão", versao, "byte 4: o arquivo é da versão 3"},
       {"cortado", bom.substr(0, bom.size() - 7), "o arquivo está cortado"},
       {"sobra", bom + "x", "bytes depois do fim do conteúdo"},
       {"soma", crc, "byte 10: a soma de verificação"},
@@ -336,8 +362,7 @@ TEST(ArquivoExercicio, ConteudoIncoerenteERecusado) {
   // through the writer, from exercises it does not check.
   TExercicio e = Exemplo();
   e.Criterio = TCriterio::Resultado;
-  e.XEsperados.clear();
-  for (TPalavraExtra& x : e.Extras) x.X.clear();
+  SemX(e);
   struct TCaso {
     const char* Nome;
     std::function<void(TExercicio&)> Estraga;
@@ -385,6 +410,414 @@ TEST(ExerciciosEmbutidos, CadaModeloTiraCemNoSeuExercicio) {
     EXPECT_GE(c.Palavras, 8191u) << nome;
   }
   EXPECT_EQ(n, 12);
+}
+
+// ---------------------------------------------------------------------------
+// The counterexamples
+
+// The random machines over {a, b, c} with the alphabet in another order than
+// the bytes': the counterexamples of each kind are the first of that kind in
+// the order --compare walks the words.
+TEST(Contraexemplos, OPrimeiroDeCadaTipoNaOrdemDeCompara) {
+  constexpr std::uint64_t kLimite = 2000;
+  int comparados = 0, comDois = 0;
+  for (const char* ordem : {"cab", "bca"}) {
+    for (std::uint32_t semente = 1; semente <= 40; ++semente) {
+      Construtor ref, prog;
+      AleatorioAbc(ref, semente, -1);
+      AleatorioAbc(prog, semente, static_cast<int>(semente % 13));
+      ref.p.Alfabeto =
+          prog.p.Alfabeto = {std::string(1, ordem[0]), std::string(1, ordem[1]), std::string(1, ordem[2])};
+      for (TCriterio k : {TCriterio::Aceitacao, TCriterio::Resultado}) {
+        const TExercicio e = Cria(ref.p, 5, k, {}, kLimite);
+        if (e.Fora() != 0) continue;
+        ASSERT_EQ(e.Alfabeto, ordem);
+        ++comparados;
+        TOpcoesLote lote;
+        lote.Execucao = {kLimite, true, 0};
+        lote.Threads = 2;
+        std::optional<TDiferenca> primeiras[NumTiposDiferenca];
+        Compara(TProgramaCompilado(ref.p), TProgramaCompilado(prog.p), TEnumeracao(ordem, 5), lote, true,
+                [&](const TDiferenca& d) {
+                  const TEsperado esperado = EsperadoDe(d.Referencia);
+                  if (Concorda(k, esperado, "", d.Programa, "", 0)) return;
+                  auto& p = primeiras[static_cast<std::size_t>(TipoDiferenca(k, esperado, d.Programa))];
+                  if (!p) p = d;
+                });
+        const TConferencia c = Confere(e, prog.p, 3);
+        std::size_t tipos = 0;
+        for (std::size_t t = 0; t < NumTiposDiferenca; ++t) {
+          const TPrimeiraDiferenca* x = c.Contraexemplo(static_cast<TTipoDiferenca>(t));
+          ASSERT_EQ(x != nullptr, primeiras[t].has_value()) << ordem << " " << semente << " kind " << t;
+          if (!x) continue;
+          ++tipos;
+          EXPECT_EQ(x->Palavra, primeiras[t]->Palavra) << ordem << " " << semente << " kind " << t;
+          EXPECT_EQ(x->Obtido.Resultado, primeiras[t]->Programa);
+          EXPECT_EQ(CodigoEsperado(x->Esperado), Codigo(primeiras[t]->Referencia));
+        }
+        EXPECT_EQ(c.Contraexemplos.size(), tipos);
+        if (k == TCriterio::Aceitacao && c.Contraexemplo(TTipoDiferenca::AceitaIndevidamente) &&
+            c.Contraexemplo(TTipoDiferenca::RejeitaIndevidamente))
+          ++comDois;
+        // The shortest of all is the shortest of the counterexamples.
+        if (c.Primeira) {
+          for (const TPrimeiraDiferenca& x : c.Contraexemplos) EXPECT_LE(c.Primeira->Indice, x.Indice);
+        }
+      }
+    }
+  }
+  EXPECT_GT(comparados, 40);
+  EXPECT_GT(comDois, 3);
+}
+
+TEST(Contraexemplos, TiposDeDiferenca) {
+  const TEsperado aceita = EsperadoDe(TResultado::Aceita);
+  const TEsperado rejeita = EsperadoDe(TResultado::Rejeita);
+  struct TCaso {
+    TEsperado Esperado;
+    TResultado Obtido;
+    TTipoDiferenca Tipo;
+  } const casos[] = {
+      {rejeita, TResultado::Aceita, TTipoDiferenca::AceitaIndevidamente},
+      {aceita, TResultado::Rejeita, TTipoDiferenca::RejeitaIndevidamente},
+      {aceita, TResultado::Indefinicao, TTipoDiferenca::RejeitaIndevidamente},
+      {aceita, TResultado::Laco, TTipoDiferenca::NaoPara},
+      {rejeita, TResultado::Limite, TTipoDiferenca::NaoPara},
+      {rejeita, TResultado::Indefinicao, TTipoDiferenca::OutroFim},
+      {aceita, TResultado::Aceita, TTipoDiferenca::OutroX},
+  };
+  for (const TCaso& c : casos)
+    EXPECT_EQ(TipoDiferenca(TCriterio::Resultado, c.Esperado, c.Obtido), c.Tipo)
+        << CodigoEsperado(c.Esperado) << " " << Codigo(c.Obtido);
+}
+
+// ---------------------------------------------------------------------------
+// The sample of longer words
+
+TEST(Amostra, AMesmaSementeDaAMesmaAmostraEOutraDaOutra) {
+  const auto a = GeraPalavrasAmostra("abc", 13, 24, 500, 7);
+  EXPECT_EQ(a, GeraPalavrasAmostra("abc", 13, 24, 500, 7));
+  EXPECT_EQ(a.size(), 500u);
+  EXPECT_NE(a, GeraPalavrasAmostra("abc", 13, 24, 500, 8));
+  std::set<std::string> unicas(a.begin(), a.end());
+  EXPECT_EQ(unicas.size(), a.size());
+  for (const std::string& p : a) {
+    EXPECT_GE(p.size(), 13u);
+    EXPECT_LE(p.size(), 24u);
+    EXPECT_EQ(p.find_first_not_of("abc"), std::string::npos) << p;
+  }
+  // The shapes exercises are about are among them: aⁿbⁿcⁿ and palindromes.
+  int blocos = 0, espelhos = 0;
+  for (const std::string& p : a) {
+    const std::size_t n = p.size() / 3;
+    blocos += p.size() % 3 == 0 && p == std::string(n, 'a') + std::string(n, 'b') + std::string(n, 'c');
+    espelhos += vren::teste::Palindromo(p);
+  }
+  EXPECT_EQ(blocos, 4);  // n from 5 to 8: all of them
+  EXPECT_GT(espelhos, 30);
+  // Few words to draw from: as many as there are.
+  EXPECT_EQ(GeraPalavrasAmostra("a", 3, 5, 100, 1).size(), 3u);
+  EXPECT_TRUE(GeraPalavrasAmostra("", 3, 5, 100, 1).empty());
+}
+
+TExercicio Embutido(const std::string& nome, TPrograma& modelo) {
+  const std::filesystem::path raiz(VREN_DADOS);
+  TLeitura m = LeArquivoFluxograma((raiz / "exercicios" / "modelos" / (nome + ".vrn")).string());
+  EXPECT_TRUE(m.Ok()) << m.Erro;
+  modelo = std::move(*m.Programa);
+  TLeituraExercicio e =
+      LeArquivoExercicio((std::filesystem::path(VREN_EXERCICIOS) / (nome + ".vrnx")).string());
+  EXPECT_TRUE(e.Ok()) << e.Erro;
+  return std::move(*e.Exercicio);
+}
+
+TEST(Amostra, UmaTabelaDoExercicioNaoPassa) {
+  TPrograma modelo;
+  const TExercicio e = Embutido("07-palindromos", modelo);
+  std::vector<std::string> extras;
+  for (const TPalavraExtra& x : e.Extras) extras.push_back(x.Palavra);
+  Construtor tabela;
+  vren::teste::Tabela(tabela, "ab", 12, vren::teste::Palindromo, extras);
+  EXPECT_TRUE(Confere(e, tabela.p).Correto());
+
+  TOpcoesAmostra o;
+  o.Semente = 3;
+  const TCriacaoAmostra a = CriaAmostra(modelo, e, o);
+  ASSERT_TRUE(a.Amostra) << a.Erro;
+  EXPECT_EQ(a.Amostra->Palavras.size(), 1000u);
+  EXPECT_EQ(a.Amostra->Minimo, 13u);
+  EXPECT_EQ(a.Amostra->Maximo, 24u);
+  // Balanced over the model's endings: a third of it palindromes at least,
+  // where a word drawn at random of these lengths is one in a hundred.
+  std::size_t aceitas = 0;
+  for (const TPalavraExtra& x : a.Amostra->Palavras) {
+    EXPECT_EQ(CodigoEsperado(x.Esperado) == "ACEITA", vren::teste::Palindromo(x.Palavra)) << x.Palavra;
+    aceitas += CodigoEsperado(x.Esperado) == "ACEITA";
+  }
+  EXPECT_GE(aceitas, 330u);
+  TOpcoesConferencia oc;
+  oc.Threads = 4;
+  oc.Amostra = &*a.Amostra;
+  const TConferencia c = ConfereExercicio(e, TProgramaCompilado(tabela.p), oc);
+  EXPECT_FALSE(c.Correto());
+  EXPECT_LT(c.Nota(), 100.0);
+  EXPECT_EQ(c.PalavrasAmostra, 1000u);
+  // Right on the words it rejects, and on the few palindromes its extras'
+  // paths hold.
+  EXPECT_GE(c.ConcordamAmostra, 1000u - aceitas);
+  EXPECT_LT(c.ConcordamAmostra, 1000u - aceitas + 10);
+  EXPECT_EQ(c.Palavras - c.PalavrasAmostra,
+            c.Concordam - c.ConcordamAmostra);  // the exercise's words all agree
+  ASSERT_TRUE(c.Primeira);
+  EXPECT_TRUE(c.Primeira->DaAmostra);
+  EXPECT_EQ(c.Primeira->Tipo, TTipoDiferenca::RejeitaIndevidamente);
+  EXPECT_TRUE(vren::teste::Palindromo(c.Primeira->Palavra));
+  EXPECT_FALSE(c.Contraexemplo(TTipoDiferenca::AceitaIndevidamente));
+  EXPECT_FALSE(c.PorComprimentoAmostra.empty());
+  // The model passes its own sample, and the score is the mean over the rows
+  // of both tables.
+  const TConferencia m = ConfereExercicio(e, TProgramaCompilado(modelo), oc);
+  EXPECT_TRUE(m.Correto());
+  EXPECT_EQ(NotaTexto(m.Nota()), "100.0");
+  double soma = 0;
+  for (const TNotaComprimento& l : c.PorComprimentoAmostra) soma += l.Parte();
+  ASSERT_EQ(c.PorComprimento.size(), 13u + 4u);  // 0 to 12, and the extras' 13, 15, 16 and 17
+  EXPECT_NEAR(c.Nota(), 100.0 * (17 + soma) / double(17 + c.PorComprimentoAmostra.size()), 1e-6);
+}
+
+// ---------------------------------------------------------------------------
+// Limits, the label budget and the feedback level in the file
+
+TEST(ArquivoExercicio, LimitesRecusadosAoFazerEAoLer) {
+  Construtor modelo;
+  ParDeAs(modelo);
+  const TExercicio bom = Cria(modelo.p, 8, TCriterio::Aceitacao);
+  struct TCaso {
+    const char* Nome;
+    std::function<void(TExercicio&)> Estraga;
+    std::string Trecho;
+  };
+  const TCaso casos[] = {
+      {"nenhuma palavra",
+       [](TExercicio& x) { std::fill(x.Esperados.begin(), x.Esperados.end(), EsperadoFora); },
+       "não tem nenhuma palavra para conferir"},
+      {"sem limite de passos", [](TExercicio& x) { x.LimitePassos = 0; }, "precisa ir de 1 a 4294967296"},
+      {"limite grande demais", [](TExercicio& x) { x.LimitePassos = MaxPassosExercicio + 1; },
+       "precisa ir de 1 a"},
+      {"trabalho demais", [](TExercicio& x) { x.LimitePassos = MaxPassosExercicio; },
+       "mais que o limite de 2^40 rótulos executados"},
+  };
+  for (const TCaso& c : casos) {
+    TExercicio x = bom;
+    c.Estraga(x);
+    EXPECT_NE(ErroLimitesExercicio(x).find(c.Trecho), std::string::npos)
+        << c.Nome << ": " << ErroLimitesExercicio(x);
+    const TLeituraExercicio l = LeExercicio(GravaExercicio(x));
+    EXPECT_FALSE(l.Ok()) << c.Nome;
+    EXPECT_NE(l.Erro.find(c.Trecho), std::string::npos) << c.Nome << ": " << l.Erro;
+  }
+  // Made from a model that never halts: refused, not a file that passes all.
+  // It appends an a, then for every a read appends two.
+  Construtor cresce;
+  cresce.p.Alfabeto = {"a"};
+  TRotulo* a = cresce.Atribui("a");
+  cresce.Simples(cresce.Partida(), a);
+  TRotulo* l = cresce.Ler();
+  cresce.Simples(a, l);
+  TRotulo* a1 = cresce.Atribui("a");
+  TRotulo* a2 = cresce.Atribui("a");
+  cresce.Le(l, "a", a1);
+  cresce.Simples(a1, a2);
+  cresce.Simples(a2, l);
+  TOpcoesCriacao o;
+  o.Comprimento = 3;
+  o.Execucao.LimitePassos = 100;
+  o.LimiteDado = true;
+  const TCriacao c = CriaExercicio(cresce.p, "x", {}, o);
+  EXPECT_FALSE(c.Exercicio);
+  EXPECT_NE(c.Erro.find("não tem nenhuma palavra"), std::string::npos) << c.Erro;
+}
+
+TEST(ArquivoExercicio, VersaoDoisSoQuandoPrecisaEIdaEVolta) {
+  TExercicio e = Exemplo();
+  EXPECT_EQ(GravaExercicio(e)[4], 1);  // nothing new: readers of version 1 take it
+  e.MaxRotulos = 40;
+  e.Retorno = TNivelRetorno::Palavra;
+  const std::string bytes = GravaExercicio(e);
+  EXPECT_EQ(bytes[4], 2);
+  const TLeituraExercicio l = LeExercicio(bytes);
+  ASSERT_TRUE(l.Ok()) << l.Erro;
+  EXPECT_EQ(l.Exercicio->MaxRotulos, 40u);
+  EXPECT_EQ(l.Exercicio->Retorno, TNivelRetorno::Palavra);
+  EXPECT_EQ(GravaExercicio(*l.Exercicio), bytes);
+  // A version 1 file reads with no budget and complete feedback.
+  const TLeituraExercicio v1 = LeExercicio(GravaExercicio(Exemplo()));
+  ASSERT_TRUE(v1.Ok());
+  EXPECT_EQ(v1.Exercicio->MaxRotulos, 0u);
+  EXPECT_EQ(v1.Exercicio->Retorno, TNivelRetorno::Completo);
+  // The budget.
+  Construtor p;
+  ParDeAs(p);
+  TExercicio b = e;
+  b.MaxRotulos = 4;
+  EXPECT_EQ(b.ExcessoDeRotulos(p.p), "o programa tem 5 rótulos, e o exercício permite no máximo 4");
+  b.MaxRotulos = 5;
+  EXPECT_EQ(b.ExcessoDeRotulos(p.p), "");
+}
+
+// ---------------------------------------------------------------------------
+// What a student reads
+
+TEST(Retorno, CadaNivelMostraSoOQueDeve) {
+  Construtor modelo, aluno;
+  ParDeAs(modelo);
+  AceitaTudo(aluno);
+  const TExercicio e = Cria(modelo.p, 3, TCriterio::Aceitacao);
+  const TConferencia c = Confere(e, aluno.p);
+  ASSERT_TRUE(c.Primeira);
+  const TConferencia n = ParaAluno(c, TNivelRetorno::Nota);
+  EXPECT_FALSE(n.Primeira);
+  EXPECT_TRUE(n.Contraexemplos.empty());
+  EXPECT_TRUE(n.PorComprimento.empty());
+  EXPECT_DOUBLE_EQ(n.Nota(), c.Nota());
+  const TConferencia p = ParaAluno(c, TNivelRetorno::Palavra);
+  ASSERT_TRUE(p.Primeira);
+  EXPECT_EQ(p.Primeira->Palavra, "a");
+  EXPECT_EQ(p.Primeira->Esperado, EsperadoFora);
+  EXPECT_EQ(p.Primeira->Obtido.RotuloFinal, nullptr);
+  EXPECT_TRUE(p.Contraexemplos.empty());
+
+  const std::string tn = TextoRetorno(e, c, TNivelRetorno::Nota);
+  const std::string tp = TextoRetorno(e, c, TNivelRetorno::Palavra);
+  const std::string tc = TextoRetorno(e, c, TNivelRetorno::Completo, &aluno.p);
+  for (const std::string& t : {tn, tp, tc}) EXPECT_NE(t.find("Nota: 62.5 de 100"), std::string::npos) << t;
+  EXPECT_EQ(tn.find("\"a\""), std::string::npos) << tn;
+  EXPECT_NE(tp.find("A menor palavra em que o programa difere: \"a\""), std::string::npos) << tp;
+  EXPECT_EQ(tp.find("sperado"), std::string::npos) << tp;
+  EXPECT_NE(tc.find("Esperado: rejeitada; o programa: aceita, após 3 passos"), std::string::npos) << tc;
+  EXPECT_NE(tc.find("A menor palavra em que o programa difere: \"a\" (aceita indevidamente)."),
+            std::string::npos)
+      << tc;
+  EXPECT_NE(tc.find("A execução terminou no rótulo "), std::string::npos) << tc;
+  EXPECT_EQ(tc.find("ACEITA"), std::string::npos) << tc;
+  // Both counterexamples: the odd number of a's accepted instead.
+  Construtor impar;
+  ParDeAs(impar);
+  std::swap(impar.p.ListaRotulos[impar.p.ListaRotulos.size() - 1]->Texto,
+            impar.p.ListaRotulos[impar.p.ListaRotulos.size() - 2]->Texto);
+  const std::string dois = TextoRetorno(e, Confere(e, impar.p), TNivelRetorno::Completo);
+  EXPECT_NE(
+      dois.find("A menor palavra em que o programa difere: ε (a palavra vazia) (rejeitada indevidamente)."),
+      std::string::npos)
+      << dois;
+  EXPECT_NE(dois.find("A menor palavra aceita indevidamente: \"a\" (esperado: rejeitada; o programa: aceita, "
+                      "após 3 passos)."),
+            std::string::npos)
+      << dois;
+  // A right answer shows its score too.
+  EXPECT_NE(TextoRetorno(e, Confere(e, modelo.p), TNivelRetorno::Nota).find("Nota: 100.0 de 100"),
+            std::string::npos);
+}
+
+TEST(Retorno, NomesQueOAlunoLeNasDuasLinguas) {
+  struct TCaso {
+    std::string Nome, Portugues, Ingles;
+  };
+  auto nomes = [] {
+    return std::vector<std::string>{NomeLegivelResultado(TResultado::Laco),
+                                    NomeLegivelResultado(TResultado::Indefinicao),
+                                    NomeLegivelCodigo("REJEITADA"),
+                                    NomeLegivelCriterio(TCriterio::Aceitacao),
+                                    NomeLegivelCriterio(TCriterio::XFinal),
+                                    NomeLegivelTipoDiferenca(TTipoDiferenca::RejeitaIndevidamente)};
+  };
+  const std::vector<std::string> pt{"laço infinito", "rejeitada por indefinição", "rejeitada", "aceitação",
+                                    "X final",       "rejeitada indevidamente"};
+  const std::vector<std::string> en{"infinite loop", "rejected by undefinedness", "rejected", "acceptance",
+                                    "final X",       "wrongly rejected"};
+  EXPECT_EQ(nomes(), pt);
+  DefineIdioma(TIdioma::Ingles);
+  const std::vector<std::string> ingles = nomes();
+  DefineIdioma(TIdioma::Portugues);
+  EXPECT_EQ(ingles, en);
+  for (TResultado r : {TResultado::Aceita, TResultado::Rejeita, TResultado::Indefinicao, TResultado::SemSaida,
+                       TResultado::Limite, TResultado::Laco, TResultado::Memoria})
+    EXPECT_NE(NomeLegivelResultado(r), std::string(Codigo(r)));
+}
+
+TEST(Retorno, BytesQueNaoSaoTextoNuncaSaemCrus) {
+  struct TCaso {
+    std::string Entrada, Json, Tsv;
+  } const casos[] = {
+      {"a\xE9.vrn", "\"a\\\\xE9.vrn\"", "a\\xE9.vrn"},
+      {"\xC3\xA9", "\"\xC3\xA9\"", "\xC3\xA9"},                          // é in UTF-8 stays
+      {"\xC3", "\"\\\\xC3\"", "\\xC3"},                                  // a cut sequence
+      {"\xED\xA0\x80", "\"\\\\xED\\\\xA0\\\\x80\"", "\\xED\\xA0\\x80"},  // a surrogate
+      {"\xC0\xAF", "\"\\\\xC0\\\\xAF\"", "\\xC0\\xAF"},                  // an overlong form
+      {"t\tb\\", "\"t\\tb\\\\\"", "t\\tb\\\\"},
+  };
+  for (const TCaso& c : casos) {
+    EXPECT_EQ(Aspas(c.Entrada), c.Json);
+    std::string t;
+    AnexaTsv(t, c.Entrada);
+    EXPECT_EQ(t, c.Tsv);
+  }
+  EXPECT_EQ(TextoSeguro("x\x01\xFFy\tz"), "x\\x01\\xFFy\tz");
+}
+
+// ---------------------------------------------------------------------------
+// The bundled statements
+
+// The examples a statement gives ("Exemplos: x, y e z são aceitas; u e v são
+// rejeitadas." or "u vira v; w fica vazia"), each run on its model.
+TEST(ExerciciosEmbutidos, OsExemplosDeCadaEnunciadoConferemComOModelo) {
+  const std::filesystem::path raiz = std::filesystem::path(VREN_DADOS) / "exercicios";
+  int exemplos = 0, enunciados = 0;
+  for (const auto& f : std::filesystem::directory_iterator(raiz / "enunciados")) {
+    const std::string nome = f.path().stem().string();
+    std::ifstream in(f.path());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string texto = ss.str();
+    const std::size_t i = texto.find("Exemplos: ");
+    ASSERT_NE(i, std::string::npos) << nome;
+    ++enunciados;
+    std::string linha = texto.substr(i + 10, texto.find('\n', i) - i - 10);
+    if (!linha.empty() && linha.back() == '.') linha.pop_back();
+    const TLeitura m = LeArquivoFluxograma((raiz / "modelos" / (nome + ".vrn")).string());
+    ASSERT_TRUE(m.Ok()) << nome;
+    const TProgramaCompilado p(*m.Programa);
+    auto palavra = [](std::string w) { return w == "a palavra vazia" ? std::string() : w; };
+    auto roda = [&](const std::string& w) {
+      return ExecutaPalavra(p, w, TOpcoesExecucao{1'000'000, true, 0});
+    };
+    std::stringstream partes(linha);
+    for (std::string parte; std::getline(partes, parte, ';');) {
+      parte = std::regex_replace(parte, std::regex("^ +| +$"), "");
+      std::smatch g;
+      if (std::regex_match(parte, g, std::regex("(.*) são (aceitas|rejeitadas)"))) {
+        const bool aceitas = g[2] == "aceitas";
+        const std::string lista = std::regex_replace(std::string(g[1]), std::regex(" e "), ", ");
+        std::stringstream itens(lista);
+        for (std::string w; std::getline(itens, w, ',');) {
+          w = palavra(std::regex_replace(w, std::regex("^ +| +$"), ""));
+          EXPECT_EQ(roda(w).Resultado == TResultado::Aceita, aceitas) << nome << ": \"" << w << "\"";
+          ++exemplos;
+        }
+      } else if (std::regex_match(parte, g, std::regex("(.*) (vira (.*)|fica vazia)"))) {
+        const std::string w = palavra(g[1]);
+        const std::string x = g[3].matched ? palavra(g[3]) : std::string();
+        const TExecucaoPalavra r = roda(w);
+        EXPECT_EQ(r.Resultado, TResultado::Aceita) << nome << ": \"" << w << "\"";
+        EXPECT_EQ(r.X, x) << nome << ": \"" << w << "\"";
+        ++exemplos;
+      } else {
+        ADD_FAILURE() << nome << ": example not understood: " << parte;
+      }
+    }
+  }
+  EXPECT_EQ(enunciados, 12);
+  EXPECT_GT(exemplos, 70);
 }
 
 }  // namespace

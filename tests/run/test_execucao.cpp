@@ -305,6 +305,31 @@ class TTesteExecucao : public QObject {
     QCOMPARE(a.Botoes(), QStringLiteral("EPSVL"));
   }
 
+  // "Voltar" leaves the run: the controller says so, and nothing is current
+  // or stands as a result any more; shown again, the window starts from the
+  // start label over what X holds, the trace kept.
+  void voltarSaiDaExecucao() {
+    TAmbienteRun a;
+    Basico(a.c);
+    a.x.DefinePalavra("a");
+    a.AbreExecucao();
+    a.Roda();
+    QCOMPARE(a.controle->Resultado(), TResultado::Aceita);
+    a.Passo();
+    QVERIFY(a.controle->RotuloAtual() != nullptr);
+    QSignalSpy saiu(a.controle.get(), &TControleExecucao::Saiu);
+    a.Clica(a.execucao->BotaoVoltar);
+    QCOMPARE(saiu.size(), 1);
+    QCOMPARE(a.controle->RotuloAtual(), nullptr);
+    QCOMPARE(a.controle->RotuloAnterior(), nullptr);
+    QCOMPARE(a.controle->Resultado(), TResultado::Continua);
+    QVERIFY(!a.controle->PodeVoltar());
+    QCOMPARE(a.Traco().size(), 4);
+    a.AbreExecucao();
+    QCOMPARE(a.controle->RotuloAtual(), a.c.p.ListaRotulos.at(1));
+    QCOMPARE(a.tela.Amarelos(), QList<const TRotulo*>{a.c.p.RotuloPartida});
+  }
+
   // "Pára a Computação" when nothing runs only disables itself; a run
   // enables it again so that the run can be stopped.
   void paraParado() {

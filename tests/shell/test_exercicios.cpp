@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "editor/documento.h"
 #include "editor/trabalho.h"
 #include "run/formexercicio.h"
 #include "shell/aplicacao.h"
@@ -122,6 +123,49 @@ class TTesteExercicios : public QObject {
              QStringLiteral("Correto: as 8.191 palavras até o tamanho 12 conferem."));
     QVERIFY(!Form()->BotaoPorEmX->isEnabled());
     QCOMPARE(Form()->Grafico->Linhas().back().Concordam, 4096u);
+  }
+
+  // An answer is about the program it was computed for: Open, an edit and New
+  // leave it shown as out of date, greyed, with no highlight and no word to
+  // put into X, until the next check.
+  void UmaRespostaNuncaFicaSobreOutroPrograma() {
+    TExercicios* e = app->Exercicios();
+    Acao(e->MenuExercicios, QStringLiteral("Número par de letras a"))->trigger();
+    QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
+    Confere(Form()->BotaoConferir);
+    QVERIFY(Form()->Resposta->text().startsWith(QStringLiteral("Correto")));
+    QVERIFY(Form()->Resposta->isEnabled());
+
+    // Another, wrong program opened: "Correto" is no verdict about it.
+    QVERIFY(app->AbreFluxograma(Dados("par.vrn")));
+    QVERIFY2(Form()->Resposta->text().startsWith(QStringLiteral("O programa mudou desde a conferência")),
+             qPrintable(Form()->Resposta->text()));
+    QVERIFY(!Form()->Resposta->isEnabled());
+    QVERIFY(!Form()->Grafico->isEnabled());
+
+    Confere(Form()->BotaoConferir);
+    QVERIFY(Form()->Resposta->text().contains(QStringLiteral("terminou no rótulo destacado")));
+    QVERIFY(Form()->BotaoPorEmX->isEnabled());
+    QCOMPARE(app->Trabalho()->PaintBox1->Imagem.pixelColor(44, 140), QColor(255, 150, 40));
+
+    // A label moved: the highlight goes, and so does the sentence about it.
+    TDocumento& d = app->Documento();
+    TRotulo* r = d.Programa().ListaRotulos.back();
+    d.MoveRotulo(r, r->PosX + 100, r->PosY);
+    const QString r2 = Form()->Resposta->text();
+    QVERIFY2(r2.startsWith(QStringLiteral("O programa mudou desde a conferência")), qPrintable(r2));
+    QVERIFY2(!r2.contains(QStringLiteral("rótulo destacado")), qPrintable(r2));
+    QVERIFY(!Form()->BotaoPorEmX->isEnabled());
+    QVERIFY(Form()->Sessao().RotuloDestacado() == nullptr);
+    for (const QPoint p : {QPoint(44, 140), QPoint(144, 140)})
+      QVERIFY(app->Trabalho()->PaintBox1->Imagem.pixelColor(p) != QColor(255, 150, 40));
+
+    // Undone, the program is what was checked, but the answer stays out of
+    // date until it is checked again.
+    d.Desfaz();
+    QVERIFY(!Form()->Resposta->isEnabled());
+    Confere(Form()->BotaoConferir);
+    QVERIFY(Form()->Resposta->isEnabled());
   }
 
   void XFinalMostraOsDoisX() {

@@ -172,13 +172,13 @@ class TTesteFigura : public QObject {
     QCOMPARE(roteiro.Textos(TDialogosRoteiro::Tipo::Erro).size(), fecha ? 0 : 1);
     // One OK is one step, and one undo takes the whole of it back.
     const bool mudou = alturaFinal != 346 || larguraFinal != 534;
-    QCOMPARE(documento.Pilha().count(), mudou ? 1 : 0);
+    QCOMPARE(static_cast<int>(documento.Pilha().Quantos()), mudou ? 1 : 0);
     if (mudou) {
-      QCOMPARE(documento.Pilha().undoText(), QStringLiteral("Alterar Área de Trabalho"));
-      documento.Pilha().undo();
+      QCOMPARE(documento.NomeDesfazer(), QStringLiteral("Alterar Área de Trabalho"));
+      documento.Desfaz();
       QCOMPARE(documento.Programa().Altura, 346);
       QCOMPARE(documento.Programa().Largura, 534);
-      documento.Pilha().redo();
+      documento.Refaz();
     }
     if (!fecha) {
       // The next showing offers the size as it stands; Cancel changes nothing.

@@ -21,6 +21,7 @@
 #include "editor/transler.h"
 #include "engine/execucao.h"
 #include "model/idioma.h"
+#include "run/controle.h"
 #include "run/formexecucao.h"
 #include "run/lista.h"
 #include "run/testapalavras.h"
@@ -78,6 +79,9 @@ class TTesteIngles : public QObject {
     QCOMPARE(QString::fromUtf8(Mensagem(TResultado::Indefinicao)),
              QStringLiteral("Rejected: no transition for the symbol read"));
     QCOMPARE(QString::fromUtf8(Codigo(TResultado::Aceita)), QStringLiteral("ACEITA"));
+    // A stop is the run session's own text, translated by the controller.
+    QCOMPARE(TControleExecucao::MensagemFim(TResultado::Continua), QStringLiteral("Computation interrupted"));
+    QCOMPARE(TControleExecucao::MensagemFim(TResultado::Aceita), QStringLiteral("Word accepted"));
   }
 
   void JanelaPrincipal() {

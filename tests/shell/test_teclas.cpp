@@ -125,6 +125,23 @@ class TTesteTeclas : public QObject {
     QVERIFY(x.size() < 4);
     QVERIFY(e->Contador->accessibleDescription().startsWith(QStringLiteral("Executado: ")));
     QVERIFY(e->Contador->accessibleDescription().endsWith(QStringLiteral(". X = ") + x));
+
+    // The text panel marks the label the step executed; leaving the run (Esc,
+    // as "Voltar") takes every mark of it away, the panel's too.
+    TProgramaTexto* painel = Teclas()->Painel();
+    QVERIFY(!painel->Execucao->isHidden());
+    QVERIFY(painel->Texto().size() > 0);
+    auto marcadas = [painel] {
+      int n = 0;
+      for (int i = 0; i < painel->Lista->count(); ++i)
+        n += painel->Lista->item(i)->text().contains(QStringLiteral("em execução")) ? 1 : 0;
+      return n;
+    };
+    QCOMPARE(marcadas(), 1);
+    QTest::keyClick(e, Qt::Key_Escape);
+    QVERIFY(!e->isVisible());
+    QVERIFY(painel->Execucao->isHidden());
+    QCOMPARE(marcadas(), 0);
   }
 
   // A window opened from the keyboard shows where its focus is (as after

@@ -143,15 +143,20 @@ class Navegador:
     TECLAS = {
         "Enter": (13, "\r"), "Tab": (9, ""), "Escape": (27, ""), "Delete": (46, ""),
         "ArrowLeft": (37, ""), "ArrowUp": (38, ""), "ArrowRight": (39, ""), "ArrowDown": (40, ""),
+        "=": (187, "="), "-": (189, "-"), "0": (48, "0"), "F9": (120, ""),
     }
+    CODIGOS = {"=": "Equal", "-": "Minus", "0": "Digit0"}
 
-    def tecla(self, nome, shift=False):
+    def tecla(self, nome, shift=False, ctrl=False):
         codigo, texto = self.TECLAS[nome]
-        mods = 8 if shift else 0
-        self.envia("Input.dispatchKeyEvent", type="rawKeyDown", key=nome, code=nome, windowsVirtualKeyCode=codigo, modifiers=mods)
+        mods = (8 if shift else 0) | (2 if ctrl else 0)
+        if ctrl:
+            texto = ""  # a shortcut types nothing
+        cod = self.CODIGOS.get(nome, nome)
+        self.envia("Input.dispatchKeyEvent", type="rawKeyDown", key=nome, code=cod, windowsVirtualKeyCode=codigo, modifiers=mods)
         if texto:
             self.envia("Input.dispatchKeyEvent", type="char", key=nome, text=texto, modifiers=mods)
-        self.envia("Input.dispatchKeyEvent", type="keyUp", key=nome, code=nome, windowsVirtualKeyCode=codigo, modifiers=mods)
+        self.envia("Input.dispatchKeyEvent", type="keyUp", key=nome, code=cod, windowsVirtualKeyCode=codigo, modifiers=mods)
 
     def digita(self, texto):
         self.envia("Input.insertText", text=texto)

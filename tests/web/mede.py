@@ -66,7 +66,6 @@ def main():
             r = n.avalia(f"""(() => {{
               const M = vren.M;
               M.defineX('ab');
-              M.prepara();
               const t = performance.now();
               let r = M.inicia(true, {PASSOS}, false, false);
               while (r === 'CONTINUA') r = M.continua(1e9);
@@ -92,8 +91,7 @@ def main():
           M.defineDefinicao('a\\nb', '#', 'e', 'grande');
           for (let i = 0; i < 1000; i++) M.criaRotulo(i % 4, 40 + (i % 40) * 70, 30 + Math.floor(i / 40) * 60, 'a', true);
           for (let i = 0; i + 1 < 1000; i++) M.criaTransicao(i, i + 1, 'a');
-          vren.ui.definido = true;
-          vren.mudou({guarda: false});
+          vren.mudou();
           const medidas = [], repinturas = [];
           for (let k = 0; k < 30; k++) {
             let t = performance.now();

@@ -79,7 +79,7 @@ class Pagina(unittest.TestCase):
         return bytes(self.js("Array.from(vren.M.grava())"))
 
     def abre_bytes(self, dados):
-        return self.js(f"vren.M.abre(new Uint8Array({J(list(dados))}))")
+        return self.js(f"vren.M.abre(new Uint8Array({J(list(dados))}), '')")
 
     def centro_tela(self):
         r = self.js("(() => { const r = document.querySelector('#tela canvas').getBoundingClientRect(); return [r.left, r.top]; })()")
@@ -91,11 +91,10 @@ class Pagina(unittest.TestCase):
         return self.js(f"""(() => {{
           const M = vren.M;
           M.defineX({J(palavra)});
-          M.prepara();
           let r = M.inicia(false, {LIMITE_PASSOS}, true, true);
           while (r === 'CONTINUA') r = M.continua(1e7);
           M.sincronizaTraco();
-          return {{resultado: r, passos: M.passosCorrida(), x: M.x(), traco: JSON.parse(M.traco())}};
+          return {{resultado: r, passos: M.passosCorrida(), x: M.x(), traco: JSON.parse(M.tracoCorrida())}};
         }})()""")
 
     def passo_a_passo(self, palavra, maximo=2000):
@@ -103,10 +102,11 @@ class Pagina(unittest.TestCase):
           const M = vren.M;
           M.defineX({J(palavra)});
           M.prepara();
-          M.limpaTraco();
           let p, n = 0;
           do {{ p = JSON.parse(M.passo()); n++; }} while (p.resultado === 'CONTINUA' && n < {maximo});
-          return {{resultado: p.resultado, passos: n, x: M.x()}};
+          const fim = {{resultado: p.resultado, passos: n, x: M.x()}};
+          M.sai();
+          return fim;
         }})()""")
 
     def test_differential_table_over_the_fixtures(self):
@@ -271,24 +271,36 @@ class Pagina(unittest.TestCase):
 
     def entra_execucao(self, vrn, palavra):
         self.assertEqual(self.abre_bytes(vrn.read_bytes()), "")
-        self.js(f"vren.ui.definido = true; vren.mudou(); vren.M.defineX({J(palavra)})")
+        self.js(f"vren.mudou(); vren.M.defineX({J(palavra)})")
         self.clica_botao("#bVerifica")
         self.assertEqual(self.js("document.getElementById('vBotao').textContent"), "OK!")
         self.clica_botao("#vBotao")
         self.assertFalse(self.js("document.getElementById('execucao').hidden"))
 
+    def amarelos(self):
+        return [i for i, cor in json.loads(self.js("vren.M.pintados()")) if cor == "ffff00"]
+
     def test_steps_back_animation_and_stop(self):
         self.entra_execucao(RAIZ / "docs/exemplos/par-de-as.vrn", "baab")
-        for _ in range(3):
+        # Entering the run: the start label in yellow, nothing to take back.
+        self.assertEqual(self.amarelos(), [0])
+        self.clica_botao('[aria-label="Voltar um Passo"]')
+        self.assertEqual(self.js("document.getElementById('status').textContent"), "Não há passo para voltar")
+        self.assertEqual((self.js("vren.M.x()"), self.amarelos()), ("baab", [0]))
+        # Each step: the label it executed in yellow (alone), X after it, and
+        # the text naming it. Label 1 counts an even number of a's, 2 odd.
+        esperado = [(1, "aab"), (1, "ab"), (2, "b")]
+        for executado, x in esperado:
             self.clica_botao('[aria-label="Realiza Computação Passo a Passo"]')
-        self.assertEqual(self.js("vren.M.x()"), "b")
+            self.assertEqual((self.amarelos(), self.js("vren.M.x()")), ([executado], x))
+            self.assertTrue(self.js("document.getElementById('textoExecucao').textContent").startswith(f"Executado: {executado + 1}."))
         self.assertEqual(self.js("JSON.parse(vren.M.traco())"), ["aab", "ab", "b"])
         self.clica_botao('[aria-label="Voltar um Passo"]')
         self.assertEqual(self.js("vren.M.x()"), "ab")
         self.assertEqual(self.js("JSON.parse(vren.M.traco())"), ["aab", "ab"])
         # The highlight is on the label the now last step executed: step 2 read
         # the a of "aab" on label 1 (the even count).
-        self.assertEqual(self.js("[...vren.ui.destaques.keys()]"), [1])
+        self.assertEqual(self.amarelos(), [1])
         # "Imprimir" in the trace window prints its lines under the job title
         # "Arquivo VREN".
         self.clica_botao("#eLista")
@@ -305,13 +317,38 @@ class Pagina(unittest.TestCase):
         parado = self.js("vren.M.passosDados()")
         time.sleep(0.3)
         self.assertEqual(self.js("vren.M.passosDados()"), parado)
-        self.assertIsNone(self.js("vren.ui.animacao"))
+        self.assertFalse(self.js("vren.M.animando()"))
+        self.assertTrue(self.js("vren.M.suspensa()"))
+        # "Voltar" leaves the run and every mark of it: no yellow label, no
+        # label "em execução" and no "Executado" line in the text.
         self.clica_botao("#eVoltar")
         self.assertTrue(self.js("document.getElementById('execucao').hidden"))
+        self.assertEqual(self.amarelos(), [])
+        self.assertFalse(self.js("!!document.getElementById('textoExecucao')"))
+        self.assertNotIn("em execução", self.js("document.getElementById('textoPrograma').textContent"))
+
+    def test_a_run_stops_exactly_before_a_breakpoint(self):
+        self.entra_execucao(RAIZ / "docs/exemplos/par-de-as.vrn", "baab")
+        # F9 on the odd-count label, under the keyboard's cursor.
+        r = self.estado()["rotulos"][2]
+        self.n.foca("#tela")
+        self.js(f"vren.ui.cursor = {{x: {r['x'] + 30}, y: {r['y'] + 20}, visivel: true}}")
+        self.n.tecla("F9")
+        self.assertTrue(self.js("vren.M.temPonto(2)"))
+        self.assertIn("ponto de parada", self.js("document.querySelector('[data-rotulo=\"2\"]').textContent"))
+        self.clica_botao('[aria-label="Realiza Computação"]')
+        self.n.espera("vren.M.suspensa()")
+        # Stopped before label 2: the b and the first a read, label 2 next.
+        self.assertEqual((self.js("vren.M.x()"), self.js("vren.M.rotuloAtual()"), self.amarelos()), ("ab", 2, [2]))
+        self.assertEqual(self.js("vren.M.executados()"), 2)
+        # Going on runs the marked label first, and on to the end.
+        self.clica_botao('[aria-label="Realiza Computação"]')
+        self.n.espera("document.getElementById('dMensagem').open")
+        self.assertEqual(self.js("document.getElementById('mTexto').textContent"), "Palavra Aceita")
 
     def test_salva_figura_writes_svg_png_and_tikz(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
-        self.js("vren.ui.definido = true; vren.mudou()")
+        self.js("vren.mudou()")
         pasta = pathlib.Path(self.n.pasta) / "figuras"
         pasta.mkdir(exist_ok=True)
         self.n.envia("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(pasta))
@@ -352,7 +389,7 @@ class Pagina(unittest.TestCase):
 
     def test_a_screen_reader_finds_every_control_by_the_desktops_name(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
-        self.js("vren.ui.definido = true; vren.mudou()")
+        self.js("vren.mudou()")
 
         def nomes():
             arvore = self.n.envia("Accessibility.getFullAXTree")["nodes"]
@@ -367,8 +404,10 @@ class Pagina(unittest.TestCase):
         self.assertIn(("application", "Fluxograma"), edicao)
         # The start tool is hidden while the program has a start label.
         self.assertNotIn(("button", "Rótulo Partida"), edicao)
-        # The program as text: each label a button naming its kind, caption and place.
-        self.assertIn(("button", "Rótulo 1: Ler, X <--- ler(X), em 80, 130"), edicao)
+        # The program as text: each label a button naming its place in the
+        # list, kind, caption, position and transitions, as the desktop's panel.
+        self.assertTrue(any(papel == "button" and (nome or "").startswith("2. Ler: X <--- ler(X), em (80, 130)")
+                            for papel, nome in edicao), edicao)
         self.js("document.getElementById('bVerifica').click()")
         self.assertIn(("button", "OK!"), nomes())
         self.js("document.getElementById('vBotao').click()")
@@ -401,28 +440,36 @@ class Pagina(unittest.TestCase):
         self.assertEqual(self.js("document.getElementById('mTexto').textContent"), "Palavra Aceita")
 
     def test_work_in_progress_is_offered_back(self):
+        # Opened and not changed: nothing to recover.
         self.assertEqual(self.abre_bytes(ESPERADO), "")
-        self.js("vren.ui.definido = true; vren.mudou()")
+        self.js("vren.mudou()")
+        self.n.abre(PAGINA)
+        self.assertFalse(self.js("!!document.getElementById('oferta')"))
+        # Changed: offered back after a reload, as unsaved work.
+        self.assertEqual(self.abre_bytes(ESPERADO), "")
+        self.js("vren.edita(() => vren.M.moveRotulo(1, 200, 200))")
+        editado = self.bytes_pagina()
         self.n.abre(PAGINA)
         self.assertEqual(self.js("document.querySelector('#oferta span').textContent").split(" de ")[0],
                          "Há um trabalho não salvo")
         self.clica_botao("#oRecupera")
-        self.assertEqual(self.bytes_pagina(), ESPERADO)
+        self.assertEqual(self.bytes_pagina(), editado)
+        self.assertTrue(self.estado()["modificado"])
 
     def test_bundled_exercise_check_agrees_with_vren_run_grade(self):
         nomes = self.js("window.VREN_DADOS.exercicios.map(e => e.nome)")
         self.assertEqual(len(nomes), 12)
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
         self.js("vren.mudou()")
-        self.js("(() => { const s = document.getElementById('sExercicio'); s.value = '01-par-de-as'; s.dispatchEvent(new Event('change')); })()")
-        self.n.espera("!document.getElementById('exercicio').hidden")
+        self.abre_exercicio("01-par-de-as")
         self.clica_botao("#bConfere")
         self.n.espera("document.getElementById('resposta').textContent.startsWith('Correto')")
         # A wrong program: the shortest differing word and the score match
         # vren-run --grade's.
         errado = RAIZ / "tests/data/vrn/par.vrn"
         self.assertEqual(self.abre_bytes(errado.read_bytes()), "")
-        r = json.loads(self.js("vren.M.confere()"))
+        self.assertEqual(self.js("vren.M.confere()"), "")
+        r = json.loads(self.js("vren.M.exercicio()"))
         exercicio = pathlib.Path(os.environ.get("VREN_EXERCICIOS", RAIZ / "build/exercicios")) / "01-par-de-as.vrnx"
         if exercicio.exists():
             g = subprocess.run([VREN_RUN, "--grade", str(exercicio), str(errado), "--threads", "1"], capture_output=True, text=True)
@@ -433,6 +480,87 @@ class Pagina(unittest.TestCase):
                 self.assertEqual(campos[3], "DIFERE")
                 self.assertEqual((campos[4], campos[5], campos[6]), (r["primeira"]["palavra"], r["primeira"]["esperado"], r["primeira"]["obtido"]))
 
+    def abre_exercicio(self, nome):
+        self.js(f"(() => {{ const s = document.getElementById('sExercicio'); s.value = {J(nome)}; s.dispatchEvent(new Event('change')); }})()")
+        self.n.espera("!document.getElementById('exercicio').hidden")
+
+    def resposta(self):
+        return self.js("[document.getElementById('resposta').textContent, document.getElementById('resposta').classList.contains('desatualizada'), document.getElementById('bPoeX').hidden]")
+
+    def laranja_em(self, x, y):
+        return self.js(f"(() => {{ const c = document.querySelector('#tela canvas'); const r = c.width / parseFloat(c.style.width) * (vren.ui.est.zoom / 100);"
+                       f" return Array.from(c.getContext('2d').getImageData({x} * r, {y} * r, 1, 1).data).slice(0, 3).join(','); }})()") == "255,150,40"
+
+    def test_an_answer_is_never_shown_over_a_program_it_was_not_computed_for(self):
+        self.abre_exercicio("01-par-de-as")
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        self.clica_botao("#bConfere")
+        self.n.espera("document.getElementById('resposta').textContent.startsWith('Correto')")
+        # Another program: the verdict is out of date, greyed.
+        self.assertEqual(self.abre_bytes((RAIZ / "tests/data/vrn/par.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        texto, cinza, semX = self.resposta()
+        self.assertTrue(texto.startswith("O programa mudou desde a conferência"), texto)
+        self.assertTrue(cinza and semX)
+        # Checked: the wrong word, the label where its run ended in orange.
+        self.clica_botao("#bConfere")
+        self.n.espera("document.getElementById('resposta').textContent.includes('rótulo destacado')")
+        texto, cinza, semX = self.resposta()
+        self.assertFalse(cinza or semX)
+        i = json.loads(self.js("vren.M.exercicio()"))["rotulo"]
+        rotulo = self.estado()["rotulos"][i]
+        self.assertTrue(self.laranja_em(rotulo["x"] + 4, rotulo["y"] + 20))
+        # A label moved: no highlight, no sentence about it, no word for X.
+        self.js(f"vren.edita(() => vren.M.moveRotulo({i}, {rotulo['x'] + 100}, {rotulo['y']}))")
+        texto, cinza, semX = self.resposta()
+        self.assertTrue(cinza and semX and "rótulo destacado" not in texto, texto)
+        self.assertFalse(self.laranja_em(rotulo["x"] + 104, rotulo["y"] + 20))
+        self.assertFalse(self.laranja_em(rotulo["x"] + 4, rotulo["y"] + 20))
+
+    def test_each_user_action_is_one_named_undo_step(self):
+        self.define_por_ponteiro()
+        e = self.estado()
+        self.assertEqual((e["passos"], e["nomeDesfazer"]), (1, "Criar Programa"))
+        x0, y0 = self.centro_tela()
+        self.clica_botao('[aria-label="Rótulo Partida"]')
+        self.n.clica(x0 + 100, y0 + 60)
+        self.n.arrasta((x0 + 100, y0 + 60), (x0 + 200, y0 + 100))
+        e = self.estado()
+        self.assertEqual((e["passos"], e["nomeDesfazer"]), (3, "Mover Rótulo"))
+        self.assertEqual(self.js("document.getElementById('bDesfaz').title"), "Desfazer Mover Rótulo")
+        self.clica_botao("#bDesfaz")
+        e = self.estado()
+        self.assertEqual((e["nomeDesfazer"], e["nomeRefazer"], e["rotulos"][0]["x"]), ("Colocar Rótulo", "Mover Rótulo", 70))
+        self.clica_botao("#bDesfaz")
+        self.clica_botao("#bDesfaz")
+        e = self.estado()
+        self.assertEqual((e["podeDesfazer"], e["alfabeto"], e["nome"]), (False, [], ""))
+
+    def test_zoom_steps_as_on_the_desktop_and_pointing_still_hits(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        self.n.foca("#tela")
+        niveis = []
+        for _ in range(7):
+            self.n.tecla("=", ctrl=True)
+            niveis.append(self.estado()["zoom"])
+        self.assertEqual(niveis, [125, 150, 200, 250, 300, 400, 400])
+        self.n.tecla("0", ctrl=True)
+        self.n.tecla("=", ctrl=True)
+        self.n.tecla("=", ctrl=True)
+        self.assertEqual(self.estado()["zoom"], 150)
+        self.assertEqual(self.js("parseFloat(document.querySelector('#tela canvas').style.width)"), 1.5 * 534)
+        # A drag from a label's centre at 150 % moves that label.
+        r = self.estado()["rotulos"][1]
+        self.js("document.getElementById('tela').scrollTo(0, 0)")
+        x0, y0 = self.centro_tela()
+        self.n.arrasta((x0 + (r["x"] + 30) * 1.5, y0 + (r["y"] + 20) * 1.5),
+                       (x0 + (r["x"] + 130) * 1.5, y0 + (r["y"] + 20) * 1.5))
+        self.assertEqual(self.estado()["rotulos"][1]["x"], r["x"] + 100)
+        self.n.tecla("-", ctrl=True)
+        self.assertEqual(self.estado()["zoom"], 125)
+
     def test_figure_is_the_cores_svg_and_tikz(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
         self.js("vren.mudou()")
@@ -440,7 +568,7 @@ class Pagina(unittest.TestCase):
         self.assertIn("X &lt;--- ler(X)", svg)
         self.assertEqual(svg.count('fill="#ff0000" stroke="#000000"'), 2)  # the two read labels, red
         # The canvas paints the core's items: boxes, lines, arrowheads, captions.
-        itens = self.js("JSON.parse(vren.M.itens('', false))")
+        itens = self.js("JSON.parse(vren.M.itens(false))")
         self.assertEqual(sorted({i[0] for i in itens}), ["L", "P", "R", "T"])
         self.assertEqual(sum(1 for i in itens if i[0] == "R" and i[3] == "ff0000"), 2)
         vermelho = self.js("(() => { const c = document.querySelector('#tela canvas'); const r = window.devicePixelRatio || 1;"

@@ -1,43 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page of the browser edition: drawing, input, dialogs and files. Every
-// rule of the machine (labels, transitions, verification, runs, steps, the
-// trace, the file format, the figure, exercises) is the core's, reached
-// through the Maquina object of the WebAssembly module.
+// The page of the browser edition: painting, input, dialogs and the browser's
+// files. The page is a view of the core's sessions, reached through the
+// Maquina object of the WebAssembly module: every rule of the machine and of
+// the editing (labels, transitions, each edit with its undo and its name, the
+// file's identity, verification, runs, steps, the trace, the file format, the
+// program as text, the figure, exercises and whether their answer is out of
+// date) is the core's; the page draws what they say.
 
 const $ = (id) => document.getElementById(id);
 const Modulo = await CriaVren();
 const M = new Modulo.Maquina();
 const DADOS = window.VREN_DADOS || { exercicios: [], exemplos: [] };
 
-const AMARELO = 'ffff00';
-const LARANJA = 'ff8000';
 const CHAVE = 'vren.trabalho';
 
 const ui = {
   est: null, // the program as the core describes it
-  definido: false,
   modo: 'edicao', // or 'execucao'
   ferramenta: null, // 0..3 (label kinds), 'ex', 'tr'
   simboloAtrib: '',
   paradaAceita: false,
-  destaques: new Map(),
-  desfazer: [],
-  refazer: [],
-  arquivo: null, // { handle, nome }
+  arquivo: null, // the browser's handle of the file, when it gives one
   gesto: null, // { tipo: 'arrasto'|'seta', indice, x, y }
   cursor: { x: 100, y: 80, visivel: false },
   pendente: null, // read transition waiting for its symbol
-  rodando: false,
-  parar: false,
-  animacao: null,
+  ciclo: false, // a call back of the run session is scheduled
   player: false,
 };
 
 // --- Text helpers ---------------------------------------------------------
 
-const CP1252_80 = '\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f' +
-  '\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178';
-const caractere = (b) => (b >= 0x80 && b < 0xa0 ? CP1252_80[b - 0x80] : String.fromCharCode(b));
+// The characters of the file's code page, by byte, as the core has them.
+const CARACTERES = JSON.parse(Modulo.Maquina.caracteres());
+const BYTE_DE = new Map(CARACTERES.map((c, b) => [c, b]));
+const caractere = (b) => CARACTERES[b];
 
 function medeFontes() {
   const ctx = document.createElement('canvas').getContext('2d');
@@ -107,63 +103,57 @@ function mensagem(texto, botoes = ['OK']) {
 
 function atualizaEstado() {
   ui.est = JSON.parse(M.estado());
-  ui.versao = (ui.versao || 0) + 1;
+  ui.versao = M.versao();
 }
 
-function instantaneo() {
-  return { vrn: M.grava(), definido: ui.definido };
-}
-
-function restaura(s) {
-  M.abre(s.vrn);
-  ui.definido = s.definido;
-}
-
-// Every change of the program goes through here: it can be undone, is kept
-// for the next visit, and redraws.
+// Every edit is the editing session's (one undoable step each); the page then
+// keeps the work for the next visit and draws what changed.
 function edita(faz) {
-  const antes = instantaneo();
   const r = faz();
-  if (r === false) return false;
-  ui.desfazer.push(antes);
-  ui.refazer.length = 0;
   mudou();
   return r;
 }
 
-function mudou({ guarda = true } = {}) {
-  atualizaEstado();
-  ui.destaques.clear();
-  if (guarda) {
-    ui.modificado = true;
-    guardaTrabalho();
+function mudou() {
+  const versao = M.versao();
+  if (versao !== ui.versao || !ui.est) {
+    atualizaEstado();
+    if (ui.est.modificado) {
+      guardaTrabalho();
+    } else if (ui.guardado) {
+      // Saved (or undone back to what was saved): nothing left to recover.
+      localStorage.removeItem(CHAVE);
+      ui.guardado = false;
+    }
   }
   atualizaControles();
+  mostraExercicio();
   desenha();
   escreveTexto();
 }
 
 function desfaz() {
-  if (!ui.desfazer.length || ui.modo !== 'edicao') return;
-  ui.refazer.push(instantaneo());
-  restaura(ui.desfazer.pop());
+  if (ui.modo !== 'edicao' || !ui.est.podeDesfazer) return;
+  const nome = ui.est.nomeDesfazer;
+  M.desfaz();
   mudou();
-  status('Desfeito');
+  status(`Desfeito: ${nome}`);
 }
 
 function refaz() {
-  if (!ui.refazer.length || ui.modo !== 'edicao') return;
-  ui.desfazer.push(instantaneo());
-  restaura(ui.refazer.pop());
+  if (ui.modo !== 'edicao' || !ui.est.podeRefazer) return;
+  const nome = ui.est.nomeRefazer;
+  M.refaz();
   mudou();
-  status('Refeito');
+  status(`Refeito: ${nome}`);
 }
 
 function guardaTrabalho() {
   if (ui.player) return;
+  ui.guardado = true;
   try {
     localStorage.setItem(CHAVE, JSON.stringify({
-      vrn: base64(M.grava()), definido: ui.definido, nome: ui.arquivo?.nome || '', quando: new Date().toISOString(),
+      vrn: base64(M.grava()), nome: ui.est.arquivo, quando: new Date().toISOString(),
     }));
   } catch { /* storage full or refused: the work stays in the page */ }
 }
@@ -184,7 +174,7 @@ function tamanhoFigura() {
 // centres, captions on their opaque cells, as the vector drawing does.
 const fontes = { R: { px: 8, asc: 8, alt: 10, larg: [] }, T: { px: 11, asc: 11, alt: 13, larg: [] } };
 const FAMILIA = '"DejaVu Sans", Verdana, Arial, sans-serif';
-const byteDe = (c) => { const k = c.charCodeAt(0); if (k < 0x80 || (k >= 0xa0 && k < 0x100)) return k; const i = CP1252_80.indexOf(c); return i >= 0 ? 0x80 + i : 0x3f; };
+const byteDe = (c) => BYTE_DE.get(c) ?? 0x3f;
 const largura = (texto, f) => { let w = 0; for (const c of texto) w += f.larg[byteDe(c)] || 0; return w; };
 
 // A label box is painted once into a 60 x 40 image per caption, kind and
@@ -243,6 +233,7 @@ function imagemLegenda(texto, r) {
 // Whether an item lies (partly) within the visible part of the canvas.
 function visivel(it, v) {
   let x0, y0, x1, y1;
+  if (it[0] === 'M') return true;
   if (it[0] === 'R') { x0 = it[1]; y0 = it[2]; x1 = x0 + 60; y1 = y0 + 40; } else if (it[0] === 'T') {
     x0 = it[1]; y0 = it[2]; x1 = x0 + largura(it[3], fontes.T); y1 = y0 + fontes.T.alt;
   } else {
@@ -306,6 +297,21 @@ function pintaItens(ctx, itens, r, v) {
     fecha();
     if (tipo === 'R') {
       ctx.drawImage(imagemRotulo(it, r), it[1], it[2], 60, 40);
+    } else if (tipo === 'M') {
+      // A breakpoint: a red octagon outlined in black with a white bar.
+      const [, p, bx, by, bw, bh] = it;
+      ctx.beginPath();
+      ctx.moveTo(p[0], p[1]);
+      for (let i = 2; i < p.length; i += 2) ctx.lineTo(p[i], p[i + 1]);
+      ctx.closePath();
+      ctx.fillStyle = '#dc0000';
+      ctx.fill();
+      ctx.lineWidth = 1.5;
+      ctx.strokeStyle = '#000';
+      ctx.stroke();
+      ctx.lineWidth = 1;
+      ctx.fillStyle = '#fff';
+      ctx.fillRect(bx, by, bw, bh);
     } else if (tipo === 'T' && it[3]) {
       const img = imagemLegenda(it[3], r);
       ctx.drawImage(img, it[1], it[2], img.width / r, img.height / r);
@@ -324,7 +330,6 @@ function texto_(ctx, x, y, texto, f, fundo, lw) {
 
 function desenha() {
   const [w, h] = tamanhoFigura();
-  const destaques = [...ui.destaques].map(([i, c]) => `${i}:${c}`).join(',');
   const tela = $('tela');
   let canvas = tela.querySelector('canvas');
   if (!canvas) {
@@ -332,16 +337,19 @@ function desenha() {
     canvas.setAttribute('aria-hidden', 'true');
     tela.append(canvas);
   }
-  const r = window.devicePixelRatio || 1;
+  // The zoom scales the figure as the screen's density does: the same items,
+  // drawn at more pixels.
+  const z = escalaZoom();
+  const r = (window.devicePixelRatio || 1) * z;
   if (canvas.width !== Math.round(w * r) || canvas.height !== Math.round(h * r)) {
     canvas.width = Math.round(w * r);
     canvas.height = Math.round(h * r);
-    canvas.style.width = `${w}px`;
-    canvas.style.height = `${h}px`;
+    canvas.style.width = `${w * z}px`;
+    canvas.style.height = `${h * z}px`;
   }
   const ctx = canvas.getContext('2d', { alpha: false });
   ctx.setTransform(r, 0, 0, r, 0, 0);
-  const v = { x: tela.scrollLeft, y: tela.scrollTop, w: tela.clientWidth || w, h: tela.clientHeight || h };
+  const v = { x: tela.scrollLeft / z, y: tela.scrollTop / z, w: (tela.clientWidth || w * z) / z, h: (tela.clientHeight || h * z) / z };
   ctx.save();
   ctx.beginPath();
   ctx.rect(v.x, v.y, v.w, v.h);
@@ -350,11 +358,14 @@ function desenha() {
   ctx.fillRect(v.x, v.y, v.w, v.h);
   const g = ui.gesto;
   // While a label is dragged only the labels are drawn, as on the desktop.
-  // The figure's items change with the program and its highlights only: a
-  // rubber band or the keyboard cursor repaints the same figure.
-  const chave = `${ui.versao}|${destaques}|${!!(g && g.tipo === 'arrasto')}`;
+  // The figure's items change with the program and the view state only (the
+  // run's colours, the verification's and the exercise's marks, the
+  // breakpoints): a rubber band or the keyboard cursor repaints the same
+  // figure.
+  const arrasto = !!(g && g.tipo === 'arrasto');
+  const chave = `${M.versao()}|${M.versaoVista()}|${arrasto}`;
   if (chave !== ui.chaveItens) {
-    ui.itens = JSON.parse(M.itens(destaques, !!(g && g.tipo === 'arrasto')));
+    ui.itens = JSON.parse(M.itens(arrasto));
     ui.chaveItens = chave;
   }
   pintaItens(ctx, ui.itens, r, v);
@@ -387,23 +398,22 @@ function desenha() {
 }
 
 // The program as text beside the drawing, for a screen reader and the
-// keyboard: labels with their place, transitions with their symbols.
-const NOMES_TIPO = ['Partida', 'Ler', 'Atribuição', 'Parada'];
+// keyboard: the core's lines, as the desktop's "Programa em Texto" has them.
 function escreveTexto() {
   const div = $('textoPrograma');
-  const e = ui.est;
-  const nome = (i) => `${i}: ${e.rotulos[i]?.texto ?? '?'}`;
-  let html = `<p>Nome: ${esc(e.nome) || '(sem nome)'}; alfabeto: {${e.alfabeto.map(esc).join(', ')}}; auxiliar ${esc(e.auxiliar)}; palavra vazia ${esc(e.vazio)}</p>`;
-  html += `<h3>Rótulos (${e.rotulos.length})</h3><ol start="0">`;
-  e.rotulos.forEach((r, i) => {
-    html += `<li><button data-rotulo="${i}" aria-label="Rótulo ${i}: ${NOMES_TIPO[r.tipo] ?? r.tipo}, ${esc(r.texto)}, em ${r.x}, ${r.y}${i === e.partida ? ', partida' : ''}">${esc(r.texto)} <small>(${r.x}, ${r.y})</small></button></li>`;
+  const t = JSON.parse(M.texto());
+  let html = `<p id="textoResumo">${esc(t.resumo)}</p>`;
+  html += `<h3>Rótulos (${t.rotulos.length})</h3><ol>`;
+  t.rotulos.forEach((linha, i) => {
+    html += `<li><button data-rotulo="${i}" aria-label="${esc(linha)}">${esc(linha)}</button></li>`;
   });
-  html += `</ol><h3>Transições (${e.transicoes.length})</h3><ol start="0">`;
-  e.transicoes.forEach((t, i) => {
-    const sim = t.tipo === 0 ? '' : ` lendo ${t.simbolo === '' ? '(vazio)' : esc(t.simbolo)}`;
-    html += `<li>${esc(nome(t.origem))} → ${esc(nome(t.destino))}${sim} <button data-transicao="${i}" aria-label="Excluir transição ${i}" ${ui.modo !== 'edicao' ? 'disabled' : ''}>Excluir</button></li>`;
+  html += `</ol><h3>Transições (${t.transicoes.length})</h3><ol>`;
+  t.transicoes.forEach((tr, i) => {
+    html += `<li>${esc(tr.texto)} <button data-transicao="${i}" aria-label="Excluir transição ${i + 1}: ${esc(tr.texto)}" ${ui.modo !== 'edicao' ? 'disabled' : ''}>Excluir</button></li>`;
   });
-  div.innerHTML = html + '</ol>';
+  html += '</ol>';
+  if (t.executado) html += `<p id="textoExecucao" role="status">${esc(t.executado)}</p>`;
+  div.innerHTML = html;
 }
 const esc = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
@@ -425,25 +435,27 @@ function atualizaControles() {
   for (const b of document.querySelectorAll('#instrucoes button')) {
     const t = b.dataset.tool;
     const armado = String(ui.ferramenta) === t;
-    b.disabled = !ui.definido || !edicao;
+    b.disabled = !ui.est.definido || !edicao;
     b.setAttribute('aria-pressed', armado ? 'true' : 'false');
     if (t === '0') b.hidden = temPartida;
   }
   $('tela').classList.toggle('armado', ui.ferramenta !== null);
-  $('bVerifica').disabled = !ui.definido || !edicao;
-  $('bDesfaz').disabled = !ui.desfazer.length || !edicao;
-  $('bRefaz').disabled = !ui.refazer.length || !edicao;
-  $('bTesta').disabled = !ui.definido;
+  $('bVerifica').disabled = !ui.est.definido || !edicao;
+  $('bDesfaz').disabled = !ui.est.podeDesfazer || !edicao;
+  $('bRefaz').disabled = !ui.est.podeRefazer || !edicao;
+  $('bDesfaz').title = ui.est.nomeDesfazer ? `Desfazer ${ui.est.nomeDesfazer}` : 'Desfazer';
+  $('bRefaz').title = ui.est.nomeRefazer ? `Refazer ${ui.est.nomeRefazer}` : 'Refazer';
+  $('bTesta').disabled = !ui.est.definido;
   $('instrucoes').hidden = !edicao;
   $('execucao').hidden = edicao;
-  $('titulo').textContent = ui.arquivo ? `Fluxograma - ${ui.arquivo.nome}` : 'Fluxograma';
+  $('titulo').textContent = ui.est.temArquivo ? `Fluxograma - ${ui.est.nomePrograma}` : 'Fluxograma';
   for (const id of ['bNovo', 'bAbrir', 'bDefine', 'sExemplo']) $(id).disabled = !edicao;
 }
 
 // --- Tools and the canvas -----------------------------------------------------
 
 function arma(t) {
-  if (!ui.definido || ui.modo !== 'edicao') return;
+  if (!ui.est.definido || ui.modo !== 'edicao') return;
   if (t === 2) {
     preencheLista('aLista', false);
     $('aSimbolo').value = '';
@@ -536,10 +548,33 @@ function solta(x, y) {
   edita(() => M.criaTransicao(g.indice, j, '') >= 0);
 }
 
+// A pointer's place in the drawing's own pixels, whatever the zoom.
 function pontoDo(evento) {
   const r = $('tela').querySelector('canvas').getBoundingClientRect();
-  return [Math.floor(evento.clientX - r.left), Math.floor(evento.clientY - r.top)];
+  const z = escalaZoom();
+  return [Math.floor((evento.clientX - r.left) / z), Math.floor((evento.clientY - r.top) / z)];
 }
+
+const escalaZoom = () => (ui.est?.zoom || 100) / 100;
+
+// The zoom steps are the core's, as on the desktop: Ctrl++ and Ctrl+- step,
+// Ctrl+0 goes back to the real size, Ctrl + wheel steps about the pointer.
+function defineZoom(z, fixo) {
+  const tela = $('tela');
+  const antes = escalaZoom();
+  const [fx, fy] = fixo || [tela.scrollLeft / antes, tela.scrollTop / antes];
+  const dx = fx * antes - tela.scrollLeft, dy = fy * antes - tela.scrollTop;
+  M.defineZoom(z);
+  mudou();
+  const depois = escalaZoom();
+  tela.scrollLeft = fx * depois - dx;
+  tela.scrollTop = fy * depois - dy;
+  $('indicadorZoom').textContent = ui.est.zoom === 100 ? '' : `${ui.est.zoom}%`;
+  $('indicadorZoom').hidden = ui.est.zoom === 100;
+  status(`Zoom: ${ui.est.zoom}%`);
+}
+const aumentaZoom = (fixo) => defineZoom(Modulo.Maquina.zoomSeguinte(ui.est.zoom, true), fixo);
+const diminuiZoom = (fixo) => defineZoom(Modulo.Maquina.zoomSeguinte(ui.est.zoom, false), fixo);
 
 function ligaTela() {
   const tela = $('tela');
@@ -585,7 +620,20 @@ function ligaTela() {
       desenha();
       return;
     }
-    if (e.key === 'Delete' && ui.modo === 'edicao' && ui.definido) {
+    // F9: a breakpoint on the label under the cursor, or off it, as on the
+    // desktop (in the run too).
+    if (e.key === 'F9') {
+      e.preventDefault();
+      const i = M.arrastar(c.x, c.y);
+      if (i >= 0) {
+        M.alternaPonto(i);
+        escreveTexto();
+        desenha();
+        status(M.temPonto(i) ? `Ponto de parada no rótulo ${i + 1}` : `Sem ponto de parada no rótulo ${i + 1}`);
+      }
+      return;
+    }
+    if (e.key === 'Delete' && ui.modo === 'edicao' && ui.est.definido) {
       const i = M.arrastar(c.x, c.y);
       if (i >= 0) edita(() => M.excluiRotulo(i));
     }
@@ -642,13 +690,7 @@ function ligaDialogos() {
       await mensagem('Insira o alfabeto de entrada');
       return;
     }
-    let erro = '';
-    edita(() => {
-      erro = M.defineDefinicao(alfabeto.join('\n'), $('fAux').value, $('fVazio').value, $('fNome').value);
-      if (erro) return false;
-      ui.definido = true;
-      return true;
-    });
+    const erro = edita(() => M.defineDefinicao(alfabeto.join('\n'), $('fAux').value, $('fVazio').value, $('fNome').value));
     if (erro) { await mensagem(erro); return; }
     $('dDefine').close();
   });
@@ -702,7 +744,7 @@ function ligaExecucao() {
       $('dVerifica').close();
       if (v.ok) entraExecucao();
       else if (v.erro >= 0) {
-        ui.destaques.set(v.erro, AMARELO);
+        M.marcaErro(v.erro);
         desenha();
       }
     };
@@ -755,131 +797,155 @@ function entraExecucao() {
   ui.modo = 'execucao';
   desarma();
   M.prepara();
-  ui.destaques.clear();
-  if (ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
   atualizaControles();
   escreveTexto();
   desenha();
   $('eExec').focus();
   contador();
+  botoesExecucao();
 }
 
 function saiExecucao() {
-  para();
+  M.sai();
   ui.modo = 'edicao';
-  ui.destaques.clear();
   atualizaControles();
   escreveTexto();
   desenha();
 }
 
 function contador() {
-  $('eContador').textContent = `Rótulos executados: ${M.passosDados() || M.passosCorrida()}`;
+  $('eContador').textContent = `Rótulos executados: ${M.executados()}`;
 }
 
-function botoesExecucao(rodando) {
+function botoesExecucao() {
+  const rodando = M.rodando();
   for (const id of ['eExec', 'ePasso', 'eVolta', 'eAnima', 'eVoltar', 'eLista']) $(id).disabled = rodando;
-  $('ePara').disabled = !rodando && !ui.animacao;
+  $('ePara').disabled = !rodando;
 }
 
-async function fimDaExecucao(codigo, executado) {
-  mostraX();
-  contador();
-  const texto = Modulo.Maquina.mensagem(codigo);
-  if (codigo === 'SEM_SAIDA' && ui.animacao === null && !ui.rodando) return;
-  if (texto) await mensagem(texto);
-  ui.destaques.clear();
-  if (['ACEITA', 'REJEITADA'].includes(codigo) && ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
-  else if (executado >= 0) ui.destaques.set(executado, AMARELO);
-  desenha();
+// The run session's call back: at once through a message (no timer's
+// clamp), or after the time it asks for (an animation's next label).
+const canal = new MessageChannel();
+let aoCanal = null;
+canal.port1.onmessage = () => { const f = aoCanal; aoCanal = null; if (f) f(); };
+function chamaEm(ms, f) {
+  if (ms <= 0) { aoCanal = f; canal.port2.postMessage(0); } else setTimeout(f, ms);
 }
 
-// A run in slices of steps, the page answering between them.
-async function executa() {
-  if (ui.rodando) return;
-  ui.rodando = true;
-  ui.parar = false;
-  botoesExecucao(true);
-  let r = M.inicia(false, 0, true, true);
-  const fatia = 2_000_000;
-  while (r === 'CONTINUA' && !ui.parar) {
-    r = M.continua(fatia);
-    if (r === 'CONTINUA') {
-      $('eContador').textContent = `Rótulos executados: ${M.passosCorrida()}`;
-      await new Promise((ok) => setTimeout(ok, 0));
+// While a run or an animation goes: the session does what is due, the page
+// shows it (at screen rate: the session paces its own notices) and tells its
+// end or pause.
+function ciclo() {
+  if (ui.ciclo) return;
+  const vez = async () => {
+    ui.ciclo = false;
+    M.avanca();
+    contador();
+    mostraX();
+    desenha();
+    await trataEventos();
+    const ms = M.agenda();
+    if (ms >= 0) {
+      ui.ciclo = true;
+      chamaEm(ms, vez);
+    } else {
+      botoesExecucao();
     }
+  };
+  const ms = M.agenda();
+  if (ms >= 0) {
+    ui.ciclo = true;
+    chamaEm(ms, vez);
   }
-  M.sincronizaTraco();
-  ui.rodando = false;
-  botoesExecucao(false);
-  if (ui.parar) {
+  botoesExecucao();
+}
+
+// What the run told: its end (with the window's message) or a pause.
+async function trataEventos() {
+  for (const e of JSON.parse(M.eventos())) {
     mostraX();
     contador();
-    status('Computação interrompida');
-    return;
+    escreveTexto();
+    desenha();
+    botoesExecucao();
+    if (e.tipo === 'terminada') {
+      await mensagem(Modulo.Maquina.mensagem(e.resultado));
+      M.aposMensagem(e.resultado);
+      desenha();
+    } else if (e.tipo === 'suspendida') {
+      status(e.ponto ? 'Parado antes de um ponto de parada' : 'Computação suspensa: Passo a Passo, Animar ou Realiza Computação continuam');
+    }
   }
-  await fimDaExecucao(r, M.rotuloCorrente());
+}
+
+function executa() {
+  if (M.rodando()) return;
+  if (M.suspensa()) M.prossegue(); else M.executa();
+  ciclo();
+  trataEventos();
 }
 
 async function passo() {
   const p = JSON.parse(M.passo());
-  ui.destaques.clear();
-  if (p.executado >= 0) ui.destaques.set(p.executado, AMARELO);
   desenha();
   mostraX();
   contador();
-  if (p.resultado !== 'CONTINUA') {
-    if (ui.animacao) para();
-    if (p.resultado !== 'SEM_SAIDA') await fimDaExecucao(p.resultado, p.executado);
+  escreveTexto();
+  // A halt, an undefined read or no start label ends the step with its
+  // message; a label without an exit says nothing.
+  if (['ACEITA', 'REJEITADA', 'INDEFINICAO', 'SEM_PARTIDA'].includes(p.resultado)) {
+    await mensagem(Modulo.Maquina.mensagem(p.resultado));
+    M.aposMensagem(p.resultado);
+    desenha();
   }
   return p.resultado;
 }
 
 function volta() {
   const p = JSON.parse(M.volta());
-  ui.destaques.clear();
-  if (p.resultado && p.anterior >= 0) ui.destaques.set(p.anterior, AMARELO);
-  else if (ui.est.partida >= 0) ui.destaques.set(ui.est.partida, AMARELO);
   desenha();
   mostraX();
   contador();
+  escreveTexto();
   if (!p.resultado) status('Não há passo para voltar');
 }
 
 function anima() {
-  if (ui.animacao) return;
-  const vel = Math.min(50, Math.max(1, +$('eVel').value || 5));
-  botoesExecucao(true);
-  $('ePara').disabled = false;
-  ui.animacao = setInterval(async () => {
-    const r = await passo();
-    if (r !== 'CONTINUA') para();
-  }, 1000 / vel);
+  if (M.rodando()) return;
+  M.defineVelocidade(Math.min(50, Math.max(1, +$('eVel').value || 5)));
+  M.anima();
+  ciclo();
+  trataEventos();
 }
 
 function para() {
-  ui.parar = true;
-  if (ui.animacao) {
-    clearInterval(ui.animacao);
-    ui.animacao = null;
-  }
-  botoesExecucao(ui.rodando);
+  M.para();
+  trataEventos();
+  botoesExecucao();
 }
 
 // --- Files, figures, links --------------------------------------------------------
 
 const temAcessoArquivos = () => typeof window.showOpenFilePicker === 'function' && typeof window.showSaveFilePicker === 'function';
 
+// The save question before a command that would throw the work away: false
+// when the user cancels (or the save failed).
+async function podeDescartar() {
+  if (!ui.est.modificado || !ui.est.rotulos.length) return true;
+  const r = await mensagem('Deseja Salvar o Fluxograma VREN?', ['Sim', 'Não']);
+  if (r === null) return false;
+  if (r === 'Sim') return salva(false);
+  return true;
+}
+
+// Opens a .vrn's bytes: a new history, X empty. An example or a link is no
+// file's (`comoNovo`): Save then asks for a name.
 async function abreBytes(bytes, nome, { comoNovo = false } = {}) {
-  const antes = instantaneo();
-  const erro = M.abre(bytes);
+  const erro = M.abre(bytes, comoNovo ? '' : nome);
   if (erro) {
     await mensagem(`Não foi possível abrir ${nome}: ${erro}`);
     return false;
   }
-  ui.desfazer.push(antes);
-  ui.refazer.length = 0;
-  ui.definido = true;
   if (comoNovo) ui.arquivo = null;
   M.defineX('');
   mudou();
@@ -890,13 +956,15 @@ async function abreBytes(bytes, nome, { comoNovo = false } = {}) {
 async function abre() {
   if (temAcessoArquivos()) {
     try {
+      if (!(await podeDescartar())) return;
       const [handle] = await showOpenFilePicker({ types: [{ description: 'Fluxogramas VREN (*.vrn)', accept: { 'application/octet-stream': ['.vrn'] } }] });
       const f = await handle.getFile();
-      if (await abreBytes(new Uint8Array(await f.arrayBuffer()), f.name)) ui.arquivo = { handle, nome: f.name.replace(/\.vrn$/i, '') };
+      if (await abreBytes(new Uint8Array(await f.arrayBuffer()), f.name)) ui.arquivo = handle;
       atualizaControles();
     } catch (e) { if (e.name !== 'AbortError') await mensagem(String(e.message || e)); }
     return;
   }
+  if (!(await podeDescartar())) return;
   $('arquivo').value = '';
   $('arquivo').click();
 }
@@ -905,38 +973,34 @@ async function salva(comoNovo) {
   const erro = M.erroGravacao();
   if (erro) { await mensagem(erro); return false; }
   const bytes = M.grava();
-  const nome = `${ui.est.nome || 'semnome'}.vrn`;
+  let nome = `${ui.est.nome || 'semnome'}.vrn`;
   if (temAcessoArquivos()) {
     try {
-      let handle = comoNovo ? null : ui.arquivo?.handle;
+      let handle = comoNovo ? null : ui.arquivo;
       if (!handle) handle = await showSaveFilePicker({ suggestedName: nome, types: [{ description: 'Fluxograma VREN (*.vrn)', accept: { 'application/octet-stream': ['.vrn'] } }] });
       const w = await handle.createWritable();
       await w.write(bytes);
       await w.close();
-      ui.arquivo = { handle, nome: ui.est.nome || handle.name.replace(/\.vrn$/i, '') };
+      ui.arquivo = handle;
+      nome = handle.name;
     } catch (e) {
       if (e.name !== 'AbortError') await mensagem(String(e.message || e));
       return false;
     }
   } else {
     baixa(nome, bytes, 'application/octet-stream');
-    ui.arquivo = { handle: null, nome: ui.est.nome };
   }
-  ui.modificado = false;
-  atualizaControles();
+  M.salvo(nome);
+  mudou();
   status(`Programa salvo: ${nome}`);
   return true;
 }
 
 async function novo() {
-  if (ui.modificado && ui.est.rotulos.length) {
-    const r = await mensagem('Deseja Salvar o Fluxograma VREN?', ['Sim', 'Não']);
-    if (r === 'Sim' && !(await salva(false))) return;
-    if (r === null) return;
-  }
-  edita(() => { M.novo(); ui.definido = false; return true; });
+  if (!(await podeDescartar())) return;
+  M.novo();
   ui.arquivo = null;
-  ui.modificado = false;
+  mudou();
   desarma();
   mostraX();
   atualizaControles();
@@ -1014,20 +1078,21 @@ function ligaLotes() {
       const inp = document.createElement('input');
       inp.type = 'file';
       inp.accept = '.vrnx';
-      inp.onchange = async () => abreExercicio(new Uint8Array(await inp.files[0].arrayBuffer()));
+      inp.onchange = async () => abreExercicio(new Uint8Array(await inp.files[0].arrayBuffer()), inp.files[0].name.replace(/\.vrnx$/i, ''));
       inp.click();
       return;
     }
-    await abreExercicio(deBase64(DADOS.exercicios.find((e) => e.nome === v).dados));
+    await abreExercicio(deBase64(DADOS.exercicios.find((e) => e.nome === v).dados), v);
   });
   const ex = $('sExemplo');
   for (const e of DADOS.exemplos) ex.add(new Option(e.nome, e.nome));
   ex.addEventListener('change', async () => {
     const v = ex.value;
     ex.value = '';
-    if (v) await abreBytes(deBase64(DADOS.exemplos.find((e) => e.nome === v).dados), v, { comoNovo: true });
+    if (v && (await podeDescartar())) await abreBytes(deBase64(DADOS.exemplos.find((e) => e.nome === v).dados), v, { comoNovo: true });
   });
   $('bConfere').addEventListener('click', confere);
+  $('bPoeX').addEventListener('click', () => { if (M.poeDiferencaEmX()) mostraX(); });
 }
 
 function graficoPassos(linhas) {
@@ -1045,42 +1110,36 @@ function graficoPassos(linhas) {
   return s;
 }
 
-async function abreExercicio(bytes) {
-  const r = JSON.parse(M.abreExercicio(bytes));
-  if (r.erro) { await mensagem(r.erro); return; }
+async function abreExercicio(bytes, nome) {
+  const erro = M.abreExercicio(bytes, nome);
+  if (erro) { await mensagem(`${nome}: ${erro}`); return; }
   $('exercicio').hidden = false;
-  ui.criterio = r.criterio;
-  $('enunciado').textContent = r.enunciado;
-  $('resposta').textContent = `${r.palavras} palavras sobre {${[...r.alfabeto].join(', ')}} até o comprimento ${r.comprimento}. Critério: ${r.criterio}.`;
-  $('bPoeX').hidden = true;
-  $('graficoNota').innerHTML = '';
+  mostraExercicio();
 }
 
 async function confere() {
   $('resposta').textContent = 'Conferindo...';
   await new Promise((ok) => setTimeout(ok, 0));
-  const r = JSON.parse(M.confere());
-  if (r.erro) { $('resposta').textContent = `O programa ${r.erro.replace(/^o programa /, '')}.`; return; }
-  ui.destaques.clear();
-  let texto;
-  if (r.correto) {
-    texto = `Correto: as ${r.palavras.toLocaleString('pt-BR')} palavras conferem (nota ${r.nota})`;
-    $('bPoeX').hidden = true;
-  } else {
-    const p = r.primeira;
-    texto = `A menor palavra em que o programa difere: ${p.palavra === '' ? 'ε (a palavra vazia)' : `“${p.palavra}”`}. Esperado: ${p.esperado}; o programa: ${p.obtido}`;
-    if (ui.criterio === 'x-final') texto += ` (X esperado “${p.xEsperado}”, obtido “${p.xObtido}”)`;
-    texto += `. Nota: ${r.nota}.`;
-    if (p.rotulo >= 0) {
-      ui.destaques.set(p.rotulo, LARANJA);
-      texto += ' A execução terminou no rótulo destacado no fluxograma.';
-    }
-    $('bPoeX').hidden = false;
-    $('bPoeX').onclick = () => { M.defineX(p.palavra); mostraX(); };
-  }
-  $('resposta').textContent = texto;
-  $('graficoNota').innerHTML = graficoNota(r.porComprimento);
+  const erro = M.confere();
+  if (erro) { await mensagem(`${erro.charAt(0).toUpperCase()}${erro.slice(1)}.`); mostraExercicio(); return; }
+  mostraExercicio();
   desenha();
+}
+
+// The exercise pane shows what the exercise session holds: an answer about a
+// program that has changed since is greyed, with no highlight and no word for X.
+function mostraExercicio() {
+  const v = M.versaoExercicio();
+  if (v === ui.versaoExercicio) return;
+  ui.versaoExercicio = v;
+  const r = JSON.parse(M.exercicio());
+  ui.exercicio = r;
+  $('enunciado').textContent = r.aberto ? `${r.titulo}\n\n${r.enunciado}` : '';
+  $('resposta').textContent = r.resposta || r.detalhes;
+  $('resposta').classList.toggle('desatualizada', r.desatualizada);
+  $('bPoeX').hidden = !r.podePorEmX;
+  $('graficoNota').innerHTML = r.porComprimento ? graficoNota(r.porComprimento) : '';
+  $('graficoNota').classList.toggle('desatualizada', r.desatualizada);
 }
 
 function graficoNota(linhas) {
@@ -1101,8 +1160,7 @@ function ligaBarra() {
   $('arquivo').addEventListener('change', async () => {
     const f = $('arquivo').files[0];
     if (f && (await abreBytes(new Uint8Array(await f.arrayBuffer()), f.name))) {
-      ui.arquivo = { handle: null, nome: f.name.replace(/\.vrn$/i, '') };
-      ui.modificado = false;
+      ui.arquivo = null;
       atualizaControles();
     }
   });
@@ -1141,22 +1199,32 @@ function ligaBarra() {
       if (e.key === 'z') { e.preventDefault(); desfaz(); }
       if (e.key === 'y' || (e.key === 'Z' && e.shiftKey)) { e.preventDefault(); refaz(); }
     }
+    if (e.ctrlKey && !e.altKey) {
+      if (e.key === '+' || e.key === '=') { e.preventDefault(); aumentaZoom(); }
+      if (e.key === '-') { e.preventDefault(); diminuiZoom(); }
+      if (e.key === '0') { e.preventDefault(); defineZoom(100); }
+    }
   });
+  $('tela').addEventListener('wheel', (e) => {
+    if (!e.ctrlKey) return;
+    e.preventDefault();
+    const fixo = pontoDo(e);
+    if (e.deltaY < 0) aumentaZoom(fixo); else if (e.deltaY > 0) diminuiZoom(fixo);
+  }, { passive: false });
 }
 
 async function iniciaPlayer(bytes) {
   ui.player = true;
   document.body.classList.add('player');
-  const erro = M.abre(bytes);
+  const erro = M.abre(bytes, '');
   const barra = document.createElement('div');
   barra.id = 'player';
   barra.innerHTML = '<label>Palavra <input id="jPalavra"></label>';
   document.body.prepend(barra);
   if (erro) { status(erro); return; }
-  ui.definido = true;
-  mudou({ guarda: false });
+  mudou();
   $('eVoltar').hidden = true;
-  $('jPalavra').addEventListener('change', () => { M.defineX($('jPalavra').value); mostraX(); M.prepara(); });
+  $('jPalavra').addEventListener('change', () => { M.defineX($('jPalavra').value); mostraX(); M.prepara(); desenha(); });
   const v = JSON.parse(M.verifica());
   if (v.ok) entraExecucao();
   else status(v.linhas.join(' '));
@@ -1176,14 +1244,13 @@ async function inicia() {
   } else if (hash.startsWith('#p=')) {
     if (await abreBytes(await descomprime(deBase64url(hash.slice(3))), 'o link', { comoNovo: true })) status('Programa aberto do link (ainda não salvo)');
   } else {
-    mudou({ guarda: false });
     const guardado = localStorage.getItem(CHAVE);
+    mudou();
     if (guardado) {
       const g = JSON.parse(guardado);
       const quando = new Date(g.quando).toLocaleString('pt-BR');
       oferece(`Há um trabalho não salvo de ${quando}. Recuperar?`, () => {
-        if (M.abre(deBase64(g.vrn)) === '') {
-          ui.definido = g.definido;
+        if (M.recupera(deBase64(g.vrn), g.nome || '') === '') {
           mudou();
           status('Trabalho recuperado');
         }
@@ -1191,7 +1258,7 @@ async function inicia() {
     }
   }
   mostraX();
-  botoesExecucao(false);
+  botoesExecucao();
   document.body.dataset.pronto = '1';
   document.body.dataset.prontoEm = String(performance.now());
 }
