@@ -37,9 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 queue: read labels take its leftmost symbol and branch on it, assignment
 labels append a symbol, halt labels accept or reject the word.
 
-vren is the desktop simulator (Portuguese interface): students define the
-alphabet, draw the flowchart, verify it, run it all at once or step by step
-and follow the trace of X. vren-run runs a saved program over many words
+vren is the desktop simulator, in Portuguese or English: students define
+the alphabet, draw the flowchart, verify it, run it all at once or step by
+step and follow the trace of X. vren-run runs a saved program over many words
 from the command line and grades the results against a list of expected
 answers.")
 

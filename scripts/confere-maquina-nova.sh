@@ -16,7 +16,11 @@
 # bus run there as on a desktop machine.
 # The Debian mirror is the one this machine's apt uses. VREN_CPUS=N (default
 # 6) limits the chroot to N processors, so its builds take no more than that.
-# VREN_RAIZ=DIR makes the root under DIR (default /var/tmp).
+# VREN_RAIZ=DIR makes the root under DIR (default /var/tmp). VREN_SUITES lists
+# the suites the root's apt uses (default "bookworm bookworm-updates
+# bookworm-security"); VREN_SUITES=bookworm is a machine installed without
+# the security archive (an offline mirror, a pinned snapshot), which gets the
+# main suite's older chromium, for one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -61,13 +65,17 @@ fi
 
 # The bookworm sources this machine's apt is configured with (the main suite,
 # its updates and the security archive), as lines of the new root's sources.list.
+suites=${VREN_SUITES:-bookworm bookworm-updates bookworm-security}
 fontes=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
-  awk '$2 ~ /^bookworm(-updates|-security)?$/ { c[$1 " " $2] = c[$1 " " $2] " " $3 }
+  awk -v suites=" $suites " 'index(suites, " " $2 " ") { c[$1 " " $2] = c[$1 " " $2] " " $3 }
        END { for (k in c) print "deb " k c[k] }' | sort -u)
 if [ -z "$fontes" ]; then
-  fontes="deb http://deb.debian.org/debian bookworm main
-deb http://deb.debian.org/debian bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main"
+  fontes=$(for s in $suites; do
+    case "$s" in
+    *-security) echo "deb http://deb.debian.org/debian-security $s main" ;;
+    *) echo "deb http://deb.debian.org/debian $s main" ;;
+    esac
+  done)
 fi
 echo "confere-maquina-nova: apt sources:"
 echo "$fontes" | sed 's/^/  /'

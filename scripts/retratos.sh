@@ -17,8 +17,9 @@
 # VREN_TAMANHO=LxA the screen size (default 1366x768).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Xvfb, openbox and the test support vren_guia is built with.
+bash scripts/install-deps.sh --tests
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build build -j"$(nproc)" --target vren vren_guia
 
 pasta=docs

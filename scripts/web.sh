@@ -3,7 +3,8 @@
 # Builds the browser edition into one folder (build-web/site by default, or
 # the folder given): index.html, which holds the page, its code and the core
 # compiled to WebAssembly, so that it opens from disk (file://) or from any
-# static web host. Needs emscripten and node-acorn (scripts/install-deps.sh).
+# static web host. Installs what is missing of what it needs (Debian's
+# emscripten and node-acorn: scripts/install-deps.sh --web).
 #
 #   bash scripts/web.sh [FOLDER]
 set -euo pipefail
@@ -13,9 +14,8 @@ saida="${1:-$raiz/build-web/site}"
 obj="${VREN_WEB_OBJ:-$raiz/build-web/obj}"
 mkdir -p "$saida" "$obj"
 
-if ! command -v em++ >/dev/null; then
-  echo "web.sh: em++ not found; install emscripten and node-acorn (bash scripts/install-deps.sh)" >&2
-  exit 1
+if ! command -v em++ >/dev/null || [ ! -e /usr/share/nodejs/acorn ]; then
+  bash "$raiz/scripts/install-deps.sh" --web
 fi
 # The core reports bad files and exhausted memory by exceptions that it catches
 # itself: -fexceptions keeps them catchable in WebAssembly.

@@ -1708,8 +1708,8 @@ Exercises:
         <translation>Open Exercise...</translation>
     </message>
     <message>
-        <source>Conferir com Modelo...</source>
-        <translation>Check Against Model...</translation>
+        <source>Comparar com Modelo...</source>
+        <translation>Compare with Model...</translation>
     </message>
     <message>
         <source>Exe&amp;mplos</source>

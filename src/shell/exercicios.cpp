@@ -77,8 +77,8 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
   abrir->setObjectName(QStringLiteral("AbrirExercicio1"));
   connect(abrir, &QAction::triggered, this, &TExercicios::AbrirExercicioClick);
   QAction* painel =
-      MenuExercicios->addAction(QCoreApplication::translate("exercicios", "Conferir com Modelo..."));
-  painel->setObjectName(QStringLiteral("ConferirModelo1"));
+      MenuExercicios->addAction(QCoreApplication::translate("exercicios", "Comparar com Modelo..."));
+  painel->setObjectName(QStringLiteral("CompararModelo1"));
   connect(painel, &QAction::triggered, this, [this] {
     MostraPainel();
     Form->BotaoModeloClick();

@@ -121,7 +121,7 @@ void AtendeSemJanela(int argc, char** argv, vren::TIdioma idioma) {
   QCommandLineParser& argumentos = opcoes.Argumentos;
   const bool lida = argumentos.parse(QCoreApplication::arguments());
   if (argumentos.isSet(QStringLiteral("version"))) {
-    std::fputs(qPrintable(vren::TituloAplicacao + QStringLiteral(" " VREN_VERSAO "\n")), stdout);
+    std::fputs("vren " VREN_VERSAO "\n", stdout);
     std::fputs(vren::TextoLicenca, stdout);
     std::exit(0);
   }

@@ -5,7 +5,7 @@
 #   desktop.sh CASO FONTES COMPILACAO VERSAO
 #
 # CASO is one of: lancador, metainfo, tipo, manuais, linha_de_comando,
-# instalacao, pacote, exemplo. FONTES is the source tree, COMPILACAO the build tree (built),
+# instalacao, pacote, configuracao, exemplo. FONTES is the source tree, COMPILACAO the build tree (built),
 # VERSAO the project's version.
 set -euo pipefail
 
@@ -153,9 +153,9 @@ linha_de_comando)
   # --help, --version and a bad option answer in a terminal with no display.
   vren=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$compilacao/vren")
   saida="$("${vren[@]}" --version 2>&1)" || falha "vren --version: status $?"
-  versao_ok "VREN!!!" "$saida" || falha "vren --version: $saida"
+  versao_ok vren "$saida" || falha "vren --version: $saida"
   saida="$("${vren[@]}" -v 2>&1)" || falha "vren -v: status $?"
-  versao_ok "VREN!!!" "$saida" || falha "vren -v: $saida"
+  versao_ok vren "$saida" || falha "vren -v: $saida"
   saida="$("${vren[@]}" --help 2>&1)" || falha "vren --help: status $?"
   grep -q -- '--sem-abertura' <<<"$saida" || falha "vren --help: $saida"
   grep -q 'programa.vrn' <<<"$saida" || falha "vren --help names no program file: $saida"
@@ -164,7 +164,7 @@ linha_de_comando)
   grep -q -- '--sem-abertura' <<<"$saida" || falha "vren ... --help: $saida"
   # Qt's own options before --version are left to Qt, not refused.
   saida="$("${vren[@]}" -platform offscreen --version 2>&1)" || falha "vren -platform offscreen --version: status $?"
-  versao_ok "VREN!!!" "$saida" || falha "vren -platform offscreen --version: $saida"
+  versao_ok vren "$saida" || falha "vren -platform offscreen --version: $saida"
   saida="$("$compilacao/vren-run" --version 2>&1)" || falha "vren-run --version: status $?"
   versao_ok vren-run "$saida" || falha "vren-run --version: $saida"
   status=0
@@ -194,6 +194,7 @@ instalacao)
     share/man/en/man1/vren.1.gz
     share/man/en/man1/vren-run.1.gz
     share/doc/vren/README.md
+    share/doc/vren/README.en.md
     share/doc/vren/copyright
     share/doc/vren/changelog.gz
     share/vren/exemplos/comeca-com-a.vrn
@@ -247,7 +248,7 @@ instalacao)
   [ "$(cut -f2 <<<"$saida" | paste -sd,)" = "Palavra Aceita,Palavra Rejeitada,Palavra Aceita" ] ||
     falha "installed vren-run: $saida"
   saida="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefixo/bin/vren" --version 2>&1)" || falha "installed vren --version"
-  versao_ok "VREN!!!" "$saida" || falha "installed vren --version: $saida"
+  versao_ok vren "$saida" || falha "installed vren --version: $saida"
 
   # Staged for a package (DESTDIR), the same files and no caches: dpkg's
   # triggers make them on the target machine.
@@ -284,6 +285,10 @@ pacote)
   if [ -f "$deb" ]; then
     [ "$(dpkg-deb -f "$deb" Maintainer)" = "$mantenedor" ] || falha "Maintainer: $(dpkg-deb -f "$deb" Maintainer)"
     [ "$(dpkg-deb -f "$deb" Homepage)" = "$pagina" ] || falha "Homepage: '$(dpkg-deb -f "$deb" Homepage)', configured '$pagina'"
+    # The application speaks both languages, and the description says so.
+    descricao="$(dpkg-deb -f "$deb" Description)"
+    grep -q 'in Portuguese or English' <<<"$descricao" || falha "Description names not both languages: $descricao"
+    ! grep -qi 'Portuguese interface' <<<"$descricao" || falha "Description: $descricao"
     dpkg-deb -x "$deb" "$temporario/arvore"
     copyright="$temporario/arvore/usr/share/doc/vren/copyright"
     grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
@@ -297,18 +302,49 @@ pacote)
   fi
   ;;
 
+configuracao)
+  # A lab's settings for every user: vren/vren.conf in a folder of
+  # XDG_CONFIG_DIRS (/etc/xdg when it is unset) chooses the language, over the
+  # session's locale; a user's own choice (~/.config/vren/vren.conf, written
+  # by "Opções > Idioma") wins over it. --help answers in the language chosen.
+  # (the system's idioma, the user's, LANG, the first word of --help; - for none)
+  while read -r sistema usuario lingua esperado; do
+    rm -rf "$temporario/xdg" "$temporario/casa"
+    mkdir -p "$temporario/xdg/vren" "$temporario/casa/.config/vren"
+    [ "$sistema" = - ] || printf '[interface]\nidioma=%s\n' "$sistema" >"$temporario/xdg/vren/vren.conf"
+    [ "$usuario" = - ] || printf '[interface]\nidioma=%s\n' "$usuario" >"$temporario/casa/.config/vren/vren.conf"
+    saida="$(env -i PATH="$PATH" HOME="$temporario/casa" LANG="$lingua" XDG_CONFIG_DIRS="$temporario/xdg" \
+      "$compilacao/vren" --help 2>&1)" || falha "vren --help: status $?"
+    [ "$(head -n 1 <<<"$saida" | cut -d ' ' -f 1)" = "$esperado" ] ||
+      falha "system idioma=$sistema, user idioma=$usuario, LANG=$lingua: $(head -n 1 <<<"$saida")"
+  done <<'CASOS'
+- - pt_BR.UTF-8 Uso:
+- - en_US.UTF-8 Usage:
+en - pt_BR.UTF-8 Usage:
+pt - en_US.UTF-8 Uso:
+en pt pt_BR.UTF-8 Uso:
+pt en pt_BR.UTF-8 Usage:
+CASOS
+  ;;
+
 exemplo)
   # The guide's example program grades as the guide says.
   exemplos="$fontes/docs/exemplos"
   saida="$("$compilacao/vren-run" --expect "$exemplos/par-de-as.tsv" "$exemplos/par-de-as.vrn" 2>&1)" ||
     falha "vren-run --expect on the guide's example: $saida"
   [ "$saida" = "7 passed, 0 failed" ] || falha "vren-run --expect on the guide's example: $saida"
-  # Every picture the README shows is there.
-  while read -r imagem; do
-    [ -f "$fontes/$imagem" ] || falha "README shows $imagem, which is missing"
-  done < <(grep -oE 'docs/[a-z-]+\.png' "$fontes/README.md" | sort -u)
+  # Every picture and every file the READMEs and docs/ link to is there, and
+  # each README shows the guide's pictures in its language.
+  for leiame in "$fontes"/README.md "$fontes"/README.en.md "$fontes"/docs/*.md; do
+    pasta="$(dirname "$leiame")"
+    while read -r alvo; do
+      alvo="${alvo%%#*}"
+      [ -z "$alvo" ] || [ -e "$pasta/$alvo" ] || falha "${leiame#"$fontes"/} links to $alvo, which is missing"
+    done < <(grep -oE '\]\([^)# ]+[^) ]*\)' "$leiame" | sed -e 's/^](//' -e 's/)$//' | grep -v '^[a-z]*:' | sort -u)
+  done
   for imagem in definicao desenho palavra verificacao execucao traco passo; do
-    grep -q "docs/$imagem.png" "$fontes/README.md" || falha "README does not show docs/$imagem.png"
+    grep -q "(docs/$imagem.png)" "$fontes/README.md" || falha "README.md does not show docs/$imagem.png"
+    grep -q "(docs/en/$imagem.png)" "$fontes/README.en.md" || falha "README.en.md does not show docs/en/$imagem.png"
   done
   ;;
 

@@ -116,7 +116,7 @@ class TTesteFigura : public QObject {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (pdftoppm.isEmpty() || pdfinfo.isEmpty())
-      QSKIP("poppler-utils missing (scripts/install-deps.sh installs it)");
+      QSKIP("poppler-utils missing (scripts/install-deps.sh --tests installs it)");
     TCaso c;
     Monta(c, qual);
     QTemporaryDir pasta;

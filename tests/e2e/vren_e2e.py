@@ -704,7 +704,7 @@ def corre(jornadas, argv=None):
     a = ap.parse_args(argv)
     falta = falta_ferramenta()
     if falta:
-        print(f"e2e: pulada, falta {falta} (scripts/install-deps.sh o instala)")
+        print(f"e2e: pulada, falta {falta} (scripts/install-deps.sh --tests o instala)")
         return PULA
     nome = a.jornada + ("-sem-gerenciador" if a.sem_gerenciador else "") + ("-en" if a.idioma == "en" else "")
     inicio = time.monotonic()

@@ -1,16 +1,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A small client of the DevTools protocol: starts Debian's headless
 chromium on a page and evaluates JavaScript in it, clicks, types and takes
-screenshots. Needs python3-websocket (Debian)."""
+screenshots. Needs python3-websocket (Debian).
 
+The browser is ended whatever happens: when it does not start, when its
+socket refuses the client, when the caller fails, when the program ends (also
+by SIGTERM). It runs as a process group of its own (the browser and its
+renderers, GPU and utility processes), and ending it ends the whole group.
+
+The DevTools socket is opened without an Origin header: some versions of
+chromium (Debian 12's main suite has 150) refuse a handshake that carries one
+they were not told to allow ("403 Forbidden"), others accept it."""
+
+import atexit
 import base64
 import json
 import os
 import pathlib
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
+import urllib.request
 
 import websocket
 
@@ -20,10 +32,36 @@ def chromium():
 
 
 class Navegador:
-    def __init__(self, largura=1280, altura=860):
+    """One headless chromium and its page, as a context manager or with fecha()."""
+
+    # How long the browser has to end after SIGTERM before it is killed.
+    ESPERA_FIM = 10
+
+    def __init__(self, largura=1280, altura=860, limite_partida=30):
         self.pasta = tempfile.mkdtemp(prefix="vren-web-")
+        self.processo = None
+        self.ws = None
+        self.id = 0
+        self.eventos = []
+        _vivos.add(self)
+        try:
+            self._inicia(largura, altura, limite_partida)
+        except BaseException:
+            self.fecha()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *erro):
+        self.fecha()
+
+    def _inicia(self, largura, altura, limite_partida):
+        programa = chromium()
+        if not programa:
+            raise RuntimeError("no chromium on PATH (or in VREN_CHROMIUM)")
         args = [
-            chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+            programa, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
             f"--user-data-dir={self.pasta}", f"--window-size={largura},{altura}",
@@ -31,28 +69,30 @@ class Navegador:
         ]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
-        self.processo = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processo = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                         start_new_session=True)
         arquivo = os.path.join(self.pasta, "DevToolsActivePort")
-        fim = time.time() + 30
+        fim = time.time() + limite_partida
         while not (os.path.exists(arquivo) and pathlib.Path(arquivo).read_text().count("\n") >= 1):
-            if time.time() > fim or self.processo.poll() is not None:
-                raise RuntimeError("chromium did not start")
+            if self.processo.poll() is not None:
+                raise RuntimeError(f"chromium ended at start with status {self.processo.returncode}")
+            if time.time() > fim:
+                raise RuntimeError(f"chromium did not open its DevTools port within {limite_partida} s")
             time.sleep(0.05)
         porta = pathlib.Path(arquivo).read_text().split("\n")[0].strip()
-        import urllib.request
         fim = time.time() + 10
         while True:
             try:
-                alvos = json.load(urllib.request.urlopen(f"http://127.0.0.1:{porta}/json"))
+                with urllib.request.urlopen(f"http://127.0.0.1:{porta}/json") as resposta:
+                    alvos = json.load(resposta)
                 pagina = next(a for a in alvos if a["type"] == "page")
                 break
             except Exception:
                 if time.time() > fim:
                     raise
                 time.sleep(0.05)
-        self.ws = websocket.create_connection(pagina["webSocketDebuggerUrl"], timeout=600)
-        self.id = 0
-        self.eventos = []
+        self.ws = websocket.create_connection(pagina["webSocketDebuggerUrl"], timeout=600,
+                                              suppress_origin=True)
         self.envia("Page.enable")
         self.envia("Runtime.enable")
 
@@ -130,13 +170,76 @@ class Navegador:
             f.write(base64.b64decode(dados))
 
     def fecha(self):
-        try:
-            self.ws.close()
-        except Exception:
-            pass
-        self.processo.terminate()
-        try:
-            self.processo.wait(10)
-        except subprocess.TimeoutExpired:
-            self.processo.kill()
+        """Ends the browser and every process it started, and removes its profile.
+        Safe to call twice, and on a browser that never started."""
+        _vivos.discard(self)
+        if self.ws is not None:
+            try:
+                self.ws.close()
+            except Exception:
+                pass
+            self.ws = None
+        if self.processo is not None:
+            _encerra_grupo(self.processo, self.ESPERA_FIM)
+            self.processo = None
         shutil.rmtree(self.pasta, ignore_errors=True)
+
+
+def _encerra_grupo(processo, espera):
+    """SIGTERM to the browser's process group, SIGKILL to what is left of it."""
+    grupo = processo.pid  # the leader of its own session and group
+    try:
+        os.killpg(grupo, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    try:
+        processo.wait(espera)
+    except subprocess.TimeoutExpired:
+        pass
+    # The renderers may outlive the browser by a moment; none may stay.
+    try:
+        os.killpg(grupo, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    try:
+        processo.wait(10)
+    except subprocess.TimeoutExpired:
+        pass
+    fim = time.time() + 10
+    while membros_vivos(grupo) and time.time() < fim:
+        time.sleep(0.02)
+
+
+def membros_vivos(grupo):
+    """The processes of a process group that still run (not the zombies that
+    wait for their parent, or for init, to collect their status)."""
+    vivos = []
+    for entrada in os.scandir("/proc"):
+        if not entrada.name.isdigit():
+            continue
+        try:
+            campos = pathlib.Path(entrada.path, "stat").read_text().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(campos[2]) == grupo and campos[0] not in ("Z", "X"):
+            vivos.append(int(entrada.name))
+    return vivos
+
+
+# The browsers still open, ended when the program ends however it ends
+# (SIGTERM, as ctest's timeout and `timeout` send it, becomes a normal exit).
+_vivos = set()
+
+
+@atexit.register
+def _fecha_todos():
+    for n in list(_vivos):
+        n.fecha()
+
+
+def _termina(sinal, _quadro):
+    raise SystemExit(128 + sinal)
+
+
+if signal.getsignal(signal.SIGTERM) is signal.SIG_DFL:
+    signal.signal(signal.SIGTERM, _termina)

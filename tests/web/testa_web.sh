@@ -11,7 +11,7 @@ command -v em++ >/dev/null || falta+=("emscripten (em++)")
 command -v chromium >/dev/null || falta+=("chromium")
 /usr/bin/python3 -c 'import websocket' 2>/dev/null || falta+=("python3-websocket")
 if [ ${#falta[@]} -gt 0 ]; then
-  echo "web_pagina: skipped, missing ${falta[*]}; bash scripts/install-deps.sh installs them"
+  echo "web_pagina: skipped, missing ${falta[*]}; bash scripts/install-deps.sh --tests installs them"
   exit 77
 fi
 VREN_WEB_OBJ="$dir/obj" VREN_EXERCICIOS="$exercicios" bash "$raiz/scripts/web.sh" "$dir/site"
