@@ -440,6 +440,48 @@ class Pagina(unittest.TestCase):
         self.n.espera("document.getElementById('dMensagem').open")
         self.assertEqual(self.js("document.getElementById('mTexto').textContent"), "Palavra Aceita")
 
+    def abre_link(self, fragmento):
+        self.n.abre("about:blank", espera=False)
+        self.n.abre(PAGINA + fragmento)
+
+    def test_a_bad_link_leaves_a_working_empty_page_and_says_why(self):
+        import base64
+        import zlib
+        bom = self.js("vren.link(false)").split("#p=")[1]
+        lixo = base64.urlsafe_b64encode(b"\xff\x00 not deflate at all").decode().rstrip("=")
+        for fragmento in ("#p=!!!!", "#p=A", "#p=", "#p=" + lixo, "#p=" + bom[: len(bom) // 2], "#player=@@@"):
+            with self.subTest(fragmento=fragmento):
+                self.abre_link(fragmento)
+                self.n.espera("document.getElementById('dMensagem').open", 5)
+                texto = self.js("document.getElementById('mTexto').textContent")
+                self.assertTrue(texto.startswith("O link está incompleto ou danificado: "), texto)
+                self.clica_botao("#mBotoes button")
+                # The page works: empty, editable, not in the player.
+                self.assertEqual(self.estado()["rotulos"], [])
+                self.assertFalse(self.js("document.body.classList.contains('player')"))
+                self.clica_botao("#bDefine")
+                self.assertTrue(self.js("document.getElementById('dDefine').open"))
+        # A link that would inflate to 32 MiB is refused at the bound, early.
+        c = zlib.compressobj(9, zlib.DEFLATED, -15)
+        bomba = c.compress(b"\0" * (32 << 20)) + c.flush()
+        self.abre_link("#p=" + base64.urlsafe_b64encode(bomba).decode().rstrip("="))
+        self.n.espera("document.getElementById('dMensagem').open", 10)
+        self.assertIn("passaria de 16 MiB", self.js("document.getElementById('mTexto').textContent"))
+
+    def test_save_keeps_the_name_of_the_file_opened(self):
+        pasta = pathlib.Path(self.n.pasta) / "nome"
+        pasta.mkdir(exist_ok=True)
+        self.n.envia("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(pasta))
+        self.js("window.showOpenFilePicker = undefined; window.showSaveFilePicker = undefined")
+        dados = (RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()
+        self.assertEqual(self.js(f"vren.M.abre(new Uint8Array({J(list(dados))}), 'acao.vrn')"), "")
+        self.js("vren.mudou()")
+        self.clica_botao("#bSalvar")
+        fim = time.time() + 10
+        while not (pasta / "acao.vrn").exists() and time.time() < fim:
+            time.sleep(0.05)
+        self.assertEqual((pasta / "acao.vrn").read_bytes(), dados)
+
     def test_work_in_progress_is_offered_back(self):
         # Opened and not changed: nothing to recover.
         self.assertEqual(self.abre_bytes(ESPERADO), "")

@@ -63,7 +63,45 @@ async function transforma(bytes, fluxo) {
   return new Uint8Array(await resposta.arrayBuffer());
 }
 const comprime = (b) => transforma(b, new CompressionStream('deflate-raw'));
-const descomprime = (b) => transforma(b, new DecompressionStream('deflate-raw'));
+
+// What a link may inflate to: far more than any program drawn by hand, far
+// less than what would exhaust the tab; the inflation stops as soon as it is
+// passed.
+const LIMITE_LINK = 16 << 20;
+async function descomprime(bytes, limite = LIMITE_LINK) {
+  const leitor = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  const partes = [];
+  let total = 0;
+  for (;;) {
+    const { done, value } = await leitor.read();
+    if (done) break;
+    total += value.length;
+    if (total > limite) {
+      await leitor.cancel();
+      throw new Error(`o programa passaria de ${limite >> 20} MiB`);
+    }
+    partes.push(value);
+  }
+  const saida = new Uint8Array(total);
+  let i = 0;
+  for (const p of partes) { saida.set(p, i); i += p.length; }
+  return saida;
+}
+
+// A share link's program: its bytes, or an error that says what is wrong
+// with the link.
+async function leLink(codigo) {
+  if (!codigo) throw new Error('não há programa depois de "="');
+  if (!/^[A-Za-z0-9_-]+$/.test(codigo)) throw new Error('há caracteres que um link do simulador não tem');
+  let comprimido;
+  try { comprimido = deBase64url(codigo); } catch { throw new Error('o código do programa está cortado'); }
+  try {
+    return await descomprime(comprimido);
+  } catch (e) {
+    if (e instanceof Error && e.message.startsWith('o programa passaria')) throw e;
+    throw new Error('o programa comprimido está cortado ou não é de um link do simulador');
+  }
+}
 
 function baixa(nome, dados, tipo) {
   const url = URL.createObjectURL(new Blob([dados], { type: tipo }));
@@ -976,7 +1014,9 @@ async function salva(comoNovo) {
   const erro = M.erroGravacao();
   if (erro) { await mensagem(erro); return false; }
   const bytes = M.grava();
-  let nome = `${ui.est.nome || 'semnome'}.vrn`;
+  // The file opened or saved keeps its name (as the desktop's Save); a new
+  // program takes its own name.
+  let nome = ui.est.temArquivo && ui.est.arquivo ? ui.est.arquivo.replace(/^.*[\\/]/, '') : `${ui.est.nome || 'semnome'}.vrn`;
   if (temAcessoArquivos()) {
     try {
       let handle = comoNovo ? null : ui.arquivo;
@@ -1242,10 +1282,20 @@ async function inicia() {
   ligaBarra();
   atualizaEstado();
   const hash = location.hash;
-  if (hash.startsWith('#player=')) {
-    await iniciaPlayer(await descomprime(deBase64url(hash.slice(8))));
-  } else if (hash.startsWith('#p=')) {
-    if (await abreBytes(await descomprime(deBase64url(hash.slice(3))), 'o link', { comoNovo: true })) status('Programa aberto do link (ainda não salvo)');
+  // A bad link leaves the page working, empty, and says what is wrong with it
+  // once the page is ready.
+  let linkRuim = null;
+  const doLink = async (codigo) => {
+    try { return await leLink(codigo); } catch (e) { linkRuim = e.message; return null; }
+  };
+  const player = hash.startsWith('#player=') ? await doLink(hash.slice(8)) : null;
+  const programa = hash.startsWith('#p=') ? await doLink(hash.slice(3)) : null;
+  if (player) {
+    await iniciaPlayer(player);
+  } else if (programa) {
+    if (await abreBytes(programa, 'o link', { comoNovo: true })) status('Programa aberto do link (ainda não salvo)');
+  } else if (linkRuim !== null) {
+    mudou();
   } else {
     const guardado = localStorage.getItem(CHAVE);
     mudou();
@@ -1264,6 +1314,7 @@ async function inicia() {
   botoesExecucao();
   document.body.dataset.pronto = '1';
   document.body.dataset.prontoEm = String(performance.now());
+  if (linkRuim !== null) mensagem(`O link está incompleto ou danificado: ${linkRuim}.`);
 }
 
 function oferece(texto, recupera) {
