@@ -33,7 +33,7 @@ fontes=(
   src/engine/correcao.cpp src/engine/lote.cpp src/engine/exercicio.cpp
   src/files/vrn.cpp src/files/substitui.cpp
   src/session/pilha.cpp src/session/comandos.cpp src/session/edicao.cpp src/session/texto.cpp src/session/exercicio.cpp
-  src/session/execucao.cpp src/session/pontos.cpp src/session/sessao.cpp
+  src/session/execucao.cpp src/session/pontos.cpp src/session/sessao.cpp src/session/palavras.cpp
   src/figure/geometria.cpp src/figure/svg.cpp src/figure/tikz.cpp src/figure/texto_fig.cpp src/figure/vista.cpp
   web/src/bindings.cpp
 )
@@ -44,9 +44,10 @@ for f in "${fontes[@]}"; do
   objetos+=("$o")
   if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find src/model src/engine src/files src/figure src/session web/src -name '*.h' -newer "$o" -print -quit)" ]; then
     # The page loads as one file: the code is optimised for size, but for
-    # the interpreter's loop and the figure, which are optimised for speed.
+    # the interpreter's loop, which is optimised for speed (the figure's
+    # redraw takes the same time either way: tests/web/mede.py).
     nivel=-Os
-    case "$f" in src/engine/execucao.cpp | src/engine/historico.cpp | src/figure/geometria.cpp | src/figure/vista.cpp) nivel=-O2 ;; esac
+    case "$f" in src/engine/execucao.cpp) nivel=-O2 ;; esac
     em++ -std=c++20 "$nivel" -fexceptions -Wall -Wextra -Isrc -Iweb/src/zlib -c "$f" -o "$o" &
     pids+=($!)
     if [ ${#pids[@]} -ge 6 ]; then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi
@@ -55,7 +56,7 @@ done
 for p in "${pids[@]}"; do wait "$p"; done
 zo="$obj/zlib.o"
 if [ ! -e "$zo" ] || [ web/src/zlib/zlib.c -nt "$zo" ]; then
-  emcc -O2 -Iweb/src/zlib -c web/src/zlib/zlib.c -o "$zo"
+  emcc -Os -Iweb/src/zlib -c web/src/zlib/zlib.c -o "$zo"
 fi
 
 # emmalloc: the small allocator keeps the page within 1 MB, at no cost to a

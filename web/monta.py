@@ -38,7 +38,11 @@ def seguro(js):
 pagina = pagina.replace("/*ESTILO*/", (web / "estilo.css").read_text(encoding="utf-8"))
 pagina = pagina.replace("/*DADOS*/", "window.VREN_DADOS = " + json.dumps(dados) + ";")
 pagina = pagina.replace("/*NUCLEO*/", seguro(vren_js.read_text(encoding="utf-8")))
-pagina = pagina.replace("/*PAGINA*/", seguro((web / "app.js").read_text(encoding="utf-8")))
+# The page's own code without its comment lines (a line that is a comment
+# and nothing else): what a user's browser loads, every byte counted.
+codigo = "\n".join(l for l in (web / "app.js").read_text(encoding="utf-8").splitlines()
+                   if not l.lstrip().startswith("//"))
+pagina = pagina.replace("/*PAGINA*/", seguro(codigo))
 saida.mkdir(parents=True, exist_ok=True)
 (saida / "index.html").write_text(pagina, encoding="utf-8")
 if not dados["exercicios"]:

@@ -30,30 +30,14 @@ bool MenorShortlex(const std::string& a, const std::string& b) {
 
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QString Inteiro(std::uint64_t n) {
-  return (Idioma() == TIdioma::Ingles ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                      : QLocale(QLocale::Portuguese, QLocale::Brazil))
-      .toString(qulonglong(n));
-}
+QString Inteiro(std::uint64_t n) { return Utf8(sessao::Inteiro(n)); }
 
 // "1 palavra", "2 palavras".
 QString Conta(std::uint64_t n, const QString& singular, const QString& plural) {
   return Inteiro(n) + QLatin1Char(' ') + (n == 1 ? singular : plural);
 }
 
-// The bad lines of a list, one per line, the first MaxRuinsListadas of them.
-constexpr std::size_t MaxRuinsListadas = 15;
-QString ListaRuins(const TListaPalavras& lista) {
-  QStringList linhas;
-  for (std::size_t i = 0; i < lista.Ruins.size() && i < MaxRuinsListadas; ++i)
-    linhas << Utf8(lista.Ruins[i].Erro);
-  if (lista.Ruins.size() > MaxRuinsListadas)
-    linhas << QCoreApplication::translate("testapalavras", "... e mais %1")
-                  .arg(Conta(lista.Ruins.size() - MaxRuinsListadas,
-                             QCoreApplication::translate("testapalavras", "linha com problema"),
-                             QCoreApplication::translate("testapalavras", "linhas com problema")));
-  return linhas.join(QLatin1Char('\n'));
-}
+QString ListaRuins(const TListaPalavras& lista) { return Utf8(sessao::ListaRuins(lista)); }
 
 // ---------------------------------------------------------------------------
 // The table
@@ -65,13 +49,10 @@ int TModeloTeste::rowCount(const QModelIndex& pai) const {
 int TModeloTeste::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : NumColunas; }
 
 const TLinhaTeste& TModeloTeste::Linha(int linha) const {
-  return linhas_[ordem_[static_cast<std::size_t>(linha)]];
+  return sessao_.Linhas()[ordem_[static_cast<std::size_t>(linha)]];
 }
 
-TModeloTeste::TConfere TModeloTeste::Confere(const TLinhaTeste& l) {
-  if (l.Esperado.empty()) return TConfere::SemEsperado;
-  return Codigo(l.Resultado) == l.Esperado ? TConfere::Sim : TConfere::Nao;
-}
+TModeloTeste::TConfere TModeloTeste::Confere(const TLinhaTeste& l) { return sessao::Confere(l); }
 
 QVariant TModeloTeste::data(const QModelIndex& indice, int papel) const {
   if (!indice.isValid() || indice.row() >= rowCount()) return {};
@@ -165,8 +146,8 @@ void TModeloTeste::Reordena() {
   for (std::size_t i = 0; i < ordem_.size(); ++i) ordem_[i] = static_cast<std::uint32_t>(i);
   if (colunaOrdem_ >= 0) {
     auto menor = [this](std::uint32_t ia, std::uint32_t ib) {
-      const TLinhaTeste& a = linhas_[ia];
-      const TLinhaTeste& b = linhas_[ib];
+      const TLinhaTeste& a = sessao_.Linhas()[ia];
+      const TLinhaTeste& b = sessao_.Linhas()[ib];
       switch (colunaOrdem_) {
         case cPalavra:
           return MenorShortlex(a.Palavra, b.Palavra);
@@ -195,10 +176,9 @@ void TModeloTeste::Reordena() {
 
 void TModeloTeste::Limpa(bool comparacao) {
   beginResetModel();
-  linhas_.clear();
+  sessao_.Limpa();
   ordem_.clear();
   ordemNatural_ = true;
-  aprovadas_ = reprovadas_ = semEsperado_ = 0;
   comparacao_ = comparacao;
   endResetModel();
   emit headerDataChanged(Qt::Horizontal, cEsperado, cEsperado);
@@ -208,21 +188,9 @@ void TModeloTeste::Acrescenta(std::vector<TLinhaTeste>&& linhas) {
   if (linhas.empty()) return;
   const int primeira = rowCount();
   beginInsertRows({}, primeira, primeira + static_cast<int>(linhas.size()) - 1);
-  for (TLinhaTeste& l : linhas) {
-    switch (Confere(l)) {
-      case TConfere::Sim:
-        ++aprovadas_;
-        break;
-      case TConfere::Nao:
-        ++reprovadas_;
-        break;
-      case TConfere::SemEsperado:
-        ++semEsperado_;
-        break;
-    }
-    ordem_.push_back(static_cast<std::uint32_t>(linhas_.size()));
-    linhas_.push_back(std::move(l));
-  }
+  for (std::size_t i = 0; i < linhas.size(); ++i)
+    ordem_.push_back(static_cast<std::uint32_t>(sessao_.Linhas().size() + i));
+  sessao_.Acrescenta(std::move(linhas));
   endInsertRows();
 }
 
@@ -408,14 +376,8 @@ QString TControleLote::Resumo() const {
                                 QCoreApplication::translate("testapalavras", "palavras")));
     }
   } else {
-    texto = aprovadas(Modelo->Aprovadas(), Modelo->Reprovadas());
-    if (Modelo->SemEsperado() != 0)
-      texto += QCoreApplication::translate("testapalavras", ", %1 sem resultado esperado")
-                   .arg(Inteiro(Modelo->SemEsperado()));
-    texto += QCoreApplication::translate("testapalavras", " (%1 de %2)")
-                 .arg(Inteiro(static_cast<std::uint64_t>(Modelo->rowCount())),
-                      Conta(total_, QCoreApplication::translate("testapalavras", "palavra"),
-                            QCoreApplication::translate("testapalavras", "palavras")));
+    // A list's or the generated words: the session's summary.
+    return Utf8(Modelo->Sessao().Resumo(total_, cancelado_ && !Ocupado()));
   }
   if (cancelado_ && !Ocupado()) texto += QCoreApplication::translate("testapalavras", " — cancelado");
   return texto;

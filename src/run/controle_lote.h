@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/lote.h"
+#include "session/palavras.h"
 
 namespace vren {
 
@@ -36,24 +37,15 @@ QString ListaRuins(const TListaPalavras& lista);
 
 class TPrograma;
 
-// One word of a batch as the table shows it. Strings are Windows-1252.
-struct TLinhaTeste {
-  std::string Palavra;
-  TResultado Resultado = TResultado::Continua;
-  std::uint64_t Passos = 0;
-  std::uint64_t TamanhoX = 0;
-  std::string X;         // at most MaxXGuardado symbols of the final X
-  std::string Esperado;  // a result code, or empty
-};
-
-// The table's rows, in the batch's order or sorted by a column.
+// The table's rows (the test-words session's), in the batch's order or
+// sorted by a column.
 class TModeloTeste : public QAbstractTableModel {
   Q_OBJECT
 
  public:
   enum Coluna { cPalavra, cResultado, cPassos, cX, cEsperado, cConfere, NumColunas };
   // Agreement of a row with its expected result.
-  enum class TConfere { SemEsperado, Sim, Nao };
+  using TConfere = sessao::TConfere;
 
   using QAbstractTableModel::QAbstractTableModel;
 
@@ -72,18 +64,18 @@ class TModeloTeste : public QAbstractTableModel {
   const TLinhaTeste& Linha(int linha) const;
   static TConfere Confere(const TLinhaTeste& l);
 
-  std::uint64_t Aprovadas() const { return aprovadas_; }
-  std::uint64_t Reprovadas() const { return reprovadas_; }
-  std::uint64_t SemEsperado() const { return semEsperado_; }
+  std::uint64_t Aprovadas() const { return sessao_.Aprovadas(); }
+  std::uint64_t Reprovadas() const { return sessao_.Reprovadas(); }
+  std::uint64_t SemEsperado() const { return sessao_.SemEsperado(); }
+  const sessao::TSessaoPalavras& Sessao() const { return sessao_; }
 
  private:
-  std::vector<TLinhaTeste> linhas_;
+  sessao::TSessaoPalavras sessao_;
   std::vector<std::uint32_t> ordem_;
   int colunaOrdem_ = -1;
   bool ordemNatural_ = true;  // ordem_ is the batch's order
   Qt::SortOrder sentido_ = Qt::AscendingOrder;
   bool comparacao_ = false;
-  std::uint64_t aprovadas_ = 0, reprovadas_ = 0, semEsperado_ = 0;
 };
 
 // What a batch runs over.

@@ -482,6 +482,23 @@ class Pagina(unittest.TestCase):
             time.sleep(0.05)
         self.assertEqual((pasta / "acao.vrn").read_bytes(), dados)
 
+    def test_testar_palavras_counts_as_the_desktop_does(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        self.clica_botao("#bTesta")
+        self.js("document.getElementById('wPalavras').value = 'aa\\tACEITA\\na\\tACEITA\\nabab\\n\\tACEITA'")
+        self.clica_botao("#wTestar")
+        self.assertEqual(self.js("document.getElementById('wResumo').textContent"),
+                         "2 aprovadas, 1 reprovada, 1 sem resultado esperado (4 de 4 palavras)")
+        linhas = self.js("[...document.querySelectorAll('#wTabela tbody tr')].map(t => [...t.cells].map(c => c.textContent))")
+        self.assertEqual([l[5] for l in linhas], ["Sim", "NÃO", "", "Sim"])
+        self.assertEqual(linhas[1][:2], ["a", "Palavra Rejeitada"])
+        # A bad list: its lines, and nothing run.
+        self.js("document.getElementById('wPalavras').value = 'a\\tTALVEZ'")
+        self.clica_botao("#wTestar")
+        self.n.espera("document.getElementById('dMensagem').open")
+        self.assertTrue(self.js("document.getElementById('mTexto').textContent").startswith("linha 1: "))
+
     def test_work_in_progress_is_offered_back(self):
         # Opened and not changed: nothing to recover.
         self.assertEqual(self.abre_bytes(ESPERADO), "")

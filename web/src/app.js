@@ -1086,15 +1086,11 @@ function ligaLotes() {
   $('bTesta').addEventListener('click', () => $('dTesta').showModal());
   $('wFecha').addEventListener('click', () => $('dTesta').close());
   $('wTestar').addEventListener('click', async () => {
+    // The rows, their agreement and the summary are the test-words session's.
     const r = JSON.parse(M.testaPalavras($('wPalavras').value));
-    if (r.ruins.length) { await mensagem(r.ruins.join('\n')); return; }
-    let aprovadas = 0, reprovadas = 0;
-    $('wTabela').tBodies[0].innerHTML = r.linhas.map((l) => {
-      if (l.confere === true) aprovadas++;
-      if (l.confere === false) reprovadas++;
-      return `<tr data-palavra="${esc(l.palavra)}" tabindex="0"><td>${l.palavra === '' ? '(vazia)' : esc(l.palavra)}</td><td>${esc(l.erro ?? l.mensagem)}</td><td>${l.passos ?? ''}</td><td>${esc(l.x ?? '')}</td><td>${esc(l.esperado ?? '')}</td><td>${l.confere === null || l.confere === undefined ? '' : l.confere ? 'Sim' : 'NÃO'}</td></tr>`;
-    }).join('');
-    $('wResumo').textContent = `${aprovadas} aprovadas, ${reprovadas} reprovadas`;
+    if (r.erro) { await mensagem(r.erro); return; }
+    $('wTabela').tBodies[0].innerHTML = r.linhas.map((l) => `<tr data-palavra="${esc(l.palavra)}" tabindex="0"><td>${l.palavra === '' ? '(vazia)' : esc(l.palavra)}</td><td>${esc(l.mensagem)}</td><td>${l.passos}</td><td>${esc(l.x)}</td><td>${esc(l.esperado)}</td><td>${l.confere === null ? '' : l.confere ? 'Sim' : 'NÃO'}</td></tr>`).join('');
+    $('wResumo').textContent = r.resumo;
   });
   $('wTabela').addEventListener('dblclick', (e) => {
     const tr = e.target.closest('tr[data-palavra]');

@@ -35,6 +35,7 @@
 #include "model/variavel_x.h"
 #include "session/edicao.h"
 #include "session/exercicio.h"
+#include "session/palavras.h"
 #include "session/sessao.h"
 #include "session/texto.h"
 
@@ -500,49 +501,37 @@ class Maquina {
 
   // --- Many words ------------------------------------------------------------
 
-  // The test window's words (one per line, optionally TAB and the expected
-  // result): JSON {ruins:[...], linhas:[{palavra, resultado, mensagem,
-  // passos, x, esperado, confere}]}.
+  // "Testar Palavras": the words (one per line, optionally TAB and the
+  // expected result) each run from a fresh X, through the test-words
+  // session: JSON {erro: the bad lines or "", resumo, linhas:[{palavra,
+  // resultado, mensagem, passos, x, esperado, confere}]}.
   std::string TestaPalavras(const std::string& texto) {
-    const TListaPalavras lista = LeListaPalavras(texto);
-    std::string s = "{\"ruins\":[";
-    for (std::size_t i = 0; i < lista.Ruins.size(); ++i) {
-      if (i) s += ',';
-      AnexaJson(s, lista.Ruins[i].Erro);
-    }
-    s += "],\"linhas\":[";
-    if (lista.Ok()) {
-      const TProgramaCompilado compilado(edicao_.Programa());
-      const TOpcoesExecucao o{10'000'000, true, MemoriaPagina};
-      bool primeira = true;
-      for (const TExpectativa& e : lista.Palavras) {
-        std::string erro;
-        auto w = ConvertePalavra(e.Palavra, erro);
-        if (!primeira) s += ',';
-        primeira = false;
-        s += "{\"palavra\":";
-        AnexaJson(s, e.Palavra);
-        if (!w) {
-          s += ",\"erro\":";
-          AnexaJson(s, erro);
-          s += '}';
-          continue;
-        }
-        const TRodada r = RodaPalavra(compilado, *w, o);
-        s += ",\"resultado\":\"";
-        s += Codigo(r.Resultado);
-        s += "\",\"mensagem\":";
-        AnexaJson(s, Mensagem(r.Resultado));
-        s += ",\"passos\":" + std::to_string(r.Passos) + ",\"x\":";
-        std::string xs;
-        r.X.Copia(0, std::min<std::size_t>(r.X.TamanhoPalavra(), MaxXGuardado), xs);
-        Json(s, xs);
-        s += ",\"esperado\":";
-        AnexaJson(s, e.Codigo);
-        s += ",\"confere\":";
-        s += e.Codigo.empty() ? "null" : (e.Codigo == Codigo(r.Resultado) ? "true" : "false");
-        s += '}';
-      }
+    const TProgramaCompilado compilado(edicao_.Programa());
+    const TOpcoesExecucao o{10'000'000, true, MemoriaPagina};
+    const std::string erro = palavras_.TestaLista(compilado, texto, o);
+    std::string s = "{\"erro\":";
+    AnexaJson(s, erro);
+    s += ",\"resumo\":";
+    AnexaJson(s, erro.empty() ? palavras_.Resumo(palavras_.Total(), false) : std::string());
+    s += ",\"linhas\":[";
+    bool primeira = true;
+    for (const TLinhaTeste& l : palavras_.Linhas()) {
+      if (!primeira) s += ',';
+      primeira = false;
+      s += "{\"palavra\":";
+      Json(s, l.Palavra);
+      s += ",\"resultado\":\"";
+      s += Codigo(l.Resultado);
+      s += "\",\"mensagem\":";
+      AnexaJson(s, Mensagem(l.Resultado));
+      s += ",\"passos\":" + std::to_string(l.Passos) + ",\"x\":";
+      Json(s, l.X);
+      s += ",\"esperado\":";
+      AnexaJson(s, l.Esperado);
+      const sessao::TConfere c = sessao::Confere(l);
+      s += ",\"confere\":";
+      s += c == sessao::TConfere::SemEsperado ? "null" : c == sessao::TConfere::Sim ? "true" : "false";
+      s += '}';
     }
     return s + "]}";
   }
@@ -847,6 +836,7 @@ class Maquina {
   sessao::TLigacoes ligacoes_;
   std::uint64_t versao_ = 0, versaoExercicio_ = 0, versaoVista_ = 0;
   std::string eventos_;
+  sessao::TSessaoPalavras palavras_;
   // The measuring run's own machine and trace.
   std::unique_ptr<TProgramaCompilado> compiladoCorrida_;
   std::unique_ptr<TExecucao> corrida_;
