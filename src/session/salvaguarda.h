@@ -94,6 +94,7 @@ class TSalvaguarda {
   TSalvaguarda(const TSalvaguarda&) = delete;
   TSalvaguarda& operator=(const TSalvaguarda&) = delete;
 
+  const std::string& Pasta() const { return pasta_; }
   // This process's record file (empty without a state folder).
   const std::string& Caminho() const { return caminho_; }
   // A change not yet written.
