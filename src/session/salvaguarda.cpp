@@ -95,18 +95,28 @@ std::string PrimeiraLinha(const std::string& caminho) {
 }
 
 #ifndef _WIN32
-// The start time (field 22 of /proc/PID/stat), 0 when it cannot be read.
-std::uint64_t PartidaDe(std::int64_t pid) {
+// A process's state letter and start time (fields 3 and 22 of
+// /proc/PID/stat); false when they cannot be read.
+bool EstadoDe(std::int64_t pid, char& estado, std::uint64_t& partida) {
   const std::string linha = PrimeiraLinha("/proc/" + std::to_string(pid) + "/stat");
   const auto fecha = linha.rfind(')');
-  if (fecha == std::string::npos) return 0;
+  if (fecha == std::string::npos) return false;
   std::istringstream campos(linha.substr(fecha + 1));
   std::string campo;
-  // Fields 3 (state) to 22 (starttime).
-  for (int i = 3; i <= 22; ++i)
-    if (!(campos >> campo)) return 0;
+  for (int i = 3; i <= 22; ++i) {
+    if (!(campos >> campo)) return false;
+    if (i == 3) estado = campo[0];
+  }
   std::int64_t n = 0;
-  return Numero(campo, n) ? static_cast<std::uint64_t>(n) : 0;
+  if (!Numero(campo, n)) return false;
+  partida = static_cast<std::uint64_t>(n);
+  return true;
+}
+
+std::uint64_t PartidaDe(std::int64_t pid) {
+  char estado = 0;
+  std::uint64_t partida = 0;
+  return EstadoDe(pid, estado, partida) ? partida : 0;
 }
 #endif
 
@@ -133,10 +143,14 @@ bool TProcesso::Vivo() const {
   if (!Boot.empty() && !este.Boot.empty() && Boot != este.Boot) return false;
   if (Pid <= 0) return false;
   if (kill(static_cast<pid_t>(Pid), 0) != 0 && errno != EPERM) return false;
-  // The pid runs; it is this record's process unless it started at another time.
-  if (Partida != 0) {
-    const std::uint64_t agora = PartidaDe(Pid);
-    if (agora != 0 && agora != Partida) return false;
+  // The pid runs; it is this record's process unless it started at another
+  // time, or has ended and waits for its parent to take its status (a killed
+  // process is such a zombie until then).
+  char estado = 0;
+  std::uint64_t agora = 0;
+  if (EstadoDe(Pid, estado, agora)) {
+    if (estado == 'Z' || estado == 'X') return false;
+    if (Partida != 0 && agora != Partida) return false;
   }
   return true;
 #endif

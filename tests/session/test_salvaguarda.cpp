@@ -132,9 +132,17 @@ TEST(Processo, EsteViveUmFilhoTerminadoNao) {
   const pid_t filho = fork();
   if (filho == 0) _exit(0);
   ASSERT_GT(filho, 0);
-  waitpid(filho, nullptr, 0);
   TProcesso morto = este;
   morto.Pid = filho;
+  morto.Partida = 0;
+  // Ended but not yet waited for (a zombie): gone all the same.
+  while (true) {
+    siginfo_t info{};
+    ASSERT_EQ(waitid(P_PID, filho, &info, WEXITED | WNOWAIT), 0);
+    if (info.si_pid == filho) break;
+  }
+  EXPECT_FALSE(morto.Vivo());
+  waitpid(filho, nullptr, 0);
   EXPECT_FALSE(morto.Vivo());
   // A pid that runs but started at another time is another process.
   TProcesso reusado = este;
