@@ -87,6 +87,7 @@ std::string LeTudo(const std::string& caminho, bool& ok) {
   return s;
 }
 
+#ifndef _WIN32
 std::string PrimeiraLinha(const std::string& caminho) {
   bool ok = false;
   std::string s = LeTudo(caminho, ok);
@@ -94,7 +95,6 @@ std::string PrimeiraLinha(const std::string& caminho) {
   return fim == std::string::npos ? s : s.substr(0, fim);
 }
 
-#ifndef _WIN32
 // A process's state letter and start time (fields 3 and 22 of
 // /proc/PID/stat); false when they cannot be read.
 bool EstadoDe(std::int64_t pid, char& estado, std::uint64_t& partida) {
