@@ -158,7 +158,35 @@ def descarta_depois_do_kill(s):
         raise Falha(f"sair com \"Não\" deixou {registros(s)}")
 
 
-JORNADAS = {f.__name__: f for f in (recupera_depois_do_kill, descarta_depois_do_kill)}
+def duas_instancias(s):
+    """A second simulator started while the first has unsaved work neither
+    offers nor touches it; once the first is killed, the next start does."""
+    s.inicia_vren()
+    define_alfabeto(s, "a")
+    espera(lambda: len(registros(s)) == 1, 20, "o trabalho do primeiro guardado")
+    primeiro = s.app
+    guardado = registros(s)[0]
+    with open(guardado, "rb") as f:
+        antes = f.read()
+    s.inicia_vren()  # the second, beside the first
+    s.passo("a second simulator beside the first")
+    s.ms_resposta()
+    espera(lambda: s.acessivel.childCount > 0, 5, "as janelas do segundo")
+    if s.acha_janela("alert", contem=PERGUNTA) is not None:
+        raise Falha("o segundo simulador ofereceu o trabalho do primeiro, que ainda está aberto")
+    if primeiro.poll() is not None or registros(s) != [guardado] or open(guardado, "rb").read() != antes:
+        raise Falha(f"o segundo simulador mexeu no trabalho do primeiro: {registros(s)}")
+    os.kill(primeiro.pid, signal.SIGKILL)
+    primeiro.wait(10)
+    s.inicia_vren()  # a third, the second still open
+    caixa = pergunta(s)
+    s.passo("the first killed: the third start offers its work")
+    responde_caixa(s, caixa, "Recuperar")
+    espera(lambda: len(registros(s)) == 1 and str(s.app.pid) in registros(s)[0], 10,
+           "o trabalho passado ao terceiro")
+
+
+JORNADAS = {f.__name__: f for f in (recupera_depois_do_kill, descarta_depois_do_kill, duas_instancias)}
 
 if __name__ == "__main__":
     sys.exit(corre(JORNADAS))
