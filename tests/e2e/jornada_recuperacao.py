@@ -93,8 +93,7 @@ def recupera_depois_do_kill(s):
     s.inicia_vren()
     caixa = pergunta(s)
     texto = s.acha(caixa, "label", contem=PERGUNTA).name
-    s.passo("the question at start")
-    s.retrato("pergunta")
+    s.passo("the question at start")  # its screenshot with VREN_E2E_RETRATOS=1
     for parte in ('"par-mudado"', "par.vrn"):
         if parte not in texto:
             raise Falha(f"a pergunta não nomeia {parte}: {texto!r}")
