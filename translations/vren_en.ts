@@ -4,6 +4,26 @@
 <context>
     <name>aplicacao</name>
     <message>
+        <source>O trabalho não pôde ser guardado para uma recuperação: %1</source>
+        <translation>The work could not be kept for a recovery: %1</translation>
+    </message>
+    <message>
+        <source>O trabalho guardado não pôde ser lido; o arquivo fica como %1.</source>
+        <translation>The kept work could not be read; the file stays as %1.</translation>
+    </message>
+    <message>
+        <source>sem nome</source>
+        <translation>unnamed</translation>
+    </message>
+    <message>
+        <source>Há um programa não salvo de uma sessão que terminou sem fechar: %1, alterado pela última vez em %2.
+
+&quot;Recuperar&quot; o abre como estava, ainda por salvar; &quot;Descartar&quot; o apaga.</source>
+        <translation>A session that ended without closing left an unsaved program: %1, last changed on %2.
+
+&quot;Recover&quot; opens it as it was, still to be saved; &quot;Discard&quot; deletes it.</translation>
+    </message>
+    <message>
         <source>Fluxogramas VREN (*.vrn)</source>
         <translation>VREN Flowcharts (*.vrn)</translation>
     </message>
@@ -4072,6 +4092,44 @@ Exit status:
     <message>
         <source> (de 0 a 3)</source>
         <translation> (from 0 to 3)</translation>
+    </message>
+</context>
+<context>
+    <name>dialogos</name>
+    <message>
+        <source>Recuperar</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+</context>
+<context>
+    <name>salvaguarda</name>
+    <message>
+        <source>não é um trabalho guardado pelo VREN</source>
+        <translation>is not work kept by VREN</translation>
+    </message>
+    <message>
+        <source>a linha </source>
+        <translation>line </translation>
+    </message>
+    <message>
+        <source> do registro está estragada</source>
+        <translation> of the record is damaged</translation>
+    </message>
+    <message>
+        <source>o registro está incompleto</source>
+        <translation>the record is incomplete</translation>
+    </message>
+    <message>
+        <source>o programa guardado está incompleto</source>
+        <translation>the kept program is incomplete</translation>
+    </message>
+    <message>
+        <source>não há pasta para guardar o trabalho (HOME não está definida)</source>
+        <translation>there is no folder to keep the work in (HOME is not set)</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,16 @@ void TSessaoEdicao::Assume(TPrograma&& lido, const std::string& nomeArquivo) {
   Alterado(Fluxograma | Definicao | Tamanho);
 }
 
+void TSessaoEdicao::Recupera(TPrograma&& lido, bool temArquivo, const std::string& nomeArquivo,
+                             const std::string& nomePrograma) {
+  Assume(std::move(lido), std::string());
+  temArquivo_ = temArquivo;
+  nomeArquivo_ = nomeArquivo;
+  nomePrograma_ = temArquivo ? nomePrograma : std::string();
+  ArquivoAlterado();
+  MarcaModificado();
+}
+
 void TSessaoEdicao::Define() {
   DefineDefinido(true);
   ProgramaDefinido();

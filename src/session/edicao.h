@@ -124,6 +124,11 @@ class TSessaoEdicao {
   void Assume(TPrograma&& lido, const std::string& nomeArquivo);
   // The definition dialog's OK: the program becomes defined.
   void Define();
+  // Work recovered after a crash: the program replaces this one whole, as
+  // Open does, with the file's identity it had (has a file, its name, the
+  // program's name as that file holds it), and is unsaved.
+  void Recupera(TPrograma&& lido, bool temArquivo, const std::string& nomeArquivo,
+                const std::string& nomePrograma);
 
   // --- The view state -----------------------------------------------------
   // What the canvas shows beyond the program (highlights, marks, the rubber

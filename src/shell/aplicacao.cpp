@@ -6,7 +6,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -247,13 +250,35 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   // other window goes with it and the application ends.
   principal_->installEventFilter(new TGuardaFechamento(this, [this] {
     if (!saindo_) saindo_ = PodeDescartar();
-    if (saindo_) FechaJanelas();
+    if (saindo_) {
+      // Saved or discarded: nothing is kept for a recovery.
+      if (salvaguarda_) {
+        salvaguarda_->Remove();
+        salvaguarda_->Encerra();
+      }
+      FechaJanelas();
+    }
     return saindo_;
   }));
   // "Sai&r" and Alt+F4 from any window of the application, and the window
   // manager's close of the palette, which cannot be closed by itself.
   principal_->Sair1->setShortcutContext(Qt::ApplicationShortcut);
   connect(janelas_.Opcoes, &TFormOpcoes::FechamentoPedido, p, &QWidget::close);
+
+  // The work is kept a few seconds after each change, for a crash.
+  if (opcoes_.Salvaguarda) {
+    const std::string pasta = opcoes_.PastaSalvaguardas.isEmpty()
+                                  ? sessao::PastaSalvaguardas()
+                                  : QFile::encodeName(opcoes_.PastaSalvaguardas).toStdString();
+    salvaguarda_ = std::make_unique<sessao::TSalvaguarda>(sessao_.Edicao, pasta, sessao::TProcesso::Este());
+    relogioSalvaguarda_ = new QTimer(this);
+    relogioSalvaguarda_->setSingleShot(true);
+    relogioSalvaguarda_->setInterval(opcoes_.MsSalvaguarda);
+    connect(relogioSalvaguarda_, &QTimer::timeout, this, &TAplicacao::GravaSalvaguarda);
+    pedidoSalvaguarda_ = salvaguarda_->GravacaoPedida.Liga([this] {
+      if (!relogioSalvaguarda_->isActive()) relogioSalvaguarda_->start();
+    });
+  }
 
   exercicios_ = new TExercicios(*this, opcoes_.PastaExercicios, opcoes_.PastaExemplos);
   // The keyboard's menus, the canvas's keys and "Programa em Texto".
@@ -542,6 +567,87 @@ void TAplicacao::Salvar1Click() { Salvar(); }
 // The flowchart window's own prompt: Yes and No (a failed or cancelled save
 // keeps the window).
 bool TAplicacao::PerguntaSalvar() { return PerguntaESalva(false); }
+
+// ---------------------------------------------------------------------------
+// Work that survives a crash
+
+void TAplicacao::GravaSalvaguarda() {
+  if (!salvaguarda_) return;
+  relogioSalvaguarda_->stop();
+  std::string erro;
+  if (salvaguarda_->Grava(erro)) {
+    if (falhaSalvaguarda_) principal_->DefineTextoStatus(QString());
+    falhaSalvaguarda_ = false;
+    return;
+  }
+  // Told where the student looks, once per failure, without a box every few
+  // seconds.
+  falhaSalvaguarda_ = true;
+  principal_->DefineTextoStatus(
+      QCoreApplication::translate("aplicacao", "O trabalho não pôde ser guardado para uma recuperação: %1")
+          .arg(QString::fromStdString(erro)));
+}
+
+void TAplicacao::OfereceRecuperacao() {
+  if (!salvaguarda_) return;
+  const sessao::TAchadas achadas =
+      sessao::ProcuraSalvaguardas(salvaguarda_->Pasta(), sessao::TProcesso::Este(),
+                                  [](const sessao::TProcesso& p) { return p.Vivo(); });
+  // A record that cannot be read is put aside under another name (so it is
+  // not offered again) and named, so nothing of it is lost.
+  auto separa = [this](const std::string& caminho, const QString& motivo) {
+    const std::string novo = caminho + ".ilegivel";
+    std::rename(caminho.c_str(), novo.c_str());
+    dialogos_->Erro(CaminhoCurto(QFile::decodeName(caminho.c_str())) + QStringLiteral(":\n") + motivo +
+                    QStringLiteral("\n") +
+                    QCoreApplication::translate("aplicacao",
+                                                "O trabalho guardado não pôde ser lido; o arquivo fica como %1.")
+                        .arg(CaminhoCurto(QFile::decodeName(novo.c_str()))));
+  };
+  for (const sessao::TSalvaguardaIlegivel& i : achadas.Ilegiveis) separa(i.Caminho, QString::fromStdString(i.Erro));
+  for (const sessao::TSalvaguardaAchada& a : achadas.Recuperaveis) {
+    const sessao::TRegistroSalvaguarda& r = a.Registro;
+    TLeitura leitura = LeFluxograma(r.Vrn);
+    if (!leitura.Ok()) {
+      separa(a.Caminho, QString::fromStdString(leitura.Erro));
+      continue;
+    }
+    QString nome = ParaTela(leitura.Programa->Nome);
+    if (nome.isEmpty()) nome = QCoreApplication::translate("aplicacao", "sem nome");
+    nome = QStringLiteral("\"") + nome + QStringLiteral("\"");
+    if (!r.NomeArquivo.empty()) nome += QStringLiteral(" (") + CaminhoCurto(QString::fromStdString(r.NomeArquivo)) + QLatin1Char(')');
+    const QString quando = QLocale().toString(QDateTime::fromSecsSinceEpoch(r.Quando), QLocale::ShortFormat);
+    const QString pergunta =
+        QCoreApplication::translate("aplicacao",
+                                    "Há um programa não salvo de uma sessão que terminou sem fechar: %1, "
+                                    "alterado pela última vez em %2.\n\n\"Recuperar\" o abre como estava, "
+                                    "ainda por salvar; \"Descartar\" o apaga.")
+            .arg(nome, quando);
+    switch (dialogos_->PerguntaRecupera(pergunta)) {
+      case TServicoDialogos::Resposta::Sim: {
+        // The program in memory goes as Open would take it.
+        if (!PodeDescartar()) break;
+        if (!trabalho_) {
+          CriaTrabalho();
+          ConectaTrabalho();
+        }
+        std::string erro;
+        if (!salvaguarda_->Recupera(a, erro)) {
+          separa(a.Caminho, QString::fromStdString(erro));
+          break;
+        }
+        trabalho_->HabilitaCanvas(true);
+        principal_->HabilitaBotaoMonta(true);
+        break;
+      }
+      case TServicoDialogos::Resposta::Nao:
+        sessao::TSalvaguarda::Descarta(a);
+        break;
+      default:
+        break;  // offered again at the next start
+    }
+  }
+}
 
 // ---------------------------------------------------------------------------
 // The figure

@@ -18,10 +18,12 @@
 #include "figure/geometria.h"
 #include "model/variavel_x.h"
 #include "run/dono_x.h"
+#include "session/salvaguarda.h"
 #include "session/sessao.h"
 
 class QAction;
 class QMdiSubWindow;
+class QTimer;
 
 namespace vren {
 
@@ -51,6 +53,11 @@ class TAplicacao : public QObject {
     // Where the bundled exercises and examples are; empty: beside the
     // program, or in the installation's share/vren.
     QString PastaExercicios, PastaExemplos;
+    // The autosave: on or off, its folder (empty: the user's state folder,
+    // $XDG_STATE_HOME/vren) and its delay after a change.
+    bool Salvaguarda = true;
+    QString PastaSalvaguardas;
+    int MsSalvaguarda = 3000;
   };
 
   explicit TAplicacao(TOpcoes opcoes);
@@ -87,6 +94,18 @@ class TAplicacao : public QObject {
   TPontosParada& Pontos() { return *pontos_; }
   QAction* Desfazer() const { return desfazer_; }
   QAction* Refazer() const { return refazer_; }
+
+  // The autosave of the work (null when switched off).
+  sessao::TSalvaguarda* Salvaguarda() const { return salvaguarda_.get(); }
+  // Writes the autosave now, as its delay would (a failure is told on the
+  // status line).
+  void GravaSalvaguarda();
+  // At start: each unsaved program an ended session of this user left is
+  // offered back, newest first, by one question each ("Recuperar",
+  // "Descartar"; closing the box leaves it for the next start). A recovered
+  // program replaces the one in memory as Open does (asking first when that
+  // has unsaved changes) and stays unsaved, with its file's name.
+  void OfereceRecuperacao();
 
   // The program name as last opened or saved under a new name.
   QString NomePrograma() const;
@@ -181,6 +200,10 @@ class TAplicacao : public QObject {
   QAction* desfazer_ = nullptr;
   QAction* refazer_ = nullptr;
   bool saindo_ = false;
+  std::unique_ptr<sessao::TSalvaguarda> salvaguarda_;
+  sessao::TLigacao pedidoSalvaguarda_;
+  QTimer* relogioSalvaguarda_ = nullptr;
+  bool falhaSalvaguarda_ = false;
 };
 
 }  // namespace vren

@@ -302,11 +302,13 @@ int main(int argc, char** argv) {
   if (opcoes.Argumentos.isSet(opcoes.SemAbertura)) inicio.SegundosAbertura = 0;
   vren::TAplicacao vren(inicio);
   vren.Mostra();
-  if (!arquivos.isEmpty()) {
-    // Opened as Open would, once the windows are up; a bad file is reported
-    // and the application starts empty.
-    const QString arquivo = arquivos.first();
-    QTimer::singleShot(0, &vren, [&vren, arquivo] { vren.AbreFluxograma(arquivo); });
-  }
+  // Once the windows are up: the work an ended session left unsaved is
+  // offered back; then the file named is opened as Open would (asking first
+  // when a recovered program is in memory); a bad file is reported and the
+  // application starts empty.
+  QTimer::singleShot(0, &vren, [&vren, arquivos] {
+    vren.OfereceRecuperacao();
+    if (!arquivos.isEmpty() && vren.PodeDescartar()) vren.AbreFluxograma(arquivos.first());
+  });
   return aplicacao.exec();
 }

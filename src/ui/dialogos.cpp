@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -193,6 +195,48 @@ TServicoDialogos::Resposta TDialogosQt::PerguntaSimNaoCancela(const QString& tex
     default:
       return Resposta::Cancela;
   }
+}
+
+namespace {
+
+// Ends a box without a button on Esc and on the title bar's close, which a
+// box without a Cancel ignores.
+class TFechaSemBotao : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto* caixa = qobject_cast<QMessageBox*>(objeto);
+    if (!caixa) return QObject::eventFilter(objeto, evento);
+    const bool esc = evento->type() == QEvent::KeyPress &&
+                     static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Cancel);
+    if (esc || evento->type() == QEvent::Close) {
+      caixa->done(-1);
+      return true;
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+};
+
+}  // namespace
+
+TServicoDialogos::Resposta TDialogosQt::PerguntaRecupera(const QString& texto) {
+  QPointer<QWidget> dono(Dono());
+  QMessageBox caixa(QMessageBox::Question, TituloAplicacao, texto, QMessageBox::NoButton, dono);
+  AlargaParaOTitulo(caixa);
+  QPushButton* recupera =
+      caixa.addButton(QCoreApplication::translate("dialogos", "Recuperar"), QMessageBox::AcceptRole);
+  QPushButton* descarta =
+      caixa.addButton(QCoreApplication::translate("dialogos", "Descartar"), QMessageBox::DestructiveRole);
+  caixa.setDefaultButton(recupera);  // Enter
+  TFechaSemBotao fecha;
+  caixa.installEventFilter(&fecha);
+  caixa.exec();
+  DevolveAoDono(dono);
+  if (caixa.clickedButton() == recupera) return Resposta::Sim;
+  if (caixa.clickedButton() == descarta) return Resposta::Nao;
+  return Resposta::Fechou;
 }
 
 namespace {

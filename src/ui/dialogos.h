@@ -38,6 +38,10 @@ class TServicoDialogos {
   // Question with Sim, Não and Cancelar (Enter: Sim; Esc and the title bar:
   // Cancela), for a command that would otherwise throw work away.
   virtual Resposta PerguntaSimNaoCancela(const QString& texto) = 0;
+  // Work an ended session left unsaved, offered back: Sim for "Recuperar"
+  // (Enter), Nao for "Descartar", Fechou for Esc or the title bar's close,
+  // which decide nothing (the work is offered again at the next start).
+  virtual Resposta PerguntaRecupera(const QString& texto) = 0;
   // File dialogs; an empty result means the user cancelled. `filtros` are Qt
   // name filters ("Fluxogramas VREN (*.vrn)"); `extensao` ("vrn") is added to
   // a name typed without one.
@@ -66,6 +70,7 @@ class TDialogosQt : public TServicoDialogos {
   bool ConfirmaOkCancela(const QString& texto) override;
   Resposta PerguntaSimNao(const QString& texto) override;
   Resposta PerguntaSimNaoCancela(const QString& texto) override;
+  Resposta PerguntaRecupera(const QString& texto) override;
   QString AbreArquivo(const QString& titulo, const QStringList& filtros) override;
   QString SalvaArquivo(const QString& titulo, const QStringList& filtros, const QString& nomeInicial,
                        const QString& extensao) override;

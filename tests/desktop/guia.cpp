@@ -275,6 +275,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(pasta);
 
   vren::TAplicacao::TOpcoes opcoes;
+  opcoes.Salvaguarda = false;  // pictures leave no work behind
   opcoes.SegundosAbertura = 0;
   vren::TAplicacao app(opcoes);
   app.Mostra();

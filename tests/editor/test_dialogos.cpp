@@ -120,6 +120,8 @@ class TTesteDialogos : public QObject {
   void perguntaSimNao();
   void perguntaSimNaoCancela_data();
   void perguntaSimNaoCancela();
+  void perguntaRecupera_data();
+  void perguntaRecupera();
   void caixaMostraOTextoInteiro_data();
   void caixaMostraOTextoInteiro();
   void caixaPertenceAJanelaQueAAbriu();
@@ -229,6 +231,52 @@ void TTesteDialogos::perguntaSimNaoCancela() {
 // Short or long, a box shows its whole text and its whole title: no text
 // cut, at least as wide as its title in a window manager's face, a long text
 // wrapped on more lines.
+// The question about work an ended session left: "Recuperar" (Enter) and
+// "Descartar"; Esc and the title bar decide nothing.
+void TTesteDialogos::perguntaRecupera_data() {
+  QTest::addColumn<QString>("gesto");
+  QTest::addColumn<Resposta>("esperada");
+  QTest::newRow("Enter") << QStringLiteral("Enter") << Resposta::Sim;
+  QTest::newRow("Recuperar") << QStringLiteral("Recuperar") << Resposta::Sim;
+  QTest::newRow("Descartar") << QStringLiteral("Descartar") << Resposta::Nao;
+  QTest::newRow("Esc") << QStringLiteral("Esc") << Resposta::Fechou;
+  QTest::newRow("title bar") << QStringLiteral("barra") << Resposta::Fechou;
+}
+
+void TTesteDialogos::perguntaRecupera() {
+  QFETCH(QString, gesto);
+  QFETCH(Resposta, esperada);
+  TDialogosQt dialogos;
+  QString titulo, texto, padrao;
+  QStringList botoes;
+  AoAbrir([&](QWidget* janela) {
+    auto* caixa = qobject_cast<QMessageBox*>(janela);
+    QVERIFY(caixa);
+    titulo = caixa->windowTitle();
+    texto = caixa->text();
+    for (QAbstractButton* b : caixa->buttons()) botoes.append(b->text());
+    if (caixa->defaultButton()) padrao = caixa->defaultButton()->text();
+    if (gesto == QLatin1String("Enter")) {
+      QTest::keyClick(caixa, Qt::Key_Return);
+    } else if (gesto == QLatin1String("Esc")) {
+      QTest::keyClick(caixa, Qt::Key_Escape);
+    } else if (gesto == QLatin1String("barra")) {
+      caixa->close();
+    } else {
+      for (QAbstractButton* b : caixa->buttons())
+        if (b->text() == gesto) b->click();
+    }
+  });
+  const QString pergunta = QStringLiteral("Há um programa não salvo: \"par\".");
+  QCOMPARE(dialogos.PerguntaRecupera(pergunta), esperada);
+  QCOMPARE(titulo, QStringLiteral("VREN!!!"));
+  QCOMPARE(texto, pergunta);
+  botoes.sort();
+  QCOMPARE(botoes, (QStringList{QStringLiteral("Descartar"), QStringLiteral("Recuperar")}));
+  QCOMPARE(padrao, QStringLiteral("Recuperar"));
+  QVERIFY(!QApplication::activeModalWidget());
+}
+
 void TTesteDialogos::caixaMostraOTextoInteiro_data() {
   QTest::addColumn<QString>("texto");
   QTest::addColumn<bool>("longo");

@@ -4,6 +4,8 @@
 // box and dialog through the given (scripted) service, the offscreen
 // platform's warnings about raising windows left out.
 
+#include <QTemporaryDir>
+
 #include "shell/aplicacao.h"
 #include "tests/support/teste_qt.h"
 #include "ui/dialogos.h"
@@ -15,6 +17,9 @@ inline TAplicacao::TOpcoes OpcoesDeTeste(TServicoDialogos& dialogos) {
   TAplicacao::TOpcoes opcoes;
   opcoes.SegundosAbertura = 0;
   opcoes.Dialogos = &dialogos;
+  // The autosave in a folder of the test program's own, never the user's.
+  static QTemporaryDir pasta;
+  opcoes.PastaSalvaguardas = pasta.path();
   return opcoes;
 }
 

@@ -57,6 +57,11 @@ TServicoDialogos::Resposta TDialogosRoteiro::PerguntaSimNaoCancela(const QString
   return Proxima(Respostas, RespostaPadrao);
 }
 
+TServicoDialogos::Resposta TDialogosRoteiro::PerguntaRecupera(const QString& texto) {
+  Chamadas.append({Tipo::PerguntaRecupera, texto, {}, {}, {}});
+  return Proxima(Respostas, RespostaPadrao);
+}
+
 QString TDialogosRoteiro::AbreArquivo(const QString& titulo, const QStringList& filtros) {
   Chamadas.append({Tipo::AbreArquivo, titulo, filtros, {}, {}});
   return Proxima(Arquivos, QString());

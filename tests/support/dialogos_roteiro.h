@@ -21,6 +21,7 @@ class TDialogosRoteiro : public TServicoDialogos {
     ConfirmaOkCancela,
     PerguntaSimNao,
     PerguntaSimNaoCancela,
+    PerguntaRecupera,
     AbreArquivo,
     SalvaArquivo,
     Imprime
@@ -43,7 +44,7 @@ class TDialogosRoteiro : public TServicoDialogos {
   // below answers: the button Enter would press in the real box (OK, Yes), a
   // cancelled file dialog (empty name) and a cancelled print dialog.
   QQueue<bool> Confirmacoes;
-  // For both questions, Yes/No and Yes/No/Cancel.
+  // For the questions, Yes/No, Yes/No/Cancel and Recuperar/Descartar.
   QQueue<Resposta> Respostas;
   // Names for both AbreArquivo and SalvaArquivo; SalvaArquivo adds its
   // `extensao` to a name without a suffix, as the real dialog does.
@@ -71,6 +72,7 @@ class TDialogosRoteiro : public TServicoDialogos {
   bool ConfirmaOkCancela(const QString& texto) override;
   Resposta PerguntaSimNao(const QString& texto) override;
   Resposta PerguntaSimNaoCancela(const QString& texto) override;
+  Resposta PerguntaRecupera(const QString& texto) override;
   QString AbreArquivo(const QString& titulo, const QStringList& filtros) override;
   QString SalvaArquivo(const QString& titulo, const QStringList& filtros, const QString& nomeInicial,
                        const QString& extensao) override;

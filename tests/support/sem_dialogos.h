@@ -23,6 +23,8 @@ class TSemDialogos : public TServicoDialogos {
   bool ConfirmaOkCancela(const QString&) override { return Confirma; }
   Resposta PerguntaSimNao(const QString&) override { return Pergunta; }
   Resposta PerguntaSimNaoCancela(const QString&) override { return Pergunta; }
+  // Work left by an ended session stays for a later start.
+  Resposta PerguntaRecupera(const QString&) override { return Resposta::Fechou; }
   QString AbreArquivo(const QString&, const QStringList&) override { return {}; }
   QString SalvaArquivo(const QString&, const QStringList&, const QString&, const QString&) override {
     return {};
