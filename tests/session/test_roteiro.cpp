@@ -174,7 +174,9 @@ class TRoteiro {
     std::string l;
     for (const TRotulo* r : s_.Edicao.Programa().ListaRotulos) {
       const auto cor = s_.Edicao.Vista().CorDe(r);
-      if (cor && *cor == figura::Amarelo) l += (l.empty() ? "" : ",") + std::to_string(Numero(r));
+      if (!cor || !(*cor == figura::Amarelo)) continue;
+      if (!l.empty()) l += ',';
+      l += std::to_string(Numero(r));
     }
     return l.empty() ? "-" : l;
   }
