@@ -445,6 +445,11 @@ void TTeclas::FocaCanvas() {
   if (teclado_ && !teclado_->Foco()) teclado_->FocoNaPartida();
 }
 
+bool TTeclas::eventFilter(QObject* o, QEvent* e) {
+  if (o == ProgramaTexto1 && e->type() == QEvent::Shortcut) programaTextoPelaTecla_ = true;
+  return QObject::eventFilter(o, e);
+}
+
 void TTeclas::CriaMenus() {
   TFormPrincipal* p = aplicacao_.Principal();
   auto atalho = [](QAction* a, std::initializer_list<QKeySequence> teclas) {
@@ -505,14 +510,27 @@ void TTeclas::CriaMenus() {
     if (teclado_) teclado_->PedeLigacao();
   });
   MenuFluxograma->addSeparator();
-  ProgramaTexto1 = painel_->toggleViewAction();
-  ProgramaTexto1->setText(QCoreApplication::translate("teclas", "Programa em Texto"));
+  // The key shows the panel and takes the keyboard there, also when it is
+  // already shown; pressed again from inside it, it hides the panel. The
+  // menu's item (checked while the panel shows) shows or hides it.
+  ProgramaTexto1 = MenuFluxograma->addAction(QCoreApplication::translate("teclas", "Programa em Texto"));
   ProgramaTexto1->setObjectName(QStringLiteral("ProgramaTexto1"));
+  ProgramaTexto1->setCheckable(true);
+  ProgramaTexto1->setChecked(painel_->isVisible());
   atalho(ProgramaTexto1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
-  MenuFluxograma->addAction(ProgramaTexto1);
-  connect(ProgramaTexto1, &QAction::triggered, this, [this](bool visivel) {
-    if (visivel) {
+  connect(painel_->toggleViewAction(), &QAction::toggled, ProgramaTexto1, &QAction::setChecked);
+  ProgramaTexto1->installEventFilter(this);
+  connect(ProgramaTexto1, &QAction::triggered, this, [this](bool marcado) {
+    const bool pelaTecla = programaTextoPelaTecla_;
+    programaTextoPelaTecla_ = false;
+    QWidget* foco = QApplication::focusWidget();
+    const bool focoNoPainel = foco && (foco == painel_ || painel_->isAncestorOf(foco));
+    const bool mostra = pelaTecla ? !(painel_->isVisible() && focoNoPainel) : marcado;
+    painel_->setVisible(mostra);
+    ProgramaTexto1->setChecked(mostra);
+    if (mostra) {
       painel_->raise();
+      painel_->window()->activateWindow();
       painel_->Lista->setFocus(Qt::ShortcutFocusReason);
     }
   });
