@@ -2477,6 +2477,10 @@ Score: %1 out of 100 (%2 of %3 words match; the score is the mean, over the leng
         <source>Rejeita</source>
         <translation>Reject</translation>
     </message>
+    <message>
+        <source>Nenhum item escolhido: com OK, a parada será &quot;%1&quot;.</source>
+        <translation>No item chosen: with OK, the halt will be &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>principal</name>

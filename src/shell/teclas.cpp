@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -402,11 +403,15 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
            aplicacao_.Janelas().Parada, aplicacao_.Janelas().TransLer, aplicacao_.Lista(),
            aplicacao_.Transicao(), aplicacao_.AreaTrab()})
     if (w) new TFocoAoMostrar(w, {}, {});
-  // The halt dialog starts on its choice, which the arrows change.
+  // The halt dialog starts on its choice, which the arrows change, or on
+  // the group while no item is chosen.
   TFormParada* parada = aplicacao_.Janelas().Parada;
   new TFocoAoMostrar(
       parada,
-      [parada]() -> QWidget* { return parada->ItemIndex() == 1 ? parada->ItemRejeita : parada->ItemAceita; },
+      [parada]() -> QWidget* {
+        const int i = parada->ItemIndex();
+        return i < 0 ? static_cast<QWidget*>(parada->RadioGroup1) : i == 1 ? parada->ItemRejeita : parada->ItemAceita;
+      },
       {});
 }
 

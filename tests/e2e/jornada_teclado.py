@@ -62,10 +62,19 @@ def liga(s, linha_destino, simbolo=None):
     s.tecla("F6")  # the keyboard back on the canvas
 
 
-def parada(s, tecla):
+def parada(s, tecla, primeira=False):
     s.tecla("ctrl+4")
     d = espera_janela(s, "dialog", "Condição de Parada")
-    s.tecla(tecla, "space")
+    if primeira:
+        # Nothing chosen yet: the keyboard is on the group, which says what OK makes.
+        s.passo("Condição de Parada, nada escolhido")
+        descricao = 'Nenhum item escolhido: com OK, a parada será "Rejeita".'
+        espera(lambda: (lambda f: f is not None and f.name == "Parada" and f.description == descricao)(focado(s)),
+               5, "o grupo Parada com o foco, dizendo que nada foi escolhido")
+    s.tecla(tecla)
+    if primeira:
+        s.passo("Condição de Parada, Rejeita escolhido pela seta")
+    s.tecla("space")
     s.tecla("Return")
     s.espera_fechar(d)
     s.tecla("F6")
@@ -93,7 +102,7 @@ def teclado(s):
     s.tecla("ctrl+1", "Return")          # 1 Partida, in the middle of the view
     s.tecla("ctrl+2", "Return")          # 2 Ler (par), below it
     s.tecla("ctrl+2", *["Up"] * 4, *["Right"] * 10, "Return")  # 3 Ler (ímpar), right of 2
-    parada(s, "Down")                    # Rejeita
+    parada(s, "Down", primeira=True)     # Rejeita
     s.tecla("Return")                    # 4 Rejeita, below 3
     s.tecla("Home", "Down")              # the focus on 2
     parada(s, "Up")                      # Aceita

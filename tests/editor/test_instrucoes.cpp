@@ -276,6 +276,55 @@ class TTesteInstrucoes : public QObject {
     QVERIFY(a->parada->ItemAceita->y() >= a->parada->RadioGroup1->fontMetrics().height());
   }
 
+  // The keyboard starts on the group; while no item is chosen it stops on the
+  // group itself (no item looks chosen) and the group says that OK then
+  // makes "Rejeita"; the arrows choose an item as in any radio group, from
+  // the group or from either item; Enter is OK.
+  void ParadaPeloTeclado_data() {
+    QTest::addColumn<int>("antes");  // the item chosen at an earlier showing, -1 none
+    QTest::addColumn<int>("seta");   // 0: none pressed
+    QTest::addColumn<QByteArray>("criado");
+    QTest::newRow("nada escolhido, Enter") << -1 << 0 << QByteArray("Rejeita");
+    QTest::newRow("nada escolhido, acima") << -1 << int(Qt::Key_Up) << QByteArray("Aceita");
+    QTest::newRow("nada escolhido, esquerda") << -1 << int(Qt::Key_Left) << QByteArray("Aceita");
+    QTest::newRow("nada escolhido, abaixo") << -1 << int(Qt::Key_Down) << QByteArray("Rejeita");
+    QTest::newRow("nada escolhido, direita") << -1 << int(Qt::Key_Right) << QByteArray("Rejeita");
+    QTest::newRow("Aceita, abaixo") << 0 << int(Qt::Key_Down) << QByteArray("Rejeita");
+    QTest::newRow("Rejeita, acima") << 1 << int(Qt::Key_Up) << QByteArray("Aceita");
+    QTest::newRow("Aceita, Enter") << 0 << 0 << QByteArray("Aceita");
+  }
+  void ParadaPeloTeclado() {
+    QFETCH(int, antes);
+    QFETCH(int, seta);
+    QFETCH(QByteArray, criado);
+    TFormParada* d = a->parada.get();
+    if (antes >= 0) (antes == 0 ? d->ItemAceita : d->ItemRejeita)->setChecked(true);
+    a->Clica(a->opcoes->BotaoParada);
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    const QString descricao = d->RadioGroup1->accessibleDescription();
+    if (antes < 0) {
+      QCOMPARE(d->focusWidget(), d->RadioGroup1);
+      QCOMPARE(descricao, QStringLiteral("Nenhum item escolhido: com OK, a parada será \"Rejeita\"."));
+      // Neither item takes the keyboard until one is chosen.
+      QVERIFY(!(d->ItemAceita->focusPolicy() & Qt::TabFocus));
+      QVERIFY(!(d->ItemRejeita->focusPolicy() & Qt::TabFocus));
+    } else {
+      QCOMPARE(d->focusWidget(), antes == 0 ? d->ItemAceita : d->ItemRejeita);
+      QVERIFY(descricao.isEmpty());
+      QVERIFY(!(d->RadioGroup1->focusPolicy() & Qt::TabFocus));
+    }
+    if (seta) {
+      QTest::keyClick(d->focusWidget(), Qt::Key(seta));
+      QCOMPARE(d->focusWidget(), d->ItemIndex() == 0 ? d->ItemAceita : d->ItemRejeita);
+      QVERIFY(d->RadioGroup1->accessibleDescription().isEmpty());
+    }
+    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    QVERIFY(d->isHidden());
+    QVERIFY(d->Confirmado);
+    a->Clique(100, 100);
+    QCOMPARE(QByteArray::fromStdString(a->programa.ListaRotulos.at(0)->Texto), criado);
+  }
+
   void TitulosEBotoes() {
     QCOMPARE(a->atribuicao->windowTitle(), QStringLiteral("Atribuição"));
     QCOMPARE(a->parada->windowTitle(), QStringLiteral("Condição de Parada"));
