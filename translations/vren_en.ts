@@ -3340,6 +3340,10 @@ Load %1 of the other lines%2, without the lines with a problem? The file does no
         <source>... e mais %1</source>
         <translation>... and %1 more</translation>
     </message>
+    <message>
+        <source>Ctrl+Tab passa ao controle seguinte.</source>
+        <translation>Ctrl+Tab moves on to the next control.</translation>
+    </message>
 </context>
 <context>
     <name>texto</name>

@@ -120,6 +120,41 @@ class TUltimaEntrada : public QObject {
   static inline bool teclado_ = false;
 };
 
+// The main window's menus from any other window of the application: Alt
+// and a menu's mnemonic (Alt+E "Editar", Alt+? "?") opens that menu, when no
+// control of the window took the key first (its own mnemonics win). The
+// window keeps the activation, so Esc in the menu gives it its keyboard back.
+class TMenusDeOutraJanela : public QObject {
+ public:
+  explicit TMenusDeOutraJanela(TFormPrincipal* principal) : QObject(principal), principal_(principal) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const Qt::KeyboardModifiers m = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (m != Qt::AltModifier || k->isAutoRepeat()) return false;
+    QWidget* janela = static_cast<QWidget*>(o)->window();
+    if (janela == principal_ || !principal_->isVisible() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+      return false;
+    QMenuBar* barra = principal_->menuBar();
+    for (QAction* a : barra->actions()) {
+      if (!a->menu() || !a->isVisible() || !a->isEnabled()) continue;
+      const QKeySequence tecla = QKeySequence::mnemonic(a->text());
+      if (tecla.isEmpty() || tecla[0].key() != Qt::Key(k->key())) continue;
+      barra->setActiveAction(a);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  TFormPrincipal* principal_;
+};
+
 // A window that shows takes the keyboard: it becomes the active window and
 // `alvo` (when it can) takes the focus, marked as a keyboard focus when the
 // window was opened by a key; Esc does `esc` when there is one.
@@ -403,6 +438,7 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
            aplicacao_.Janelas().Parada, aplicacao_.Janelas().TransLer, aplicacao_.Lista(),
            aplicacao_.Transicao(), aplicacao_.AreaTrab()})
     if (w) new TFocoAoMostrar(w, {}, {});
+  new TMenusDeOutraJanela(aplicacao_.Principal());
   // The halt dialog starts on its choice, which the arrows change, or on
   // the group while no item is chosen.
   TFormParada* parada = aplicacao_.Janelas().Parada;
