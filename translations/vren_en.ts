@@ -1894,6 +1894,14 @@ Exercises:
         <source>Testar Palavras...</source>
         <translation>Test Words...</translation>
     </message>
+    <message>
+        <source>Desabilitado depois de um passo, até um passo chegar a um rótulo de parada: siga com &quot;Passo a Passo&quot; (F10) ou &quot;Animar Computação&quot; (Ctrl+F5), ou recomece com &quot;Voltar&quot;.</source>
+        <translation>Disabled after a step, until a step reaches a halt label: go on with &quot;Step by Step&quot; (F10) or &quot;Animate Computation&quot; (Ctrl+F5), or start again with &quot;Back&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;Realiza Computação&quot;: %1</source>
+        <translation>&quot;Run Computation&quot;: %1</translation>
+    </message>
 </context>
 <context>
     <name>formexercicio</name>

@@ -413,6 +413,10 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
             if (atual) ex->Contador->setAccessibleDescription(texto);
           });
   connect(ex, &TFormExecucao::PassoDado, anuncio, &TAnuncioFoco::Anuncia);
+  connect(ex, &TFormExecucao::ExecucaoRecusada, anuncio, [anuncio](const QString& texto) {
+    anuncio->Prepara(texto);
+    anuncio->Anuncia();
+  });
   auto descreveX = [this, leX] {
     if (aplicacao_.Controle().Rodando()) return;
     aplicacao_.Principal()->Palavra->setAccessibleDescription(
@@ -601,6 +605,9 @@ void TTeclas::CriaMenus() {
   MenuExecucao->addSeparator();
   Executa1 = item("Executa1", QCoreApplication::translate("teclas", "Realiza Computação"),
                   {QKeySequence(Qt::Key_F5)}, e->BotaoExec);
+  // F5 while steps keep the button disabled says why, on the status line.
+  disconnect(Executa1, &QAction::triggered, nullptr, nullptr);
+  connect(Executa1, &QAction::triggered, e, &TFormExecucao::PedeExecucao);
   Passo1 = item("Passo1", QCoreApplication::translate("teclas", "Realiza Computação Passo a Passo"),
                 {QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_F11)}, e->BotaoPasso);
   VoltaPasso1 = item("VoltaPasso1", QCoreApplication::translate("teclas", "Voltar um Passo"),

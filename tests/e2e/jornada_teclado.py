@@ -247,6 +247,18 @@ def teclado_passos(s):
     if b.name != "Realiza Computação Passo a Passo":
         raise Falha(f"depois do passo o foco está em {b.name!r}, não no botão do passo")
     passo("F10", "Executado: 3. Ler: X <--- ler(X). X = ab", "no botão do passo, outra vez")
+    # F5 now, with "Realiza Computação" held back by the steps: the button,
+    # the status line and the focused object say why.
+    motivo = ('Desabilitado depois de um passo, até um passo chegar a um rótulo de parada: siga com '
+              '"Passo a Passo" (F10) ou "Animar Computação" (Ctrl+F5), ou recomece com "Voltar".')
+    barra = s.janela("frame", "Executar Programa")
+    exec_ = s.elemento(barra, "push button", "Realiza Computação")
+    if exec_.description != motivo:
+        raise Falha(f'"Realiza Computação" desabilitado descrito como {exec_.description!r}')
+    aviso = '"Realiza Computação": ' + motivo
+    passo("F5", aviso, "F5 com Realiza Computação desabilitado")
+    s.elemento(barra, "label", aviso, segundos=5)
+    s.passo("F5 recusado, dito na linha de estado")
     s.tecla("Tab")
     espera(lambda: focado(s) is not None and focado(s).name != b.name, 5, "o foco fora do botão do passo")
     espera(lambda: not b.description.startswith("Executado"), 5,
