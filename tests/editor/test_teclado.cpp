@@ -2,6 +2,7 @@
 // The flowchart from the keyboard: the Tab order of the editor's dialogs, the
 // keyboard focus on the canvas and every edit the keys make, with its undo.
 
+#include <QGroupBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -67,7 +68,7 @@ class TTesteTeclado : public QObject {
                                                QStringLiteral("ComboBox1"), QStringLiteral("BitBtn1")};
     QTest::newRow("Condição de Parada")
         << QStringLiteral("parada")
-        << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("ItemAceita"),
+        << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("RadioGroup1"),
                        QStringLiteral("BitBtn1")};
     QTest::newRow("Símbolo da Transição")
         << QStringLiteral("transLer")
@@ -91,7 +92,8 @@ class TTesteTeclado : public QObject {
     } else if (janela == QStringLiteral("parada")) {
       a->Clica(a->opcoes->BotaoParada);
       w = a->parada.get();
-      a->parada->ItemAceita->setFocus();
+      // No item chosen yet: the group is the stop.
+      a->parada->RadioGroup1->setFocus();
     } else if (janela == QStringLiteral("transLer")) {
       a->Coloca(trLer, 100, 100);
       a->transLer->Pede(R(0), R(0));
