@@ -21,9 +21,9 @@ TITULO = "Simulador Máquina de VREN"
 ESPERADO = [
     "1. Partida: Partida; rótulo de partida; vai para 2. Ler: X <--- ler(X)",
     "2. Ler: X <--- ler(X); com a vai para 3. Ler: X <--- ler(X); com b vai para 2. Ler: X <--- ler(X); "
-    "com e vai para 5. Parada: Aceita",
+    "com ε vai para 5. Parada: Aceita",
     "3. Ler: X <--- ler(X); com a vai para 2. Ler: X <--- ler(X); com b vai para 3. Ler: X <--- ler(X); "
-    "com e vai para 4. Parada: Rejeita",
+    "com ε vai para 4. Parada: Rejeita",
     "4. Parada: Rejeita; sem transições",
     "5. Parada: Aceita; sem transições",
 ]
