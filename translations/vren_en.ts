@@ -1914,6 +1914,14 @@ Exercises:
         <source>Testar Palavras...</source>
         <translation>Test Words...</translation>
     </message>
+    <message>
+        <source>Desabilitado depois de um passo, até um passo chegar a um rótulo de parada: siga com &quot;Passo a Passo&quot; (F10) ou &quot;Animar Computação&quot; (Ctrl+F5), ou recomece com &quot;Voltar&quot;.</source>
+        <translation>Disabled after a step, until a step reaches a halt label: go on with &quot;Step by Step&quot; (F10) or &quot;Animate Computation&quot; (Ctrl+F5), or start again with &quot;Back&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;Realiza Computação&quot;: %1</source>
+        <translation>&quot;Run Computation&quot;: %1</translation>
+    </message>
 </context>
 <context>
     <name>formexercicio</name>
@@ -2496,6 +2504,10 @@ Score: %1 out of 100 (%2 of %3 words match; the score is the mean, over the leng
     <message>
         <source>Rejeita</source>
         <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Nenhum item escolhido: com OK, a parada será &quot;%1&quot;.</source>
+        <translation>No item chosen: with OK, the halt will be &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3356,6 +3368,10 @@ Load %1 of the other lines%2, without the lines with a problem? The file does no
         <source>... e mais %1</source>
         <translation>... and %1 more</translation>
     </message>
+    <message>
+        <source>Ctrl+Tab passa ao controle seguinte.</source>
+        <translation>Ctrl+Tab moves on to the next control.</translation>
+    </message>
 </context>
 <context>
     <name>texto</name>
@@ -4130,6 +4146,177 @@ Exit status:
     <message>
         <source>não há pasta para guardar o trabalho (HOME não está definida)</source>
         <translation>there is no folder to keep the work in (HOME is not set)</translation>
+    </message>
+</context>
+<context>
+    <name>embutidos</name>
+    <message>
+        <source>Número par de letras a</source>
+        <translation>Even number of a's</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras com um número par de letras a (zero é par) e rejeite as demais.</source>
+        <translation>Write a program over the alphabet {a, b} that accepts exactly the words with an even number of letters a (zero is even) and rejects the others.</translation>
+    </message>
+    <message>
+        <source>Exemplos: a palavra vazia, aa, baab e abab são aceitas; a, ab e baaab são rejeitadas.</source>
+        <translation>Examples: the empty word, aa, baab and abab are accepted; a, ab and baaab are rejected.</translation>
+    </message>
+    <message>
+        <source>Palavras que terminam em ab</source>
+        <translation>Words that end in ab</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras cujos dois últimos símbolos são &quot;ab&quot;.</source>
+        <translation>Write a program over the alphabet {a, b} that accepts exactly the words whose last two symbols are &quot;ab&quot;.</translation>
+    </message>
+    <message>
+        <source>Exemplos: ab, aab e bab são aceitas; a palavra vazia, b, aba e abb são rejeitadas.</source>
+        <translation>Examples: ab, aab and bab are accepted; the empty word, b, aba and abb are rejected.</translation>
+    </message>
+    <message>
+        <source>Comprimento múltiplo de 3</source>
+        <translation>Length a multiple of 3</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras cujo comprimento é múltiplo de 3 (a palavra vazia tem comprimento 0).</source>
+        <translation>Write a program over the alphabet {a, b} that accepts exactly the words whose length is a multiple of 3 (the empty word has length 0).</translation>
+    </message>
+    <message>
+        <source>Exemplos: a palavra vazia, aba e ababab são aceitas; a, ab e abab são rejeitadas.</source>
+        <translation>Examples: the empty word, aba and ababab are accepted; a, ab and abab are rejected.</translation>
+    </message>
+    <message>
+        <source>Sem dois a seguidos</source>
+        <translation>No two a's in a row</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras em que não aparecem duas letras a seguidas.</source>
+        <translation>Write a program over the alphabet {a, b} that accepts exactly the words in which no two letters a come one after the other.</translation>
+    </message>
+    <message>
+        <source>Exemplos: a palavra vazia, a, bab e abab são aceitas; aa e baab são rejeitadas.</source>
+        <translation>Examples: the empty word, a, bab and abab are accepted; aa and baab are rejected.</translation>
+    </message>
+    <message>
+        <source>A linguagem aⁿbⁿ</source>
+        <translation>The language aⁿbⁿ</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras formadas por n letras a seguidas de n letras b, para n ≥ 0.</source>
+        <translation>Write a program over the alphabet {a, b} that accepts exactly the words made of n letters a followed by n letters b, for n ≥ 0.</translation>
+    </message>
+    <message>
+        <source>Exemplos: a palavra vazia, ab, aabb e aaabbb são aceitas; aab, abb, ba e abab são rejeitadas.</source>
+        <translation>Examples: the empty word, ab, aabb and aaabbb are accepted; aab, abb, ba and abab are rejected.</translation>
+    </message>
+    <message>
+        <source>Dica: X é uma fila. Ponha um marcador (#) no fim de X e, a cada volta, tire o primeiro a e o primeiro b, copiando o resto para o fim.</source>
+        <translation>Hint: X is a queue. Put a marker (#) at the end of X and, on each round, take away the first a and the first b, copying the rest to the end.</translation>
+    </message>
+    <message>
+        <source>Tantos a quanto b</source>
+        <translation>As many a's as b's</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras com o mesmo número de letras a e de letras b, em qualquer ordem.</source>
+        <translation>Write a program over the alphabet {a, b} that accepts exactly the words with as many letters a as letters b, in any order.</translation>
+    </message>
+    <message>
+        <source>Exemplos: a palavra vazia, ab, ba, abba e baab são aceitas; aab e bbba são rejeitadas.</source>
+        <translation>Examples: the empty word, ab, ba, abba and baab are accepted; aab and bbba are rejected.</translation>
+    </message>
+    <message>
+        <source>Palíndromos</source>
+        <translation>Palindromes</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b} que aceite exatamente os palíndromos: as palavras que se leem igualmente da esquerda para a direita e da direita para a esquerda.</source>
+        <translation>Write a program over the alphabet {a, b} that accepts exactly the palindromes: the words that read the same from left to right and from right to left.</translation>
+    </message>
+    <message>
+        <source>Exemplos: a palavra vazia, a, aa, aba, abba e babab são aceitas; ab, aab e abab são rejeitadas.</source>
+        <translation>Examples: the empty word, a, aa, aba, abba and babab are accepted; ab, aab and abab are rejected.</translation>
+    </message>
+    <message>
+        <source>Dica: para saber qual é o último símbolo de X, copie X para o fim guardando sempre o símbolo lido por último sem escrevê-lo ainda.</source>
+        <translation>Hint: to find out the last symbol of X, copy X to its end, always keeping the symbol read last without writing it yet.</translation>
+    </message>
+    <message>
+        <source>A linguagem aⁿbⁿcⁿ</source>
+        <translation>The language aⁿbⁿcⁿ</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b, c} que aceite exatamente as palavras formadas por n letras a, seguidas de n letras b, seguidas de n letras c, para n ≥ 0.</source>
+        <translation>Write a program over the alphabet {a, b, c} that accepts exactly the words made of n letters a, followed by n letters b, followed by n letters c, for n ≥ 0.</translation>
+    </message>
+    <message>
+        <source>Exemplos: a palavra vazia, abc, aabbcc e aaabbbccc são aceitas; aabc, abbc, acb e abcabc são rejeitadas.</source>
+        <translation>Examples: the empty word, abc, aabbcc and aaabbbccc are accepted; aabc, abbc, acb and abcabc are rejected.</translation>
+    </message>
+    <message>
+        <source>Dobrar cada símbolo</source>
+        <translation>Double each symbol</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b} que, para toda palavra w, termine em Aceita com cada símbolo de w escrito duas vezes em X, na mesma ordem.</source>
+        <translation>Write a program over the alphabet {a, b} that, for every word w, ends in Aceita with each symbol of w written twice in X, in the same order.</translation>
+    </message>
+    <message>
+        <source>Exemplos: a vira aa; ab vira aabb; bba vira bbbbaa; a palavra vazia fica vazia.</source>
+        <translation>Examples: a becomes aa; ab becomes aabb; bba becomes bbbbaa; the empty word stays empty.</translation>
+    </message>
+    <message>
+        <source>Confere-se o resultado e o conteúdo final de X.</source>
+        <translation>The result and the final content of X are checked.</translation>
+    </message>
+    <message>
+        <source>Apagar os b</source>
+        <translation>Delete the b's</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b} que, para toda palavra w, termine em Aceita com X igual a w sem as letras b.</source>
+        <translation>Write a program over the alphabet {a, b} that, for every word w, ends in Aceita with X equal to w without the letters b.</translation>
+    </message>
+    <message>
+        <source>Exemplos: ab vira a; babba vira aa; b vira a palavra vazia.</source>
+        <translation>Examples: ab becomes a; babba becomes aa; b becomes the empty word.</translation>
+    </message>
+    <message>
+        <source>Somar 1 a um número binário</source>
+        <translation>Add 1 to a binary number</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {0, 1} que leia em X um número em binário (o dígito mais significativo à esquerda; a palavra vazia vale 0) e termine em Aceita com X igual ao número mais 1, em binário, com o mesmo número de dígitos, ou com um dígito a mais quando for preciso.</source>
+        <translation>Write a program over the alphabet {0, 1} that reads in X a number in binary (the most significant digit on the left; the empty word is 0) and ends in Aceita with X equal to the number plus 1, in binary, with the same number of digits, or with one digit more when needed.</translation>
+    </message>
+    <message>
+        <source>Exemplos: a palavra vazia vira 1; 0 vira 1; 1 vira 10; 011 vira 100; 1011 vira 1100; 111 vira 1000.</source>
+        <translation>Examples: the empty word becomes 1; 0 becomes 1; 1 becomes 10; 011 becomes 100; 1011 becomes 1100; 111 becomes 1000.</translation>
+    </message>
+    <message>
+        <source>Inverter a palavra</source>
+        <translation>Reverse the word</translation>
+    </message>
+    <message>
+        <source>Escreva um programa sobre o alfabeto {a, b} que, para toda palavra w, termine em Aceita com X igual a w escrita de trás para a frente.</source>
+        <translation>Write a program over the alphabet {a, b} that, for every word w, ends in Aceita with X equal to w written back to front.</translation>
+    </message>
+    <message>
+        <source>Exemplos: ab vira ba; aab vira baa; babb vira bbab; a palavra vazia fica vazia.</source>
+        <translation>Examples: ab becomes ba; aab becomes baa; babb becomes bbab; the empty word stays empty.</translation>
+    </message>
+    <message>
+        <source>comeca-com-a</source>
+        <translation>starts-with-a</translation>
+    </message>
+    <message>
+        <source>gira-x</source>
+        <translation>rotate-x</translation>
+    </message>
+    <message>
+        <source>troca-as-e-bs</source>
+        <translation>swap-as-and-bs</translation>
     </message>
 </context>
 </TS>

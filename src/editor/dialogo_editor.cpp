@@ -109,12 +109,15 @@ void TDialogoEditor::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
+QString TextoVazio() { return QString(QChar(0x03b5)); }
+
 void PreencheSimbolos(QComboBox* combo, const TPrograma& programa, bool comVazio) {
   const QSignalBlocker bloqueio(combo);
   combo->clear();
   for (const std::string& simbolo : programa.Alfabeto) combo->addItem(ParaTela(simbolo));
   combo->addItem(ParaTela(programa.SimboloAuxiliar));
-  if (comVazio) combo->addItem(ParaTela(programa.SimboloVazio));
+  // The empty word as it is meant, ε; it stands for the program's symbol.
+  if (comVazio) combo->addItem(TextoVazio());
   combo->setCurrentIndex(-1);
   combo->clearEditText();
 }

@@ -84,5 +84,7 @@ class TDialogoEditor : public QDialog {
 // then the alphabet in column order, the auxiliary symbol and, when asked, the
 // empty-word symbol. Emits no change signal.
 void PreencheSimbolos(QComboBox* combo, const TPrograma& programa, bool comVazio);
+// The empty word as the dialogs show it and take it typed: ε.
+QString TextoVazio();
 
 }  // namespace vren

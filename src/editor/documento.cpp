@@ -59,7 +59,8 @@ QAction* TDocumento::CriaAcaoDesfazer(QObject* pai) {
 QAction* TDocumento::CriaAcaoRefazer(QObject* pai) {
   auto* acao = new QAction(pai);
   acao->setObjectName(QStringLiteral("Refazer"));
-  acao->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  // The menu shows the first: Ctrl+Y, the key the guide and "Teclado" teach.
+  acao->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   return SegueHistorico(*this, acao, QCoreApplication::translate("documento", "Refazer"), false);
 }
 

@@ -54,21 +54,32 @@ TFormParada::TFormParada(TDocumento& documento, TServicoDialogos& dialogos, QWid
   // move the focus from OK to Cancel, and Enter would then cancel.
   BitBtn1->installEventFilter(this);
   BitBtn2->installEventFilter(this);
+  // In the group they choose an item, as in any radio group, also while
+  // none is chosen yet.
+  RadioGroup1->installEventFilter(this);
+  ItemAceita->installEventFilter(this);
+  ItemRejeita->installEventFilter(this);
 
   connect(BitBtn1, &QPushButton::clicked, this, &TFormParada::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormParada::BitBtn2Click);
+  connect(grupo_, &QButtonGroup::idToggled, this, [this] { MostraEscolha(); });
+  MostraEscolha();
 }
 
 bool TFormParada::eventFilter(QObject* objeto, QEvent* e) {
-  if ((objeto == BitBtn1 || objeto == BitBtn2) && e->type() == QEvent::KeyPress) {
-    switch (static_cast<QKeyEvent*>(e)->key()) {
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-      case Qt::Key_Left:
-      case Qt::Key_Right:
-        return true;
-      default:
-        break;
+  if (e->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(e);
+    const bool seta = tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down ||
+                      tecla->key() == Qt::Key_Left || tecla->key() == Qt::Key_Right;
+    if (seta && (objeto == BitBtn1 || objeto == BitBtn2)) return true;
+    if (seta && tecla->modifiers() == Qt::NoModifier &&
+        (objeto == RadioGroup1 || objeto == ItemAceita || objeto == ItemRejeita)) {
+      // Up and Left choose the first item, Down and Right the second.
+      QRadioButton* item =
+          tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Left ? ItemAceita : ItemRejeita;
+      item->setChecked(true);
+      item->setFocus(Qt::TabFocusReason);
+      return true;
     }
   }
   return TDialogoEditor::eventFilter(objeto, e);
@@ -76,8 +87,32 @@ bool TFormParada::eventFilter(QObject* objeto, QEvent* e) {
 
 int TFormParada::ItemIndex() const { return grupo_->checkedId(); }
 
+// While no item is chosen the keyboard stops on the group as a whole (its
+// focus frame is around the group's title, not beside an item) and the group
+// says what OK then makes; once one is chosen, it stops on the chosen item.
+void TFormParada::MostraEscolha() {
+  const bool nenhum = ItemIndex() < 0;
+  const bool focoNoGrupo = RadioGroup1->hasFocus() || ItemAceita->hasFocus() || ItemRejeita->hasFocus();
+  RadioGroup1->setFocusPolicy(nenhum ? Qt::StrongFocus : Qt::NoFocus);
+  ItemAceita->setFocusPolicy(nenhum ? Qt::NoFocus : Qt::StrongFocus);
+  ItemRejeita->setFocusPolicy(nenhum ? Qt::NoFocus : Qt::StrongFocus);
+  RadioGroup1->setAccessibleDescription(
+      nenhum ? QCoreApplication::translate("parada", "Nenhum item escolhido: com OK, a parada será \"%1\".")
+                   .arg(ItemRejeita->text())
+             : QString());
+  if (focoNoGrupo && !nenhum && !grupo_->checkedButton()->hasFocus())
+    grupo_->checkedButton()->setFocus(Qt::TabFocusReason);
+}
+
 void TFormParada::FormShow() {
   Confirmado = false;  // the radio group keeps the previous choice
+  MostraEscolha();
+  // The keyboard starts on the group: on the chosen item, or on the group
+  // while none is chosen.
+  if (QAbstractButton* escolhido = grupo_->checkedButton())
+    escolhido->setFocus(Qt::OtherFocusReason);
+  else
+    RadioGroup1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormParada::BitBtn1Click() {

@@ -42,6 +42,8 @@ class TFormParada : public TDialogoEditor {
   void FormDeactivate() override;
 
  private:
+  void MostraEscolha();
+
   QButtonGroup* grupo_;
 };
 

@@ -44,6 +44,16 @@ QRect Centros(QSize tamanho) {
                QPoint(std::max(x, tamanho.width() - 1 - x), std::max(y, tamanho.height() - 1 - y)));
 }
 
+// `p` kept inside `centros` and on the grid of `passo` pixels: the nearest
+// grid line inside on each axis (the edge itself when no grid line is inside).
+QPoint NaGrade(QPoint p, QRect centros, int passo) {
+  auto eixo = [passo](int v, int menor, int maior) {
+    const int primeira = (menor + passo - 1) / passo * passo, ultima = maior / passo * passo;
+    return primeira <= ultima ? std::clamp(v, primeira, ultima) : std::clamp(v, menor, maior);
+  };
+  return {eixo(p.x(), centros.left(), centros.right()), eixo(p.y(), centros.top(), centros.bottom())};
+}
+
 // The grid spot nearest `inicio` (steps of `passo` from it, inside
 // `centros`) where a new label's box overlaps none of `rotulos`; `inicio`
 // itself when there is none. Equally near spots go lower first, then
@@ -248,8 +258,7 @@ void TTeclado::IniciaCursor() {
   }
   inicio = {inicio.x() / Passo * Passo, inicio.y() / Passo * Passo};
   const QRect centros = Centros(trabalho_.PaintBox1->Imagem.size());
-  inicio = {std::clamp(inicio.x(), centros.left(), centros.right()),
-            std::clamp(inicio.y(), centros.top(), centros.bottom())};
+  inicio = NaGrade(inicio, centros, Passo);
   cursor_ = LugarLivre(inicio, centros, Passo, documento_.Programa().ListaRotulos);
 }
 
@@ -358,8 +367,8 @@ void TTeclado::MoveCursor(TDirecao d) {
       break;
   }
   const QRect centros = Centros(trabalho_.PaintBox1->Imagem.size());
-  cursor_ = {std::clamp(cursor_.x(), centros.left(), centros.right()),
-             std::clamp(cursor_.y(), centros.top(), centros.bottom())};
+  // Clamped to the canvas, the cursor stays on the grid.
+  cursor_ = NaGrade(cursor_, centros, Passo);
   Atualiza();
   MostraNaVista();
 }

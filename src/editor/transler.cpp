@@ -29,7 +29,8 @@ TFormTransLer::TFormTransLer(TDocumento& documento, TServicoDialogos& dialogos, 
 
   AjustaLargura(224, 132);
 
-  new TGuardaCp1252(ComboBox1->lineEdit(), dialogos_);
+  // ε, the empty word, is typed as it is shown.
+  (new TGuardaCp1252(ComboBox1->lineEdit(), dialogos_))->Aceitos = {TextoVazio()};
 
   connect(ComboBox1, &QComboBox::editTextChanged, this, &TFormTransLer::ComboBox1Change);
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormTransLer::ComboBox1Change);
@@ -61,7 +62,9 @@ void TFormTransLer::ComboBox1Change() { BitBtn1->setEnabled(!ComboBox1->currentT
 
 void TFormTransLer::BitBtn1Click() {
   if (!BitBtn1->isEnabled()) return;
-  const std::string simbolo = ParaModelo(ComboBox1->currentText()).value_or(std::string());
+  const QString texto = ComboBox1->currentText();
+  const std::string simbolo = texto == TextoVazio() ? documento_.Programa().SimboloVazio
+                                                    : ParaModelo(texto).value_or(std::string());
   hide();
   // The dialog is modeless: either end may have been deleted meanwhile, and
   // the document refuses a transition that names a label no longer in the

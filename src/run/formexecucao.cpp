@@ -188,6 +188,12 @@ TFormExecucao::TFormExecucao(TControleExecucao& controle, TServicoDialogos& dial
                           .arg(executados)
                           .arg(tamanho));
   };
+  Aviso = new QLabel(Panel1);
+  Aviso->setObjectName(QStringLiteral("Aviso"));
+  Aviso->setWordWrap(true);
+  Aviso->setFocusPolicy(Qt::TabFocus);
+  Aviso->hide();
+  coluna->addWidget(Aviso);
   conta(controle_.Executados(), 0);
   connect(&controle_, &TControleExecucao::Contador, this, conta);
   // Whatever drove the controller, the buttons follow it.
@@ -238,6 +244,7 @@ void TFormExecucao::FormShow() {
   controle_.Prepara();
   execAntes_.clear();
   BotaoLista->setEnabled(false);
+  Aviso->hide();
   AtualizaBotoes();
 }
 
@@ -246,6 +253,40 @@ void TFormExecucao::AtualizaBotoes() {
   BotaoAnima->setEnabled(!rodando &&
                          (BotaoExec->isEnabled() || controle_.EmPassos() || controle_.Suspensa()));
   BotaoVoltaPasso->setEnabled(!rodando && controle_.PodeVoltar());
+  // A disabled "Realiza Computação" says why where the student looks: its
+  // tooltip and what a screen reader reads of it.
+  const QString motivo = MotivoExecDesabilitada();
+  if (BotaoExec->accessibleDescription() != motivo) {
+    BotaoExec->setToolTip(motivo.isEmpty() ? BotaoExec->accessibleName()
+                                           : BotaoExec->accessibleName() + QLatin1Char('\n') + motivo);
+    BotaoExec->setAccessibleDescription(motivo);
+  }
+  if (motivo.isEmpty() && !Aviso->isHidden()) Aviso->hide();
+}
+
+QString TFormExecucao::MotivoExecDesabilitada() const {
+  // Steps hold it back until one reaches a halt label; "Passo a Passo" is
+  // enabled then (and disabled while a run or a step goes).
+  if (BotaoExec->isEnabled() || controle_.Rodando() || !BotaoPasso->isEnabled()) return {};
+  return QCoreApplication::translate("formexecucao",
+                                     "Desabilitado depois de um passo, até um passo chegar a um rótulo de "
+                                     "parada: siga com \"Passo a Passo\" (F10) ou \"Animar Computação\" "
+                                     "(Ctrl+F5), ou recomece com \"Voltar\".");
+}
+
+void TFormExecucao::PedeExecucao() {
+  if (!isVisible()) return;
+  if (BotaoExec->isEnabled()) {
+    BotaoExec->click();
+    return;
+  }
+  const QString motivo = MotivoExecDesabilitada();
+  if (motivo.isEmpty()) return;
+  const QString texto = QCoreApplication::translate("formexecucao", "\"Realiza Computação\": %1").arg(motivo);
+  Aviso->setText(texto);
+  Aviso->show();
+  resize(width(), std::max(height(), sizeHint().height()));
+  emit ExecucaoRecusada(texto);
 }
 
 void TFormExecucao::closeEvent(QCloseEvent* e) {

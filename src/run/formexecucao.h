@@ -46,6 +46,16 @@ class TFormExecucao : public QWidget {
   QSpinBox* Velocidade;
   // Labels executed and the length of X.
   QLabel* Contador;
+  // Under the counter, shown when "Realiza Computação" was asked for while
+  // steps keep it disabled: why, and what goes on instead.
+  QLabel* Aviso;
+
+  // F5: "Realiza Computação" when it can be pressed; while steps keep it
+  // disabled, the status line says why.
+  void PedeExecucao();
+  // Why "Realiza Computação" is disabled now, as its tooltip says; empty
+  // while it is enabled or a run goes.
+  QString MotivoExecDesabilitada() const;
 
   void BotaoParaClick();
   void BotaoExecClick();
@@ -77,6 +87,9 @@ class TFormExecucao : public QWidget {
   // A step was taken, or taken back, from this window (after the end message
   // the step may have shown).
   void PassoDado();
+  // "Realiza Computação" was asked for and could not run: the status line's
+  // text, for a screen reader to tell.
+  void ExecucaoRecusada(const QString& texto);
 
  protected:
   void showEvent(QShowEvent* e) override;

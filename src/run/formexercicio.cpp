@@ -47,6 +47,52 @@ QString Inteiro(std::uint64_t n) { return Local().toString(qulonglong(n)); }
 QString Nota(double nota) { return Utf8(sessao::TSessaoExercicio::Nota(nota)); }
 QString NomeCriterioTela(TCriterio c) { return Utf8(sessao::TSessaoExercicio::NomeCriterio(c)); }
 
+// Named here so that the catalogue keeps their translations.
+[[maybe_unused]] constexpr const char* TextosEmbutidos[] = {
+    QT_TRANSLATE_NOOP("embutidos", "Número par de letras a"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras com um número par de letras a (zero é par) e rejeite as demais."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: a palavra vazia, aa, baab e abab são aceitas; a, ab e baaab são rejeitadas."),
+    QT_TRANSLATE_NOOP("embutidos", "Palavras que terminam em ab"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras cujos dois últimos símbolos são \"ab\"."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: ab, aab e bab são aceitas; a palavra vazia, b, aba e abb são rejeitadas."),
+    QT_TRANSLATE_NOOP("embutidos", "Comprimento múltiplo de 3"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras cujo comprimento é múltiplo de 3 (a palavra vazia tem comprimento 0)."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: a palavra vazia, aba e ababab são aceitas; a, ab e abab são rejeitadas."),
+    QT_TRANSLATE_NOOP("embutidos", "Sem dois a seguidos"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras em que não aparecem duas letras a seguidas."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: a palavra vazia, a, bab e abab são aceitas; aa e baab são rejeitadas."),
+    QT_TRANSLATE_NOOP("embutidos", "A linguagem aⁿbⁿ"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras formadas por n letras a seguidas de n letras b, para n ≥ 0."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: a palavra vazia, ab, aabb e aaabbb são aceitas; aab, abb, ba e abab são rejeitadas."),
+    QT_TRANSLATE_NOOP("embutidos", "Dica: X é uma fila. Ponha um marcador (#) no fim de X e, a cada volta, tire o primeiro a e o primeiro b, copiando o resto para o fim."),
+    QT_TRANSLATE_NOOP("embutidos", "Tantos a quanto b"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b} que aceite exatamente as palavras com o mesmo número de letras a e de letras b, em qualquer ordem."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: a palavra vazia, ab, ba, abba e baab são aceitas; aab e bbba são rejeitadas."),
+    QT_TRANSLATE_NOOP("embutidos", "Palíndromos"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b} que aceite exatamente os palíndromos: as palavras que se leem igualmente da esquerda para a direita e da direita para a esquerda."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: a palavra vazia, a, aa, aba, abba e babab são aceitas; ab, aab e abab são rejeitadas."),
+    QT_TRANSLATE_NOOP("embutidos", "Dica: para saber qual é o último símbolo de X, copie X para o fim guardando sempre o símbolo lido por último sem escrevê-lo ainda."),
+    QT_TRANSLATE_NOOP("embutidos", "A linguagem aⁿbⁿcⁿ"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b, c} que aceite exatamente as palavras formadas por n letras a, seguidas de n letras b, seguidas de n letras c, para n ≥ 0."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: a palavra vazia, abc, aabbcc e aaabbbccc são aceitas; aabc, abbc, acb e abcabc são rejeitadas."),
+    QT_TRANSLATE_NOOP("embutidos", "Dobrar cada símbolo"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b} que, para toda palavra w, termine em Aceita com cada símbolo de w escrito duas vezes em X, na mesma ordem."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: a vira aa; ab vira aabb; bba vira bbbbaa; a palavra vazia fica vazia."),
+    QT_TRANSLATE_NOOP("embutidos", "Confere-se o resultado e o conteúdo final de X."),
+    QT_TRANSLATE_NOOP("embutidos", "Apagar os b"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b} que, para toda palavra w, termine em Aceita com X igual a w sem as letras b."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: ab vira a; babba vira aa; b vira a palavra vazia."),
+    QT_TRANSLATE_NOOP("embutidos", "Somar 1 a um número binário"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {0, 1} que leia em X um número em binário (o dígito mais significativo à esquerda; a palavra vazia vale 0) e termine em Aceita com X igual ao número mais 1, em binário, com o mesmo número de dígitos, ou com um dígito a mais quando for preciso."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: a palavra vazia vira 1; 0 vira 1; 1 vira 10; 011 vira 100; 1011 vira 1100; 111 vira 1000."),
+    QT_TRANSLATE_NOOP("embutidos", "Inverter a palavra"),
+    QT_TRANSLATE_NOOP("embutidos", "Escreva um programa sobre o alfabeto {a, b} que, para toda palavra w, termine em Aceita com X igual a w escrita de trás para a frente."),
+    QT_TRANSLATE_NOOP("embutidos", "Exemplos: ab vira ba; aab vira baa; babb vira bbab; a palavra vazia fica vazia."),
+    QT_TRANSLATE_NOOP("embutidos", "comeca-com-a"),
+    QT_TRANSLATE_NOOP("embutidos", "gira-x"),
+    QT_TRANSLATE_NOOP("embutidos", "troca-as-e-bs"),
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -422,9 +468,19 @@ void TFormExercicio::Acompanha() {
   emit ConferenciaTerminada();
 }
 
+QString TextoEmbutido(const QString& texto) {
+  QStringList linhas = texto.split(QLatin1Char('\n'));
+  for (QString& linha : linhas) {
+    const QString limpa = linha.trimmed();
+    if (!limpa.isEmpty()) linha = QCoreApplication::translate("embutidos", limpa.toUtf8().constData());
+  }
+  return linhas.join(QLatin1Char('\n'));
+}
+
 void TFormExercicio::Mostra() {
-  Titulo->setText(Utf8(sessao_.Titulo()));
-  if (Enunciado->toPlainText() != Utf8(sessao_.Enunciado())) Enunciado->setPlainText(Utf8(sessao_.Enunciado()));
+  Titulo->setText(TextoEmbutido(Utf8(sessao_.Titulo())));
+  const QString enunciado = TextoEmbutido(Utf8(sessao_.Enunciado()));
+  if (Enunciado->toPlainText() != enunciado) Enunciado->setPlainText(enunciado);
   Detalhes->setText(Utf8(sessao_.Detalhes()));
   const QString texto = Utf8(sessao_.Resposta());
   Resposta->setText(texto);

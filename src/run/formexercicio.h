@@ -134,4 +134,10 @@ class TFormExercicio : public QWidget {
   QTimer timer_;
 };
 
+// The texts of the bundled exercises (title and statement) and the names of
+// the bundled examples in the interface's language, line by line, their files
+// staying as they are; a line it does not know (another exercise's) stays as
+// written.
+QString TextoEmbutido(const QString& texto);
+
 }  // namespace vren

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -301,6 +302,10 @@ TFormLista::TFormLista(TControleExecucao& controle, TServicoDialogos& dialogos, 
   BitBtn3->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
   BitBtn2->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
 
+  // Enter presses the focused button, or OK elsewhere.
+  for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2}) b->setAutoDefault(true);
+  BitBtn1->setDefault(true);
+
   connect(BitBtn1, &QPushButton::clicked, this, &TFormLista::BitBtn1Click);
   connect(BitBtn3, &QPushButton::clicked, this, &TFormLista::BitBtn3Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFormLista::BitBtn2Click);
@@ -374,6 +379,17 @@ void TFormLista::Sincroniza() {
 bool TFormLista::Pendente() const { return Modelo->Pendente(); }
 
 QStringList TFormLista::Linhas() const { return Modelo->Linhas(); }
+
+void TFormLista::keyPressEvent(QKeyEvent* e) {
+  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  if (m == Qt::NoModifier && e->key() == Qt::Key_Escape) {
+    BitBtn1Click();
+  } else if (m == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    BitBtn1->click();
+  } else {
+    QWidget::keyPressEvent(e);
+  }
+}
 
 void TFormLista::BitBtn1Click() {
   hide();

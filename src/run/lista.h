@@ -121,6 +121,9 @@ class TFormLista : public QWidget {
  protected:
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  // Esc closes the window (nothing is lost: the trace and the edited rows
+  // stay), Enter presses OK.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void AoMudarTraco();

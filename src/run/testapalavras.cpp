@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -91,10 +92,12 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
       QCoreApplication::translate("testapalavras",
                                   "Uma palavra por linha; depois de um TAB, o resultado esperado: %1. A "
                                   "palavra vazia é uma linha que começa pelo TAB.")
-          .arg(QString::fromStdString(ListaDeCodigos())));
+          .arg(QString::fromStdString(ListaDeCodigos())) +
+      QLatin1Char(' ') + QCoreApplication::translate("testapalavras", "Ctrl+Tab passa ao controle seguinte."));
   Palavras->setToolTip(Palavras->accessibleDescription());
   Palavras->setLineWrapMode(QPlainTextEdit::NoWrap);
   Palavras->setTabChangesFocus(false);
+  Palavras->installEventFilter(this);
   Palavras->setTabStopDistance(Palavras->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 12);
   rotuloPalavras->setBuddy(Palavras);
   colEsq->addWidget(rotuloPalavras);
@@ -146,6 +149,8 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
   Tabela->setModel(Modelo);
   Tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
   Tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab goes on to the next control, not to the next cell.
+  Tabela->setTabKeyNavigation(false);
   Tabela->setAlternatingRowColors(true);
   Tabela->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   Tabela->verticalHeader()->setDefaultSectionSize(Tabela->fontMetrics().height() + 6);
@@ -199,6 +204,9 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
   principal->addWidget(divisor, 1);
   principal->addLayout(rodape);
 
+  for (QPushButton* b : {BotaoCarregar, BotaoSalvar, BotaoTestar, BotaoGerar, BotaoComparar, BotaoCancelar})
+    b->setAutoDefault(true);
+
   connect(BotaoTestar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoTestarClick);
   connect(BotaoGerar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoGerarClick);
   connect(BotaoComparar, &QPushButton::clicked, this, &TFormTestaPalavras::BotaoCompararClick);
@@ -219,6 +227,30 @@ void TFormTestaPalavras::closeEvent(QCloseEvent* e) {
   // A batch nobody can see is not left running.
   if (Ocupado()) BotaoCancelarClick();
   e->accept();
+}
+
+void TFormTestaPalavras::keyPressEvent(QKeyEvent* e) {
+  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  if (m == Qt::NoModifier && e->key() == Qt::Key_Escape) {
+    if (!Ocupado()) close();
+  } else if (m == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    QWidget* foco = focusWidget();
+    if (foco != Tabela && foco != Palavras && BotaoTestar->isEnabled()) BotaoTestar->click();
+  } else {
+    QWidget::keyPressEvent(e);
+  }
+}
+
+bool TFormTestaPalavras::eventFilter(QObject* o, QEvent* e) {
+  if (o == Palavras && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->modifiers() & Qt::ControlModifier) && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)) {
+      const bool volta = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+      focusNextPrevChild(!volta);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(o, e);
 }
 
 void TFormTestaPalavras::Habilita() {

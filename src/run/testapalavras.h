@@ -87,6 +87,12 @@ class TFormTestaPalavras : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // Esc closes the window when no batch runs (the words and the results
+  // stay); Enter presses the focused button, or "Testar" outside the words
+  // and the table.
+  void keyPressEvent(QKeyEvent* e) override;
+  // Ctrl+Tab and Ctrl+Shift+Tab leave the words, where Tab is typed.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   // The program compiled, or null after saying why it cannot run.

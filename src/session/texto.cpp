@@ -45,6 +45,10 @@ std::string NomeRotulo(const TPrograma& programa, const TRotulo* rotulo) {
   return std::to_string(n) + ". " + NomeTipo(rotulo->Tipo) + ": " + cp1252::ParaUtf8(rotulo->Texto);
 }
 
+std::string SimboloEmTexto(const TPrograma& programa, const std::string& simbolo) {
+  return simbolo == programa.SimboloVazio ? std::string("\u03b5") : cp1252::ParaUtf8(simbolo);
+}
+
 std::vector<std::string> TransicoesEmTexto(const TPrograma& programa, const TRotulo* rotulo) {
   std::vector<std::string> linhas;
   for (const TTransicao* t : programa.ListaTransicoes) {
@@ -53,8 +57,8 @@ std::vector<std::string> TransicoesEmTexto(const TPrograma& programa, const TRot
     if (t->Tipo == ttSimples)
       linhas.push_back(Preenche(VREN_TR("programa_texto", "vai para %1"), {destino}));
     else
-      linhas.push_back(
-          Preenche(VREN_TR("programa_texto", "com %1 vai para %2"), {cp1252::ParaUtf8(t->Simbolo), destino}));
+      linhas.push_back(Preenche(VREN_TR("programa_texto", "com %1 vai para %2"),
+                                {SimboloEmTexto(programa, t->Simbolo), destino}));
   }
   return linhas;
 }

@@ -25,6 +25,9 @@ std::string NomeTipo(std::uint8_t tipo);
 // label no longer in it), its kind and its caption.
 std::string NomeRotulo(const TPrograma& programa, const TRotulo* rotulo);
 // The label's transitions in list order: "vai para …", "com a vai para …".
+// A transition's symbol as the texts show it (UTF-8): the empty word's
+// symbol as ε, which is what it means; any other as it is.
+std::string SimboloEmTexto(const TPrograma& programa, const std::string& simbolo);
 std::vector<std::string> TransicoesEmTexto(const TPrograma& programa, const TRotulo* rotulo);
 // One label's line: name, place, marks ("rótulo de partida", "ponto de
 // parada", "em execução") and transitions, or "sem transições".

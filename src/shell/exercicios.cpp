@@ -88,7 +88,8 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
     // The title of each bundled exercise names its item.
     const TLeituraExercicio l = LeArquivoExercicio(QFile::encodeName(arquivo).toStdString());
     const QString titulo = l.Ok() ? QString::fromStdString(l.Exercicio->Titulo()) : QString();
-    QAction* a = MenuExercicios->addAction(titulo.isEmpty() ? QFileInfo(arquivo).completeBaseName() : titulo);
+    QAction* a = MenuExercicios->addAction(titulo.isEmpty() ? QFileInfo(arquivo).completeBaseName()
+                                                            : TextoEmbutido(titulo));
     connect(a, &QAction::triggered, this, [this, arquivo] { AbreExercicio(arquivo); });
   }
 
@@ -96,7 +97,7 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
   MenuExemplos->setObjectName(QStringLiteral("MenuExemplos"));
   barra->insertMenu(p->MenuAjuda->menuAction(), MenuExemplos);
   for (const QString& arquivo : exemplos_) {
-    QAction* a = MenuExemplos->addAction(QFileInfo(arquivo).completeBaseName());
+    QAction* a = MenuExemplos->addAction(TextoEmbutido(QFileInfo(arquivo).completeBaseName()));
     connect(a, &QAction::triggered, this, [this, arquivo] { app_.AbreComoNovo(arquivo); });
   }
   MenuExemplos->setEnabled(!exemplos_.isEmpty());

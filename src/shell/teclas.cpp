@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -117,6 +118,41 @@ class TUltimaEntrada : public QObject {
  private:
   using QObject::QObject;
   static inline bool teclado_ = false;
+};
+
+// The main window's menus from any other window of the application: Alt
+// and a menu's mnemonic (Alt+E "Editar", Alt+? "?") opens that menu, when no
+// control of the window took the key first (its own mnemonics win). The
+// window keeps the activation, so Esc in the menu gives it its keyboard back.
+class TMenusDeOutraJanela : public QObject {
+ public:
+  explicit TMenusDeOutraJanela(TFormPrincipal* principal) : QObject(principal), principal_(principal) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const Qt::KeyboardModifiers m = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (m != Qt::AltModifier || k->isAutoRepeat()) return false;
+    QWidget* janela = static_cast<QWidget*>(o)->window();
+    if (janela == principal_ || !principal_->isVisible() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+      return false;
+    QMenuBar* barra = principal_->menuBar();
+    for (QAction* a : barra->actions()) {
+      if (!a->menu() || !a->isVisible() || !a->isEnabled()) continue;
+      const QKeySequence tecla = QKeySequence::mnemonic(a->text());
+      if (tecla.isEmpty() || tecla[0].key() != Qt::Key(k->key())) continue;
+      barra->setActiveAction(a);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  TFormPrincipal* principal_;
 };
 
 // A window that shows takes the keyboard: it becomes the active window and
@@ -377,6 +413,10 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
             if (atual) ex->Contador->setAccessibleDescription(texto);
           });
   connect(ex, &TFormExecucao::PassoDado, anuncio, &TAnuncioFoco::Anuncia);
+  connect(ex, &TFormExecucao::ExecucaoRecusada, anuncio, [anuncio](const QString& texto) {
+    anuncio->Prepara(texto);
+    anuncio->Anuncia();
+  });
   auto descreveX = [this, leX] {
     if (aplicacao_.Controle().Rodando()) return;
     aplicacao_.Principal()->Palavra->setAccessibleDescription(
@@ -402,11 +442,16 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
            aplicacao_.Janelas().Parada, aplicacao_.Janelas().TransLer, aplicacao_.Lista(),
            aplicacao_.Transicao(), aplicacao_.AreaTrab()})
     if (w) new TFocoAoMostrar(w, {}, {});
-  // The halt dialog starts on its choice, which the arrows change.
+  new TMenusDeOutraJanela(aplicacao_.Principal());
+  // The halt dialog starts on its choice, which the arrows change, or on
+  // the group while no item is chosen.
   TFormParada* parada = aplicacao_.Janelas().Parada;
   new TFocoAoMostrar(
       parada,
-      [parada]() -> QWidget* { return parada->ItemIndex() == 1 ? parada->ItemRejeita : parada->ItemAceita; },
+      [parada]() -> QWidget* {
+        const int i = parada->ItemIndex();
+        return i < 0 ? static_cast<QWidget*>(parada->RadioGroup1) : i == 1 ? parada->ItemRejeita : parada->ItemAceita;
+      },
       {});
 }
 
@@ -443,6 +488,11 @@ void TTeclas::FocaCanvas() {
   aplicacao_.Principal()->activateWindow();
   t->PaintBox1->setFocus(Qt::ShortcutFocusReason);
   if (teclado_ && !teclado_->Foco()) teclado_->FocoNaPartida();
+}
+
+bool TTeclas::eventFilter(QObject* o, QEvent* e) {
+  if (o == ProgramaTexto1 && e->type() == QEvent::Shortcut) programaTextoPelaTecla_ = true;
+  return QObject::eventFilter(o, e);
 }
 
 void TTeclas::CriaMenus() {
@@ -505,14 +555,27 @@ void TTeclas::CriaMenus() {
     if (teclado_) teclado_->PedeLigacao();
   });
   MenuFluxograma->addSeparator();
-  ProgramaTexto1 = painel_->toggleViewAction();
-  ProgramaTexto1->setText(QCoreApplication::translate("teclas", "Programa em Texto"));
+  // The key shows the panel and takes the keyboard there, also when it is
+  // already shown; pressed again from inside it, it hides the panel. The
+  // menu's item (checked while the panel shows) shows or hides it.
+  ProgramaTexto1 = MenuFluxograma->addAction(QCoreApplication::translate("teclas", "Programa em Texto"));
   ProgramaTexto1->setObjectName(QStringLiteral("ProgramaTexto1"));
+  ProgramaTexto1->setCheckable(true);
+  ProgramaTexto1->setChecked(painel_->isVisible());
   atalho(ProgramaTexto1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
-  MenuFluxograma->addAction(ProgramaTexto1);
-  connect(ProgramaTexto1, &QAction::triggered, this, [this](bool visivel) {
-    if (visivel) {
+  connect(painel_->toggleViewAction(), &QAction::toggled, ProgramaTexto1, &QAction::setChecked);
+  ProgramaTexto1->installEventFilter(this);
+  connect(ProgramaTexto1, &QAction::triggered, this, [this](bool marcado) {
+    const bool pelaTecla = programaTextoPelaTecla_;
+    programaTextoPelaTecla_ = false;
+    QWidget* foco = QApplication::focusWidget();
+    const bool focoNoPainel = foco && (foco == painel_ || painel_->isAncestorOf(foco));
+    const bool mostra = pelaTecla ? !(painel_->isVisible() && focoNoPainel) : marcado;
+    painel_->setVisible(mostra);
+    ProgramaTexto1->setChecked(mostra);
+    if (mostra) {
       painel_->raise();
+      painel_->window()->activateWindow();
       painel_->Lista->setFocus(Qt::ShortcutFocusReason);
     }
   });
@@ -542,6 +605,9 @@ void TTeclas::CriaMenus() {
   MenuExecucao->addSeparator();
   Executa1 = item("Executa1", QCoreApplication::translate("teclas", "Realiza Computação"),
                   {QKeySequence(Qt::Key_F5)}, e->BotaoExec);
+  // F5 while steps keep the button disabled says why, on the status line.
+  disconnect(Executa1, &QAction::triggered, nullptr, nullptr);
+  connect(Executa1, &QAction::triggered, e, &TFormExecucao::PedeExecucao);
   Passo1 = item("Passo1", QCoreApplication::translate("teclas", "Realiza Computação Passo a Passo"),
                 {QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_F11)}, e->BotaoPasso);
   VoltaPasso1 = item("VoltaPasso1", QCoreApplication::translate("teclas", "Voltar um Passo"),

@@ -61,6 +61,10 @@ class TTeclas : public QObject {
   static QString TextoTeclado();
   void MostraTeclado();
 
+ protected:
+  // Tells "Programa em Texto"'s key from its menu item.
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   void CriaMenus();
   void FocaCanvas();
@@ -69,6 +73,7 @@ class TTeclas : public QObject {
   QPointer<TTeclado> teclado_;
   TProgramaTexto* painel_ = nullptr;
   QPointer<QDialog> paginaTeclado_;
+  bool programaTextoPelaTecla_ = false;
 };
 
 }  // namespace vren

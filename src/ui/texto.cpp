@@ -57,7 +57,7 @@ TGuardaCp1252::TGuardaCp1252(QLineEdit* campo, TServicoDialogos& dialogos)
 }
 
 void TGuardaCp1252::AoEditar(const QString& texto) {
-  if (ParaModelo(texto)) {
+  if (ParaModelo(texto) || Aceitos.contains(texto)) {
     aceito_ = texto;
     emit aceito(texto);
     return;

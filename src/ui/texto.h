@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -48,6 +49,9 @@ class TGuardaCp1252 : public QObject {
 
   std::function<void()> antesDaMensagem;
   std::function<void()> depoisDaMensagem;
+  // Whole texts taken though outside Windows-1252 (the field's owner maps
+  // them), such as ε for the empty word.
+  QStringList Aceitos;
 
  signals:
   // The user changed the text and every character fits.

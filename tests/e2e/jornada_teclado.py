@@ -21,9 +21,9 @@ TITULO = "Simulador Máquina de VREN"
 ESPERADO = [
     "1. Partida: Partida; rótulo de partida; vai para 2. Ler: X <--- ler(X)",
     "2. Ler: X <--- ler(X); com a vai para 3. Ler: X <--- ler(X); com b vai para 2. Ler: X <--- ler(X); "
-    "com e vai para 5. Parada: Aceita",
+    "com ε vai para 5. Parada: Aceita",
     "3. Ler: X <--- ler(X); com a vai para 2. Ler: X <--- ler(X); com b vai para 3. Ler: X <--- ler(X); "
-    "com e vai para 4. Parada: Rejeita",
+    "com ε vai para 4. Parada: Rejeita",
     "4. Parada: Rejeita; sem transições",
     "5. Parada: Aceita; sem transições",
 ]
@@ -62,10 +62,19 @@ def liga(s, linha_destino, simbolo=None):
     s.tecla("F6")  # the keyboard back on the canvas
 
 
-def parada(s, tecla):
+def parada(s, tecla, primeira=False):
     s.tecla("ctrl+4")
     d = espera_janela(s, "dialog", "Condição de Parada")
-    s.tecla(tecla, "space")
+    if primeira:
+        # Nothing chosen yet: the keyboard is on the group, which says what OK makes.
+        s.passo("Condição de Parada, nada escolhido")
+        descricao = 'Nenhum item escolhido: com OK, a parada será "Rejeita".'
+        espera(lambda: (lambda f: f is not None and f.name == "Parada" and f.description == descricao)(focado(s)),
+               5, "o grupo Parada com o foco, dizendo que nada foi escolhido")
+    s.tecla(tecla)
+    if primeira:
+        s.passo("Condição de Parada, Rejeita escolhido pela seta")
+    s.tecla("space")
     s.tecla("Return")
     s.espera_fechar(d)
     s.tecla("F6")
@@ -93,7 +102,7 @@ def teclado(s):
     s.tecla("ctrl+1", "Return")          # 1 Partida, in the middle of the view
     s.tecla("ctrl+2", "Return")          # 2 Ler (par), below it
     s.tecla("ctrl+2", *["Up"] * 4, *["Right"] * 10, "Return")  # 3 Ler (ímpar), right of 2
-    parada(s, "Down")                    # Rejeita
+    parada(s, "Down", primeira=True)     # Rejeita
     s.tecla("Return")                    # 4 Rejeita, below 3
     s.tecla("Home", "Down")              # the focus on 2
     parada(s, "Up")                      # Aceita
@@ -238,6 +247,18 @@ def teclado_passos(s):
     if b.name != "Realiza Computação Passo a Passo":
         raise Falha(f"depois do passo o foco está em {b.name!r}, não no botão do passo")
     passo("F10", "Executado: 3. Ler: X <--- ler(X). X = ab", "no botão do passo, outra vez")
+    # F5 now, with "Realiza Computação" held back by the steps: the button,
+    # the status line and the focused object say why.
+    motivo = ('Desabilitado depois de um passo, até um passo chegar a um rótulo de parada: siga com '
+              '"Passo a Passo" (F10) ou "Animar Computação" (Ctrl+F5), ou recomece com "Voltar".')
+    barra = s.janela("frame", "Executar Programa")
+    exec_ = s.elemento(barra, "push button", "Realiza Computação")
+    if exec_.description != motivo:
+        raise Falha(f'"Realiza Computação" desabilitado descrito como {exec_.description!r}')
+    aviso = '"Realiza Computação": ' + motivo
+    passo("F5", aviso, "F5 com Realiza Computação desabilitado")
+    s.elemento(barra, "label", aviso, segundos=5)
+    s.passo("F5 recusado, dito na linha de estado")
     s.tecla("Tab")
     espera(lambda: focado(s) is not None and focado(s).name != b.name, 5, "o foco fora do botão do passo")
     espera(lambda: not b.description.startswith("Executado"), 5,

@@ -518,6 +518,72 @@ def sobre_inteiro(s):
             raise Falha(f"na caixa Sobre, o texto {r.name!r} aparece cortado: {motivo}")
 
 
+def menu_aberto(s, barra):
+    """The main window's menu `barra` open: one of its items is showing."""
+    m = s.elemento(s.principal, "menu item", barra)
+
+    def aberto():
+        try:
+            return any(s.mostrando(m.getChildAtIndex(i)) for i in range(m.childCount))
+        except Exception:  # noqa: BLE001
+            return False
+    return m, aberto
+
+
+def menus_de(s, titulo):
+    """From the tool window `titulo`, with the keyboard in it: each of the
+    main window's menus by its mnemonic, opened, and Esc giving the keyboard
+    back to the tool window."""
+    for tecla, barra in (("alt+a", "Arquivo"), ("alt+e", "Editar"), ("alt+o", "Opções"),
+                         ("alt+x", "Exercícios"), ("alt+question", "?")):
+        s.tecla(tecla)
+        _, aberto = menu_aberto(s, barra)
+        espera(aberto, 5, f'o menu "{barra}" aberto por {tecla} em "{titulo}"')
+        s.passo(f'"{barra}" aberto de "{titulo}"')
+        s.tecla("Escape")
+        espera(lambda: not aberto(), 5, f'o menu "{barra}" fechado por Esc')
+        por_cima_e_ativa(s, titulo, f'Esc no menu "{barra}"')
+
+
+def teclado_nas_janelas(s):
+    """The trace window and the test window from the keyboard: the main
+    window's menus by their mnemonics, Tab to every button, Enter on the
+    default button (OK), Esc closing a window that loses nothing by it."""
+    if not s.gerenciador:
+        raise Pula("precisa de um gerenciador de janelas")
+    lista = abre_traco(s)
+    por_cima_e_ativa(s, TRACO, '"Lista"')
+    menus_de(s, TRACO)
+    s.passo("Tab até OK, Enter")
+    ok = s.elemento(lista, "push button", "OK")
+    espera(lambda: s.mostrando(ok), 5, '"OK" na tela')
+    for _ in range(4):
+        if ok.getState().contains(s.pyatspi.STATE_FOCUSED):
+            break
+        s.tecla("Tab")
+    espera(lambda: ok.getState().contains(s.pyatspi.STATE_FOCUSED), 5, '"OK" com o foco, por Tab')
+    s.tecla("Tab", "Tab", "Tab")  # Salvar, Imprimir, the rows
+    s.tecla("Return")
+    s.espera_fechar(lista)
+    s.clica(s.elemento(s.janela("frame", EXECUTAR), "push button", "Lista"))
+    lista = s.janela("frame", TRACO)
+    por_cima_e_ativa(s, TRACO, '"Lista" de novo')
+    s.tecla("Escape")
+    s.espera_fechar(lista)
+
+    s.passo("Testar Palavras")
+    s.foca(TITULO)
+    s.tecla("alt+e")
+    _, aberto = menu_aberto(s, "Editar")
+    espera(aberto, 5, 'o menu "Editar"')
+    s.clica(s.elemento(s.elemento(s.principal, "menu item", "Editar"), "menu item", "Testar Palavras..."))
+    tp = s.janela("frame", TESTAR)
+    por_cima_e_ativa(s, TESTAR, '"Testar Palavras..."')
+    menus_de(s, TESTAR)
+    s.tecla("Escape")
+    s.espera_fechar(tp)
+
+
 def abrir_ruim_inteiro(s):
     # ASCII only: xdotool types letters outside the keyboard's map unreliably
     # on a loaded machine.
@@ -541,7 +607,8 @@ def abrir_ruim_inteiro(s):
 
 JORNADAS = {f.__name__: f for f in (exercicio_passo, resposta_desatualizada, traco_por_cima, testar_por_cima,
                                     testar_mensagens_por_cima, sair_com_janelas,
-                                    sair_alt_f4_paleta, lugares_1366x768, sobre_inteiro, abrir_ruim_inteiro)}
+                                    sair_alt_f4_paleta, lugares_1366x768, sobre_inteiro, abrir_ruim_inteiro,
+                                    teclado_nas_janelas)}
 
 if __name__ == "__main__":
     sys.exit(corre(JORNADAS))

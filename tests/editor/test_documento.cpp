@@ -159,8 +159,10 @@ class TTesteDocumento : public QObject {
     a.Define();
     QCOMPARE(desfaz->text(), QStringLiteral("Desfazer Criar Programa"));
     QCOMPARE(desfaz->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    // A menu shows an action's first shortcut: Redo's is the taught Ctrl+Y,
+    // and Ctrl+Shift+Z still works.
+    QCOMPARE(refaz->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
     QVERIFY(refaz->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
-    QVERIFY(refaz->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
 
     TRotulo* r = a.Coloca(trLer, 100, 100);
     QVERIFY(desfaz->isEnabled());

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "ambiente.h"
+#include "session/texto.h"
 #include "tests/support/teste_qt.h"
 
 using namespace vren;
@@ -99,8 +100,9 @@ class TTesteInstrucoes : public QObject {
     a->Clica(a->opcoes->BotaoTrans);
     a->Clique(100, 100);
     QVERIFY(a->transLer->isVisible());
+    // The empty word is offered as ε.
     QCOMPARE(Itens(a->transLer->ComboBox1), (QStringList{QStringLiteral("a"), QStringLiteral("bc"),
-                                                         QStringLiteral("$"), QStringLiteral("e")}));
+                                                         QStringLiteral("$"), QStringLiteral("ε")}));
     QCOMPARE(a->transLer->ComboBox1->currentIndex(), -1);
     QCOMPARE(a->transLer->ComboBox1->currentText(), QString());
     QCOMPARE(a->transLer->OrigemPendente, l);
@@ -276,6 +278,55 @@ class TTesteInstrucoes : public QObject {
     QVERIFY(a->parada->ItemAceita->y() >= a->parada->RadioGroup1->fontMetrics().height());
   }
 
+  // The keyboard starts on the group; while no item is chosen it stops on the
+  // group itself (no item looks chosen) and the group says that OK then
+  // makes "Rejeita"; the arrows choose an item as in any radio group, from
+  // the group or from either item; Enter is OK.
+  void ParadaPeloTeclado_data() {
+    QTest::addColumn<int>("antes");  // the item chosen at an earlier showing, -1 none
+    QTest::addColumn<int>("seta");   // 0: none pressed
+    QTest::addColumn<QByteArray>("criado");
+    QTest::newRow("nada escolhido, Enter") << -1 << 0 << QByteArray("Rejeita");
+    QTest::newRow("nada escolhido, acima") << -1 << int(Qt::Key_Up) << QByteArray("Aceita");
+    QTest::newRow("nada escolhido, esquerda") << -1 << int(Qt::Key_Left) << QByteArray("Aceita");
+    QTest::newRow("nada escolhido, abaixo") << -1 << int(Qt::Key_Down) << QByteArray("Rejeita");
+    QTest::newRow("nada escolhido, direita") << -1 << int(Qt::Key_Right) << QByteArray("Rejeita");
+    QTest::newRow("Aceita, abaixo") << 0 << int(Qt::Key_Down) << QByteArray("Rejeita");
+    QTest::newRow("Rejeita, acima") << 1 << int(Qt::Key_Up) << QByteArray("Aceita");
+    QTest::newRow("Aceita, Enter") << 0 << 0 << QByteArray("Aceita");
+  }
+  void ParadaPeloTeclado() {
+    QFETCH(int, antes);
+    QFETCH(int, seta);
+    QFETCH(QByteArray, criado);
+    TFormParada* d = a->parada.get();
+    if (antes >= 0) (antes == 0 ? d->ItemAceita : d->ItemRejeita)->setChecked(true);
+    a->Clica(a->opcoes->BotaoParada);
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    const QString descricao = d->RadioGroup1->accessibleDescription();
+    if (antes < 0) {
+      QCOMPARE(d->focusWidget(), d->RadioGroup1);
+      QCOMPARE(descricao, QStringLiteral("Nenhum item escolhido: com OK, a parada será \"Rejeita\"."));
+      // Neither item takes the keyboard until one is chosen.
+      QVERIFY(!(d->ItemAceita->focusPolicy() & Qt::TabFocus));
+      QVERIFY(!(d->ItemRejeita->focusPolicy() & Qt::TabFocus));
+    } else {
+      QCOMPARE(d->focusWidget(), antes == 0 ? d->ItemAceita : d->ItemRejeita);
+      QVERIFY(descricao.isEmpty());
+      QVERIFY(!(d->RadioGroup1->focusPolicy() & Qt::TabFocus));
+    }
+    if (seta) {
+      QTest::keyClick(d->focusWidget(), Qt::Key(seta));
+      QCOMPARE(d->focusWidget(), d->ItemIndex() == 0 ? d->ItemAceita : d->ItemRejeita);
+      QVERIFY(d->RadioGroup1->accessibleDescription().isEmpty());
+    }
+    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    QVERIFY(d->isHidden());
+    QVERIFY(d->Confirmado);
+    a->Clique(100, 100);
+    QCOMPARE(QByteArray::fromStdString(a->programa.ListaRotulos.at(0)->Texto), criado);
+  }
+
   void TitulosEBotoes() {
     QCOMPARE(a->atribuicao->windowTitle(), QStringLiteral("Atribuição"));
     QCOMPARE(a->parada->windowTitle(), QStringLiteral("Condição de Parada"));
@@ -331,6 +382,44 @@ class TTesteInstrucoes : public QObject {
     QCOMPARE(t->Origem, l);
     QCOMPARE(t->Destino, d);
     QCOMPARE(t->Simbolo, std::string("b"));
+  }
+
+  // The empty word is offered and typed as ε, which makes a transition on
+  // the program's empty-word symbol; the symbol itself typed does the same.
+  void VaziaComoEpsilon_data() {
+    QTest::addColumn<QString>("digitado");  // empty: the list's last item, chosen
+    QTest::addColumn<QByteArray>("vazio");   // the program's symbol for the empty word
+    QTest::newRow("ε digitado") << QStringLiteral("ε") << QByteArray("e");
+    QTest::newRow("ε da lista") << QString() << QByteArray("e");
+    QTest::newRow("e digitado") << QStringLiteral("e") << QByteArray("e");
+    QTest::newRow("ε com outro símbolo") << QStringLiteral("ε") << QByteArray("#");
+  }
+  void VaziaComoEpsilon() {
+    QFETCH(QString, digitado);
+    QFETCH(QByteArray, vazio);
+    a->Edita().SimboloVazio = vazio.toStdString();
+    a->Coloca(trLer, 100, 100);
+    a->Clica(a->opcoes->BotaoTrans);
+    a->Clique(100, 100);
+    QVERIFY(a->transLer->isVisible());
+    QWidget* campo = a->transLer->ComboBox1->lineEdit();
+    if (digitado.isEmpty()) {
+      a->transLer->ComboBox1->setCurrentIndex(a->transLer->ComboBox1->count() - 1);
+      QCOMPARE(a->transLer->ComboBox1->currentText(), QStringLiteral("ε"));
+    } else {
+      // Typed as a keyboard with the letter sends it (testlib's key names are ASCII).
+      for (QChar c : digitado) QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QCOMPARE(a->transLer->ComboBox1->currentText(), digitado);
+    }
+    QVERIFY(a->roteiro.Mensagens().isEmpty());  // nothing refused
+    QVERIFY(a->transLer->BitBtn1->isEnabled());
+    QTest::keyClick(campo, Qt::Key_Return);
+    QCOMPARE(a->programa.ListaTransicoes.size(), 1u);
+    QCOMPARE(QByteArray::fromStdString(a->programa.ListaTransicoes[0]->Simbolo), vazio);
+    // The text of the program says it as ε too.
+    const auto linhas = sessao::TransicoesEmTexto(a->programa, a->programa.ListaRotulos[0]);
+    QCOMPARE(linhas.size(), 1u);
+    QVERIFY2(linhas[0].rfind("com ε vai para ", 0) == 0, linhas[0].c_str());
   }
 
   void SegundaTransicaoSubstituiAPendente() {

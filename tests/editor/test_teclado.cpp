@@ -2,6 +2,7 @@
 // The flowchart from the keyboard: the Tab order of the editor's dialogs, the
 // keyboard focus on the canvas and every edit the keys make, with its undo.
 
+#include <QGroupBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -67,7 +68,7 @@ class TTesteTeclado : public QObject {
                                                QStringLiteral("ComboBox1"), QStringLiteral("BitBtn1")};
     QTest::newRow("Condição de Parada")
         << QStringLiteral("parada")
-        << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("ItemAceita"),
+        << QStringList{QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("RadioGroup1"),
                        QStringLiteral("BitBtn1")};
     QTest::newRow("Símbolo da Transição")
         << QStringLiteral("transLer")
@@ -91,7 +92,8 @@ class TTesteTeclado : public QObject {
     } else if (janela == QStringLiteral("parada")) {
       a->Clica(a->opcoes->BotaoParada);
       w = a->parada.get();
-      a->parada->ItemAceita->setFocus();
+      // No item chosen yet: the group is the stop.
+      a->parada->RadioGroup1->setFocus();
     } else if (janela == QStringLiteral("transLer")) {
       a->Coloca(trLer, 100, 100);
       a->transLer->Pede(R(0), R(0));
@@ -227,16 +229,41 @@ class TTesteTeclado : public QObject {
     // column is taken twice over, so the spot is beside the first of them.
     QTest::newRow("foco com rótulos abaixo")
         << grande << QList<QPoint>{{0, -80}, {0, 0}, {0, 60}} << 0 << QPoint(80, 0) << true;
-    // 260 x 180 pixels: centres may lie in [30, 229] x [20, 159]; labels 80
-    // apart across and 60 down cover it all. The focus on the top left puts
-    // today's spot at (30, 100); one label fewer leaves a gap at the bottom
-    // right, the nearest spot of which is (190, 140).
+    // 260 x 180 pixels: centres may lie in [30, 229] x [20, 159], on the
+    // grid [40, 220] x [20, 140]; labels 80 apart across and 60 down cover it
+    // all. The focus on the top left puts today's spot at (40, 100); one
+    // label fewer leaves a gap at the bottom right, the nearest spot of which
+    // is (180, 140).
     const QList<QPoint> cheio{{30, 20},  {110, 20}, {190, 20},  {30, 80},  {110, 80},
                               {190, 80}, {30, 140}, {110, 140}, {190, 140}};
     QTest::newRow("canvas cheio com uma vaga")
-        << QSize(260, 180) << cheio.mid(0, 8) << 0 << QPoint(190, 140) << true;
+        << QSize(260, 180) << cheio.mid(0, 8) << 0 << QPoint(180, 140) << true;
     QTest::newRow("canvas cheio: o lugar de sempre")
-        << QSize(260, 180) << cheio << 0 << QPoint(30, 100) << false;
+        << QSize(260, 180) << cheio << 0 << QPoint(40, 100) << false;
+  }
+
+  // Held at the canvas's edges, the placement cursor stays on the grid, so
+  // that it goes on in whole steps: on 260 x 180 pixels its centre stops at
+  // the grid lines 40 and 220 across, 20 and 140 down.
+  void CursorNaGradeNasBordas() {
+    a->Define();
+    a->trabalho->resize(130, 90);
+    a->documento.DefineTamanho(260, 180);
+    a->Clica(a->opcoes->BotaoLer);
+    Canvas()->setFocus();
+    QVERIFY(teclado->Colocando());
+    for (int i = 0; i < 20; ++i) {
+      Tecla(Qt::Key_Left);
+      Tecla(Qt::Key_Up);
+    }
+    QCOMPARE(teclado->Cursor(), QPoint(40, 20));
+    for (int i = 0; i < 20; ++i) {
+      Tecla(Qt::Key_Right);
+      Tecla(Qt::Key_Down);
+    }
+    QCOMPARE(teclado->Cursor(), QPoint(220, 140));
+    Tecla(Qt::Key_Left);
+    QCOMPARE(teclado->Cursor(), QPoint(200, 140));
   }
   void CursorComecaNumLugarLivre() {
     QFETCH(QSize, tamanho);

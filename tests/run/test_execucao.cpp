@@ -4,6 +4,7 @@
 // run from what the first left, Stop during a run that never ends, and the
 // end by loop detection.
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -303,6 +304,48 @@ class TTesteExecucao : public QObject {
     a.Passo();                                         // the halt label
     QCOMPARE(a.roteiro.Mensagens().last(), kRejeita);  // X was emptied by the first step
     QCOMPARE(a.Botoes(), QStringLiteral("EPSVL"));
+  }
+
+  // While steps keep "Realiza Computação" disabled its tooltip and what a
+  // screen reader reads of it say why; asked for then (F5), it runs
+  // nothing and the status line says why, once; a step that reaches the halt
+  // label takes all of it away.
+  void execDesabilitadoDizPorque() {
+    TAmbienteRun a;
+    Basico(a.c);
+    a.x.DefinePalavra("a");
+    a.AbreExecucao();
+    TFormExecucao* e = a.execucao.get();
+    QVERIFY(e->BotaoExec->isEnabled());
+    const QString nome = QStringLiteral("Realiza Computação");
+    QCOMPARE(e->BotaoExec->toolTip(), nome);
+    QVERIFY(e->BotaoExec->accessibleDescription().isEmpty());
+    a.Passo();
+    const QString motivo = e->BotaoExec->accessibleDescription();
+    QVERIFY(motivo.startsWith(
+        QStringLiteral("Desabilitado depois de um passo, até um passo chegar a um rótulo de parada")));
+    QCOMPARE(e->BotaoExec->toolTip(), nome + QLatin1Char('\n') + motivo);
+    QVERIFY(e->Aviso->isHidden());
+
+    QSignalSpy recusada(e, &TFormExecucao::ExecucaoRecusada);
+    const auto executados = a.controle->Executados();
+    e->PedeExecucao();
+    QCOMPARE(a.controle->Executados(), executados);
+    QVERIFY(!a.controle->Rodando());
+    QVERIFY(!e->Aviso->isHidden());
+    QCOMPARE(e->Aviso->text(), QStringLiteral("\"Realiza Computação\": ") + motivo);
+    QCOMPARE(recusada.size(), 1);
+    QCOMPARE(recusada.at(0).at(0).toString(), e->Aviso->text());
+
+    a.Passo();  // the halt label
+    QVERIFY(e->BotaoExec->isEnabled());
+    QCOMPARE(e->BotaoExec->toolTip(), nome);
+    QVERIFY(e->BotaoExec->accessibleDescription().isEmpty());
+    QVERIFY(e->Aviso->isHidden());
+    e->PedeExecucao();  // enabled: it runs
+    QTRY_VERIFY(!a.controle->Rodando());
+    QVERIFY(a.controle->Executados() > 0);
+    QCOMPARE(recusada.size(), 1);
   }
 
   // "Voltar" leaves the run: the controller says so, and nothing is current

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include "tests/run/ambiente_run.h"
+#include "tests/support/percurso_tab.h"
 #include "tests/support/teste_qt.h"
 
 using namespace vren;
@@ -88,6 +90,44 @@ class TTesteLista : public QObject {
     QCOMPARE(a.lista->BitBtn2->text(), QStringLiteral("Imprimir"));
     QVERIFY(a.lista->Memo1->editTriggers() & QAbstractItemView::EditKeyPressed);
     QVERIFY(!a.lista->Memo1->accessibleName().isEmpty());
+  }
+
+  // From the keyboard: Tab goes round the rows and every button; Enter
+  // presses OK, or the focused button; Esc closes the window, but first
+  // only ends the edit of a row.
+  void teclado() {
+    TAmbienteRun a;
+    UmaLinha(a, "ab");
+    a.lista->show();
+    a.lista->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(a.lista.get()));
+    a.lista->Memo1->setFocus();
+    const QString volta = vren::teste::ConfereVoltaTab(
+        a.lista.get(), {QStringLiteral("BitBtn1"), QStringLiteral("BitBtn3"), QStringLiteral("BitBtn2"),
+                  QStringLiteral("Memo1")});
+    QVERIFY2(volta.isEmpty(), qPrintable(volta));
+    QVERIFY(a.lista->BitBtn1->isDefault());
+
+    a.efeitos.clear();
+    a.lista->Memo1->setFocus();
+    QTest::keyClick(a.lista->Memo1, Qt::Key_Return);
+    QVERIFY(!a.lista->isVisible());
+    QCOMPARE(a.efeitos, QStringList{QStringLiteral("AtualizaTela")});
+
+    a.lista->show();
+    a.lista->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(a.lista.get()));
+    a.lista->Memo1->setFocus();
+    a.lista->Memo1->setCurrentIndex(a.lista->Modelo->index(0));
+    a.lista->Memo1->edit(a.lista->Modelo->index(0));
+    QPointer<QLineEdit> editor = a.lista->Memo1->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(a.lista->isVisible());
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    a.lista->Memo1->setFocus();
+    QTest::keyClick(a.lista->Memo1, Qt::Key_Escape);
+    QVERIFY(!a.lista->isVisible());
   }
 
   // "Lista" opens the window; the memo shows the run's lines, OK hides it

@@ -37,6 +37,7 @@
 #include "tests/support/aplicacao_teste.h"
 #include "tests/support/construtor.h"
 #include "tests/support/dialogos_roteiro.h"
+#include "tests/support/percurso_tab.h"
 #include "tests/support/teste_qt.h"
 
 using namespace vren;
@@ -131,6 +132,49 @@ class TTesteTestaPalavras : public QObject {
 
   // Words typed with and without an expected result: the table, agreement in
   // text, the summary; sorting by a column through the header.
+  // From the keyboard: Tab is typed into the words and Ctrl+Tab leaves
+  // them; from there Tab reaches every button and the table before it comes
+  // back to the words; Enter in the words ends a line, elsewhere it presses
+  // "Testar"; Esc closes the window, keeping the words.
+  void teclado() {
+    TAmbiente a;
+    a.janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(a.janela.get()));
+    a.Escreve(QStringLiteral("aa\tACEITA\nab"));
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("aa\tACEITA\nab"));
+    QTest::keyClick(a.janela->Palavras, Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(QApplication::focusWidget() != a.janela->Palavras);
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("aa\tACEITA\nab"));
+    QStringList percurso{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 20 && QApplication::focusWidget() != a.janela->Palavras; ++i)
+      percurso += vren::teste::PercursoTab(a.janela.get(), 1);
+    const qsizetype volta = percurso.indexOf(QStringLiteral("Palavras"));
+    QVERIFY2(volta > 0, qPrintable(percurso.join(QStringLiteral(", "))));
+    percurso = percurso.mid(0, volta);
+    for (QPushButton* b : {a.janela->BotaoCarregar, a.janela->BotaoSalvar, a.janela->BotaoTestar,
+                           a.janela->BotaoGerar, a.janela->BotaoComparar})
+      QVERIFY2(percurso.contains(b->objectName()), qPrintable(percurso.join(QStringLiteral(", "))));
+    QVERIFY(percurso.contains(QStringLiteral("Tabela")));
+    // Shift+Ctrl+Tab leaves the words backwards.
+    QTest::keyClick(a.janela->Palavras, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QApplication::focusWidget() != a.janela->Palavras);
+
+    a.janela->Palavras->setFocus();
+    QTest::keyClick(a.janela->Palavras, Qt::Key_Return);
+    QCOMPARE(a.janela->Modelo->rowCount(), 0);
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("aa\tACEITA\nab\n"));
+
+    QSignalSpy fim(a.janela.get(), &TFormTestaPalavras::LoteTerminado);
+    a.janela->Comprimento->setFocus();
+    QTest::keyClick(a.janela->Comprimento, Qt::Key_Return);
+    QVERIFY(fim.count() > 0 || fim.wait(20000));
+    QCOMPARE(a.janela->Modelo->rowCount(), 2);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!a.janela->isVisible());
+    QCOMPARE(a.janela->Palavras->toPlainText(), QStringLiteral("aa\tACEITA\nab\n"));
+  }
+
   void tabelaEResumo() {
     TAmbiente a;
     a.Escreve(QStringLiteral("aa\tACEITA\nab\taceita\n\tACEITA\nbab\nabca\tREJEITADA"));

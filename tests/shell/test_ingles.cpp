@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -22,13 +25,16 @@
 #include "engine/execucao.h"
 #include "model/idioma.h"
 #include "run/controle.h"
+#include "engine/exercicio.h"
 #include "run/formexecucao.h"
+#include "run/formexercicio.h"
 #include "run/lista.h"
 #include "run/testapalavras.h"
 #include "run/verifica.h"
 #include "shell/aplicacao.h"
 #include "shell/areatrab.h"
 #include "shell/estilo.h"
+#include "shell/exercicios.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "tests/support/aplicacao_teste.h"
@@ -82,6 +88,45 @@ class TTesteIngles : public QObject {
     // A stop is the run session's own text, translated by the controller.
     QCOMPARE(TControleExecucao::MensagemFim(TResultado::Continua), QStringLiteral("Computation interrupted"));
     QCOMPARE(TControleExecucao::MensagemFim(TResultado::Aceita), QStringLiteral("Word accepted"));
+  }
+
+  // The bundled exercises' titles and statements and the examples' names
+  // in English, every line of them (a line left out of the catalogue would
+  // show in Portuguese); the files stay as they are.
+  void ExerciciosEExemplos() {
+    TAplicacao::TOpcoes o = vren::teste::OpcoesDeTeste(roteiro);
+    o.PastaExercicios = QStringLiteral(VREN_EXERCICIOS);
+    o.PastaExemplos = QStringLiteral(VREN_EXEMPLOS);
+    app = std::make_unique<TAplicacao>(o);
+    app->Mostra();
+    TExercicios* e = app->Exercicios();
+    const QStringList arquivos =
+        QDir(QStringLiteral(VREN_EXERCICIOS)).entryList({QStringLiteral("*.vrnx")}, QDir::Files, QDir::Name);
+    QVERIFY(!arquivos.isEmpty());
+    QStringList menu;
+    for (const QAction* a : e->MenuExercicios->actions()) menu << a->text();
+    for (const QString& nome : arquivos) {
+      const TLeituraExercicio l =
+          LeArquivoExercicio(QFile::encodeName(QStringLiteral(VREN_EXERCICIOS "/") + nome).toStdString());
+      QVERIFY(l.Ok());
+      const QString titulo = QString::fromStdString(l.Exercicio->Titulo());
+      const QString ingles = TextoEmbutido(titulo);
+      QVERIFY2(ingles != titulo, qPrintable(titulo));
+      QVERIFY2(menu.contains(ingles), qPrintable(ingles));
+      for (const QString& linha : QString::fromStdString(l.Exercicio->Enunciado).split(QLatin1Char('\n'))) {
+        if (linha.trimmed().isEmpty()) continue;
+        QVERIFY2(TextoEmbutido(linha) != linha, qPrintable(linha));
+      }
+    }
+    QStringList exemplos;
+    for (const QAction* a : e->MenuExemplos->actions()) exemplos << a->text();
+    QCOMPARE(exemplos, (QStringList{QStringLiteral("starts-with-a"), QStringLiteral("rotate-x"),
+                                    QStringLiteral("swap-as-and-bs")}));
+    // Opened, the panel shows it in English.
+    e->MenuExercicios->actions().at(menu.indexOf(QStringLiteral("Even number of a's")))->trigger();
+    QCOMPARE(e->Form->Titulo->text(), QStringLiteral("Even number of a's"));
+    QVERIFY(e->Form->Enunciado->toPlainText().startsWith(
+        QStringLiteral("Write a program over the alphabet {a, b} that accepts exactly the words")));
   }
 
   void JanelaPrincipal() {

@@ -353,7 +353,29 @@ class TTesteTeclas : public QObject {
     AbreExemplo();
     TProgramaTexto* painel = Teclas()->Painel();
     QVERIFY(!painel->isVisible());
-    Atalho(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    const QKeySequence tecla(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    Atalho(tecla);
+    QVERIFY(painel->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), painel->Lista);
+    QVERIFY(Teclas()->ProgramaTexto1->isChecked());
+    // Pressed to reach the shown panel from elsewhere, the key keeps it and
+    // takes the keyboard there; pressed again from inside, it hides it.
+    app->Principal()->activateWindow();
+    app->Principal()->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() != painel->Lista);
+    Atalho(tecla);
+    QVERIFY(painel->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), painel->Lista);
+    Atalho(tecla);
+    QVERIFY(!painel->isVisible());
+    QVERIFY(!Teclas()->ProgramaTexto1->isChecked());
+    // The menu's item shows and hides it, whatever has the keyboard.
+    Teclas()->ProgramaTexto1->trigger();
+    QVERIFY(painel->isVisible());
+    app->Principal()->setFocus();
+    Teclas()->ProgramaTexto1->trigger();
+    QVERIFY(!painel->isVisible());
+    Teclas()->ProgramaTexto1->trigger();
     QVERIFY(painel->isVisible());
     QCOMPARE(painel->Lista->count(), 5);
     QVERIFY(painel->Resumo->text().contains(QStringLiteral("{a, b}")));

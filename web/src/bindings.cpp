@@ -295,7 +295,8 @@ class Maquina {
       const std::string destino = sessao::NomeRotulo(p, t->Destino);
       linha += t->Tipo == ttSimples
                    ? sessao::Preenche(VREN_TR("programa_texto", "vai para %1"), {destino})
-                   : sessao::Preenche(VREN_TR("programa_texto", "com %1 vai para %2"), {U8(t->Simbolo), destino});
+                   : sessao::Preenche(VREN_TR("programa_texto", "com %1 vai para %2"),
+                                      {sessao::SimboloEmTexto(p, t->Simbolo), destino});
       AnexaJson(s, linha);
       s += '}';
     }
