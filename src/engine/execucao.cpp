@@ -418,6 +418,7 @@ TResultado TExecucao::Inicia() {
   passos_ = 0;
   passosMacro_ = 0;
   pendentes_ = 0;
+  tracoDesligado_ = false;
   // Macro steps hold long runs as counts, but the bound is on the length of
   // X: the run ends where single steps, which hold a byte per symbol, end.
   limiteX_ = opcoes_.LimiteMemoria == 0 ? UINT64_MAX
@@ -467,7 +468,7 @@ TResultado TExecucao::Executa() {
 
 TResultado TExecucao::Continua(std::uint64_t maxPassos) {
   if (terminada_) return resultado_;
-  const bool traco = traco_ != nullptr;
+  const bool traco = TracoLigado();
   const bool laco = opcoes_.DetectaLaco;
   TResultado r;
   try {
@@ -477,6 +478,7 @@ TResultado TExecucao::Continua(std::uint64_t maxPassos) {
       x_.Achata();
       std::uint64_t fim = passos_ + std::min(maxPassos, UINT64_MAX - passos_);
       TResultado aoFim = TResultado::Continua;
+      if (parada_ != 0 && parada_ <= fim) fim = std::max(passos_, parada_);
       if (opcoes_.LimitePassos != 0 && opcoes_.LimitePassos <= fim) {
         fim = std::max(passos_, opcoes_.LimitePassos);
         aoFim = TResultado::Limite;
@@ -518,7 +520,7 @@ TResultado TExecucao::RodaMacro(std::uint64_t maxPassos) {
   const std::uint64_t limite = opcoes_.LimitePassos;
   for (;;) {
     if (limite != 0 && passos_ >= limite) return TResultado::Limite;
-    if (passos_ >= fimFatia) return TResultado::Continua;
+    if (passos_ >= fimFatia || (parada_ != 0 && passos_ >= parada_)) return TResultado::Continua;
     TResultado r;
     const bool plana = x_.Plana();
     if (x_.InicioNoAnel()) {
@@ -526,6 +528,7 @@ TResultado TExecucao::RodaMacro(std::uint64_t maxPassos) {
       // bytes at its front.
       std::uint64_t fim = fimFatia;
       TResultado aoFim = TResultado::Continua;
+      if (parada_ != 0 && parada_ <= fim) fim = parada_;
       if (limite != 0 && limite <= fim) {
         fim = limite;
         aoFim = TResultado::Limite;
@@ -633,7 +636,8 @@ bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
   // execute on X one shorter. Turns past the memory bound are left to single
   // steps, which end the run with Memoria at the assignment that meets it.
   const std::uint64_t comprimento = ciclo.passos;
-  const std::uint64_t limite = opcoes_.LimitePassos != 0 ? opcoes_.LimitePassos : UINT64_MAX;
+  std::uint64_t limite = opcoes_.LimitePassos != 0 ? opcoes_.LimitePassos : UINT64_MAX;
+  if (parada_ != 0) limite = std::min(limite, parada_);
   if (passos_ >= limite) return false;
   std::uint64_t voltas = (limite - passos_) / comprimento;
   const std::uint64_t m = ciclo.tamanho;
@@ -946,6 +950,75 @@ void TExecucao::SincronizaTraco() {
   traco_->Omite(n - linhas.size());
   for (auto it = linhas.rbegin(); it != linhas.rend(); ++it) traco_->AdicionaGuardada(std::move(*it));
   pendentes_ = 0;
+}
+
+void TExecucao::DesligaTraco() {
+  SincronizaTraco();
+  tracoDesligado_ = true;
+}
+
+void TExecucao::LigaTraco() {
+  tracoDesligado_ = false;
+  if (!traco_) return;
+  // One line per executed label after X's first.
+  const std::uint64_t linhas = passos_ + 1;
+  if (linhas > traco_->TotalLinhas()) traco_->Omite(linhas - traco_->TotalLinhas());
+}
+
+TExecucao::TEstado TExecucao::Estado() const {
+  TEstado e;
+  e.X = x_;
+  e.Corrente = corrente_;
+  e.Passos = passos_;
+  e.PassosMacro = passosMacro_;
+  e.LimiteX = limiteX_;
+  e.Terminada = terminada_;
+  e.Resultado = resultado_;
+  e.Hash = hash_;
+  e.PotInicio = potInicio_;
+  e.PotFim = potFim_;
+  e.SalvoNo = salvoNo_;
+  e.SalvoTamanho = salvoTamanho_;
+  e.SalvoHash = salvoHash_;
+  e.SalvoPot = salvoPot_;
+  e.SalvoConteudo = salvoConteudo_;
+  e.SalvoCorridas = salvoCorridas_;
+  e.SalvoPlano = salvoPlano_;
+  e.Potencia = potencia_;
+  e.Lambda = lambda_;
+  e.Desvio = desvio_;
+  e.NegNo = negNo_;
+  e.NegByte = negByte_;
+  e.NegAte = negAte_;
+  return e;
+}
+
+void TExecucao::Restaura(const TEstado& e) {
+  x_ = e.X;
+  corrente_ = e.Corrente;
+  passos_ = e.Passos;
+  passosMacro_ = e.PassosMacro;
+  limiteX_ = e.LimiteX;
+  terminada_ = e.Terminada;
+  resultado_ = e.Resultado;
+  hash_ = e.Hash;
+  potInicio_ = e.PotInicio;
+  potFim_ = e.PotFim;
+  salvoNo_ = e.SalvoNo;
+  salvoTamanho_ = e.SalvoTamanho;
+  salvoHash_ = e.SalvoHash;
+  salvoPot_ = e.SalvoPot;
+  salvoConteudo_ = e.SalvoConteudo;
+  salvoCorridas_ = e.SalvoCorridas;
+  salvoPlano_ = e.SalvoPlano;
+  potencia_ = e.Potencia;
+  lambda_ = e.Lambda;
+  desvio_ = e.Desvio;
+  negNo_ = e.NegNo;
+  negByte_ = e.NegByte;
+  negAte_ = e.NegAte;
+  pendentes_ = 0;
+  tracoDesligado_ = true;
 }
 
 // ---------------------------------------------------------------------------

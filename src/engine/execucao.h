@@ -196,6 +196,46 @@ class TExecucao {
   // itself when the run ends.
   void SincronizaTraco();
 
+  // --- Shortening a traced run ------------------------------------------
+  // A stop at a step: the run pauses (Continua) exactly when Passos() reaches
+  // `passo`, macro steps included; 0: none. The step bound still ends the
+  // run with Limite when it comes first or at the same step.
+  void DefineParada(std::uint64_t passo) { parada_ = passo; }
+  // Turns the trace off during a run (its last lines are written out first):
+  // Continua then runs as without one, with macro steps when the options
+  // allow. LigaTraco turns it on again, the labels executed meanwhile counted
+  // as left-out lines, so that the lines written next stand where single
+  // steps would have written them.
+  void DesligaTraco();
+  void LigaTraco();
+  bool TracoLigado() const { return traco_ != nullptr && !tracoDesligado_; }
+
+  // A run's whole state (X included), taken with the trace off, to go back
+  // to: a run restored to it goes on exactly as from that step.
+  struct TEstado {
+    TVariavelX X;
+    std::int32_t Corrente = -1;
+    std::uint64_t Passos = 0, PassosMacro = 0, LimiteX = UINT64_MAX;
+    bool Terminada = true;
+    TResultado Resultado = TResultado::Continua;
+    std::uint64_t Hash = 0, PotInicio = 1, PotFim = 1;
+    std::int32_t SalvoNo = -1;
+    std::size_t SalvoTamanho = 0;
+    std::uint64_t SalvoHash = 0, SalvoPot = 1;
+    std::string SalvoConteudo;
+    std::vector<TVariavelX::TCorrida> SalvoCorridas;
+    bool SalvoPlano = true;
+    std::uint64_t Potencia = 1, Lambda = 0;
+    bool Desvio = false;
+    std::int32_t NegNo = -1;
+    std::int16_t NegByte = -1;
+    std::uint64_t NegAte = 0;
+  };
+  TEstado Estado() const;
+  // Back to `estado`: X, the position, the count and the loop detection as
+  // they were. The trace stays off.
+  void Restaura(const TEstado& estado);
+
   // --- Step --------------------------------------------------------------
   // Prepares stepping: RotuloAnterior empty, RotuloAtual the target of the
   // last transition leaving the start label (empty when there is none).
@@ -248,6 +288,8 @@ class TExecucao {
   TVariavelX& x_;
   TTraco* traco_;
   TOpcoesExecucao opcoes_;
+  bool tracoDesligado_ = false;
+  std::uint64_t parada_ = 0;
 
   // Run.
   std::int32_t corrente_ = -1;

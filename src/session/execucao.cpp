@@ -56,7 +56,8 @@ const TRotulo* TSessaoExecucao::RotuloCorrente() const {
 std::uint64_t TSessaoExecucao::Passos() const { return execucao_ ? execucao_->Passos() : 0; }
 
 std::uint64_t TSessaoExecucao::Executados() const {
-  if (rodando_ && modo_ == TModo::Corrida) return Passos();
+  // A run going back to a saved state shows the furthest step it reached.
+  if (rodando_ && modo_ == TModo::Corrida) return std::max(Passos(), alcancado_);
   return executados_;
 }
 
@@ -136,6 +137,7 @@ void TSessaoExecucao::Prepara() {
 void TSessaoExecucao::Sai() {
   const bool rodava = rodando_;
   if (rodava) {
+    if (modo_ == TModo::Corrida) Conclui();
     Desliga();
     // What ran is in the trace, and X is shown as the run left it.
     execucao_->SincronizaTraco();
@@ -211,6 +213,11 @@ void TSessaoExecucao::Executa() {
   resultado_ = TResultado::Continua;
   destacado_ = nullptr;
   const TResultado inicio = execucao_->Inicia();
+  execucao_->DefineParada(0);
+  fase_ = macro_ ? TFase::Cabeca : TFase::Cauda;
+  desdeCabeca_ = !macro_;
+  estados_.clear();
+  alcancado_ = 0;
   ++geracao_;
   TracoLimpo();
   if (programa_.RotuloPartida) PintaRotulo(programa_.RotuloPartida, figura::Aqua);
@@ -232,10 +239,15 @@ void TSessaoExecucao::Fatia() {
   std::int64_t agora = inicio;
   TResultado r = TResultado::Continua;
   do {
-    r = execucao_->Continua(lote_);
+    // While the first lines are written, little past them: the rest goes
+    // with macro steps.
+    const std::uint64_t lote =
+        fase_ == TFase::Cabeca ? std::min<std::uint64_t>(lote_, TTraco::MaxLinhasInicio) : lote_;
+    r = ProximaFase(execucao_->Continua(lote));
     const std::int64_t depois = Agora();
     const std::int64_t gasto = depois - agora;
     agora = depois;
+    if (fase_ == TFase::Meio && inicioMeio_ < 0) inicioMeio_ = ultimoEstado_ = agora;
     // Keep one call near a millisecond, so that the slice ends close to its
     // time whatever a step costs (a long X makes the first lines dear).
     if (gasto < 500'000 && lote_ < (std::uint64_t{1} << 26)) {
@@ -249,11 +261,119 @@ void TSessaoExecucao::Fatia() {
     Finaliza(r);
     return;
   }
+  if (fase_ == TFase::Meio) GuardaEstado(agora);
   if (agora - ultimaTela_ >= std::int64_t{telaMs_} * NsPorMs) {
     ultimaTela_ = agora;
     AtualizaDestaqueDaCorrida(false);
     MostraAndamento();
   }
+}
+
+TResultado TSessaoExecucao::ProximaFase(TResultado r) {
+  constexpr std::uint64_t Fim = TTraco::MaxLinhasFim;
+  switch (fase_) {
+    case TFase::Cabeca:
+      if (r != TResultado::Continua || !traco_.InicioCompleto()) return r;
+      // The first lines are written: the trace leaves out what follows until
+      // its last lines, and macro steps may run it.
+      execucao_->DesligaTraco();
+      estados_.clear();
+      estados_.push_back(execucao_->Estado());
+      fase_ = TFase::Meio;
+      inicioMeio_ = -1;  // the slice gives the time
+      alcancado_ = Passos();
+      return TResultado::Continua;
+    case TFase::Meio: {
+      alcancado_ = std::max(alcancado_, Passos());
+      if (r == TResultado::Continua) return r;
+      // The ending is known, and its step: back to write the last lines.
+      const std::uint64_t fim = Passos();
+      if (r == TResultado::Laco || fim <= estados_.front().Passos + Fim) {
+        // Macro steps prove a loop later than single steps, whose proof
+        // depends on every state they pass: single steps from the end of
+        // the first lines (which a short middle needs anyway).
+        execucao_->Restaura(estados_.front());
+        execucao_->LigaTraco();
+        desdeCabeca_ = true;
+        fase_ = TFase::Cauda;
+        return TResultado::Continua;
+      }
+      alvo_ = fim - Fim;
+      execucao_->Restaura(EstadoAte(alvo_));
+      execucao_->DefineParada(alvo_);
+      fase_ = TFase::Refaz;
+      return TResultado::Continua;
+    }
+    case TFase::Refaz:
+      // Nothing ends before the step the first pass ended at.
+      if (r != TResultado::Continua || Passos() < alvo_) return r;
+      execucao_->DefineParada(0);
+      execucao_->LigaTraco();
+      fase_ = TFase::Cauda;
+      return TResultado::Continua;
+    case TFase::Cauda:
+      break;
+  }
+  return r;
+}
+
+void TSessaoExecucao::GuardaEstado(std::int64_t agora) {
+  // Saved states spaced by an eighth of the time the middle has taken (a
+  // slice at least): going back to the last one costs at most about that,
+  // and copying X no more.
+  const std::int64_t espaco = std::max<std::int64_t>(std::int64_t{fatiaMs_} * NsPorMs, (agora - inicioMeio_) / 8);
+  if (agora - ultimoEstado_ < espaco) return;
+  estados_.push_back(execucao_->Estado());
+  ultimoEstado_ = agora;
+  // Kept: the first (where the first lines end), and the newest one that is
+  // at least the last lines' count back, with those after it.
+  while (estados_.size() > 2 && estados_[2].Passos + TTraco::MaxLinhasFim <= estados_.back().Passos)
+    estados_.erase(estados_.begin() + 1);
+}
+
+const TExecucao::TEstado& TSessaoExecucao::EstadoAte(std::uint64_t passo) const {
+  for (auto it = estados_.rbegin(); it != estados_.rend(); ++it) {
+    if (it->Passos <= passo) return *it;
+  }
+  return estados_.front();
+}
+
+TResultado TSessaoExecucao::AlcancaComTraco(std::uint64_t passo) {
+  const std::uint64_t alvo = passo > TTraco::MaxLinhasFim ? passo - TTraco::MaxLinhasFim : 0;
+  const TExecucao::TEstado& estado = EstadoAte(alvo);
+  execucao_->Restaura(estado);
+  TResultado r = TResultado::Continua;
+  if (estado.Passos < alvo) {
+    execucao_->DefineParada(alvo);
+    r = execucao_->Continua(UINT64_MAX);
+  }
+  if (r == TResultado::Continua) {
+    execucao_->LigaTraco();
+    execucao_->DefineParada(passo);
+    r = execucao_->Continua(UINT64_MAX);
+  }
+  execucao_->DefineParada(0);
+  return r;
+}
+
+TResultado TSessaoExecucao::Conclui() {
+  switch (fase_) {
+    case TFase::Meio:
+      return AlcancaComTraco(Passos());
+    case TFase::Refaz:
+    case TFase::Cauda:
+      if (!desdeCabeca_) {
+        // The run has ended already: only its last lines were being
+        // written.
+        TResultado r = TResultado::Continua;
+        while (r == TResultado::Continua) r = ProximaFase(execucao_->Continua(UINT64_MAX));
+        return r;
+      }
+      break;
+    case TFase::Cabeca:
+      break;
+  }
+  return TResultado::Continua;
 }
 
 // ---------------------------------------------------------------------------
@@ -439,7 +559,9 @@ void TSessaoExecucao::Para() {
     Suspende(false);
     return;
   }
-  Finaliza(TResultado::Continua);
+  // Stopped where single steps would have been with the trace they would
+  // have written; a run whose ending was known ends with it.
+  Finaliza(Conclui());
 }
 
 void TSessaoExecucao::Finaliza(TResultado resultado) {

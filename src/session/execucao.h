@@ -15,6 +15,7 @@
 // synchronous call.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -157,6 +158,15 @@ class TSessaoExecucao {
   static constexpr std::uint64_t LimiteMemoriaPadrao = std::uint64_t{128} << 20;
   void DefineLimiteMemoria(std::uint64_t bytes) { limiteMemoria_ = bytes; }
   std::uint64_t LimiteMemoria() const { return limiteMemoria_; }
+  // Whether a run without breakpoints shortens the middle of its trace with
+  // macro steps (on by default). Its trace, counter and ending are those of
+  // single steps either way: single steps write the first lines, macro steps
+  // run the lines the trace leaves out, and the run goes back to a state it
+  // saved to write its last lines with single steps again. A run that proves
+  // a loop writes everything after its first lines with single steps, from
+  // the state where they ended, since macro steps prove loops later.
+  void DefineMacro(bool macro) { macro_ = macro; }
+  bool Macro() const { return macro_; }
 
   // --- Signals -------------------------------------------------------------
   // Draw one label in a colour on the canvas.
@@ -195,7 +205,26 @@ class TSessaoExecucao {
   void PedeEm(std::int64_t quando);
   void CancelaPedido();
 
+  // The parts of a run without breakpoints, with macro steps: single steps
+  // while the trace keeps its first lines, macro steps with the trace off,
+  // then (the ending known) back to a saved state, macro steps to the last
+  // lines and single steps over them.
+  enum class TFase { Cabeca, Meio, Refaz, Cauda };
   void Fatia();
+  // What follows a call of the interpreter in a run: the next part, or the
+  // ending (Continua: the run goes on).
+  TResultado ProximaFase(TResultado r);
+  void GuardaEstado(std::int64_t agora);
+  // Brings a run of the middle part to step `passo` with the trace single
+  // steps would have written there; a result other than Continua when the
+  // run ends before.
+  TResultado AlcancaComTraco(std::uint64_t passo);
+  // The latest saved state at step `passo` or before (the first one if none).
+  const TExecucao::TEstado& EstadoAte(std::uint64_t passo) const;
+  // Stop or leaving during a run without breakpoints: its state and trace
+  // brought to those of single steps at the step reached (or, its ending
+  // known, to the end); returns how it ends (Continua: a stop).
+  TResultado Conclui();
   void FatiaPorRotulo();
   void QuadroAnimacao();
   void ProgramaQuadro();
@@ -251,6 +280,14 @@ class TSessaoExecucao {
   // screen shows it at its own rate).
   const TRotulo* sombra_ = nullptr;
   std::uint64_t executados_ = 0;
+
+  bool macro_ = true;
+  TFase fase_ = TFase::Cabeca;
+  std::deque<TExecucao::TEstado> estados_;  // saved in the middle part, oldest first
+  std::int64_t inicioMeio_ = 0, ultimoEstado_ = 0;
+  std::uint64_t alcancado_ = 0;  // the furthest step the run reached (and the counter shows)
+  std::uint64_t alvo_ = 0;       // Refaz: the step the last lines begin after
+  bool desdeCabeca_ = false;     // Cauda: single steps since the first lines (a loop, a short run)
 };
 
 }  // namespace vren::sessao
