@@ -407,8 +407,6 @@ std::uint64_t MaiorXNoLimite(std::size_t capacidade, std::uint64_t tamanho, std:
 
 // ---------------------------------------------------------------------------
 
-TExecucao::TExecucao(const TProgramaCompilado& programa, TVariavelX& x, TTraco* traco, TOpcoesExecucao opcoes)
-    : programa_(programa), x_(x), traco_(traco), opcoes_(opcoes) {}
 
 TResultado TExecucao::Inicia() {
   if (traco_) {
@@ -419,6 +417,7 @@ TResultado TExecucao::Inicia() {
   passosMacro_ = 0;
   pendentes_ = 0;
   tracoDesligado_ = false;
+  EsqueceEstados();
   // Macro steps hold long runs as counts, but the bound is on the length of
   // X: the run ends where single steps, which hold a byte per symbol, end.
   limiteX_ = opcoes_.LimiteMemoria == 0 ? UINT64_MAX
@@ -950,75 +949,6 @@ void TExecucao::SincronizaTraco() {
   traco_->Omite(n - linhas.size());
   for (auto it = linhas.rbegin(); it != linhas.rend(); ++it) traco_->AdicionaGuardada(std::move(*it));
   pendentes_ = 0;
-}
-
-void TExecucao::DesligaTraco() {
-  SincronizaTraco();
-  tracoDesligado_ = true;
-}
-
-void TExecucao::LigaTraco() {
-  tracoDesligado_ = false;
-  if (!traco_) return;
-  // One line per executed label after X's first.
-  const std::uint64_t linhas = passos_ + 1;
-  if (linhas > traco_->TotalLinhas()) traco_->Omite(linhas - traco_->TotalLinhas());
-}
-
-TExecucao::TEstado TExecucao::Estado() const {
-  TEstado e;
-  e.X = x_;
-  e.Corrente = corrente_;
-  e.Passos = passos_;
-  e.PassosMacro = passosMacro_;
-  e.LimiteX = limiteX_;
-  e.Terminada = terminada_;
-  e.Resultado = resultado_;
-  e.Hash = hash_;
-  e.PotInicio = potInicio_;
-  e.PotFim = potFim_;
-  e.SalvoNo = salvoNo_;
-  e.SalvoTamanho = salvoTamanho_;
-  e.SalvoHash = salvoHash_;
-  e.SalvoPot = salvoPot_;
-  e.SalvoConteudo = salvoConteudo_;
-  e.SalvoCorridas = salvoCorridas_;
-  e.SalvoPlano = salvoPlano_;
-  e.Potencia = potencia_;
-  e.Lambda = lambda_;
-  e.Desvio = desvio_;
-  e.NegNo = negNo_;
-  e.NegByte = negByte_;
-  e.NegAte = negAte_;
-  return e;
-}
-
-void TExecucao::Restaura(const TEstado& e) {
-  x_ = e.X;
-  corrente_ = e.Corrente;
-  passos_ = e.Passos;
-  passosMacro_ = e.PassosMacro;
-  limiteX_ = e.LimiteX;
-  terminada_ = e.Terminada;
-  resultado_ = e.Resultado;
-  hash_ = e.Hash;
-  potInicio_ = e.PotInicio;
-  potFim_ = e.PotFim;
-  salvoNo_ = e.SalvoNo;
-  salvoTamanho_ = e.SalvoTamanho;
-  salvoHash_ = e.SalvoHash;
-  salvoPot_ = e.SalvoPot;
-  salvoConteudo_ = e.SalvoConteudo;
-  salvoCorridas_ = e.SalvoCorridas;
-  salvoPlano_ = e.SalvoPlano;
-  potencia_ = e.Potencia;
-  lambda_ = e.Lambda;
-  desvio_ = e.Desvio;
-  negNo_ = e.NegNo;
-  negByte_ = e.NegByte;
-  negAte_ = e.NegAte;
-  pendentes_ = 0;
-  tracoDesligado_ = true;
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 // single steps do (and, close to the step bound, the run then ends Limite).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,6 +173,9 @@ class TExecucao {
   // `programa` and `x` must outlive the execution; `traco` may be null.
   TExecucao(const TProgramaCompilado& programa, TVariavelX& x, TTraco* traco = nullptr,
             TOpcoesExecucao opcoes = {});
+  ~TExecucao();
+  TExecucao(const TExecucao&) = delete;
+  TExecucao& operator=(const TExecucao&) = delete;
 
   // --- Run ---------------------------------------------------------------
   // Starts a run: clears the trace and records X as its first line, then
@@ -210,31 +214,19 @@ class TExecucao {
   void LigaTraco();
   bool TracoLigado() const { return traco_ != nullptr && !tracoDesligado_; }
 
-  // A run's whole state (X included), taken with the trace off, to go back
-  // to: a run restored to it goes on exactly as from that step.
-  struct TEstado {
-    TVariavelX X;
-    std::int32_t Corrente = -1;
-    std::uint64_t Passos = 0, PassosMacro = 0, LimiteX = UINT64_MAX;
-    bool Terminada = true;
-    TResultado Resultado = TResultado::Continua;
-    std::uint64_t Hash = 0, PotInicio = 1, PotFim = 1;
-    std::int32_t SalvoNo = -1;
-    std::size_t SalvoTamanho = 0;
-    std::uint64_t SalvoHash = 0, SalvoPot = 1;
-    std::string SalvoConteudo;
-    std::vector<TVariavelX::TCorrida> SalvoCorridas;
-    bool SalvoPlano = true;
-    std::uint64_t Potencia = 1, Lambda = 0;
-    bool Desvio = false;
-    std::int32_t NegNo = -1;
-    std::int16_t NegByte = -1;
-    std::uint64_t NegAte = 0;
-  };
-  TEstado Estado() const;
-  // Back to `estado`: X, the position, the count and the loop detection as
-  // they were. The trace stays off.
-  void Restaura(const TEstado& estado);
+  // Saved states of the run (X included), taken with the trace off, to go
+  // back to: a run restored to one goes on exactly as from its step, but
+  // for the loop detection, which starts afresh there (and so proves a loop
+  // later than the run would have, if at all). Kept: the first, the newest,
+  // and one at least TTraco::MaxLinhasFim steps behind the newest. Inicia
+  // forgets them.
+  void GuardaEstado();
+  // Back to the latest saved state at step `passo` or before (the first one
+  // when none is): X, the position and the count as they were; the trace
+  // stays off. Returns its step.
+  std::uint64_t VoltaAoEstado(std::uint64_t passo);
+  // The step of the first saved state (0 when none is saved).
+  std::uint64_t PassosPrimeiroEstado() const;
 
   // --- Step --------------------------------------------------------------
   // Prepares stepping: RotuloAnterior empty, RotuloAtual the target of the
@@ -280,6 +272,9 @@ class TExecucao {
   // than two turns would run, and then nothing changed.
   bool PassoMacro(const TProgramaCompilado::TCiclo& ciclo);
   void AnotaLinha();
+  struct TEstado;
+  void Restaura(const TEstado& estado);
+  void EsqueceEstados();
   // Makes room in X for one more symbol; false, X unchanged, when the memory
   // bound or the allocator refuses.
   bool CresceX(bool detectaLaco);
@@ -290,6 +285,9 @@ class TExecucao {
   TOpcoesExecucao opcoes_;
   bool tracoDesligado_ = false;
   std::uint64_t parada_ = 0;
+  // The first saved state, the newest, and the newest before it that is
+  // at least TTraco::MaxLinhasFim steps behind it.
+  std::unique_ptr<TEstado> estadoPrimeiro_, estadoAtras_, estadoUltimo_;
 
   // Run.
   std::int32_t corrente_ = -1;

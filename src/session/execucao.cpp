@@ -212,11 +212,12 @@ void TSessaoExecucao::Executa() {
   emPassos_ = false;
   resultado_ = TResultado::Continua;
   destacado_ = nullptr;
+  // X as the run starts, to start again from should it prove a loop.
+  if (macro_) inicial_ = x_;
   const TResultado inicio = execucao_->Inicia();
   execucao_->DefineParada(0);
   fase_ = macro_ ? TFase::Cabeca : TFase::Cauda;
   desdeCabeca_ = !macro_;
-  estados_.clear();
   alcancado_ = 0;
   ++geracao_;
   TracoLimpo();
@@ -277,8 +278,7 @@ TResultado TSessaoExecucao::ProximaFase(TResultado r) {
       // The first lines are written: the trace leaves out what follows until
       // its last lines, and macro steps may run it.
       execucao_->DesligaTraco();
-      estados_.clear();
-      estados_.push_back(execucao_->Estado());
+      execucao_->GuardaEstado();
       fase_ = TFase::Meio;
       inicioMeio_ = -1;  // the slice gives the time
       alcancado_ = Passos();
@@ -288,18 +288,21 @@ TResultado TSessaoExecucao::ProximaFase(TResultado r) {
       if (r == TResultado::Continua) return r;
       // The ending is known, and its step: back to write the last lines.
       const std::uint64_t fim = Passos();
-      if (r == TResultado::Laco || fim <= estados_.front().Passos + Fim) {
+      if (r == TResultado::Laco) {
         // Macro steps prove a loop later than single steps, whose proof
-        // depends on every state they pass: single steps from the end of
-        // the first lines (which a short middle needs anyway).
-        execucao_->Restaura(estados_.front());
-        execucao_->LigaTraco();
+        // depends on every state they pass: the run again from its start,
+        // with single steps throughout.
+        x_ = inicial_;
+        execucao_->Inicia();
+        ++geracao_;
+        TracoLimpo();
         desdeCabeca_ = true;
         fase_ = TFase::Cauda;
         return TResultado::Continua;
       }
-      alvo_ = fim - Fim;
-      execucao_->Restaura(EstadoAte(alvo_));
+      // (A short middle: single steps from the end of the first lines.)
+      alvo_ = std::max(fim > Fim ? fim - Fim : 0, execucao_->PassosPrimeiroEstado());
+      execucao_->VoltaAoEstado(alvo_);
       execucao_->DefineParada(alvo_);
       fase_ = TFase::Refaz;
       return TResultado::Continua;
@@ -323,27 +326,14 @@ void TSessaoExecucao::GuardaEstado(std::int64_t agora) {
   // and copying X no more.
   const std::int64_t espaco = std::max<std::int64_t>(std::int64_t{fatiaMs_} * NsPorMs, (agora - inicioMeio_) / 8);
   if (agora - ultimoEstado_ < espaco) return;
-  estados_.push_back(execucao_->Estado());
+  execucao_->GuardaEstado();
   ultimoEstado_ = agora;
-  // Kept: the first (where the first lines end), and the newest one that is
-  // at least the last lines' count back, with those after it.
-  while (estados_.size() > 2 && estados_[2].Passos + TTraco::MaxLinhasFim <= estados_.back().Passos)
-    estados_.erase(estados_.begin() + 1);
-}
-
-const TExecucao::TEstado& TSessaoExecucao::EstadoAte(std::uint64_t passo) const {
-  for (auto it = estados_.rbegin(); it != estados_.rend(); ++it) {
-    if (it->Passos <= passo) return *it;
-  }
-  return estados_.front();
 }
 
 TResultado TSessaoExecucao::AlcancaComTraco(std::uint64_t passo) {
   const std::uint64_t alvo = passo > TTraco::MaxLinhasFim ? passo - TTraco::MaxLinhasFim : 0;
-  const TExecucao::TEstado& estado = EstadoAte(alvo);
-  execucao_->Restaura(estado);
   TResultado r = TResultado::Continua;
-  if (estado.Passos < alvo) {
+  if (execucao_->VoltaAoEstado(alvo) < alvo) {
     execucao_->DefineParada(alvo);
     r = execucao_->Continua(UINT64_MAX);
   }

@@ -15,7 +15,6 @@
 // synchronous call.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -163,8 +162,8 @@ class TSessaoExecucao {
   // single steps either way: single steps write the first lines, macro steps
   // run the lines the trace leaves out, and the run goes back to a state it
   // saved to write its last lines with single steps again. A run that proves
-  // a loop writes everything after its first lines with single steps, from
-  // the state where they ended, since macro steps prove loops later.
+  // a loop runs again from its start with single steps throughout, since
+  // macro steps prove loops later.
   void DefineMacro(bool macro) { macro_ = macro; }
   bool Macro() const { return macro_; }
 
@@ -219,8 +218,6 @@ class TSessaoExecucao {
   // steps would have written there; a result other than Continua when the
   // run ends before.
   TResultado AlcancaComTraco(std::uint64_t passo);
-  // The latest saved state at step `passo` or before (the first one if none).
-  const TExecucao::TEstado& EstadoAte(std::uint64_t passo) const;
   // Stop or leaving during a run without breakpoints: its state and trace
   // brought to those of single steps at the step reached (or, its ending
   // known, to the end); returns how it ends (Continua: a stop).
@@ -283,10 +280,10 @@ class TSessaoExecucao {
 
   bool macro_ = true;
   TFase fase_ = TFase::Cabeca;
-  std::deque<TExecucao::TEstado> estados_;  // saved in the middle part, oldest first
-  std::int64_t inicioMeio_ = 0, ultimoEstado_ = 0;
+  std::int64_t inicioMeio_ = 0, ultimoEstado_ = 0;  // when the middle began, and a state was saved
   std::uint64_t alcancado_ = 0;  // the furthest step the run reached (and the counter shows)
   std::uint64_t alvo_ = 0;       // Refaz: the step the last lines begin after
+  TVariavelX inicial_;           // X as the run started
   bool desdeCabeca_ = false;     // Cauda: single steps since the first lines (a loop, a short run)
 };
 
