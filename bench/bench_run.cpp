@@ -96,8 +96,9 @@ struct TJanelas {
   }
 };
 
-void Janela(benchmark::State& state, int bits, bool comLista) {
+void Janela(benchmark::State& state, int bits, bool comLista, bool macro = true) {
   TJanelas j(true);
+  j.controle.DefineMacro(macro);
   if (comLista) j.lista.show();
   for (auto _ : state) {
     j.x.DefinePalavra(Zeros(bits));
@@ -117,6 +118,10 @@ void Janela(benchmark::State& state, int bits, bool comLista) {
 void BM_Nucleo(benchmark::State& state) { Nucleo(state, 18); }
 void BM_Janela(benchmark::State& state) { Janela(state, 18, false); }
 void BM_JanelaComLista(benchmark::State& state) { Janela(state, 18, true); }
+// Single steps throughout, the middle of the trace too (as before macro steps
+// ran it).
+void BM_JanelaSemMacro(benchmark::State& state) { Janela(state, 18, false, false); }
+BENCHMARK(BM_JanelaSemMacro)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Nucleo)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Janela)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_JanelaComLista)->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -213,6 +213,10 @@ class TExecucao {
   void DesligaTraco();
   void LigaTraco();
   bool TracoLigado() const { return traco_ != nullptr && !tracoDesligado_; }
+  // Macro steps on or off from here on (TOpcoesExecucao::Macro): the run's
+  // count, X and ending are the same either way.
+  void DefineMacro(bool macro) { opcoes_.Macro = macro; }
+  bool Macro() const { return opcoes_.Macro; }
 
   // Saved states of the run (X included), taken with the trace off, to go
   // back to: a run restored to one goes on exactly as from its step, but

@@ -61,6 +61,11 @@ std::uint64_t TSessaoExecucao::Executados() const {
   return executados_;
 }
 
+void TSessaoExecucao::LimpaTraco() {
+  ++geracao_;
+  TracoLimpo();
+}
+
 void TSessaoExecucao::EmiteContador() { Contador(Executados(), x_.TamanhoPalavra()); }
 
 // ---------------------------------------------------------------------------
@@ -219,8 +224,7 @@ void TSessaoExecucao::Executa() {
   fase_ = macro_ ? TFase::Cabeca : TFase::Cauda;
   desdeCabeca_ = !macro_;
   alcancado_ = 0;
-  ++geracao_;
-  TracoLimpo();
+  LimpaTraco();
   if (programa_.RotuloPartida) PintaRotulo(programa_.RotuloPartida, figura::Aqua);
   if (inicio != TResultado::Continua) {
     Finaliza(inicio);
@@ -248,7 +252,15 @@ void TSessaoExecucao::Fatia() {
     const std::int64_t depois = Agora();
     const std::int64_t gasto = depois - agora;
     agora = depois;
-    if (fase_ == TFase::Meio && inicioMeio_ < 0) inicioMeio_ = ultimoEstado_ = agora;
+    if (fase_ == TFase::Meio) {
+      if (inicioMeio_ < 0) {
+        inicioMeio_ = ultimoEstado_ = agora;
+        passosUltimoEstado_ = Passos();
+        semMacro_ = 0;
+        execucao_->DefineMacro(true);
+      }
+      if (r == TResultado::Continua) GuardaEstado(agora);
+    }
     // Keep one call near a millisecond, so that the slice ends close to its
     // time whatever a step costs (a long X makes the first lines dear).
     if (gasto < 500'000 && lote_ < (std::uint64_t{1} << 26)) {
@@ -262,7 +274,6 @@ void TSessaoExecucao::Fatia() {
     Finaliza(r);
     return;
   }
-  if (fase_ == TFase::Meio) GuardaEstado(agora);
   if (agora - ultimaTela_ >= std::int64_t{telaMs_} * NsPorMs) {
     ultimaTela_ = agora;
     AtualizaDestaqueDaCorrida(false);
@@ -280,11 +291,11 @@ TResultado TSessaoExecucao::ProximaFase(TResultado r) {
       execucao_->DesligaTraco();
       execucao_->GuardaEstado();
       fase_ = TFase::Meio;
-      inicioMeio_ = -1;  // the slice gives the time
+      inicioMeio_ = -1;  // the slice gives the time, and macro steps begin
       alcancado_ = Passos();
       return TResultado::Continua;
     case TFase::Meio: {
-      alcancado_ = std::max(alcancado_, Passos());
+      alcancado_ = Passos();  // only forward in the middle
       if (r == TResultado::Continua) return r;
       // The ending is known, and its step: back to write the last lines.
       const std::uint64_t fim = Passos();
@@ -294,8 +305,7 @@ TResultado TSessaoExecucao::ProximaFase(TResultado r) {
         // with single steps throughout.
         x_ = inicial_;
         execucao_->Inicia();
-        ++geracao_;
-        TracoLimpo();
+        LimpaTraco();
         desdeCabeca_ = true;
         fase_ = TFase::Cauda;
         return TResultado::Continua;
@@ -321,13 +331,25 @@ TResultado TSessaoExecucao::ProximaFase(TResultado r) {
 }
 
 void TSessaoExecucao::GuardaEstado(std::int64_t agora) {
-  // Saved states spaced by an eighth of the time the middle has taken (a
-  // slice at least): going back to the last one costs at most about that,
-  // and copying X no more.
-  const std::int64_t espaco = std::max<std::int64_t>(std::int64_t{fatiaMs_} * NsPorMs, (agora - inicioMeio_) / 8);
+  // Saved states spaced by an eighth of the time the middle has taken, and
+  // by several times what copying X costs (about a nanosecond a piece):
+  // going back to the last one costs about that eighth, and copying X no
+  // more.
+  const std::int64_t espaco =
+      std::max<std::int64_t>(8 * static_cast<std::int64_t>(x_.Pecas()), (agora - inicioMeio_) / 8);
   if (agora - ultimoEstado_ < espaco) return;
+  // Macro steps that ran fewer labels than a label a nanosecond since the
+  // last state did not pay (single steps run about a third of that): off
+  // for a while, tried again every fourth state.
+  const std::uint64_t feitos = Passos() - passosUltimoEstado_;
+  if (execucao_->Macro()) {
+    if (feitos < static_cast<std::uint64_t>(agora - ultimoEstado_)) execucao_->DefineMacro(false);
+  } else if (++semMacro_ % 4 == 0) {
+    execucao_->DefineMacro(true);
+  }
   execucao_->GuardaEstado();
   ultimoEstado_ = agora;
+  passosUltimoEstado_ = Passos();
 }
 
 TResultado TSessaoExecucao::AlcancaComTraco(std::uint64_t passo) {
@@ -383,8 +405,7 @@ void TSessaoExecucao::IniciaPorRotulo(TModo modo, bool doInicio) {
     // As a run begins: the trace cleared with X as its first line, and the
     // walk from the target of the last transition leaving the start label.
     const TResultado inicio = execucao_->Inicia();
-    ++geracao_;
-    TracoLimpo();
+    LimpaTraco();
     if (programa_.RotuloPartida) PintaRotulo(programa_.RotuloPartida, figura::Aqua);
     destacado_ = nullptr;
     if (inicio != TResultado::Continua) {
@@ -628,8 +649,7 @@ bool TSessaoExecucao::VoltaPasso() {
   if (volta->Destaque) PintaRotulo(volta->Destaque, figura::Amarelo);
   destacado_ = volta->Destaque;
   // The trace lost its newest line: a view builds itself anew.
-  ++geracao_;
-  TracoLimpo();
+  LimpaTraco();
   Destaque(volta->Destaque, nullptr);
   MostraAndamento();
   return true;

@@ -239,6 +239,8 @@ class TSessaoExecucao {
   // A step with its highlights, remembered.
   TExecucao::TPasso PassoVisivel();
   void EmiteContador();
+  // The trace was emptied: a new generation, and the views told.
+  void LimpaTraco();
   void AtualizaDestaqueDaCorrida(bool forcado);
   void Restaura(const TRotulo* rotulo);
   // What the screen shows of a run at screen rate: X, the trace, the counter.
@@ -281,6 +283,8 @@ class TSessaoExecucao {
   bool macro_ = true;
   TFase fase_ = TFase::Cabeca;
   std::int64_t inicioMeio_ = 0, ultimoEstado_ = 0;  // when the middle began, and a state was saved
+  std::uint64_t passosUltimoEstado_ = 0;
+  unsigned semMacro_ = 0;  // states saved with macro steps off
   std::uint64_t alcancado_ = 0;  // the furthest step the run reached (and the counter shows)
   std::uint64_t alvo_ = 0;       // Refaz: the step the last lines begin after
   TVariavelX inicial_;           // X as the run started
