@@ -29,6 +29,7 @@
 
 #include "display/desenho.h"
 #include "engine/execucao.h"
+#include "files/vrn.h"
 #include "run/controle.h"
 #include "run/dono_x.h"
 #include "run/formexecucao.h"
@@ -95,8 +96,9 @@ struct TJanelas {
   }
 };
 
-void Janela(benchmark::State& state, int bits, bool comLista) {
+void Janela(benchmark::State& state, int bits, bool comLista, bool macro = true) {
   TJanelas j(true);
+  j.controle.DefineMacro(macro);
   if (comLista) j.lista.show();
   for (auto _ : state) {
     j.x.DefinePalavra(Zeros(bits));
@@ -116,9 +118,60 @@ void Janela(benchmark::State& state, int bits, bool comLista) {
 void BM_Nucleo(benchmark::State& state) { Nucleo(state, 18); }
 void BM_Janela(benchmark::State& state) { Janela(state, 18, false); }
 void BM_JanelaComLista(benchmark::State& state) { Janela(state, 18, true); }
+// Single steps throughout, the middle of the trace too (as before macro steps
+// ran it).
+void BM_JanelaSemMacro(benchmark::State& state) { Janela(state, 18, false, false); }
+BENCHMARK(BM_JanelaSemMacro)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Nucleo)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Janela)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_JanelaComLista)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The core as `vren-run --no-macro` runs: no trace, loop detection, single
+// steps; BM_Janela's per-label cost against it.
+void BM_NucleoSemMacro(benchmark::State& state) {
+  teste::Construtor c;
+  teste::Contador(c, true);
+  TProgramaCompilado compilado(c.p);
+  std::uint64_t passos = 0;
+  for (auto _ : state) {
+    TVariavelX x(Zeros(18));
+    TExecucao e(compilado, x, nullptr, TOpcoesExecucao{.DetectaLaco = true, .Macro = false});
+    if (e.Executa() != TResultado::Aceita) state.SkipWithError("unexpected result");
+    passos = e.Passos();
+  }
+  state.counters["passos"] = static_cast<double>(passos);
+  state.SetItemsProcessed(static_cast<std::int64_t>(passos) * state.iterations());
+}
+BENCHMARK(BM_NucleoSemMacro)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// "Realiza Computação" on a^n b^n (tests/data/vrn/anbn.vrn), n = range(0),
+// from the click to the end signal (the end message), with macro steps in
+// the middle of the trace (range(1) = 1) or single steps throughout.
+//
+//   build/bench/bench_run --benchmark_filter=JanelaAnbn
+void BM_JanelaAnbn(benchmark::State& state) {
+  TJanelas j([](teste::Construtor& c) {
+    TLeitura l = LeArquivoFluxograma(VREN_TEST_DATA "/vrn/anbn.vrn");
+    if (l.Ok()) c.p = std::move(*l.Programa);
+  });
+  j.controle.DefineMacro(state.range(1) != 0);
+  const auto n = static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    j.x.DefinePalavra(std::string(n, 'a') + std::string(n, 'b'));
+    state.ResumeTiming();
+    j.Roda();
+    if (j.controle.Resultado() != TResultado::Aceita) state.SkipWithError("unexpected result");
+  }
+  state.counters["passos"] = static_cast<double>(j.controle.Passos());
+  state.counters["linhas"] = static_cast<double>(j.controle.Traco().TotalLinhas());
+}
+BENCHMARK(BM_JanelaAnbn)
+    ->Args({10'000, 0})
+    ->Args({10'000, 1})
+    ->Args({1'000'000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // About 10^8 labels, once, for /usr/bin/time -v.
 void BM_NucleoCem(benchmark::State& state) { Nucleo(state, 22); }

@@ -29,7 +29,7 @@ fi
 
 fontes=(
   src/model/programa.cpp src/model/variavel_x.cpp src/model/cp1252.cpp src/model/idioma.cpp web/src/idioma_web.cpp
-  src/engine/verificacao.cpp src/engine/traco.cpp src/engine/execucao.cpp src/engine/historico.cpp
+  src/engine/verificacao.cpp src/engine/traco.cpp src/engine/execucao.cpp src/engine/estado.cpp src/engine/historico.cpp
   src/engine/correcao.cpp src/engine/lote.cpp src/engine/exercicio.cpp
   src/files/vrn.cpp src/files/substitui.cpp
   src/session/pilha.cpp src/session/comandos.cpp src/session/edicao.cpp src/session/texto.cpp src/session/exercicio.cpp

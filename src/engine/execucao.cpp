@@ -407,8 +407,6 @@ std::uint64_t MaiorXNoLimite(std::size_t capacidade, std::uint64_t tamanho, std:
 
 // ---------------------------------------------------------------------------
 
-TExecucao::TExecucao(const TProgramaCompilado& programa, TVariavelX& x, TTraco* traco, TOpcoesExecucao opcoes)
-    : programa_(programa), x_(x), traco_(traco), opcoes_(opcoes) {}
 
 TResultado TExecucao::Inicia() {
   if (traco_) {
@@ -418,6 +416,8 @@ TResultado TExecucao::Inicia() {
   passos_ = 0;
   passosMacro_ = 0;
   pendentes_ = 0;
+  tracoDesligado_ = false;
+  EsqueceEstados();
   // Macro steps hold long runs as counts, but the bound is on the length of
   // X: the run ends where single steps, which hold a byte per symbol, end.
   limiteX_ = opcoes_.LimiteMemoria == 0 ? UINT64_MAX
@@ -467,7 +467,7 @@ TResultado TExecucao::Executa() {
 
 TResultado TExecucao::Continua(std::uint64_t maxPassos) {
   if (terminada_) return resultado_;
-  const bool traco = traco_ != nullptr;
+  const bool traco = TracoLigado();
   const bool laco = opcoes_.DetectaLaco;
   TResultado r;
   try {
@@ -477,6 +477,7 @@ TResultado TExecucao::Continua(std::uint64_t maxPassos) {
       x_.Achata();
       std::uint64_t fim = passos_ + std::min(maxPassos, UINT64_MAX - passos_);
       TResultado aoFim = TResultado::Continua;
+      if (parada_ != 0 && parada_ <= fim) fim = std::max(passos_, parada_);
       if (opcoes_.LimitePassos != 0 && opcoes_.LimitePassos <= fim) {
         fim = std::max(passos_, opcoes_.LimitePassos);
         aoFim = TResultado::Limite;
@@ -518,7 +519,7 @@ TResultado TExecucao::RodaMacro(std::uint64_t maxPassos) {
   const std::uint64_t limite = opcoes_.LimitePassos;
   for (;;) {
     if (limite != 0 && passos_ >= limite) return TResultado::Limite;
-    if (passos_ >= fimFatia) return TResultado::Continua;
+    if (passos_ >= fimFatia || (parada_ != 0 && passos_ >= parada_)) return TResultado::Continua;
     TResultado r;
     const bool plana = x_.Plana();
     if (x_.InicioNoAnel()) {
@@ -526,6 +527,7 @@ TResultado TExecucao::RodaMacro(std::uint64_t maxPassos) {
       // bytes at its front.
       std::uint64_t fim = fimFatia;
       TResultado aoFim = TResultado::Continua;
+      if (parada_ != 0 && parada_ <= fim) fim = parada_;
       if (limite != 0 && limite <= fim) {
         fim = limite;
         aoFim = TResultado::Limite;
@@ -633,7 +635,8 @@ bool TExecucao::PassoMacro(const TProgramaCompilado::TCiclo& ciclo) {
   // execute on X one shorter. Turns past the memory bound are left to single
   // steps, which end the run with Memoria at the assignment that meets it.
   const std::uint64_t comprimento = ciclo.passos;
-  const std::uint64_t limite = opcoes_.LimitePassos != 0 ? opcoes_.LimitePassos : UINT64_MAX;
+  std::uint64_t limite = opcoes_.LimitePassos != 0 ? opcoes_.LimitePassos : UINT64_MAX;
+  if (parada_ != 0) limite = std::min(limite, parada_);
   if (passos_ >= limite) return false;
   std::uint64_t voltas = (limite - passos_) / comprimento;
   const std::uint64_t m = ciclo.tamanho;

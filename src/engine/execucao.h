@@ -19,6 +19,7 @@
 // single steps do (and, close to the step bound, the run then ends Limite).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,6 +173,9 @@ class TExecucao {
   // `programa` and `x` must outlive the execution; `traco` may be null.
   TExecucao(const TProgramaCompilado& programa, TVariavelX& x, TTraco* traco = nullptr,
             TOpcoesExecucao opcoes = {});
+  ~TExecucao();
+  TExecucao(const TExecucao&) = delete;
+  TExecucao& operator=(const TExecucao&) = delete;
 
   // --- Run ---------------------------------------------------------------
   // Starts a run: clears the trace and records X as its first line, then
@@ -195,6 +199,38 @@ class TExecucao {
   // of X's changes while the run goes and written out here). Continua does it
   // itself when the run ends.
   void SincronizaTraco();
+
+  // --- Shortening a traced run ------------------------------------------
+  // A stop at a step: the run pauses (Continua) exactly when Passos() reaches
+  // `passo`, macro steps included; 0: none. The step bound still ends the
+  // run with Limite when it comes first or at the same step.
+  void DefineParada(std::uint64_t passo) { parada_ = passo; }
+  // Turns the trace off during a run (its last lines are written out first):
+  // Continua then runs as without one, with macro steps when the options
+  // allow. LigaTraco turns it on again, the labels executed meanwhile counted
+  // as left-out lines, so that the lines written next stand where single
+  // steps would have written them.
+  void DesligaTraco();
+  void LigaTraco();
+  bool TracoLigado() const { return traco_ != nullptr && !tracoDesligado_; }
+  // Macro steps on or off from here on (TOpcoesExecucao::Macro): the run's
+  // count, X and ending are the same either way.
+  void DefineMacro(bool macro) { opcoes_.Macro = macro; }
+  bool Macro() const { return opcoes_.Macro; }
+
+  // Saved states of the run (X included), taken with the trace off, to go
+  // back to: a run restored to one goes on exactly as from its step, but
+  // for the loop detection, which starts afresh there (and so proves a loop
+  // later than the run would have, if at all). Kept: the first, the newest,
+  // and one at least TTraco::MaxLinhasFim steps behind the newest. Inicia
+  // forgets them.
+  void GuardaEstado();
+  // Back to the latest saved state at step `passo` or before (the first one
+  // when none is): X, the position and the count as they were; the trace
+  // stays off. Returns its step.
+  std::uint64_t VoltaAoEstado(std::uint64_t passo);
+  // The step of the first saved state (0 when none is saved).
+  std::uint64_t PassosPrimeiroEstado() const;
 
   // --- Step --------------------------------------------------------------
   // Prepares stepping: RotuloAnterior empty, RotuloAtual the target of the
@@ -240,6 +276,9 @@ class TExecucao {
   // than two turns would run, and then nothing changed.
   bool PassoMacro(const TProgramaCompilado::TCiclo& ciclo);
   void AnotaLinha();
+  struct TEstado;
+  void Restaura(const TEstado& estado);
+  void EsqueceEstados();
   // Makes room in X for one more symbol; false, X unchanged, when the memory
   // bound or the allocator refuses.
   bool CresceX(bool detectaLaco);
@@ -248,6 +287,11 @@ class TExecucao {
   TVariavelX& x_;
   TTraco* traco_;
   TOpcoesExecucao opcoes_;
+  bool tracoDesligado_ = false;
+  std::uint64_t parada_ = 0;
+  // The first saved state, the newest, and the newest before it that is
+  // at least TTraco::MaxLinhasFim steps behind it.
+  std::unique_ptr<TEstado> estadoPrimeiro_, estadoAtras_, estadoUltimo_;
 
   // Run.
   std::int32_t corrente_ = -1;

@@ -78,6 +78,8 @@ class TControleExecucao : public QObject {
   void DefineFatia(int ms) { sessao_.DefineFatia(ms); }
   static constexpr std::uint64_t LimiteMemoriaPadrao = sessao::TSessaoExecucao::LimiteMemoriaPadrao;
   void DefineLimiteMemoria(std::uint64_t bytes) { sessao_.DefineLimiteMemoria(bytes); }
+  // Macro steps in the middle of a run's trace (the session's DefineMacro).
+  void DefineMacro(bool macro) { sessao_.DefineMacro(macro); }
   std::uint64_t LimiteMemoria() const { return sessao_.LimiteMemoria(); }
   void DefineIntervaloTela(int ms) { sessao_.DefineIntervaloTela(ms); }
 

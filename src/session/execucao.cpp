@@ -56,8 +56,14 @@ const TRotulo* TSessaoExecucao::RotuloCorrente() const {
 std::uint64_t TSessaoExecucao::Passos() const { return execucao_ ? execucao_->Passos() : 0; }
 
 std::uint64_t TSessaoExecucao::Executados() const {
-  if (rodando_ && modo_ == TModo::Corrida) return Passos();
+  // A run going back to a saved state shows the furthest step it reached.
+  if (rodando_ && modo_ == TModo::Corrida) return std::max(Passos(), alcancado_);
   return executados_;
+}
+
+void TSessaoExecucao::LimpaTraco() {
+  ++geracao_;
+  TracoLimpo();
 }
 
 void TSessaoExecucao::EmiteContador() { Contador(Executados(), x_.TamanhoPalavra()); }
@@ -136,6 +142,7 @@ void TSessaoExecucao::Prepara() {
 void TSessaoExecucao::Sai() {
   const bool rodava = rodando_;
   if (rodava) {
+    if (modo_ == TModo::Corrida) Conclui();
     Desliga();
     // What ran is in the trace, and X is shown as the run left it.
     execucao_->SincronizaTraco();
@@ -210,9 +217,14 @@ void TSessaoExecucao::Executa() {
   emPassos_ = false;
   resultado_ = TResultado::Continua;
   destacado_ = nullptr;
+  // X as the run starts, to start again from should it prove a loop.
+  if (macro_) inicial_ = x_;
   const TResultado inicio = execucao_->Inicia();
-  ++geracao_;
-  TracoLimpo();
+  execucao_->DefineParada(0);
+  fase_ = macro_ ? TFase::Cabeca : TFase::Cauda;
+  desdeCabeca_ = !macro_;
+  alcancado_ = 0;
+  LimpaTraco();
   if (programa_.RotuloPartida) PintaRotulo(programa_.RotuloPartida, figura::Aqua);
   if (inicio != TResultado::Continua) {
     Finaliza(inicio);
@@ -232,10 +244,23 @@ void TSessaoExecucao::Fatia() {
   std::int64_t agora = inicio;
   TResultado r = TResultado::Continua;
   do {
-    r = execucao_->Continua(lote_);
+    // While the first lines are written, little past them: the rest goes
+    // with macro steps.
+    const std::uint64_t lote =
+        fase_ == TFase::Cabeca ? std::min<std::uint64_t>(lote_, TTraco::MaxLinhasInicio) : lote_;
+    r = ProximaFase(execucao_->Continua(lote));
     const std::int64_t depois = Agora();
     const std::int64_t gasto = depois - agora;
     agora = depois;
+    if (fase_ == TFase::Meio) {
+      if (inicioMeio_ < 0) {
+        inicioMeio_ = ultimoEstado_ = agora;
+        passosUltimoEstado_ = Passos();
+        semMacro_ = 0;
+        execucao_->DefineMacro(true);
+      }
+      if (r == TResultado::Continua) GuardaEstado(agora);
+    }
     // Keep one call near a millisecond, so that the slice ends close to its
     // time whatever a step costs (a long X makes the first lines dear).
     if (gasto < 500'000 && lote_ < (std::uint64_t{1} << 26)) {
@@ -256,6 +281,113 @@ void TSessaoExecucao::Fatia() {
   }
 }
 
+TResultado TSessaoExecucao::ProximaFase(TResultado r) {
+  constexpr std::uint64_t Fim = TTraco::MaxLinhasFim;
+  switch (fase_) {
+    case TFase::Cabeca:
+      if (r != TResultado::Continua || !traco_.InicioCompleto()) return r;
+      // The first lines are written: the trace leaves out what follows until
+      // its last lines, and macro steps may run it.
+      execucao_->DesligaTraco();
+      execucao_->GuardaEstado();
+      fase_ = TFase::Meio;
+      inicioMeio_ = -1;  // the slice gives the time, and macro steps begin
+      alcancado_ = Passos();
+      return TResultado::Continua;
+    case TFase::Meio: {
+      alcancado_ = Passos();  // only forward in the middle
+      if (r == TResultado::Continua) return r;
+      // The ending is known, and its step: back to write the last lines.
+      const std::uint64_t fim = Passos();
+      if (r == TResultado::Laco) {
+        // Macro steps prove a loop later than single steps, whose proof
+        // depends on every state they pass: the run again from its start,
+        // with single steps throughout.
+        x_ = inicial_;
+        execucao_->Inicia();
+        LimpaTraco();
+        desdeCabeca_ = true;
+        fase_ = TFase::Cauda;
+        return TResultado::Continua;
+      }
+      // (A short middle: single steps from the end of the first lines.)
+      alvo_ = std::max(fim > Fim ? fim - Fim : 0, execucao_->PassosPrimeiroEstado());
+      execucao_->VoltaAoEstado(alvo_);
+      execucao_->DefineParada(alvo_);
+      fase_ = TFase::Refaz;
+      return TResultado::Continua;
+    }
+    case TFase::Refaz:
+      // Nothing ends before the step the first pass ended at.
+      if (r != TResultado::Continua || Passos() < alvo_) return r;
+      execucao_->DefineParada(0);
+      execucao_->LigaTraco();
+      fase_ = TFase::Cauda;
+      return TResultado::Continua;
+    case TFase::Cauda:
+      break;
+  }
+  return r;
+}
+
+void TSessaoExecucao::GuardaEstado(std::int64_t agora) {
+  // Saved states spaced by an eighth of the time the middle has taken, and
+  // by several times what copying X costs (about a nanosecond a piece):
+  // going back to the last one costs about that eighth, and copying X no
+  // more.
+  const std::int64_t espaco =
+      std::max<std::int64_t>(8 * static_cast<std::int64_t>(x_.Pecas()), (agora - inicioMeio_) / 8);
+  if (agora - ultimoEstado_ < espaco) return;
+  // Macro steps that ran fewer labels than a label a nanosecond since the
+  // last state did not pay (single steps run about a third of that): off
+  // for a while, tried again every fourth state.
+  const std::uint64_t feitos = Passos() - passosUltimoEstado_;
+  if (execucao_->Macro()) {
+    if (feitos < static_cast<std::uint64_t>(agora - ultimoEstado_)) execucao_->DefineMacro(false);
+  } else if (++semMacro_ % 4 == 0) {
+    execucao_->DefineMacro(true);
+  }
+  execucao_->GuardaEstado();
+  ultimoEstado_ = agora;
+  passosUltimoEstado_ = Passos();
+}
+
+TResultado TSessaoExecucao::AlcancaComTraco(std::uint64_t passo) {
+  const std::uint64_t alvo = passo > TTraco::MaxLinhasFim ? passo - TTraco::MaxLinhasFim : 0;
+  TResultado r = TResultado::Continua;
+  if (execucao_->VoltaAoEstado(alvo) < alvo) {
+    execucao_->DefineParada(alvo);
+    r = execucao_->Continua(UINT64_MAX);
+  }
+  if (r == TResultado::Continua) {
+    execucao_->LigaTraco();
+    execucao_->DefineParada(passo);
+    r = execucao_->Continua(UINT64_MAX);
+  }
+  execucao_->DefineParada(0);
+  return r;
+}
+
+TResultado TSessaoExecucao::Conclui() {
+  switch (fase_) {
+    case TFase::Meio:
+      return AlcancaComTraco(Passos());
+    case TFase::Refaz:
+    case TFase::Cauda:
+      if (!desdeCabeca_) {
+        // The run has ended already: only its last lines were being
+        // written.
+        TResultado r = TResultado::Continua;
+        while (r == TResultado::Continua) r = ProximaFase(execucao_->Continua(UINT64_MAX));
+        return r;
+      }
+      break;
+    case TFase::Cabeca:
+      break;
+  }
+  return TResultado::Continua;
+}
+
 // ---------------------------------------------------------------------------
 // Label by label: the animation, and a run with breakpoints. Both go through
 // the step machine, so that every label they execute is remembered and a
@@ -273,8 +405,7 @@ void TSessaoExecucao::IniciaPorRotulo(TModo modo, bool doInicio) {
     // As a run begins: the trace cleared with X as its first line, and the
     // walk from the target of the last transition leaving the start label.
     const TResultado inicio = execucao_->Inicia();
-    ++geracao_;
-    TracoLimpo();
+    LimpaTraco();
     if (programa_.RotuloPartida) PintaRotulo(programa_.RotuloPartida, figura::Aqua);
     destacado_ = nullptr;
     if (inicio != TResultado::Continua) {
@@ -439,7 +570,9 @@ void TSessaoExecucao::Para() {
     Suspende(false);
     return;
   }
-  Finaliza(TResultado::Continua);
+  // Stopped where single steps would have been with the trace they would
+  // have written; a run whose ending was known ends with it.
+  Finaliza(Conclui());
 }
 
 void TSessaoExecucao::Finaliza(TResultado resultado) {
@@ -516,8 +649,7 @@ bool TSessaoExecucao::VoltaPasso() {
   if (volta->Destaque) PintaRotulo(volta->Destaque, figura::Amarelo);
   destacado_ = volta->Destaque;
   // The trace lost its newest line: a view builds itself anew.
-  ++geracao_;
-  TracoLimpo();
+  LimpaTraco();
   Destaque(volta->Destaque, nullptr);
   MostraAndamento();
   return true;

@@ -157,6 +157,15 @@ class TSessaoExecucao {
   static constexpr std::uint64_t LimiteMemoriaPadrao = std::uint64_t{128} << 20;
   void DefineLimiteMemoria(std::uint64_t bytes) { limiteMemoria_ = bytes; }
   std::uint64_t LimiteMemoria() const { return limiteMemoria_; }
+  // Whether a run without breakpoints shortens the middle of its trace with
+  // macro steps (on by default). Its trace, counter and ending are those of
+  // single steps either way: single steps write the first lines, macro steps
+  // run the lines the trace leaves out, and the run goes back to a state it
+  // saved to write its last lines with single steps again. A run that proves
+  // a loop runs again from its start with single steps throughout, since
+  // macro steps prove loops later.
+  void DefineMacro(bool macro) { macro_ = macro; }
+  bool Macro() const { return macro_; }
 
   // --- Signals -------------------------------------------------------------
   // Draw one label in a colour on the canvas.
@@ -195,7 +204,24 @@ class TSessaoExecucao {
   void PedeEm(std::int64_t quando);
   void CancelaPedido();
 
+  // The parts of a run without breakpoints, with macro steps: single steps
+  // while the trace keeps its first lines, macro steps with the trace off,
+  // then (the ending known) back to a saved state, macro steps to the last
+  // lines and single steps over them.
+  enum class TFase { Cabeca, Meio, Refaz, Cauda };
   void Fatia();
+  // What follows a call of the interpreter in a run: the next part, or the
+  // ending (Continua: the run goes on).
+  TResultado ProximaFase(TResultado r);
+  void GuardaEstado(std::int64_t agora);
+  // Brings a run of the middle part to step `passo` with the trace single
+  // steps would have written there; a result other than Continua when the
+  // run ends before.
+  TResultado AlcancaComTraco(std::uint64_t passo);
+  // Stop or leaving during a run without breakpoints: its state and trace
+  // brought to those of single steps at the step reached (or, its ending
+  // known, to the end); returns how it ends (Continua: a stop).
+  TResultado Conclui();
   void FatiaPorRotulo();
   void QuadroAnimacao();
   void ProgramaQuadro();
@@ -213,6 +239,8 @@ class TSessaoExecucao {
   // A step with its highlights, remembered.
   TExecucao::TPasso PassoVisivel();
   void EmiteContador();
+  // The trace was emptied: a new generation, and the views told.
+  void LimpaTraco();
   void AtualizaDestaqueDaCorrida(bool forcado);
   void Restaura(const TRotulo* rotulo);
   // What the screen shows of a run at screen rate: X, the trace, the counter.
@@ -251,6 +279,16 @@ class TSessaoExecucao {
   // screen shows it at its own rate).
   const TRotulo* sombra_ = nullptr;
   std::uint64_t executados_ = 0;
+
+  bool macro_ = true;
+  TFase fase_ = TFase::Cabeca;
+  std::int64_t inicioMeio_ = 0, ultimoEstado_ = 0;  // when the middle began, and a state was saved
+  std::uint64_t passosUltimoEstado_ = 0;
+  unsigned semMacro_ = 0;  // states saved with macro steps off
+  std::uint64_t alcancado_ = 0;  // the furthest step the run reached (and the counter shows)
+  std::uint64_t alvo_ = 0;       // Refaz: the step the last lines begin after
+  TVariavelX inicial_;           // X as the run started
+  bool desdeCabeca_ = false;     // Cauda: single steps since the first lines (a loop, a short run)
 };
 
 }  // namespace vren::sessao

@@ -299,6 +299,9 @@ TEST(Corrida, StopEndsTheRunWithWhatRan) {
   teste::Contador(a.c, false);
   a.porLeitura = Ms;
   a.x.DefinePalavra("#");
+  // Single steps, whose batches are exact (a macro step may pass its batch's
+  // end; test_execucao_macro.cpp stops runs with them).
+  a.s->DefineMacro(false);
   a.s->Prepara();
   a.s->Executa();
   EXPECT_EQ(a.Conduz(3), 3);
@@ -474,6 +477,7 @@ TEST(Sai, ClearsTheRunAndIsAnnounced) {
   teste::Contador(b.c, false);
   b.porLeitura = Ms;
   b.x.DefinePalavra("#");
+  b.s->DefineMacro(false);  // exact batches, as above
   b.s->Prepara();
   b.s->Executa();
   b.Conduz(2);
