@@ -145,7 +145,9 @@ TEST(CorridaMacro, RandomRunsShowWhatSingleStepsShow) {
     const TVisto simples = Corre(p, caso.palavra, false, memoria, porLeitura, ponto);
     const TVisto macro = Corre(p, caso.palavra, true, memoria, porLeitura, ponto);
     ASSERT_TRUE(macro == simples) << "caso " << i << ": " << Descreve(macro) << " / " << Descreve(simples);
-    if (!ponto) ASSERT_EQ(simples.terminadas.size(), 1u);
+    if (!ponto) {
+      ASSERT_EQ(simples.terminadas.size(), 1u);
+    }
     if (ponto && simples.terminadas.empty()) ++pontos;
     if (simples.executados > 2 * TTraco::MaxLinhasFim) {
       ++longas;
