@@ -661,11 +661,18 @@ class Pagina(unittest.TestCase):
             return f' x={self.js("vren.M.x()")} amarelos={amarelos()} executados={self.js("vren.M.executados()")}'
 
         def fecha_mensagem():
-            # The end's message box, answered as a user does.
+            # The end's message box, answered as a user does; the result it
+            # tells, by its code.
             texto = self.js("document.getElementById('mTexto').textContent")
             self.clica_botao("#mBotoes button")
             self.n.espera("!document.getElementById('dMensagem').open")
-            return texto
+            codigos = ["ACEITA", "REJEITADA", "INDEFINICAO", "SEM_PARTIDA", "SEM_SAIDA", "LIMITE", "LACO", "MEMORIA", "CONTINUA"]
+            return next(c for c in codigos if self.js(f"vren.M.constructor.mensagem({J(c)})") == texto)
+
+        def executado():
+            # The label the text names as executed last ("Executado: N. ...").
+            t = self.js("document.getElementById('textoExecucao')?.textContent || ''")
+            return int(t.split(":")[1].split(".")[0]) if t.startswith("Executado: ") else 0
 
         def definicao(simbolos, nome):
             self.clica_botao("#bDefine")
@@ -747,10 +754,8 @@ class Pagina(unittest.TestCase):
             elif verbo == "step":
                 antes = self.js("vren.M.executados()")
                 self.clica_botao('[aria-label="Realiza Computação Passo a Passo"]')
-                p = self.js("vren.ui.ultimoPasso")
-                if self.js("document.getElementById('dMensagem').open"):
-                    fecha_mensagem()
-                log.append(f"passo {p['resultado']} executado={p['executado'] + 1}" + execucao())
+                resultado = fecha_mensagem() if self.js("document.getElementById('dMensagem').open") else "CONTINUA"
+                log.append(f"passo {resultado} executado={executado()}" + execucao())
                 self.assertGreaterEqual(self.js("vren.M.executados()"), antes)
             elif verbo == "back":
                 self.js("document.getElementById('status').textContent = ''")
@@ -765,9 +770,7 @@ class Pagina(unittest.TestCase):
                 self.n.espera("document.getElementById('dMensagem').open || (!vren.M.rodando() && vren.M.suspensa())")
                 if self.js("document.getElementById('dMensagem').open"):
                     self.n.espera("!vren.M.rodando()")
-                    codigo = self.js("vren.ui.ultimoFim")
-                    fecha_mensagem()
-                    log.append(f"fim {codigo}" + execucao())
+                    log.append(f"fim {fecha_mensagem()}" + execucao())
                 else:
                     log.append(f'suspensa rotulo={self.js("vren.M.rotuloAtual()") + 1}' + execucao())
             elif verbo == "leave":

@@ -908,7 +908,6 @@ async function trataEventos() {
     desenha();
     botoesExecucao();
     if (e.tipo === 'terminada') {
-      ui.ultimoFim = e.resultado;
       await mensagem(Modulo.Maquina.mensagem(e.resultado));
       M.aposMensagem(e.resultado);
       desenha();
@@ -927,7 +926,6 @@ function executa() {
 
 async function passo() {
   const p = JSON.parse(M.passo());
-  ui.ultimoPasso = p;
   desenha();
   mostraX();
   contador();
@@ -1172,7 +1170,6 @@ function mostraExercicio() {
   if (v === ui.versaoExercicio) return;
   ui.versaoExercicio = v;
   const r = JSON.parse(M.exercicio());
-  ui.exercicio = r;
   $('enunciado').textContent = r.aberto ? `${r.titulo}\n\n${r.enunciado}` : '';
   $('resposta').textContent = r.resposta || r.detalhes;
   $('resposta').classList.toggle('desatualizada', r.desatualizada);
