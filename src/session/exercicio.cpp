@@ -44,13 +44,7 @@ std::string XMostrado(const std::string& x, std::uint64_t tamanho) {
 
 }  // namespace
 
-std::string TSessaoExercicio::Inteiro(std::uint64_t n) {
-  // Thousands grouped as each language writes them.
-  const char separador = Idioma() == TIdioma::Ingles ? ',' : '.';
-  std::string d = std::to_string(n);
-  for (std::size_t i = d.size(); i > 3; i -= 3) d.insert(i - 3, 1, separador);
-  return d;
-}
+std::string TSessaoExercicio::Inteiro(std::uint64_t n) { return sessao::Inteiro(n); }
 
 std::string TSessaoExercicio::Nota(double nota) {
   std::string s = NotaTexto(nota);

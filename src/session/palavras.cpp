@@ -13,13 +13,6 @@ TConfere Confere(const TLinhaTeste& l) {
   return Codigo(l.Resultado) == l.Esperado ? TConfere::Sim : TConfere::Nao;
 }
 
-std::string Inteiro(std::uint64_t n) {
-  const char separador = Idioma() == TIdioma::Ingles ? ',' : '.';
-  std::string d = std::to_string(n);
-  for (std::size_t i = d.size(); i > 3; i -= 3) d.insert(i - 3, 1, separador);
-  return d;
-}
-
 std::string Conta(std::uint64_t n, const char* singular, const char* plural) {
   return Inteiro(n) + ' ' + (n == 1 ? singular : plural);
 }

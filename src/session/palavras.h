@@ -14,6 +14,7 @@
 #include "engine/correcao.h"
 #include "engine/execucao.h"
 #include "engine/lote.h"
+#include "session/texto.h"
 
 namespace vren {
 
@@ -35,9 +36,7 @@ namespace vren::sessao {
 enum class TConfere { SemEsperado, Sim, Nao };
 TConfere Confere(const TLinhaTeste& linha);
 
-// "1.234" / "1,234": a count as the language writes it; "1 palavra", "2
-// palavras".
-std::string Inteiro(std::uint64_t n);
+// "1 palavra", "2 palavras" (the count as Inteiro writes it).
 std::string Conta(std::uint64_t n, const char* singular, const char* plural);
 
 // The bad lines of a list, one per line: the first fifteen, then how many

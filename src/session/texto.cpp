@@ -49,18 +49,24 @@ std::string SimboloEmTexto(const TPrograma& programa, const std::string& simbolo
   return simbolo == programa.SimboloVazio ? std::string("\u03b5") : cp1252::ParaUtf8(simbolo);
 }
 
+std::string TransicaoEmTexto(const TPrograma& programa, const TTransicao* t) {
+  const std::string destino = NomeRotulo(programa, t->Destino);
+  if (t->Tipo == ttSimples) return Preenche(VREN_TR("programa_texto", "vai para %1"), {destino});
+  return Preenche(VREN_TR("programa_texto", "com %1 vai para %2"), {SimboloEmTexto(programa, t->Simbolo), destino});
+}
+
 std::vector<std::string> TransicoesEmTexto(const TPrograma& programa, const TRotulo* rotulo) {
   std::vector<std::string> linhas;
-  for (const TTransicao* t : programa.ListaTransicoes) {
-    if (t->Origem != rotulo) continue;
-    const std::string destino = NomeRotulo(programa, t->Destino);
-    if (t->Tipo == ttSimples)
-      linhas.push_back(Preenche(VREN_TR("programa_texto", "vai para %1"), {destino}));
-    else
-      linhas.push_back(Preenche(VREN_TR("programa_texto", "com %1 vai para %2"),
-                                {SimboloEmTexto(programa, t->Simbolo), destino}));
-  }
+  for (const TTransicao* t : programa.ListaTransicoes)
+    if (t->Origem == rotulo) linhas.push_back(TransicaoEmTexto(programa, t));
   return linhas;
+}
+
+std::string Inteiro(std::uint64_t n) {
+  const char separador = Idioma() == TIdioma::Ingles ? ',' : '.';
+  std::string d = std::to_string(n);
+  for (std::size_t i = d.size(); i > 3; i -= 3) d.insert(i - 3, 1, separador);
+  return d;
 }
 
 namespace {

@@ -29,6 +29,11 @@ std::string NomeRotulo(const TPrograma& programa, const TRotulo* rotulo);
 // symbol as ε, which is what it means; any other as it is.
 std::string SimboloEmTexto(const TPrograma& programa, const std::string& simbolo);
 std::vector<std::string> TransicoesEmTexto(const TPrograma& programa, const TRotulo* rotulo);
+// One transition as the label's line lists it: "vai para …", "com a vai
+// para …".
+std::string TransicaoEmTexto(const TPrograma& programa, const TTransicao* transicao);
+// "1.234" / "1,234": a count as the language writes it.
+std::string Inteiro(std::uint64_t n);
 // One label's line: name, place, marks ("rótulo de partida", "ponto de
 // parada", "em execução") and transitions, or "sem transições".
 std::string LinhaRotulo(const TPrograma& programa, const TRotulo* rotulo, const TMarcados* pontos,

@@ -290,13 +290,7 @@ class Maquina {
       const TTransicao* t = p.ListaTransicoes[i];
       if (i) s += ',';
       s += "{\"origem\":" + std::to_string(Indice(t->Origem)) + ",\"texto\":";
-      std::string linha = sessao::NomeRotulo(p, t->Origem) + ": ";
-      // The transition's own line, as the label's line lists it.
-      const std::string destino = sessao::NomeRotulo(p, t->Destino);
-      linha += t->Tipo == ttSimples
-                   ? sessao::Preenche(VREN_TR("programa_texto", "vai para %1"), {destino})
-                   : sessao::Preenche(VREN_TR("programa_texto", "com %1 vai para %2"),
-                                      {sessao::SimboloEmTexto(p, t->Simbolo), destino});
+      const std::string linha = sessao::NomeRotulo(p, t->Origem) + ": " + sessao::TransicaoEmTexto(p, t);
       AnexaJson(s, linha);
       s += '}';
     }
