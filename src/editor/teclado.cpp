@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,16 @@ QPoint Centro(const TRotulo* r) { return {r->PosX + LarguraRotulo / 2, r->PosY +
 // Integer division rounded down and up, for either sign.
 int PisoDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 int TetoDiv(int a, int b) { return -PisoDiv(-a, b); }
+
+// The first of `rotulos` whose box meets the box of a label centred at `c`
+// (both LarguraRotulo + 1 pixels wide and AlturaRotulo + 1 high), or null.
+const TRotulo* RotuloSob(QPoint c, const TListaRotulos& rotulos) {
+  for (const TRotulo* r : rotulos) {
+    const QPoint o = Centro(r);
+    if (std::abs(o.x() - c.x()) <= LarguraRotulo && std::abs(o.y() - c.y()) <= AlturaRotulo) return r;
+  }
+  return nullptr;
+}
 
 // The centres a placed label may take on a canvas of `tamanho`: its whole box
 // inside the canvas, as the mouse path places it.
@@ -273,6 +284,7 @@ void TTeclado::Atualiza() {
   } else if (foco_) {
     caixa = QRect(foco_->PosX, foco_->PosY, LarguraRotulo, AlturaRotulo);
   }
+  Descreve();
   if (caixa.isNull()) {
     marca_->hide();
     return;
@@ -286,6 +298,35 @@ void TTeclado::Atualiza() {
   if (trabalho_.Shape1) trabalho_.Shape1->raise();
   marca_->update();
   if (cursorNovo) MostraNaVista();
+}
+
+void TTeclado::Descreve() {
+  // What a screen reader says of the canvas while the keys work on it: where
+  // the placement cursor is (a new label's corner, as the file keeps it) and
+  // what it is over, or the focused label.
+  QString texto;
+  if (Colocando() && cursorPosto_) {
+    texto = QCoreApplication::translate("teclado", "Cursor de colocação em x = %1, y = %2")
+                .arg(cursor_.x() - LarguraRotulo / 2)
+                .arg(cursor_.y() - AlturaRotulo / 2);
+    if (const TRotulo* sob = RotuloSob(cursor_, documento_.Programa().ListaRotulos))
+      texto += QCoreApplication::translate("teclado", ", sobre o rótulo %1")
+                   .arg(NomeRotulo(documento_.Programa(), sob));
+    else
+      texto += QCoreApplication::translate("teclado", ", lugar livre");
+  } else if (foco_) {
+    texto = QCoreApplication::translate("teclado", "Rótulo em foco: %1").arg(NomeRotulo(documento_.Programa(), foco_));
+  }
+  trabalho_.DescreveTeclado(texto);
+}
+
+void TTeclado::Avisa(const QString& texto) {
+  // Shown at the cursor and told as the canvas's description, which a screen
+  // reader speaks as it changes.
+  trabalho_.DescreveTeclado(texto);
+  const QRect g = marca_->isVisible() ? marca_->geometry() : trabalho_.PaintBox1->rect();
+  QToolTip::showText(trabalho_.PaintBox1->mapToGlobal(g.bottomLeft()), texto, trabalho_.PaintBox1);
+  emit Aviso(texto);
 }
 
 void TTeclado::MostraNaVista() {
@@ -376,6 +417,15 @@ void TTeclado::MoveCursor(TDirecao d) {
 void TTeclado::Coloca() {
   if (!Editavel() || !Colocando()) return;
   IniciaCursor();
+  // A label dropped by the keys never lands on another one: the student may
+  // not see that it would.
+  if (const TRotulo* sob = RotuloSob(cursor_, documento_.Programa().ListaRotulos)) {
+    Avisa(QCoreApplication::translate("teclado",
+                                      "O rótulo não foi colocado: ele cobriria o rótulo %1. Mova o cursor "
+                                      "com as setas para um lugar livre.")
+              .arg(NomeRotulo(documento_.Programa(), sob)));
+    return;
+  }
   const std::size_t antes = documento_.Programa().ListaRotulos.size();
   // The mouse's own path: a press and a release at the cursor.
   trabalho_.PaintBox1MouseDown(Qt::LeftButton, cursor_.x(), cursor_.y());

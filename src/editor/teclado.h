@@ -85,6 +85,8 @@ class TTeclado : public QObject {
  signals:
   void FocoAlterado(vren::TRotulo* rotulo);
   void TransicaoLerPedida(vren::TRotulo* origem, vren::TRotulo* destino);
+  // A key's command refused, and why (also shown at the cursor).
+  void Aviso(const QString& texto);
 
  protected:
   bool eventFilter(QObject* alvo, QEvent* e) override;
@@ -94,6 +96,9 @@ class TTeclado : public QObject {
   bool Tecla(QKeyEvent* e);
   void Atualiza();
   void MostraNaVista();
+  // The canvas's description for a screen reader: the cursor or the focus.
+  void Descreve();
+  void Avisa(const QString& texto);
   bool Editavel() const;
   void IniciaCursor();
 

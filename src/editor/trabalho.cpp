@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/trabalho.h"
 
+#include <QAccessible>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
@@ -243,9 +245,26 @@ TFormTrabalho::TFormTrabalho(TDocumento& documento, TServicoDialogos& dialogos, 
 
 TFormTrabalho::~TFormTrabalho() = default;
 
+void TFormTrabalho::DescreveTeclado(const QString& texto) {
+  if (texto == descricaoTeclado_) {
+    // The same words again (a refused command repeated) are told again.
+    if (!texto.isEmpty()) {
+      QAccessibleEvent evento(PaintBox1, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&evento);
+    }
+    return;
+  }
+  descricaoTeclado_ = texto;
+  DescreveCanvas();
+}
+
 void TFormTrabalho::DescreveCanvas() {
-  // What a screen reader says of the canvas: how many labels, and the first
-  // of them in list order.
+  // What a screen reader says of the canvas: where the keys are at, or how
+  // many labels there are and the first of them in list order.
+  if (!descricaoTeclado_.isEmpty()) {
+    PaintBox1->setAccessibleDescription(descricaoTeclado_);
+    return;
+  }
   const auto& rotulos = documento_.Programa().ListaRotulos;
   QString texto = rotulos.size() == 1
                       ? QCoreApplication::translate("trabalho", "1 rótulo")

@@ -196,6 +196,10 @@ class TFormTrabalho : public QWidget {
   // The labels the canvas shows marked as breakpoints.
   void MostraPontos(std::unordered_set<const TRotulo*> marcados);
 
+  // What the keys are at on the canvas (the placement cursor, the focused
+  // label), which the canvas's description then says instead of the labels'
+  // count; empty gives that back.
+  void DescreveTeclado(const QString& texto);
   // CursorTrabalho: the shape the canvas takes at the next pointer move.
   void DefineCursor(std::int16_t cursor) { estado_.CursorTrabalho = cursor; }
 
@@ -246,6 +250,7 @@ class TFormTrabalho : public QWidget {
   QPointer<const TFormAtribuicao> atribuicao_;
   QPointer<const TFormParada> parada_;
   bool pontosOferecidos_ = false;
+  QString descricaoTeclado_;
   TEstadoCanvas estado_;
   figura::TVista vista_;
   mutable figura::TFigura figura_;

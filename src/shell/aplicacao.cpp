@@ -41,6 +41,7 @@
 #include "run/verifica.h"
 #include "shell/abertura.h"
 #include "shell/areatrab.h"
+#include "shell/colocacao.h"
 #include "shell/estilo.h"
 #include "shell/exercicios.h"
 #include "shell/figura.h"
@@ -91,45 +92,6 @@ class TGuardaFechamento : public QObject {
   std::function<bool()> pode_;
 };
 
-// Calls `ao` just before the watched window shows from hidden (it is then
-// placed before the window system maps it).
-class TAoMostrar : public QObject {
- public:
-  TAoMostrar(QObject* pai, std::function<void(QWidget*)> ao) : QObject(pai), ao_(std::move(ao)) {}
-
- protected:
-  bool eventFilter(QObject* objeto, QEvent* e) override {
-    if (e->type() == QEvent::Show && !e->spontaneous() && objeto->isWidgetType())
-      ao_(static_cast<QWidget*>(objeto));
-    return QObject::eventFilter(objeto, e);
-  }
-
- private:
-  std::function<void(QWidget*)> ao_;
-};
-
-// Calls `ao` whenever the watched widget moves or changes size.
-class TAoMudar : public QObject {
- public:
-  TAoMudar(QObject* pai, std::function<void()> ao) : QObject(pai), ao_(std::move(ao)) {}
-
- protected:
-  bool eventFilter(QObject* objeto, QEvent* e) override {
-    if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) ao_();
-    return QObject::eventFilter(objeto, e);
-  }
-
- private:
-  std::function<void()> ao_;
-};
-
-// A window's place on the screen with its frame: from its position (which is
-// its frame's), at least as large as a window manager's usual frame (a title
-// bar and thin borders), whose size is not known before the first showing.
-QRect ComMoldura(const QWidget* w) {
-  return {w->pos(), w->frameGeometry().size().expandedTo(w->size() + QSize(8, 32))};
-}
-
 }  // namespace
 
 TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
@@ -178,24 +140,18 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   for (QWidget* w : {static_cast<QWidget*>(lista_), static_cast<QWidget*>(testaPalavras_)})
     w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowMinMaxButtonsHint |
                       Qt::WindowCloseButtonHint);
-  // The palette keeps to its strip as the main window is laid out, moved or
-  // resized.
-  auto* segue = new TAoMudar(this, [this] { PoePaleta(); });
-  principal_->installEventFilter(segue);
-  principal_->FaixaPaleta->installEventFilter(segue);
-  // Each tool window, as it shows, takes a place where it covers neither
-  // another window of the application nor the flowchart's labels.
-  auto* coloca = new TAoMostrar(this, [this](QWidget* w) {
-    ColocaJanela(w);
-    // Again once the window has shown: some fit their size to what they
-    // show as they do; and once more when a window manager has framed it,
-    // which may have put the frame where the window was meant to be.
-    for (const int ms : {0, 250})
-      QTimer::singleShot(ms, w, [this, w] {
-        if (w->isVisible()) ColocaJanela(w);
-      });
-  });
-  for (QWidget* w : JanelasDeFerramenta()) w->installEventFilter(coloca);
+  // The windows' places: the palette in its strip, each tool window where it
+  // covers nothing the student needs in view.
+  colocacao_ = new TColocacao(
+      {.Principal = principal_.get(),
+       .Paleta = janelas_.Opcoes,
+       .Fluxograma = [this]() -> QWidget* { return trabalho_ ? trabalho_->parentWidget() : nullptr; },
+       .Rotulos = [this] { return RotulosNaTela(trabalho_, documento_.Programa()); },
+       .Janelas = {execucao_, verifica_, lista_, transicao_, areaTrab_, inserePalavra_, janelas_.Fluxograma,
+                   janelas_.Atribuicao, janelas_.Parada, janelas_.TransLer, testaPalavras_},
+       .QuemOculta = execucao_,
+       .Oculta = verifica_},
+      this);
 
   // Undo and redo in "Editar", from any of the application's windows.
   desfazer_ = documento_.CriaAcaoDesfazer(principal_.get());
@@ -333,128 +289,16 @@ void TAplicacao::Mostra() {
 }
 
 void TAplicacao::PosicionaJanelas() {
-  // The tool windows open beside the flowchart window, in a column at its
-  // right, so that none covers the labels being edited.
-  QWidget* moldura = trabalho_ ? trabalho_->parentWidget() : nullptr;
-  if (!moldura) return;
-  const QPoint canto = moldura->mapToGlobal(QPoint(moldura->width() + 12, 0));
-  const QRect tela =
-      principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
-  // Room for the widest of them, the execution window.
-  const int x = std::min(canto.x(), tela.right() - std::max(330, execucao_->width() + 16));
-  const int y = canto.y();
-  // A window already on the screen stays where the user has it.
-  auto poe = [](QWidget* w, int px, int py) {
-    if (!w->isVisible()) w->move(px, py);
-  };
-  poe(execucao_, x, y);
-  poe(verifica_, x, y + 100);
-  poe(lista_, x, y + 100);
-  poe(janelas_.Fluxograma, x, y + 40);
-  poe(janelas_.Atribuicao, x, y + 200);
-  poe(janelas_.Parada, x, y + 200);
-  poe(janelas_.TransLer, x, y + 200);
-  poe(areaTrab_, x, y + 40);
-  poe(inserePalavra_, x, y + 340);
-  poe(transicao_, x, y + 200);
-  PoePaleta();
-}
-
-void TAplicacao::PoePaleta() {
-  // The palette in its strip at the frame's left, beside the canvas.
-  if (janelas_.Opcoes && principal_->FaixaPaleta->isVisible())
-    janelas_.Opcoes->move(principal_->FaixaPaleta->mapToGlobal(QPoint(6, 8)));
-}
-
-QList<QWidget*> TAplicacao::JanelasDeFerramenta() const {
-  return {execucao_,           verifica_,           lista_,
-          transicao_,          areaTrab_,           inserePalavra_,
-          janelas_.Fluxograma, janelas_.Atribuicao, janelas_.Parada,
-          janelas_.TransLer,   testaPalavras_};
-}
-
-QRect TAplicacao::AreaDosRotulos() const {
-  // The labels as the flowchart window shows them, on the screen.
-  if (!trabalho_ || !trabalho_->isVisible()) return {};
-  QRect area;
-  for (const TRotulo* r : documento_.Programa().ListaRotulos) {
-    const QPoint canto = trabalho_->PaintBox1->DeCanvas(r->PosX, r->PosY);
-    const QPoint fim =
-        trabalho_->PaintBox1->DeCanvas(r->PosX + LarguraRotulo + 1, r->PosY + AlturaRotulo + 1);
-    area |= QRect(trabalho_->PaintBox1->mapToGlobal(canto), trabalho_->PaintBox1->mapToGlobal(fim));
-  }
-  const QRect vista(trabalho_->Rolagem->viewport()->mapToGlobal(QPoint(0, 0)),
-                    trabalho_->Rolagem->viewport()->size());
-  return area.intersected(vista);
-}
-
-void TAplicacao::ColocaJanela(QWidget* janela) {
-  const QRect tela =
-      principal_->screen() ? principal_->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
-  QList<QRect> ocupado;
-  for (QWidget* w : JanelasDeFerramenta()) {
-    // The execution window hides the verification window as it shows.
-    if (janela == execucao_ && w == verifica_) continue;
-    // A margin as wide as the bottom handle and borders some window managers
-    // add to the frame the window system reports.
-    if (w != janela && w->isVisible()) ocupado.append(ComMoldura(w).adjusted(-8, -8, 8, 8));
-  }
-  if (janelas_.Opcoes->isVisible()) ocupado.append(ComMoldura(janelas_.Opcoes).adjusted(-8, -8, 8, 8));
-  const QRect rotulos = AreaDosRotulos();
-  const QRect areaRotulos = rotulos.isEmpty() ? QRect() : rotulos.adjusted(-8, -8, 8, 8);
-  if (!areaRotulos.isEmpty()) ocupado.append(areaRotulos);
-  auto livre = [&](const QRect& r) {
-    if (!tela.contains(r)) return false;
-    for (const QRect& o : ocupado)
-      if (o.intersects(r)) return false;
-    return true;
-  };
-  // How much of what is there a place would cover; a label covered weighs
-  // more than a window, which can be brought forward.
-  auto cobre = [&](const QRect& r) {
-    qint64 area = 0;
-    for (const QRect& o : ocupado) {
-      const QRect i = o.intersected(r);
-      if (!i.isEmpty()) area += qint64(i.width()) * i.height() * (o == areaRotulos ? 8 : 1);
-    }
-    return area;
-  };
-  // A window not framed yet may get its frame above the place it was given:
-  // a window manager can put the title bar over it rather than move it down.
-  // Such a window needs its place free a title bar higher too.
-  const bool semMoldura = janela->frameGeometry().size() == janela->size();
-  auto onde = [semMoldura](const QRect& r) { return semMoldura ? r.adjusted(0, -32, 0, 0) : r; };
-  const QRect agora = ComMoldura(janela);
-  // Where it is, when that is free (the user may have put it there).
-  if (livre(onde(agora))) return;
-  // Otherwise the first free place in columns from the flowchart window's
-  // right edge to the screen's, then leftwards, each from the top down.
-  QWidget* sub = trabalho_ ? trabalho_->parentWidget() : nullptr;
-  const int inicioX = sub ? sub->mapToGlobal(QPoint(sub->width() + 8, 0)).x() : tela.left();
-  const int topo = principal_->AreaMdi->mapToGlobal(QPoint(0, 0)).y();
-  QList<int> colunas;
-  for (int x = inicioX; x + agora.width() <= tela.right(); x += 24) colunas.append(x);
-  colunas.append(tela.right() - agora.width());
-  for (int x = inicioX - 24; x >= tela.left(); x -= 24) colunas.append(x);
-  // With no free place, the one that covers least.
-  QRect melhor;
-  qint64 menos = -1;
-  for (const int x : colunas) {
-    for (int y = std::max(tela.top(), topo); y + agora.height() <= tela.bottom(); y += 16) {
-      const QRect r(QPoint(x, y), agora.size());
-      if (livre(onde(r)) || (semMoldura && y == std::max(tela.top(), topo) && livre(r))) {
-        janela->move(r.topLeft());  // a window's position is its frame's
-        return;
-      }
-      if (!tela.contains(r)) continue;
-      const qint64 c = cobre(onde(r));
-      if (menos < 0 || c < menos) {
-        menos = c;
-        melhor = r;
-      }
-    }
-  }
-  if (menos >= 0 && menos < cobre(onde(agora))) janela->move(melhor.topLeft());
+  colocacao_->PosicionaJanelas({{execucao_, 0},
+                                {verifica_, 100},
+                                {lista_, 100},
+                                {janelas_.Fluxograma, 40},
+                                {janelas_.Atribuicao, 200},
+                                {janelas_.Parada, 200},
+                                {janelas_.TransLer, 200},
+                                {areaTrab_, 40},
+                                {inserePalavra_, 340},
+                                {transicao_, 200}});
 }
 
 void TAplicacao::HabilitaCanvas(bool habilitado) {

@@ -41,6 +41,7 @@ class TFormTestaPalavras;
 class TExercicios;
 class TControleExecucao;
 class TPontosParada;
+class TColocacao;
 
 class TAplicacao : public QObject {
   Q_OBJECT
@@ -161,16 +162,6 @@ class TAplicacao : public QObject {
   // figure's size (the stored work area, grown to hold every label).
   QImage ImagemDaFigura() const;
   figura::TFigura FiguraVetorial() const;
-  // The palette at the top of its strip.
-  void PoePaleta();
-  // The tool windows and dialogs placed as they show (the palette apart).
-  QList<QWidget*> JanelasDeFerramenta() const;
-  // The flowchart's labels on the screen, as far as the window shows them.
-  QRect AreaDosRotulos() const;
-  // Puts a window that is about to show where it covers neither another
-  // window of the application nor the labels; one already in such a place
-  // stays.
-  void ColocaJanela(QWidget* janela);
   // Leaving: every window but the main one goes from the screen.
   void FechaJanelas();
 
@@ -196,6 +187,7 @@ class TAplicacao : public QObject {
   TFormTestaPalavras* testaPalavras_ = nullptr;
   QAction* testaPalavras1_ = nullptr;
   TExercicios* exercicios_ = nullptr;
+  TColocacao* colocacao_ = nullptr;
   bool testaPalavrasPosta_ = false;
   QAction* desfazer_ = nullptr;
   QAction* refazer_ = nullptr;

@@ -21,6 +21,8 @@
 #include "shell/areatrab.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
+#include "shell/programa_texto.h"
+#include "run/testapalavras.h"
 #include "tests/support/aplicacao_teste.h"
 #include "tests/support/dialogos_roteiro.h"
 #include "tests/support/teste_qt.h"
@@ -139,6 +141,44 @@ class TTesteJanelas : public QObject {
                             .arg(ComMoldura(app->Execucao()).bottom())
                             .arg(app->Lista()->y())
                             .arg(ComMoldura(app->Lista()).bottom())));
+  }
+
+  // With "Programa em Texto" docked at the main window's side, the run's
+  // windows and "Testar Palavras" (larger than the room left of the panel:
+  // it is made to fit) keep out of the panel and on the screen.
+  void JanelasForaDoPainel() {
+    QVERIFY(app->AbreFluxograma(QStringLiteral(VREN_TEST_DATA "/../../docs/exemplos/par-de-as.vrn")));
+    auto* painel = app->Principal()->findChild<TProgramaTexto*>();
+    QVERIFY(painel);
+    painel->show();
+    // A wide panel, as a student may drag it: less room than the test
+    // window's 960 pixels is left beside it.
+    app->Principal()->resizeDocks({painel}, {520}, Qt::Horizontal);
+    QTest::qWait(50);
+    const QRect doca(painel->mapToGlobal(QPoint(0, 0)), painel->size());
+    QVERIFY(doca.width() > 100);
+    Clica(app->Principal()->BotaoMonta);
+    QTest::qWait(50);
+    Clica(app->Verifica()->BitBtn1);
+    QTRY_VERIFY(app->Execucao()->isVisible());
+    Clica(app->Execucao()->BotaoExec);
+    QTRY_VERIFY(app->Execucao()->BotaoLista->isEnabled());
+    Clica(app->Execucao()->BotaoLista);
+    QTRY_VERIFY(app->Lista()->isVisible());
+    app->TestaPalavras1Click();
+    QTRY_VERIFY(app->TestaPalavras()->isVisible());
+    QTest::qWait(300);  // the placing again once shown
+    const QRect tela = app->Principal()->screen()->availableGeometry();
+    for (QWidget* a : QList<QWidget*>{app->Execucao(), app->Lista(), app->TestaPalavras()}) {
+      const QString nome = a->windowTitle() + QStringLiteral(" %1,%2 %3x%4")
+                                                  .arg(a->x())
+                                                  .arg(a->y())
+                                                  .arg(ComMoldura(a).width())
+                                                  .arg(ComMoldura(a).height());
+      QVERIFY2(!ComMoldura(a).intersects(doca), qPrintable(nome));
+      QVERIFY2(tela.contains(ComMoldura(a)), qPrintable(nome));
+    }
+    QVERIFY2(app->TestaPalavras()->width() < 960, qPrintable(QString::number(doca.width())));
   }
 };
 
