@@ -4,6 +4,12 @@
 <context>
     <name>aplicacao</name>
     <message>
+        <source>O guia do aluno não foi encontrado. Ele é instalado com o programa em:
+%1</source>
+        <translation>The student&apos;s guide was not found. It is installed with the program in:
+%1</translation>
+    </message>
+    <message>
         <source>O trabalho não pôde ser guardado para uma recuperação: %1</source>
         <translation>The work could not be kept for a recovery: %1</translation>
     </message>
@@ -2513,6 +2519,10 @@ Score: %1 out of 100 (%2 of %3 words match; the score is the mean, over the leng
 <context>
     <name>principal</name>
     <message>
+        <source>&amp;Guia do Aluno...</source>
+        <translation>Student&apos;s &amp;Guide...</translation>
+    </message>
+    <message>
         <source>Simulador Máquina de VREN</source>
         <translation>VREN Machine Simulator</translation>
     </message>
@@ -2790,6 +2800,26 @@ Licence: GPL-3.0-or-later.</translation>
 </context>
 <context>
     <name>teclado</name>
+    <message>
+        <source>O rótulo não foi colocado: ele cobriria o rótulo %1. Mova o cursor com as setas para um lugar livre.</source>
+        <translation>The label was not placed: it would cover label %1. Move the cursor with the arrow keys to a free spot.</translation>
+    </message>
+    <message>
+        <source>Cursor de colocação em x = %1, y = %2</source>
+        <translation>Placement cursor at x = %1, y = %2</translation>
+    </message>
+    <message>
+        <source>, sobre o rótulo %1</source>
+        <translation>, over label %1</translation>
+    </message>
+    <message>
+        <source>, lugar livre</source>
+        <translation>, free spot</translation>
+    </message>
+    <message>
+        <source>Rótulo em foco: %1</source>
+        <translation>Focused label: %1</translation>
+    </message>
     <message>
         <source>Ligar Rótulo</source>
         <translation>Link Label</translation>
@@ -4317,6 +4347,17 @@ Exit status:
     <message>
         <source>troca-as-e-bs</source>
         <translation>swap-as-and-bs</translation>
+    </message>
+</context>
+<context>
+    <name>guia</name>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Guia do Aluno</source>
+        <translation>Student&apos;s Guide</translation>
     </message>
 </context>
 </TS>

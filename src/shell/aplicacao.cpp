@@ -45,6 +45,7 @@
 #include "shell/estilo.h"
 #include "shell/exercicios.h"
 #include "shell/figura.h"
+#include "shell/guia.h"
 #include "shell/idioma.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
@@ -176,6 +177,7 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   connect(p, &TFormPrincipal::VerificacaoPedida, this, &TAplicacao::BotaoMontaClick);
   connect(p, &TFormPrincipal::AreaTrabalhoPedida, this, &TAplicacao::readeTrabalho1Click);
   connect(p, &TFormPrincipal::SobrePedido, this, &TAplicacao::Sobre1Click);
+  connect(p, &TFormPrincipal::GuiaPedido, this, &TAplicacao::GuiaAluno1Click);
   connect(&documento_, &TDocumento::DefinidoAlterado, p, &TFormPrincipal::HabilitaBotaoMonta);
   connect(&documento_, &TDocumento::ProgramaDefinido, p, [p] { p->HabilitaBotaoMonta(true); });
 
@@ -621,6 +623,28 @@ void TAplicacao::SeguePalavraTestada() {
   execucao_->raise();
   execucao_->activateWindow();
   execucao_->BotaoPasso->setFocus(Qt::OtherFocusReason);
+}
+
+TFormGuia* TAplicacao::Guia() const { return guia_; }
+
+void TAplicacao::GuiaAluno1Click() {
+  if (!guia_) {
+    const QString arquivo = TFormGuia::Arquivo(Idioma(), opcoes_.PastaGuia);
+    if (arquivo.isEmpty()) {
+      dialogos_->Erro(QCoreApplication::translate("aplicacao",
+                                                  "O guia do aluno não foi encontrado. Ele é instalado com o "
+                                                  "programa em:\n%1")
+                          .arg(QDir::toNativeSeparators(QDir::cleanPath(TFormGuia::Lugares(Idioma(), opcoes_.PastaGuia).value(0)))));
+      return;
+    }
+    guia_ = new TFormGuia(arquivo, principal_.get());
+    guia_->setWindowIcon(IconeAplicacao());
+    guia_->show();
+    guia_->VaiPara(TFormGuia::SecaoDoAluno(Idioma()));
+  }
+  guia_->show();
+  guia_->raise();
+  guia_->activateWindow();
 }
 
 void TAplicacao::Sobre1Click() {

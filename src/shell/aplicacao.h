@@ -42,6 +42,7 @@ class TExercicios;
 class TControleExecucao;
 class TPontosParada;
 class TColocacao;
+class TFormGuia;
 
 class TAplicacao : public QObject {
   Q_OBJECT
@@ -54,6 +55,9 @@ class TAplicacao : public QObject {
     // Where the bundled exercises and examples are; empty: beside the
     // program, or in the installation's share/vren.
     QString PastaExercicios, PastaExemplos;
+    // Where the student's guide is (README.md, README.en.md and their
+    // pictures); empty: installed beside the program, or the build's copy.
+    QString PastaGuia;
     // The autosave: on or off, its folder (empty: the user's state folder,
     // $XDG_STATE_HOME/vren) and its delay after a change.
     bool Salvaguarda = true;
@@ -131,6 +135,10 @@ class TAplicacao : public QObject {
   void BotaoMontaClick();
   void readeTrabalho1Click();
   void Sobre1Click();
+  // "Guia do Aluno...": the installed guide at its students' section, in the
+  // interface's language (one window, brought forward when already open).
+  void GuiaAluno1Click();
+  TFormGuia* Guia() const;
   void TestaPalavras1Click();
   // A row of the test window double-clicked, its word already in X: the
   // execution window ready to step it (after the verification, which shows
@@ -188,6 +196,7 @@ class TAplicacao : public QObject {
   QAction* testaPalavras1_ = nullptr;
   TExercicios* exercicios_ = nullptr;
   TColocacao* colocacao_ = nullptr;
+  QPointer<TFormGuia> guia_;
   bool testaPalavrasPosta_ = false;
   QAction* desfazer_ = nullptr;
   QAction* refazer_ = nullptr;

@@ -157,6 +157,8 @@ void TFormPrincipal::CriaMenus() {
   Help1->setObjectName(QStringLiteral("Help1"));
   Help1->setShortcut(QKeySequence(Qt::Key_F1));
   Help1->setEnabled(false);
+  GuiaAluno1 = item(MenuAjuda, "GuiaAluno1", QCoreApplication::translate("principal", "&Guia do Aluno..."),
+                    &TFormPrincipal::GuiaAluno1Click);
   Sobre1 = item(MenuAjuda, "Sobre1", QCoreApplication::translate("principal", "&Sobre..."),
                 &TFormPrincipal::Sobre1Click);
 }

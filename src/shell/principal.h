@@ -76,6 +76,8 @@ class TFormPrincipal : public QMainWindow {
   QMenu* MenuAjuda;
   QAction* Help1;  // always disabled
   QAction* Sobre1;
+  // The installed student's guide, in the interface's language.
+  QAction* GuiaAluno1;
 
   // The word entry dialog, created after this window: the X button and
   // "Variável X" show it, and its OK refreshes the grid. While no program is
@@ -110,6 +112,7 @@ class TFormPrincipal : public QMainWindow {
   void BotaoMontaClick() { emit VerificacaoPedida(); }
   void readeTrabalho1Click() { emit AreaTrabalhoPedida(); }
   void Sobre1Click() { emit SobrePedido(); }
+  void GuiaAluno1Click() { emit GuiaPedido(); }
   void Sair1Click() { close(); }
 
  public slots:
@@ -131,6 +134,7 @@ class TFormPrincipal : public QMainWindow {
   void VerificacaoPedida();
   void AreaTrabalhoPedida();
   void SobrePedido();
+  void GuiaPedido();
 
  private:
   void CriaBarra();

@@ -204,6 +204,15 @@ instalacao)
   for lado in 16 22 24 32 48 64 128 256; do
     esperados+=("share/icons/hicolor/${lado}x${lado}/apps/$id.png")
   done
+  # The guide "?" opens: what the READMEs show and link to beside them (the
+  # developers' pages apart), every picture of the three folders.
+  while read -r f; do
+    esperados+=("share/doc/vren/$f")
+  done < <(grep -oh '](docs/[^)#]*' "$fontes/README.md" "$fontes/README.en.md" | sed 's/^](//' |
+    grep -v -e ARQUITETURA -e DESENVOLVIMENTO | sort -u)
+  for f in "$fontes"/docs/*.png "$fontes"/docs/en/*.png "$fontes"/docs/web/*.png; do
+    esperados+=("share/doc/vren/${f#"$fontes"/}")
+  done
   # The bundled exercises, one per model answer (the models themselves are
   # not installed).
   for modelo in "$fontes"/data/exercicios/modelos/*.vrn; do

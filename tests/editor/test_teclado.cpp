@@ -265,6 +265,42 @@ class TTesteTeclado : public QObject {
     Tecla(Qt::Key_Left);
     QCOMPARE(teclado->Cursor(), QPoint(200, 140));
   }
+  // What a screen reader hears of the canvas as the keys work on it: the
+  // placement cursor's spot (the new label's corner) and whether it is free,
+  // then the focused label; with neither, the labels' count again.
+  void CursorDitoAoLeitorDeTela() {
+    Programa();
+    a->Clica(a->opcoes->BotaoLer);
+    Canvas()->setFocus();
+    QVERIFY(teclado->Colocando());
+    auto canto = [&] {
+      return QStringLiteral("x = %1, y = %2")
+          .arg(teclado->Cursor().x() - LarguraRotulo / 2)
+          .arg(teclado->Cursor().y() - AlturaRotulo / 2);
+    };
+    Tecla(Qt::Key_Down);
+    QCOMPARE(Canvas()->accessibleDescription(),
+             QStringLiteral("Cursor de colocação em ") + canto() + QStringLiteral(", lugar livre"));
+    // Onto the read label at (100, 120): its centre is (130, 140).
+    const QPoint alvo(140, 140);
+    while (teclado->Cursor().x() > alvo.x()) Tecla(Qt::Key_Left);
+    while (teclado->Cursor().x() < alvo.x()) Tecla(Qt::Key_Right);
+    while (teclado->Cursor().y() > alvo.y()) Tecla(Qt::Key_Up);
+    while (teclado->Cursor().y() < alvo.y()) Tecla(Qt::Key_Down);
+    const QString sobre = QStringLiteral(", sobre o rótulo ") + TTeclado::NomeRotulo(a->programa, R(1));
+    QCOMPARE(Canvas()->accessibleDescription(), QStringLiteral("Cursor de colocação em ") + canto() + sobre);
+    Tecla(Qt::Key_Return);
+    QCOMPARE(a->programa.ListaRotulos.size(), std::size_t{3});
+    QVERIFY(Canvas()->accessibleDescription().contains(TTeclado::NomeRotulo(a->programa, R(1))));
+    Tecla(Qt::Key_Escape);
+    teclado->DefineFoco(R(2));
+    QCOMPARE(Canvas()->accessibleDescription(),
+             QStringLiteral("Rótulo em foco: ") + TTeclado::NomeRotulo(a->programa, R(2)));
+    teclado->DefineFoco(nullptr);
+    QVERIFY2(Canvas()->accessibleDescription().startsWith(QStringLiteral("3 rótulos")),
+             qPrintable(Canvas()->accessibleDescription()));
+  }
+
   void CursorComecaNumLugarLivre() {
     QFETCH(QSize, tamanho);
     QFETCH(QList<QPoint>, rotulos);
@@ -297,15 +333,27 @@ class TTesteTeclado : public QObject {
     if (foco >= 0) teclado->DefineFoco(R(static_cast<std::size_t>(foco)));
     a->Clica(a->opcoes->BotaoLer);
     Canvas()->setFocus();
+    QSignalSpy avisos(teclado, &TTeclado::Aviso);
     Tecla(Qt::Key_Return);
+    if (!livre) {
+      // No free spot: Enter refuses to drop the label over another, says
+      // which, and leaves the tool armed and the cursor where it was.
+      QCOMPARE(teclado->Cursor(), origem + esperado);
+      QCOMPARE(a->programa.ListaRotulos, antes);
+      QCOMPARE(avisos.size(), 1);
+      const QString aviso = avisos.at(0).at(0).toString();
+      QVERIFY2(aviso.startsWith(QStringLiteral("O rótulo não foi colocado: ele cobriria o rótulo ")), qPrintable(aviso));
+      QCOMPARE(Canvas()->accessibleDescription(), aviso);
+      QVERIFY(teclado->Colocando());
+      return;
+    }
+    QVERIFY(avisos.isEmpty());
     QCOMPARE(a->programa.ListaRotulos.size(), antes.size() + 1);
     const TRotulo* novo = a->programa.ListaRotulos.back();
     QCOMPARE(QPoint(novo->PosX + LarguraRotulo / 2, novo->PosY + AlturaRotulo / 2), origem + esperado);
     const QRect caixa(novo->PosX, novo->PosY, LarguraRotulo + 1, AlturaRotulo + 1);
-    bool sobre = false;
     for (const TRotulo* r : antes)
-      sobre |= caixa.intersects(QRect(r->PosX, r->PosY, LarguraRotulo + 1, AlturaRotulo + 1));
-    QCOMPARE(sobre, !livre);
+      QVERIFY(!caixa.intersects(QRect(r->PosX, r->PosY, LarguraRotulo + 1, AlturaRotulo + 1)));
     QVERIFY(QRect(QPoint(0, 0), tamanho).contains(caixa));
     a->documento.Desfaz();
     QCOMPARE(a->programa.ListaRotulos, antes);
