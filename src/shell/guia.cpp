@@ -10,7 +10,10 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vren {
 
@@ -30,6 +33,36 @@ QString Ancora(const QString& titulo) {
 }
 
 }  // namespace
+
+void TFormGuia::AjustaFiguras() {
+  // The pictures no wider than the view, so that the text never scrolls
+  // sideways; a picture keeps its proportions.
+  QTextDocument* doc = Texto->document();
+  const int largura =
+      std::max(120, Texto->viewport()->width() - 2 * static_cast<int>(doc->documentMargin()) - 24);
+  QList<QPair<QTextFragment, QTextImageFormat>> figuras;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat())
+        figuras.append({it.fragment(), it.fragment().charFormat().toImageFormat()});
+  for (auto& [pedaco, formato] : figuras) {
+    const QImage imagem = doc->resource(QTextDocument::ImageResource, QUrl(formato.name())).value<QImage>();
+    if (imagem.isNull()) continue;
+    const int w = std::min(imagem.width(), largura);
+    if (qFuzzyCompare(formato.width(), double(w))) continue;
+    formato.setWidth(w);
+    formato.setHeight(double(imagem.height()) * w / imagem.width());
+    QTextCursor c(doc);
+    c.setPosition(pedaco.position());
+    c.setPosition(pedaco.position() + pedaco.length(), QTextCursor::KeepAnchor);
+    c.setCharFormat(formato);
+  }
+}
+
+bool TFormGuia::eventFilter(QObject* objeto, QEvent* e) {
+  if (objeto == Texto->viewport() && e->type() == QEvent::Resize) AjustaFiguras();
+  return QDialog::eventFilter(objeto, e);
+}
 
 TFormGuia::TFormGuia(const QString& arquivo, QWidget* pai) : QDialog(pai) {
   setObjectName(QStringLiteral("FormGuia"));
@@ -59,6 +92,7 @@ TFormGuia::TFormGuia(const QString& arquivo, QWidget* pai) : QDialog(pai) {
     }
     QDesktopServices::openUrl(url.isRelative() ? Texto->source().resolved(url) : url);
   });
+  Texto->viewport()->installEventFilter(this);
   layout->addWidget(Texto);
   auto* botoes = new QDialogButtonBox(QDialogButtonBox::Close, this);
   botoes->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("guia", "Fechar"));

@@ -36,6 +36,12 @@ class TFormGuia : public QDialog {
   static QString Arquivo(TIdioma idioma, const QString& pasta = {});
   // The heading of the students' section in `idioma`'s guide.
   static QString SecaoDoAluno(TIdioma idioma);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
+ private:
+  void AjustaFiguras();
 };
 
 }  // namespace vren

@@ -503,6 +503,84 @@ def espera_lugar(s, titulos, cantos, fase):
 lugares_1366x768.tela = (1366, 768)
 
 
+def lugares_com_painel(s):
+    """With "Programa em Texto" docked at the main window's right, the run's
+    windows, its result box and "Testar Palavras" keep out of the panel."""
+    if not s.gerenciador:
+        raise Pula("precisa de um gerenciador de janelas")
+    exemplo = os.path.join(s.fonte, "docs/exemplos/par-de-as.vrn")
+    s.inicia_vren(exemplo)
+    s.janela("frame", "Instruções")
+    s.passo("Programa em Texto")
+    s.tecla("ctrl+shift+p")
+    lista = espera(lambda: s.elemento(s.principal, "list", "Rótulos do programa", segundos=1), 10,
+                   'o painel "Programa em Texto"')
+    painel = s.extents(lista)
+    if painel[0] < 1366 // 2:
+        raise Falha(f"o painel {painel} não está à direita da janela principal")
+
+    def fora(o_que, r):
+        if cruza(r, painel):
+            raise Falha(f'{o_que} {r} cobre o painel "Programa em Texto" {painel}')
+        if r[0] < 0 or r[1] < 0 or r[0] + r[2] > 1366 or r[1] + r[3] > 768:
+            raise Falha(f"{o_que} {r} sai da tela de 1366×768")
+
+    s.clica(s.elemento(s.principal, "push button", "Verifica Programa"))
+    v = s.janela("frame", VERIFICANDO)
+    ok = s.elemento(v, "push button", "OK!")
+    s.espera_habilitado(ok)
+    s.clica(ok)
+    s.espera_fechar(v)
+    barra = s.janela("frame", EXECUTAR)
+    s.clica(s.elemento(barra, "push button", "Realiza Computação"))
+    caixa = s.janela("alert", segundos=20)
+    time.sleep(0.4)  # placed again once shown
+    s.passo("a caixa do resultado")
+    fora("a caixa do resultado", s.extents(caixa))
+    s.clica(s.elemento(caixa, "push button", "OK"))
+    s.espera_fechar(caixa)
+    s.clica(s.elemento(barra, "push button", "Lista"))
+    s.janela("frame", TRACO)
+    menu(s, "Editar", "Testar Palavras...")
+    s.janela("frame", "Testar Palavras")
+    titulos = [EXECUTAR, TRACO, "Testar Palavras"]
+    ultimo = []
+
+    def parado():
+        agora = [moldura(s, t) for t in titulos]
+        pronto = bool(ultimo) and agora == ultimo[-1]
+        ultimo.append(agora)
+        time.sleep(0.1)
+        return pronto
+
+    espera(parado, 10, "as janelas paradas")
+    s.passo("execução, traço e Testar Palavras ao lado do painel")
+    for t in titulos:
+        fora(f'"{t}"', moldura(s, t)[:4])
+
+
+lugares_com_painel.tela = (1366, 768)
+
+
+def guia_no_menu(s):
+    """"Guia do Aluno..." in "?" opens the installed guide at its students'
+    section, over the main window; Esc closes it."""
+    s.inicia_vren()
+    s.janela("frame", "Instruções")
+    menu(s, "?", "Guia do Aluno...")
+    guia = s.janela("dialog", "Guia do Aluno")
+    espera(lambda: s.mostrando(guia), 10, "o guia na tela")
+    # Read-only, the text is a label to a screen reader.
+    texto = s.elemento(guia, "label", "Guia do Aluno")
+    s.passo("o guia aberto")
+    por_cima_e_ativa(s, "Guia do Aluno", '"Guia do Aluno..."')
+    x, y, w, h = s.extents(texto)
+    if w < 400 or h < 300:
+        raise Falha(f"o texto do guia tem só {w}×{h} pixels")
+    s.tecla("Escape")
+    s.espera_fechar(guia)
+
+
 # ---- 5. texts shown whole ----
 
 def sobre_inteiro(s):
@@ -607,7 +685,7 @@ def abrir_ruim_inteiro(s):
 
 JORNADAS = {f.__name__: f for f in (exercicio_passo, resposta_desatualizada, traco_por_cima, testar_por_cima,
                                     testar_mensagens_por_cima, sair_com_janelas,
-                                    sair_alt_f4_paleta, lugares_1366x768, sobre_inteiro, abrir_ruim_inteiro,
+                                    sair_alt_f4_paleta, lugares_1366x768, lugares_com_painel, guia_no_menu, sobre_inteiro, abrir_ruim_inteiro,
                                     teclado_nas_janelas)}
 
 if __name__ == "__main__":

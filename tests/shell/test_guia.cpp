@@ -4,6 +4,7 @@
 // section, one window however often it is asked for, and a clear message
 // when the guide is not installed.
 
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -86,6 +87,10 @@ class TTesteGuia : public QObject {
     // The pictures beside the guide are found.
     const QVariant imagem = guia->Texto->document()->resource(QTextDocument::ImageResource, QUrl(figura));
     QVERIFY(imagem.isValid() && !imagem.value<QImage>().isNull());
+    // Pictures wider than the view are drawn to its width: the text never
+    // scrolls sideways.
+    QVERIFY(imagem.value<QImage>().width() > guia->Texto->viewport()->width());
+    QTRY_COMPARE(guia->Texto->horizontalScrollBar()->maximum(), 0);
     // A link of the table of contents goes to its section, in the window.
     emit guia->Texto->anchorClicked(QUrl(link));
     QCOMPARE(BlocoDoCursor(guia), destino);
