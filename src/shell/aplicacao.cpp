@@ -74,7 +74,7 @@ QStringList FiltrosFigura() {
           QCoreApplication::translate("aplicacao", "Figuras TikZ para LaTeX (*.tex)")};
 }
 
-// Runs `antes` when the watched window is asked to close, and lets the close
+// Asks `pode` when the watched window is asked to close, and lets the close
 // through only when it says so.
 class TGuardaFechamento : public QObject {
  public:
@@ -175,7 +175,7 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
   connect(p, &TFormPrincipal::SalvarFiguraPedido, this, &TAplicacao::BotaoSalvaFigClick);
   connect(p, &TFormPrincipal::ProgramaPedido, this, &TAplicacao::BotaoProgClick);
   connect(p, &TFormPrincipal::VerificacaoPedida, this, &TAplicacao::BotaoMontaClick);
-  connect(p, &TFormPrincipal::AreaTrabalhoPedida, this, &TAplicacao::readeTrabalho1Click);
+  connect(p, &TFormPrincipal::AreaTrabalhoPedida, this, &TAplicacao::AreaTrabalho1Click);
   connect(p, &TFormPrincipal::SobrePedido, this, &TAplicacao::Sobre1Click);
   connect(p, &TFormPrincipal::GuiaPedido, this, &TAplicacao::GuiaAluno1Click);
   connect(&documento_, &TDocumento::DefinidoAlterado, p, &TFormPrincipal::HabilitaBotaoMonta);
@@ -238,9 +238,33 @@ TAplicacao::TAplicacao(TOpcoes opcoes) : opcoes_(opcoes) {
     });
   }
 
-  exercicios_ = new TExercicios(*this, opcoes_.PastaExercicios, opcoes_.PastaExemplos);
+  exercicios_ = new TExercicios({.Principal = principal_.get(),
+                                 .Exercicio = sessao_.Exercicio,
+                                 .Documento = documento_,
+                                 .X = x_,
+                                 .Controle = *controle_,
+                                 .Execucao = execucao_,
+                                 .Dialogos = *dialogos_,
+                                 .Trabalho = [this] { return Trabalho(); },
+                                 .AbreComoNovo = [this](const QString& f) { return AbreComoNovo(f); }},
+                                this, opcoes_.PastaExercicios, opcoes_.PastaExemplos);
   // The keyboard's menus, the canvas's keys and "Programa em Texto".
-  new TTeclas(*this);
+  new TTeclas({.Principal = principal_.get(),
+               .Janelas = janelas_,
+               .Documento = documento_,
+               .X = x_,
+               .Controle = *controle_,
+               .Pontos = *pontos_,
+               .Execucao = execucao_,
+               .Verifica = verifica_,
+               .Lista = lista_,
+               .Transicao = transicao_,
+               .AreaTrab = areaTrab_,
+               .InserePalavra = inserePalavra_,
+               .Trabalho = [this] { return Trabalho(); },
+               .CopiaFigura = [this] { BotaoCopiaClick(); },
+               .SalvaFigura = [this] { BotaoSalvaFigClick(); }},
+              this);
 
   abertura.reset();
 }
@@ -579,7 +603,7 @@ void TAplicacao::BotaoMontaClick() {
   verifica_->raise();
 }
 
-void TAplicacao::readeTrabalho1Click() {
+void TAplicacao::AreaTrabalho1Click() {
   HabilitaCanvas(true);
   areaTrab_->show();
   areaTrab_->raise();

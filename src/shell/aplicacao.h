@@ -133,7 +133,7 @@ class TAplicacao : public QObject {
   void BotaoSalvaFigClick();
   void BotaoProgClick();
   void BotaoMontaClick();
-  void readeTrabalho1Click();
+  void AreaTrabalho1Click();
   void Sobre1Click();
   // "Guia do Aluno...": the installed guide at its students' section, in the
   // interface's language (one window, brought forward when already open).

@@ -15,7 +15,6 @@
 #include "run/controle.h"
 #include "run/formexecucao.h"
 #include "run/formexercicio.h"
-#include "shell/aplicacao.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
 #include "ui/dialogos.h"
@@ -51,15 +50,15 @@ QString TExercicios::PastaPadrao(const QString& nome) {
   return {};
 }
 
-TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pastaExemplos)
-    : QObject(&app), app_(app) {
+TExercicios::TExercicios(TPartes partes, QObject* pai, QString pastaExercicios, QString pastaExemplos)
+    : QObject(pai), p_(std::move(partes)) {
   if (pastaExercicios.isEmpty()) pastaExercicios = PastaPadrao(QStringLiteral("exercicios"));
   if (pastaExemplos.isEmpty()) pastaExemplos = PastaPadrao(QStringLiteral("exemplos"));
   exercicios_ = Arquivos(pastaExercicios, QStringLiteral("*.vrnx"));
   exemplos_ = Arquivos(pastaExemplos, QStringLiteral("*.vrn"));
 
-  TFormPrincipal* p = app.Principal();
-  Form = new TFormExercicio(app.Sessao().Exercicio, app.Documento(), app.X(), app.Dialogos());
+  TFormPrincipal* p = p_.Principal;
+  Form = new TFormExercicio(p_.Exercicio, p_.Documento, p_.X, p_.Dialogos);
   Painel = new QDockWidget(QCoreApplication::translate("exercicios", "Exercício"), p);
   Painel->setObjectName(QStringLiteral("PainelExercicio"));
   Painel->setAccessibleName(QCoreApplication::translate("exercicios", "Exercício"));
@@ -98,20 +97,20 @@ TExercicios::TExercicios(TAplicacao& app, QString pastaExercicios, QString pasta
   barra->insertMenu(p->MenuAjuda->menuAction(), MenuExemplos);
   for (const QString& arquivo : exemplos_) {
     QAction* a = MenuExemplos->addAction(TextoEmbutido(QFileInfo(arquivo).completeBaseName()));
-    connect(a, &QAction::triggered, this, [this, arquivo] { app_.AbreComoNovo(arquivo); });
+    connect(a, &QAction::triggered, this, [this, arquivo] { p_.AbreComoNovo(arquivo); });
   }
   MenuExemplos->setEnabled(!exemplos_.isEmpty());
 
   // The word goes into X; with the execution window open, stepping starts
   // over from the start label.
-  Form->XOcupado = [this] { return app_.Controle().Rodando(); };
+  Form->XOcupado = [this] { return p_.Controle.Rodando(); };
   connect(Form, &TFormExercicio::XAlterado, this, [this] {
-    if (app_.Execucao()->isVisible()) app_.Controle().Prepara();
-    app_.Principal()->DefineTextoStatus(QCoreApplication::translate(
+    if (p_.Execucao->isVisible()) p_.Controle.Prepara();
+    p_.Principal->DefineTextoStatus(QCoreApplication::translate(
         "exercicios", "A palavra está em X: verifique o programa e execute-o passo a passo."));
   });
   connect(Form, &TFormExercicio::RotuloDestacado, this, [this](const TRotulo* r) {
-    TFormTrabalho* t = app_.Trabalho();
+    TFormTrabalho* t = p_.Trabalho();
     if (!t) return;
     if (r) {
       t->PintaRotulo(r, CorFimDaExecucao);
@@ -127,7 +126,7 @@ void TExercicios::MostraPainel() {
 }
 
 void TExercicios::AbrirExercicioClick() {
-  const QString nome = app_.Dialogos().AbreArquivo(
+  const QString nome = p_.Dialogos.AbreArquivo(
       QCoreApplication::translate("exercicios", "Abrir Exercício..."), FiltrosExercicio());
   if (nome.isEmpty()) return;
   AbreExercicio(nome);

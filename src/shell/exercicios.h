@@ -7,14 +7,24 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QDockWidget;
 class QMenu;
 
 namespace vren {
 
-class TAplicacao;
+namespace sessao {
+class TSessaoExercicio;
+}
+class TControleExecucao;
+class TDocumento;
+class TDonoX;
+class TFormExecucao;
 class TFormExercicio;
+class TFormPrincipal;
+class TFormTrabalho;
+class TServicoDialogos;
 
 class TExercicios : public QObject {
   Q_OBJECT
@@ -23,7 +33,23 @@ class TExercicios : public QObject {
   // `pastaExercicios` and `pastaExemplos`: where the bundled files are; empty
   // for the application's own (beside the program in a build folder, or
   // share/vren of the installation).
-  explicit TExercicios(TAplicacao& app, QString pastaExercicios = {}, QString pastaExemplos = {});
+  // What the menus and the panel work on: the main window they go in, the
+  // exercise session, the program, X, the run and its window, the dialogs.
+  struct TPartes {
+    TFormPrincipal* Principal;
+    sessao::TSessaoExercicio& Exercicio;
+    TDocumento& Documento;
+    TDonoX& X;
+    TControleExecucao& Controle;
+    TFormExecucao* Execucao;
+    TServicoDialogos& Dialogos;
+    // The flowchart window of the moment (null between New's steps).
+    std::function<TFormTrabalho*()> Trabalho;
+    // Opens a bundled example as a new, unsaved program.
+    std::function<bool(const QString&)> AbreComoNovo;
+  };
+
+  TExercicios(TPartes partes, QObject* pai, QString pastaExercicios = {}, QString pastaExemplos = {});
 
   QMenu* MenuExercicios = nullptr;
   QMenu* MenuExemplos = nullptr;
@@ -42,7 +68,7 @@ class TExercicios : public QObject {
 
  private:
   void MostraPainel();
-  TAplicacao& app_;
+  TPartes p_;
   QStringList exercicios_, exemplos_;
 };
 

@@ -144,9 +144,9 @@ void TFormPrincipal::CriaMenus() {
 
   MenuOpcoes = barra->addMenu(QCoreApplication::translate("principal", "&Opções"));
   MenuOpcoes->setObjectName(QStringLiteral("Opcoes1"));
-  readeTrabalho1 =
-      item(MenuOpcoes, "readeTrabalho1", QCoreApplication::translate("principal", "Área de Trabalho..."),
-           &TFormPrincipal::readeTrabalho1Click);
+  AreaTrabalho1 =
+      item(MenuOpcoes, "AreaTrabalho1", QCoreApplication::translate("principal", "Área de Trabalho..."),
+           &TFormPrincipal::AreaTrabalho1Click);
   Cores1 = MenuOpcoes->addAction(QCoreApplication::translate("principal", "Cores..."));
   Cores1->setObjectName(QStringLiteral("Cores1"));
   Cores1->setEnabled(false);

@@ -71,7 +71,7 @@ class TFormPrincipal : public QMainWindow {
   QAction* Programa1;
   QAction* VarivelX1;
   QMenu* MenuOpcoes;
-  QAction* readeTrabalho1;
+  QAction* AreaTrabalho1;
   QAction* Cores1;  // always disabled
   QMenu* MenuAjuda;
   QAction* Help1;  // always disabled
@@ -110,7 +110,7 @@ class TFormPrincipal : public QMainWindow {
   void BotaoVarXClick();
   void VarivelX1Click() { BotaoVarXClick(); }
   void BotaoMontaClick() { emit VerificacaoPedida(); }
-  void readeTrabalho1Click() { emit AreaTrabalhoPedida(); }
+  void AreaTrabalho1Click() { emit AreaTrabalhoPedida(); }
   void Sobre1Click() { emit SobrePedido(); }
   void GuiaAluno1Click() { emit GuiaPedido(); }
   void Sair1Click() { close(); }

@@ -41,7 +41,6 @@
 #include "run/lista.h"
 #include "run/pontos.h"
 #include "run/verifica.h"
-#include "shell/aplicacao.h"
 #include "shell/areatrab.h"
 #include "shell/palavra.h"
 #include "shell/principal.h"
@@ -368,46 +367,46 @@ QString TTeclas::TextoTeclado() {
   return html + QStringLiteral("</table>");
 }
 
-TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplicacao) {
+TTeclas::TTeclas(TPartes partes, QObject* pai) : QObject(pai), p_(std::move(partes)) {
   setObjectName(QStringLiteral("Teclas"));
-  TFormPrincipal* p = aplicacao_.Principal();
-  painel_ = new TProgramaTexto(aplicacao_.Documento(), &aplicacao_.Pontos(), p);
+  TFormPrincipal* p = p_.Principal;
+  painel_ = new TProgramaTexto(p_.Documento, &p_.Pontos, p);
   p->addDockWidget(Qt::RightDockWidgetArea, painel_);
   painel_->hide();
-  connect(&aplicacao_.Controle(), &TControleExecucao::Destaque, painel_,
+  connect(&p_.Controle, &TControleExecucao::Destaque, painel_,
           [this](const TRotulo* atual, const TRotulo*) {
-            if (aplicacao_.Controle().Rodando() && atual) return;  // a run tells its end, not every frame
-            painel_->DefineAtual(atual, TextoDeX(aplicacao_.X().X()));
+            if (p_.Controle.Rodando() && atual) return;  // a run tells its end, not every frame
+            painel_->DefineAtual(atual, TextoDeX(p_.X.X()));
           });
   // Leaving the run ("Voltar") clears its marks in the text too.
-  connect(&aplicacao_.Controle(), &TControleExecucao::Saiu, painel_,
+  connect(&p_.Controle, &TControleExecucao::Saiu, painel_,
           [this] { painel_->DefineAtual(nullptr, QString()); });
   // The toolbar's buttons take the focus from Tab.
   for (QToolButton* b : p->CoolBar1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::TabFocus);
   CriaMenus();
   TUltimaEntrada::Instala();
-  LigaTrabalho(aplicacao_.Trabalho());
+  LigaTrabalho(p_.Trabalho());
 
   // What a screen reader reads as values: the counter with its figures and,
   // while stepping, the label just executed and the new X; X as text, bounded.
-  TFormExecucao* ex = aplicacao_.Execucao();
-  auto leX = [this] { return TextoDeX(aplicacao_.X().X()); };
+  TFormExecucao* ex = p_.Execucao;
+  auto leX = [this] { return TextoDeX(p_.X.X()); };
   // (Not at screen rate during a run: only steps and the end are told.)
-  connect(&aplicacao_.Controle(), &TControleExecucao::Contador, ex, [this, ex] {
-    if (aplicacao_.Controle().Rodando()) return;
+  connect(&p_.Controle, &TControleExecucao::Contador, ex, [this, ex] {
+    if (p_.Controle.Rodando()) return;
     ex->Contador->setAccessibleName(QCoreApplication::translate("teclas", "Contador: ") +
                                     ex->Contador->text());
   });
   // The counter keeps the last step's text; the step is told on the focused
   // widget once the window is done with it (its focus back in place, its end
   // message closed). A run tells nothing of the labels it shows as it goes.
-  auto* anuncio = new TAnuncioFoco(aplicacao_.Principal()->Palavra, this);
-  connect(&aplicacao_.Controle(), &TControleExecucao::Destaque, ex,
+  auto* anuncio = new TAnuncioFoco(p_.Principal->Palavra, this);
+  connect(&p_.Controle, &TControleExecucao::Destaque, ex,
           [this, ex, leX, anuncio](const TRotulo* atual, const TRotulo*) {
-            if (aplicacao_.Controle().Rodando()) return;
+            if (p_.Controle.Rodando()) return;
             const QString texto =
                 atual ? QCoreApplication::translate("teclas", "Executado: %1. X = %2")
-                            .arg(TTeclado::NomeRotulo(aplicacao_.Documento().Programa(), atual), leX())
+                            .arg(TTeclado::NomeRotulo(p_.Documento.Programa(), atual), leX())
                       : QString();
             anuncio->Prepara(texto);
             if (atual) ex->Contador->setAccessibleDescription(texto);
@@ -418,34 +417,34 @@ TTeclas::TTeclas(TAplicacao& aplicacao) : QObject(&aplicacao), aplicacao_(aplica
     anuncio->Anuncia();
   });
   auto descreveX = [this, leX] {
-    if (aplicacao_.Controle().Rodando()) return;
-    aplicacao_.Principal()->Palavra->setAccessibleDescription(
+    if (p_.Controle.Rodando()) return;
+    p_.Principal->Palavra->setAccessibleDescription(
         QCoreApplication::translate("teclas", "Variável X: ") + leX());
   };
-  connect(&aplicacao_.X(), &TDonoX::Alterado, this, descreveX);
+  connect(&p_.X, &TDonoX::Alterado, this, descreveX);
   descreveX();
 
   // The windows that open later take the keyboard; Enter presses their
   // default button, Esc closes those that lose nothing by closing.
-  TFormVerifica* v = aplicacao_.Verifica();
+  TFormVerifica* v = p_.Verifica;
   v->BitBtn1->setAutoDefault(true);
   new TFocoAoMostrar(
       v, [v] { return v->BitBtn1; }, [v] { v->hide(); });
-  TFormExecucao* e = aplicacao_.Execucao();
+  TFormExecucao* e = p_.Execucao;
   new TFocoAoMostrar(
       e, [e]() -> QWidget* { return e->BotaoExec->isEnabled() ? e->BotaoExec : e->BotaoPasso; },
       [e] {
         if (e->BotaoVoltar->isEnabled()) e->BotaoVoltar->click();
       });
   for (QWidget* w : std::initializer_list<QWidget*>{
-           aplicacao_.InserePalavra(), aplicacao_.Janelas().Fluxograma, aplicacao_.Janelas().Atribuicao,
-           aplicacao_.Janelas().Parada, aplicacao_.Janelas().TransLer, aplicacao_.Lista(),
-           aplicacao_.Transicao(), aplicacao_.AreaTrab()})
+           p_.InserePalavra, p_.Janelas.Fluxograma, p_.Janelas.Atribuicao,
+           p_.Janelas.Parada, p_.Janelas.TransLer, p_.Lista,
+           p_.Transicao, p_.AreaTrab})
     if (w) new TFocoAoMostrar(w, {}, {});
-  new TMenusDeOutraJanela(aplicacao_.Principal());
+  new TMenusDeOutraJanela(p_.Principal);
   // The halt dialog starts on its choice, which the arrows change, or on
   // the group while no item is chosen.
-  TFormParada* parada = aplicacao_.Janelas().Parada;
+  TFormParada* parada = p_.Janelas.Parada;
   new TFocoAoMostrar(
       parada,
       [parada]() -> QWidget* {
@@ -468,7 +467,7 @@ void TTeclas::LigaTrabalho(TFormTrabalho* trabalho) {
     if (QWidget* moldura = trabalho->parentWidget()) moldura->setAccessibleName(titulo);
   };
   connect(trabalho, &QWidget::windowTitleChanged, trabalho, nomeia);
-  connect(&aplicacao_.Documento(), &TDocumento::ModificadoAlterado, trabalho,
+  connect(&p_.Documento, &TDocumento::ModificadoAlterado, trabalho,
           [trabalho, nomeia] { QTimer::singleShot(0, trabalho, nomeia); });
   nomeia();
   connect(trabalho, &TFormTrabalho::ZoomAlterado, trabalho->IndicadorZoom, [trabalho](int z) {
@@ -477,15 +476,15 @@ void TTeclas::LigaTrabalho(TFormTrabalho* trabalho) {
   trabalho->IndicadorZoom->setAccessibleName(
       QCoreApplication::translate("teclas", "Zoom: %1 %").arg(trabalho->Zoom()));
   trabalho->PaintBox1->installEventFilter(new TTabForaDaMoldura(trabalho));
-  teclado_ = new TTeclado(*trabalho, aplicacao_.Documento(), aplicacao_.Janelas().Opcoes);
-  connect(teclado_, &TTeclado::TransicaoLerPedida, aplicacao_.Janelas().TransLer, &TFormTransLer::Pede);
+  teclado_ = new TTeclado(*trabalho, p_.Documento, p_.Janelas.Opcoes);
+  connect(teclado_, &TTeclado::TransicaoLerPedida, p_.Janelas.TransLer, &TFormTransLer::Pede);
   painel_->LigaTeclado(teclado_);
 }
 
 void TTeclas::FocaCanvas() {
-  TFormTrabalho* t = aplicacao_.Trabalho();
+  TFormTrabalho* t = p_.Trabalho();
   if (!t) return;
-  aplicacao_.Principal()->activateWindow();
+  p_.Principal->activateWindow();
   t->PaintBox1->setFocus(Qt::ShortcutFocusReason);
   if (teclado_ && !teclado_->Foco()) teclado_->FocoNaPartida();
 }
@@ -496,7 +495,7 @@ bool TTeclas::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TTeclas::CriaMenus() {
-  TFormPrincipal* p = aplicacao_.Principal();
+  TFormPrincipal* p = p_.Principal;
   auto atalho = [](QAction* a, std::initializer_list<QKeySequence> teclas) {
     a->setShortcuts(QList<QKeySequence>(teclas));
     a->setShortcutContext(Qt::ApplicationShortcut);
@@ -519,8 +518,8 @@ void TTeclas::CriaMenus() {
   p->MenuArquivo->insertAction(p->Sair1, copia);
   p->MenuArquivo->insertAction(p->Sair1, salvaFig);
   p->MenuArquivo->insertSeparator(p->Sair1);
-  connect(copia, &QAction::triggered, &aplicacao_, &TAplicacao::BotaoCopiaClick);
-  connect(salvaFig, &QAction::triggered, &aplicacao_, &TAplicacao::BotaoSalvaFigClick);
+  connect(copia, &QAction::triggered, this, [this] { p_.CopiaFigura(); });
+  connect(salvaFig, &QAction::triggered, this, [this] { p_.SalvaFigura(); });
 
   // "Fluxograma": the palette's tools and the canvas's keyboard commands.
   MenuFluxograma = new QMenu(QCoreApplication::translate("teclas", "&Fluxograma"), p);
@@ -538,7 +537,7 @@ void TTeclas::CriaMenus() {
     atalho(a, {QKeySequence(Qt::CTRL | (Qt::Key_0 + n++))});
     const TFerramenta f = d.Ferramenta;
     connect(a, &QAction::triggered, this, [this, f] {
-      TFormOpcoes* opcoes = aplicacao_.Janelas().Opcoes;
+      TFormOpcoes* opcoes = p_.Janelas.Opcoes;
       QToolButton* b = opcoes->Botao(f);
       if (!b->isEnabled() || !b->isVisible() || !opcoes->isVisible()) return;
       b->click();
@@ -588,7 +587,7 @@ void TTeclas::CriaMenus() {
   MenuExecucao = new QMenu(QCoreApplication::translate("teclas", "Exe&cução"), p);
   MenuExecucao->setObjectName(QStringLiteral("Execucao1"));
   p->menuBar()->insertMenu(p->MenuOpcoes->menuAction(), MenuExecucao);
-  TFormExecucao* e = aplicacao_.Execucao();
+  TFormExecucao* e = p_.Execucao;
   auto item = [&](const char* nome, const QString& texto, std::initializer_list<QKeySequence> teclas,
                   QToolButton* botao) {
     QAction* a = MenuExecucao->addAction(texto);
@@ -625,7 +624,7 @@ void TTeclas::CriaMenus() {
   PontoParada1->setObjectName(QStringLiteral("PontoParadaMenu1"));
   atalho(PontoParada1, {QKeySequence(Qt::Key_F9)});
   connect(PontoParada1, &QAction::triggered, this, [this] {
-    if (teclado_ && teclado_->Foco()) aplicacao_.Pontos().Alterna(teclado_->Foco());
+    if (teclado_ && teclado_->Foco()) p_.Pontos.Alterna(teclado_->Foco());
   });
   // What the menu shows follows the buttons.
   connect(MenuExecucao, &QMenu::aboutToShow, this, [this, p, e] {
@@ -653,7 +652,7 @@ void TTeclas::CriaMenus() {
 
 void TTeclas::MostraTeclado() {
   if (!paginaTeclado_) {
-    auto* d = new QDialog(aplicacao_.Principal(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* d = new QDialog(p_.Principal, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     d->setObjectName(QStringLiteral("PaginaTeclado"));
     d->setWindowTitle(QCoreApplication::translate("teclas", "Teclado"));
     auto* layout = new QVBoxLayout(d);

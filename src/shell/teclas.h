@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "editor/teclado.h"
 
@@ -19,15 +20,47 @@ class QDialog;
 
 namespace vren {
 
-class TAplicacao;
+class TControleExecucao;
+class TDocumento;
+class TDonoX;
+class TFormAreaTrab;
+class TFormExecucao;
+class TFormInserePalavra;
+class TFormLista;
+class TFormPrincipal;
 class TFormTrabalho;
+class TFormTransicao;
+class TFormVerifica;
+class TPontosParada;
 class TProgramaTexto;
+struct TJanelasEditor;
 
 class TTeclas : public QObject {
   Q_OBJECT
 
  public:
-  explicit TTeclas(TAplicacao& aplicacao);
+  // What the keys work on: the main window and its menus, the editor's
+  // dialogs, the document, X, the run and its windows, and the two figure
+  // commands of "Arquivo" they add.
+  struct TPartes {
+    TFormPrincipal* Principal;
+    const TJanelasEditor& Janelas;
+    TDocumento& Documento;
+    TDonoX& X;
+    TControleExecucao& Controle;
+    TPontosParada& Pontos;
+    TFormExecucao* Execucao;
+    TFormVerifica* Verifica;
+    TFormLista* Lista;
+    TFormTransicao* Transicao;
+    TFormAreaTrab* AreaTrab;
+    TFormInserePalavra* InserePalavra;
+    // The flowchart window of the moment (null between New's steps).
+    std::function<TFormTrabalho*()> Trabalho;
+    std::function<void()> CopiaFigura, SalvaFigura;
+  };
+
+  TTeclas(TPartes partes, QObject* pai);
 
   // How a screen reader reads the palette's tools and X's grid. Installed
   // before any of those widgets is made: a widget that tells something as
@@ -69,7 +102,7 @@ class TTeclas : public QObject {
   void CriaMenus();
   void FocaCanvas();
 
-  TAplicacao& aplicacao_;
+  TPartes p_;
   QPointer<TTeclado> teclado_;
   TProgramaTexto* painel_ = nullptr;
   QPointer<QDialog> paginaTeclado_;

@@ -187,7 +187,7 @@ class TTesteAplicacao : public QObject {
     QVERIFY(!app->Documento().Modificado());
     QCOMPARE(Bytes(), Le(Dados("par.vrn")).toStdString());
     // The canvas size of the file is what the work area dialog offers.
-    app->readeTrabalho1Click();
+    app->AreaTrabalho1Click();
     QCOMPARE(app->AreaTrab()->Edit1->text(), QStringLiteral("346"));
     QCOMPARE(app->AreaTrab()->Edit2->text(), QStringLiteral("534"));
   }
@@ -365,7 +365,7 @@ class TTesteAplicacao : public QObject {
   void SairFechaTodasAsJanelas() {
     QFETCH(bool, pelaPaleta);
     QVERIFY(app->AbreFluxograma(Dados("paridade.vrn")));
-    app->Principal()->readeTrabalho1Click();
+    app->Principal()->AreaTrabalho1Click();
     app->TestaPalavras1Click();
     app->Lista()->show();
     app->Sobre1Click();

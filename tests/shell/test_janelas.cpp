@@ -93,7 +93,7 @@ class TTesteJanelas : public QObject {
     app->Transicao()->Transies1Click(app->Documento().Programa().ListaRotulos[1]->PosX + 30,
                                      app->Documento().Programa().ListaRotulos[1]->PosY + 20);
     app->BotaoProgClick();
-    app->Principal()->readeTrabalho1Click();
+    app->Principal()->AreaTrabalho1Click();
     app->Principal()->BotaoVarXClick();
     app->Lista()->show();
     QList<QWidget*> janelas{app->Janelas().Opcoes, app->Transicao(),     app->Janelas().Fluxograma,

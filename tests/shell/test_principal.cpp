@@ -232,8 +232,8 @@ class TTestePrincipal : public QObject {
                             << QList<bool>{true, true};
     QTest::newRow("Opções") << "&Opções" << Lista({"Área de Trabalho...", "Cores..."}) << Lista({"", ""})
                             << QList<bool>{true, false};
-    QTest::newRow("?") << "&?" << Lista({"&Help", "&Sobre..."}) << Lista({"F1", ""})
-                       << QList<bool>{false, true};
+    QTest::newRow("?") << "&?" << Lista({"&Help", "&Guia do Aluno...", "&Sobre..."}) << Lista({"F1", "", ""})
+                       << QList<bool>{false, true, true};
   }
   void Menus() {
     QFETCH(QString, menu);
@@ -276,7 +276,7 @@ class TTestePrincipal : public QObject {
     QTest::newRow("BotaoProg") << "BotaoProg" << QByteArray("ProgramaPedido()");
     QTest::newRow("Programa1") << "Programa1" << QByteArray("ProgramaPedido()");
     QTest::newRow("BotaoMonta") << "BotaoMonta" << QByteArray("VerificacaoPedida()");
-    QTest::newRow("readeTrabalho1") << "readeTrabalho1" << QByteArray("AreaTrabalhoPedida()");
+    QTest::newRow("AreaTrabalho1") << "AreaTrabalho1" << QByteArray("AreaTrabalhoPedida()");
     QTest::newRow("Sobre1") << "Sobre1" << QByteArray("SobrePedido()");
   }
   void Comandos() {

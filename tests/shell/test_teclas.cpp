@@ -217,9 +217,11 @@ class TTesteTeclas : public QObject {
 
     // On the canvas.
     QWidget* canvas = app->Trabalho()->PaintBox1;
-    const QString doCanvas = canvas->accessibleDescription();
     Atalho(QKeySequence(Qt::Key_F6));
     QTRY_COMPARE(QApplication::focusWidget(), canvas);
+    // The canvas's own description names the label the keys are on.
+    const QString doCanvas = canvas->accessibleDescription();
+    QVERIFY2(doCanvas.startsWith(QStringLiteral("Rótulo em foco: ")), qPrintable(doCanvas));
     QCOMPARE(volta->accessibleDescription(), deVolta);
     Atalho(QKeySequence(Qt::Key_F10));
     QCOMPARE(canvas->accessibleDescription(), ler3 + QStringLiteral("ab"));
