@@ -26,7 +26,7 @@ class TFormTransicao : public QWidget {
 
   QLabel* Label1;
   QLabel* Label2;  // the listed label's caption
-  QListWidget* ListBox1;
+  QListWidget* ListBox1;  // its transitions, one per row
 
   // Position in ListaTransicoes of the transition in each row.
   const std::vector<std::size_t>& IndiceLinha() const { return indiceLinha_; }

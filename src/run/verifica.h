@@ -22,8 +22,8 @@ class TFormVerifica : public QWidget {
  public:
   explicit TFormVerifica(const TPrograma& programa, QWidget* pai = nullptr);
 
-  QPlainTextEdit* Memo1;
-  QPushButton* BitBtn1;
+  QPlainTextEdit* Memo1;  // the checks' report, one line each
+  QPushButton* BitBtn1;   // "OK!", enabled once the checks are done
 
   // The label the last verification found without a transition, or none.
   const TRotulo* RotuloComErro = nullptr;

@@ -22,12 +22,12 @@ class TFormAreaTrab : public QDialog {
  public:
   TFormAreaTrab(TDocumento& documento, TServicoDialogos& dialogos, QWidget* pai = nullptr);
 
-  QLabel* Label2;
+  QLabel* Label2;    // "Altura da Área de Trabalho:"
   QLineEdit* Edit1;  // the height
-  QLabel* Label1;
+  QLabel* Label1;    // "Largura da Área de Trabalho:"
   QLineEdit* Edit2;  // the width
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
+  QPushButton* BitBtn1;  // OK
+  QPushButton* BitBtn2;  // "Cancelar"
 
   void FormShow();
   void BitBtn1Click();

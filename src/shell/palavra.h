@@ -83,8 +83,8 @@ class TFormInserePalavra : public QDialog {
  public:
   TFormInserePalavra(TDonoX& x, TServicoDialogos& dialogos, QWidget* pai = nullptr);
 
-  QLabel* Label1;
-  QLineEdit* Edit1;
+  QLabel* Label1;     // "Digite a palavra a ser inserida:"
+  QLineEdit* Edit1;   // the word
   QPushButton* BitBtn1;  // OK
 
   // Whether a program is being edited (the main window's "Verifica Programa"
