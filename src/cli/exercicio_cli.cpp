@@ -19,6 +19,8 @@
 #include <string_view>
 #include <thread>
 
+#include "cli/comando.h"
+#include "cli/saida.h"
 #include "cli/zip.h"
 #include "engine/lote.h"
 #include "engine/verificacao.h"
@@ -31,24 +33,8 @@ namespace vren::cli {
 
 namespace {
 
-constexpr int SaidaOk = 0;
-constexpr int SaidaFalhou = 1;
-constexpr int SaidaArquivo = 2;
-// A result file (--output, --gradescope, --csv, --summary-svg) could not be
-// written: not to be taken for a student who differs.
-constexpr int SaidaGravacao = 4;
-constexpr int SaidaUso = 64;
-
 // The largest statement, list of words or file bundled in an autograder.
 constexpr std::uint64_t MaxTexto = std::uint64_t{256} << 20;
-
-int Uso(const std::string& mensagem) {
-  std::fprintf(stderr, VREN_TR("exercicio_cli", "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n"),
-               mensagem.c_str());
-  return SaidaUso;
-}
-
-const char* NomeSinal(int sinal) { return sinal == SIGINT ? "SIGINT" : "SIGTERM"; }
 
 std::string Utf8(std::string_view s) { return cp1252::ParaUtf8(s); }
 
@@ -312,7 +298,7 @@ int Cria(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos, co
     std::fprintf(stderr,
                  VREN_TR("exercicio_cli", "vren-run: interrompido por %s; o exercício não foi gravado\n"),
                  NomeSinal(sinal));
-    return 128 + sinal;
+    return SaidaSinal(sinal);
   }
   const std::uint64_t fora = criada.ForaLimite + criada.ForaLaco + criada.ForaMemoria;
   const std::string contaFora =
@@ -845,7 +831,7 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& entrada, 
     std::fprintf(stderr,
                  VREN_TR("exercicio_cli", "vren-run: interrompido por %s; nenhum programa tem nota\n"),
                  NomeSinal(sinal));
-    return 128 + sinal;
+    return SaidaSinal(sinal);
   };
 
   std::optional<TPrograma> modelo;
@@ -1035,7 +1021,7 @@ int Corrige(const TOpcoesExercicio& o, const std::vector<std::string>& entrada, 
     std::fprintf(stderr,
                  VREN_TR("exercicio_cli", "vren-run: interrompido por %s; %zu de %zu programas têm nota\n"),
                  NomeSinal(sinal), escritos, n);
-    return 128 + sinal;
+    return SaidaSinal(sinal);
   }
 
   int status = todosCertos && semPrograma.empty() ? SaidaOk : SaidaFalhou;
@@ -1249,173 +1235,110 @@ Exercícios:
                        (padrão), hidden, after_due_date ou after_published
 )");
 
-int LeOpcaoExercicio(int argc, char** argv, int& i, TOpcoesExercicio& o, std::string& erro) {
-  const std::string_view a = argv[i];
-  auto e = [&](std::string_view nome) {
-    return a == nome || (a.starts_with(nome) && a.size() > nome.size() && a[nome.size()] == '=');
+void DeclaraOpcoesExercicio(TComando& comando, TOpcoesExercicio& o) {
+  auto falta = [](std::string nome) {
+    return [nome] { return VREN_TR("exercicio_cli", "falta o valor depois de ") + nome; };
   };
-  auto valor = [&](std::string_view nome, std::string& v) {
-    if (a.size() > nome.size() && a[nome.size()] == '=') {
-      v = std::string(a.substr(nome.size() + 1));
-    } else if (i + 1 >= argc) {
-      erro = VREN_TR("exercicio_cli", "falta o valor depois de ") + std::string(nome);
-      return false;
-    } else {
-      v = argv[++i];
-    }
-    if (v.empty()) {
-      erro = VREN_TR("exercicio_cli", "o valor de ") + std::string(nome) +
-             VREN_TR("exercicio_cli", " está vazio");
-      return false;
-    }
-    return true;
+  // An option with a value that must not be empty.
+  auto valor = [&comando, falta](const std::string& nome, std::function<void(const std::string&)> acao) {
+    comando.Valor(nome, falta(nome), [nome, acao](const std::string& v) {
+      if (v.empty())
+        throw TErroUso{VREN_TR("exercicio_cli", "o valor de ") + nome + VREN_TR("exercicio_cli", " está vazio")};
+      acao(v);
+    });
   };
-  auto numero = [&](std::string_view nome, std::uint64_t maximo, std::uint64_t& destino) {
-    std::string v;
-    if (!valor(nome, v)) return false;
+  auto numero = [](const std::string& nome, const std::string& v, std::uint64_t maximo) {
     std::uint64_t n = 0;
     bool ok = v.size() <= 19;
     for (char c : v) ok = ok && c >= '0' && c <= '9' && (n = n * 10 + std::uint64_t(c - '0'), true);
-    if (!ok || n > maximo) {
-      erro = "'" + v + VREN_TR("exercicio_cli", "' não é um valor válido para ") + std::string(nome) +
-             VREN_TR("exercicio_cli", " (um inteiro de 0 a ") + std::to_string(maximo) + ")";
-      return false;
-    }
-    destino = n;
-    return true;
+    if (!ok || n > maximo)
+      throw TErroUso{std::string("'") + v + VREN_TR("exercicio_cli", "' não é um valor válido para ") + nome +
+                     VREN_TR("exercicio_cli", " (um inteiro de 0 a ") + std::to_string(maximo) + ")"};
+    return n;
   };
   using TModo = TOpcoesExercicio::TModo;
-  auto modo = [&](TModo m) {
-    if (o.Modo != TModo::Nenhum && o.Modo != m) {
-      erro = VREN_TR("exercicio_cli",
-                     "--make-exercise, --grade e --gradescope-autograder não podem ser usados juntos");
-      return -1;
-    }
-    o.Modo = m;
-    return 1;
+  auto modo = [&o](TModo m) {
+    return [&o, m] {
+      if (o.Modo != TModo::Nenhum && o.Modo != m)
+        throw TErroUso{VREN_TR("exercicio_cli",
+                               "--make-exercise, --grade e --gradescope-autograder não podem ser usados juntos")};
+      o.Modo = m;
+    };
   };
-  if (a == "--make-exercise") return modo(TModo::Cria);
-  if (a == "--grade") return modo(TModo::Corrige);
-  if (a == "--gradescope-autograder") return modo(TModo::Autograder);
-  if (e("--max-steps")) {
-    o.PassosDados = true;
-    return 0;
-  }
-  if (a == "--summary") {
-    o.Resumo = true;
-    return 1;
-  }
-  struct {
-    const char* nome;
-    std::string* destino;
-  } const textos[] = {{"--statement", &o.Enunciado},   {"--output", &o.Saida},      {"--extra", &o.Extras},
-                      {"--gradescope", &o.Gradescope}, {"--csv", &o.Csv},           {"--model", &o.Modelo},
-                      {"--summary-svg", &o.ResumoSvg}, {"--submission", &o.Entrega}};
-  for (const auto& t : textos) {
-    if (e(t.nome)) return valor(t.nome, *t.destino) ? 1 : -1;
-  }
-  if (e("--bundle")) {
-    std::string v;
-    if (!valor("--bundle", v)) return -1;
-    o.Inclui.push_back(v);
-    return 1;
-  }
-  if (e("--criterion")) {
-    std::string v;
-    if (!valor("--criterion", v)) return -1;
+  comando.Sinal("--make-exercise", modo(TModo::Cria));
+  comando.Sinal("--grade", modo(TModo::Corrige));
+  comando.Sinal("--gradescope-autograder", modo(TModo::Autograder));
+  comando.Sinal("--summary", [&o] { o.Resumo = true; });
+  const std::pair<const char*, std::string*> textos[] = {
+      {"--statement", &o.Enunciado},   {"--output", &o.Saida}, {"--extra", &o.Extras},
+      {"--gradescope", &o.Gradescope}, {"--csv", &o.Csv},      {"--model", &o.Modelo},
+      {"--summary-svg", &o.ResumoSvg}, {"--submission", &o.Entrega}};
+  for (const auto& [nome, destino] : textos) valor(nome, [destino](const std::string& v) { *destino = v; });
+  valor("--bundle", [&o](const std::string& v) { o.Inclui.push_back(v); });
+  valor("--criterion", [&o](const std::string& v) {
     const auto c = CriterioDoNome(v);
-    if (!c) {
-      erro = VREN_TR("exercicio_cli", "critério desconhecido '") + v +
-             VREN_TR("exercicio_cli", "' (--criterion aceitacao, resultado ou x-final)");
-      return -1;
-    }
+    if (!c)
+      throw TErroUso{VREN_TR("exercicio_cli", "critério desconhecido '") + v +
+                     VREN_TR("exercicio_cli", "' (--criterion aceitacao, resultado ou x-final)")};
     o.Criterio = *c;
     o.CriterioDado = true;
-    return 1;
-  }
-  if (e("--feedback")) {
-    std::string v;
-    if (!valor("--feedback", v)) return -1;
+  });
+  valor("--feedback", [&o](const std::string& v) {
     const auto n = NivelRetornoDoNome(v);
-    if (!n) {
-      erro = VREN_TR("exercicio_cli", "nível de retorno desconhecido '") + v +
-             VREN_TR("exercicio_cli", "' (--feedback nota, palavra ou completo)");
-      return -1;
-    }
+    if (!n)
+      throw TErroUso{VREN_TR("exercicio_cli", "nível de retorno desconhecido '") + v +
+                     VREN_TR("exercicio_cli", "' (--feedback nota, palavra ou completo)")};
     o.Retorno = *n;
     o.RetornoDado = true;
-    return 1;
-  }
-  if (e("--csv-format")) {
-    std::string v;
-    if (!valor("--csv-format", v)) return -1;
+  });
+  valor("--csv-format", [&o](const std::string& v) {
     if (v == "excel") {
       o.FormatoCsv = TOpcoesExercicio::TFormatoCsv::Excel;
     } else if (v == "rfc4180") {
       o.FormatoCsv = TOpcoesExercicio::TFormatoCsv::Rfc4180;
     } else {
-      erro = VREN_TR("exercicio_cli", "formato de CSV desconhecido '") + v +
-             VREN_TR("exercicio_cli", "' (--csv-format rfc4180 ou excel)");
-      return -1;
+      throw TErroUso{VREN_TR("exercicio_cli", "formato de CSV desconhecido '") + v +
+                     VREN_TR("exercicio_cli", "' (--csv-format rfc4180 ou excel)")};
     }
     o.FormatoCsvDado = true;
-    return 1;
-  }
-  if (e("--visibility")) {
-    std::string v;
-    if (!valor("--visibility", v)) return -1;
-    if (v != "visible" && v != "hidden" && v != "after_due_date" && v != "after_published") {
-      erro = VREN_TR("exercicio_cli", "visibilidade desconhecida '") + v +
-             VREN_TR("exercicio_cli", "' (--visibility visible, hidden, after_due_date ou after_published)");
-      return -1;
-    }
+  });
+  valor("--visibility", [&o](const std::string& v) {
+    if (v != "visible" && v != "hidden" && v != "after_due_date" && v != "after_published")
+      throw TErroUso{
+          VREN_TR("exercicio_cli", "visibilidade desconhecida '") + v +
+          VREN_TR("exercicio_cli", "' (--visibility visible, hidden, after_due_date ou after_published)")};
     o.Visibilidade = v;
     o.VisibilidadeDada = true;
-    return 1;
-  }
-  if (e("--sample")) {
+  });
+  valor("--sample", [&o, numero](const std::string& v) {
     o.AmostraDada = true;
-    return numero("--sample", MaxPalavrasAmostra, o.Amostra) ? 1 : -1;
-  }
-  if (e("--max-length-sample")) {
-    std::uint64_t m = 0;
-    if (!numero("--max-length-sample", MaxComprimentoAmostra, m)) return -1;
+    o.Amostra = numero("--sample", v, MaxPalavrasAmostra);
+  });
+  valor("--max-length-sample", [&o, numero](const std::string& v) {
+    const std::uint64_t m = numero("--max-length-sample", v, MaxComprimentoAmostra);
     o.MaxComprimentoAmostra = static_cast<unsigned>(m);
-    if (m == 0) {
-      erro = VREN_TR("exercicio_cli", "--max-length-sample pede um comprimento de 1 a ") +
-             std::to_string(MaxComprimentoAmostra);
-      return -1;
-    }
-    return 1;
-  }
-  if (e("--seed")) {
+    if (m == 0)
+      throw TErroUso{VREN_TR("exercicio_cli", "--max-length-sample pede um comprimento de 1 a ") +
+                     std::to_string(MaxComprimentoAmostra)};
+  });
+  valor("--seed", [&o, numero](const std::string& v) {
     o.SementeDada = true;
-    return numero("--seed", UINT64_MAX / 10, o.Semente) ? 1 : -1;
-  }
-  if (e("--max-labels")) {
+    o.Semente = numero("--seed", v, UINT64_MAX / 10);
+  });
+  valor("--max-labels", [&o, numero](const std::string& v) {
     o.MaxRotulosDado = true;
-    if (!numero("--max-labels", 1'000'000'000, o.MaxRotulos)) return -1;
-    if (o.MaxRotulos == 0) {
-      erro = VREN_TR("exercicio_cli", "--max-labels pede ao menos 1 rótulo");
-      return -1;
-    }
-    return 1;
-  }
-  if (e("--points")) {
-    std::string v;
-    if (!valor("--points", v)) return -1;
+    o.MaxRotulos = numero("--max-labels", v, 1'000'000'000);
+    if (o.MaxRotulos == 0) throw TErroUso{VREN_TR("exercicio_cli", "--max-labels pede ao menos 1 rótulo")};
+  });
+  valor("--points", [&o](const std::string& v) {
     char* fim = nullptr;
     const double p = std::strtod(v.c_str(), &fim);
-    if (fim == v.c_str() || *fim != '\0' || !(p > 0) || p > 1e6) {
-      erro =
-          "'" + v + VREN_TR("exercicio_cli", "' não é uma pontuação válida (--points P, P de 0 a 1000000)");
-      return -1;
-    }
+    if (fim == v.c_str() || *fim != '\0' || !(p > 0) || p > 1e6)
+      throw TErroUso{std::string("'") + v +
+                     VREN_TR("exercicio_cli", "' não é uma pontuação válida (--points P, P de 0 a 1000000)")};
     o.Pontos = p;
     o.PontosDados = true;
-    return 1;
-  }
-  return 0;
+  });
 }
 
 int ExecutaExercicio(const TOpcoesExercicio& o, const std::vector<std::string>& arquivos,

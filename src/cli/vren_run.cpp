@@ -27,7 +27,8 @@
 
 #include "cli/comparacao.h"
 #include "cli/exercicio_cli.h"
-#include "cli/licenca.h"
+#include "cli/opcoes.h"
+#include "cli/saida.h"
 #include "engine/execucao.h"
 #include "engine/exercicio.h"
 #include "engine/lote.h"
@@ -43,98 +44,15 @@ namespace {
 
 using namespace vren;
 
-constexpr int SaidaOk = 0;
-constexpr int SaidaFalhou = 1;
-constexpr int SaidaArquivo = 2;
-constexpr int SaidaVerificacao = 3;
-constexpr int SaidaUso = 64;
-
-constexpr const char* TextoAjuda =
-    VREN_TR_NOOP("vren_run", R"(Uso: vren-run [opções] PROGRAMA.vrn [PALAVRA ...]
-
-Lê o programa, verifica-o (um único rótulo Partida, ao menos um rótulo de
-parada, nenhum rótulo sem transição) e executa cada PALAVRA, cada uma a partir
-de um X novo que a contém. Sem PALAVRA, lê as palavras da entrada padrão, uma
-por linha (uma linha vazia é a palavra vazia; um CR no fim da linha é
-descartado; uma marca BOM de UTF-8 no início é ignorada). As palavras são UTF-8
-e precisam caber em Windows-1252.
-
-Saída (uma linha por palavra, separada por TAB, escrita assim que a palavra
-termina):
-  palavra  mensagem  rótulos executados  conteúdo final de X
-Na palavra e em X, TAB, CR, LF, o byte nulo e a barra invertida aparecem como
-\t, \r, \n, \0 e \\, para que cada linha tenha sempre quatro campos (o mesmo
-vale para as linhas do traço). Com --json, as cadeias seguem as regras de JSON
-(o byte nulo é \u0000).
-
-Opções:
-  --json               uma linha JSON por palavra, com as chaves "palavra",
-                       "resultado", "mensagem", "passos" e "x"
-  --trace              mostra o traço de X (X antes da execução, depois X após
-                       cada rótulo executado): linhas com um TAB à frente antes
-                       da linha do resultado; com --json, a chave "traco"
-  --max-steps N        interrompe a execução após N rótulos (padrão 10000000;
-                       0 não impõe limite)
-  --max-memory TAMANHO memória que a execução de uma palavra pode ocupar com X
-                       (o X e, com a detecção de laços, as cópias de X que ela
-                       guarda), em bytes ou com o sufixo K, M ou G (1024,
-                       1024² ou 1024³ bytes): 64M, 1G; padrão: um quarto da
-                       memória física (ou do limite de memória do processo,
-                       se for menor); 0 não impõe limite. A palavra que chega
-                       ao limite termina com MEMORIA e a próxima é executada
-  --no-loop-detection  não detecta laços infinitos (a volta a um rótulo com o
-                       mesmo X); a execução vai até o limite de passos
-  --no-macro           executa um rótulo por vez; sem esta opção, um ciclo que
-                       percorre uma sequência de símbolos iguais no início de X
-                       é executado de uma vez: mesmo resultado, mesmos passos e
-                       mesmo X, exceto que um laço infinito pode ser provado
-                       alguns passos mais tarde (perto do limite de passos, o
-                       resultado é então LIMITE); com --trace, sempre um rótulo
-                       por vez
-  --expect ARQUIVO     correção: ARQUIVO tem uma linha PALAVRA<TAB>RESULTADO
-                       por palavra; mostra cada divergência e o resumo
-                       "N passed, M failed" (não se usa com PALAVRA nem --json)
-  --help               mostra este texto
-  --version            mostra a versão e a licença
-  --lang pt|en         a língua das mensagens: pt (português) ou en (inglês);
-                       sem a opção, a da localidade (LC_ALL, LC_MESSAGES,
-                       LANG): inglês para uma que não comece por pt, português
-                       sem localidade ou na C/POSIX. Os códigos (ACEITA, ...)
-                       e o resumo de --expect não mudam
-  --                   o que vem depois são palavras, mesmo começando por "-"
-
-Resultados (para --json e --expect):
-  ACEITA      "Palavra Aceita"
-  REJEITADA   "Palavra Rejeitada"
-  INDEFINICAO "Palavra Rejeitada por Indefinição": um rótulo de leitura tem
-              transições de saída, mas nenhuma serve para o símbolo lido
-  LIMITE      o limite de passos foi atingido
-  LACO        laço infinito provado: a máquina nunca vai parar
-  SEM_SAIDA   a execução chegou a um rótulo sem nenhuma transição de saída,
-              seja ele de leitura ou de atribuição (ou a Partida não tem saída)
-  MEMORIA     X chegou ao limite de --max-memory, ou a memória acabou; os
-              passos contam os rótulos executados até ali
-
-Interrupção: SIGINT (Ctrl-C) ou SIGTERM (kill, timeout) param vren-run entre
-duas linhas; todas as palavras terminadas já estão na saída e a palavra em
-execução não gera linha. Um segundo sinal encerra na hora.
-
-Código de saída:
-  0   todas as palavras foram executadas (e, com --expect, todas conferiram)
-  1   alguma palavra não conferiu com --expect, ou não pôde ser executada
-      (caractere fora de Windows-1252, texto que não é UTF-8, linha maior que
-      o limite de memória), ou a saída não pôde ser escrita (disco cheio,
-      erro de entrada e saída)
-  2   o programa não pôde ser lido (a mensagem diz o arquivo e a linha; um
-      arquivo que não é um arquivo comum ou passa de 256 MiB é recusado)
-  3   o programa não passou na verificação (as linhas da verificação e o
-      rótulo sem transição vão para a saída de erro)
-  64  erro de uso (opção desconhecida, arquivo de correção inválido, ...)
-  130 interrompido por SIGINT
-  141 quem lia a saída a fechou antes do fim (vren-run ... | head -1): vren-run
-      termina em silêncio, pelo sinal SIGPIPE, como os filtros comuns
-  143 interrompido por SIGTERM
-)");
+using cli::DefineIdiomaDasMensagens;
+using cli::LeOpcoes;
+using cli::NomeSinal;
+using cli::SaidaArquivo;
+using cli::SaidaFalhou;
+using cli::SaidaOk;
+using cli::TOpcoes;
+using cli::SaidaVerificacao;
+using cli::Uso;
 
 // ---------------------------------------------------------------------------
 // Signals
@@ -155,8 +73,6 @@ void InstalaSinais() {
   sigaction(SIGINT, &acao, nullptr);
   sigaction(SIGTERM, &acao, nullptr);
 }
-
-const char* NomeSinal(int sinal) { return sinal == SIGINT ? "SIGINT" : "SIGTERM"; }
 
 // ---------------------------------------------------------------------------
 // Output
@@ -227,170 +143,6 @@ void AnexaX(TSaida& saida, const TVariavelX& x, TFormato formato) {
     }
     saida.Confere();
   }
-}
-
-int Uso(const std::string& mensagem) {
-  std::fprintf(stderr, VREN_TR("vren_run", "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n"),
-               mensagem.c_str());
-  return SaidaUso;
-}
-
-// ---------------------------------------------------------------------------
-// Options
-
-struct TOpcoes {
-  bool Json = false;
-  bool Traco = false;
-  bool DetectaLaco = true;
-  bool Macro = true;
-  std::uint64_t MaxPassos = 10'000'000;
-  std::uint64_t MaxMemoria = 0;  // bytes; 0: no bound
-  bool MemoriaDada = false;
-  std::optional<std::string> Expectativas;
-  std::string Programa;
-  bool TemPrograma = false;
-  std::vector<std::string> Palavras;
-  bool TemPalavras = false;
-  cli::TOpcoesComparacao Comparacao;
-  cli::TOpcoesExercicio Exercicio;
-};
-
-bool LeNatural(std::string_view s, std::uint64_t& v) {
-  if (s.empty() || s.size() > 19) return false;
-  v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return true;
-}
-
-// A size in bytes: digits, then at most one of K, M, G (powers of 1024).
-bool LeTamanho(std::string_view s, std::uint64_t& v) {
-  unsigned deslocamento = 0;
-  if (!s.empty()) {
-    switch (s.back()) {
-      case 'K':
-      case 'k':
-        deslocamento = 10;
-        break;
-      case 'M':
-      case 'm':
-        deslocamento = 20;
-        break;
-      case 'G':
-      case 'g':
-        deslocamento = 30;
-        break;
-      default:
-        break;
-    }
-    if (deslocamento != 0) s.remove_suffix(1);
-  }
-  if (!LeNatural(s, v)) return false;
-  if (v > (UINT64_MAX >> deslocamento)) return false;
-  v <<= deslocamento;
-  return true;
-}
-
-// Returns -1 when the options are sound, else the exit status.
-int LeOpcoes(int argc, char** argv, TOpcoes& o) {
-  bool soPalavras = false;
-  bool temPrograma = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (!soPalavras && a.size() > 1 && a[0] == '-') {
-      auto valor = [&](std::string_view nome, std::string& v) -> int {
-        if (a.size() > nome.size() && a[nome.size()] == '=') {
-          v = std::string(a.substr(nome.size() + 1));
-          return 1;
-        }
-        if (a != nome) return 0;
-        if (i + 1 >= argc) return -1;
-        v = argv[++i];
-        return 1;
-      };
-      std::string v;
-      std::string erroComparacao;
-      if (const int r = cli::LeOpcaoComparacao(argc, argv, i, o.Comparacao, erroComparacao); r != 0) {
-        if (r < 0) return Uso(erroComparacao);
-        continue;
-      }
-      if (const int r = cli::LeOpcaoExercicio(argc, argv, i, o.Exercicio, erroComparacao); r != 0) {
-        if (r < 0) return Uso(erroComparacao);
-        continue;
-      }
-      if (a == "--") {
-        soPalavras = true;
-      } else if (a == "--help" || a == "-h") {
-        std::fputs(Traduz("vren_run", TextoAjuda), stdout);
-        std::fputs(Traduz("comparacao", cli::AjudaComparacao), stdout);
-        std::fputs(Traduz("exercicio_cli", cli::AjudaExercicio), stdout);
-        return SaidaOk;
-      } else if (a == "--version") {
-        std::fputs("vren-run " VREN_VERSAO "\n", stdout);
-        std::fputs(TextoLicenca, stdout);
-        return SaidaOk;
-      } else if (const int r = valor("--lang", v); r != 0) {
-        if (r < 0 || !IdiomaPorNome(v))
-          return Uso(VREN_TR("vren_run", "--lang pede pt (português) ou en (inglês)"));
-      } else if (a == "--json") {
-        o.Json = true;
-      } else if (a == "--trace") {
-        o.Traco = true;
-      } else if (a == "--no-loop-detection") {
-        o.DetectaLaco = false;
-      } else if (a == "--no-macro") {
-        o.Macro = false;
-      } else if (a.starts_with("--max-steps")) {
-        const int r = valor("--max-steps", v);
-        if (r < 0) return Uso(VREN_TR("vren_run", "falta o número depois de --max-steps"));
-        if (r == 0) return Uso(VREN_TR("vren_run", "opção desconhecida: ") + std::string(a));
-        if (!LeNatural(v, o.MaxPassos)) {
-          return Uso("'" + v +
-                     VREN_TR("vren_run",
-                             "' não é um número de passos válido (--max-steps N, N inteiro de 0 em diante)"));
-        }
-      } else if (a.starts_with("--max-memory")) {
-        const int r = valor("--max-memory", v);
-        if (r < 0) return Uso(VREN_TR("vren_run", "falta o tamanho depois de --max-memory"));
-        if (r == 0) return Uso(VREN_TR("vren_run", "opção desconhecida: ") + std::string(a));
-        if (!LeTamanho(v, o.MaxMemoria)) {
-          return Uso(
-              "'" + v +
-              VREN_TR("vren_run",
-                      "' não é um tamanho de memória válido (--max-memory TAMANHO: bytes, ou um número com o "
-                      "sufixo K, M ou G, como 64M; 0 não impõe limite)"));
-        }
-        o.MemoriaDada = true;
-      } else if (a.starts_with("--expect")) {
-        const int r = valor("--expect", v);
-        if (r < 0) return Uso(VREN_TR("vren_run", "falta o nome do arquivo de correção depois de --expect"));
-        if (r == 0) return Uso(VREN_TR("vren_run", "opção desconhecida: ") + std::string(a));
-        o.Expectativas = v;
-      } else {
-        return Uso(VREN_TR("vren_run", "opção desconhecida: ") + std::string(a));
-      }
-      continue;
-    }
-    if (!temPrograma) {
-      o.Programa = std::string(a);
-      temPrograma = true;
-      o.TemPrograma = true;
-    } else {
-      o.Palavras.emplace_back(a);
-      o.TemPalavras = true;
-    }
-  }
-  // The exercise modes say themselves which files they need.
-  if (!temPrograma && o.Exercicio.Modo == cli::TOpcoesExercicio::TModo::Nenhum)
-    return Uso(VREN_TR("vren_run", "falta o arquivo do programa (.vrn)"));
-  if (o.Expectativas && o.TemPalavras)
-    return Uso(VREN_TR("vren_run", "--expect tira as palavras do arquivo de correção; não dê PALAVRA"));
-  if (o.Expectativas && o.Json)
-    return Uso(VREN_TR("vren_run", "--expect e --json não podem ser usados juntos"));
-  if (!o.MemoriaDada) o.MaxMemoria = MemoriaPadrao();
-  return -1;
 }
 
 // ---------------------------------------------------------------------------
@@ -834,21 +586,6 @@ int ExecutaModoExercicio(const TOpcoes& o) {
   return cli::ExecutaExercicio(o.Exercicio, arquivos, g, CarregaPrograma, g_sinal);
 }
 
-// The language of the messages: --lang's, else the session's locale
-// (Portuguese for pt*, no locale or C/POSIX; English otherwise). Read before
-// anything is said; LeOpcoes checks its value.
-void DefineIdiomaDasMensagens(int argc, char** argv) {
-  TIdioma idioma = IdiomaDoAmbiente();
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (a == "--") break;
-    std::optional<TIdioma> dado;
-    if (a == "--lang" && i + 1 < argc) dado = IdiomaPorNome(argv[i + 1]);
-    if (a.substr(0, 7) == "--lang=") dado = IdiomaPorNome(a.substr(7));
-    if (dado) idioma = *dado;
-  }
-  DefineIdioma(idioma);
-}
 
 int Principal(int argc, char** argv) {
   DefineIdiomaDasMensagens(argc, argv);
@@ -914,7 +651,7 @@ int Principal(int argc, char** argv) {
           VREN_TR("vren_run", "vren-run: interrompido por %s; as palavras seguintes não foram executadas\n"),
           NomeSinal(g_sinal));
     }
-    return 128 + g_sinal;
+    return cli::SaidaSinal(g_sinal);
   }
   return status;
 }
