@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// vren-run --compare and --steps-by-length: every word up to a length, run
+// over two programs or over one.
 #include "cli/comparacao.h"
 
 #include <cstdio>
