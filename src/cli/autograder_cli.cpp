@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vren-run --gradescope-autograder: the zip Gradescope takes to grade each
 // submission (setup.sh, run_autograder, the exercise and the model).
-#include "cli/exercicio_modos.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <string_view>
 
 #include "cli/exercicio_comum.h"
+#include "cli/exercicio_modos.h"
 #include "cli/saida.h"
 #include "cli/zip.h"
 #include "engine/lote.h"

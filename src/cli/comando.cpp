@@ -4,7 +4,6 @@
 #include "cli/comando.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <string_view>
 
@@ -31,11 +30,10 @@ TComando::TComando() : parser_(std::make_unique<TParser>()) {
   CLI::App& app = parser_->App;
   // --help is an option of the list like the others.
   app.set_help_flag();
-  app.add_option_function<std::string>(
-         OpcaoDesconhecida,
-         [](const std::string& opcao) {
-           throw TErroUso{VREN_TR("vren_run", "opção desconhecida: ") + opcao};
-         })
+  app.add_option_function<std::string>(OpcaoDesconhecida,
+                                       [](const std::string& opcao) {
+                                         throw TErroUso{VREN_TR("vren_run", "opção desconhecida: ") + opcao};
+                                       })
       ->trigger_on_parse();
 }
 

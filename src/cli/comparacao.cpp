@@ -103,8 +103,9 @@ void DeclaraOpcoesComparacao(TComando& comando, TOpcoesComparacao& o) {
   comando.Sinal("--all", [&o] { o.Todas = true; });
   comando.Valor("--max-length", falta("--max-length"), [&o](const std::string& v) {
     if (!LeNumero(v, 64, o.MaxComprimento))
-      throw TErroUso{std::string("'") + v +
-                     VREN_TR("comparacao", "' não é um comprimento válido (--max-length N, N inteiro de 0 a 64)")};
+      throw TErroUso{
+          std::string("'") + v +
+          VREN_TR("comparacao", "' não é um comprimento válido (--max-length N, N inteiro de 0 a 64)")};
     o.ComprimentoDado = true;
   });
   comando.Valor(
@@ -117,10 +118,9 @@ void DeclaraOpcoesComparacao(TComando& comando, TOpcoesComparacao& o) {
       [&o, juntos](const std::string& v) {
         if (o.Modo == TModo::Compara) throw juntos();
         if (!LeNumero(v, 64, o.MaxComprimento))
-          throw TErroUso{
-              std::string("'") + v +
-              VREN_TR("comparacao",
-                      "' não é um comprimento válido (--steps-by-length N, N inteiro de 0 a 64)")};
+          throw TErroUso{std::string("'") + v +
+                         VREN_TR("comparacao",
+                                 "' não é um comprimento válido (--steps-by-length N, N inteiro de 0 a 64)")};
         o.Modo = TModo::Passos;
       });
   comando.Valor("--threads", falta("--threads"), [&o](const std::string& v) {

@@ -3,18 +3,17 @@
 // and/or the model with a sample of longer words, as TSV or JSON Lines, and
 // the result files (--gradescope, --csv, --summary, --summary-svg); or, with
 // --submission, one Gradescope submission.
-#include "cli/exercicio_modos.h"
-
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
-#include <chrono>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <string_view>
+#include <thread>
 
 #include "cli/exercicio_comum.h"
+#include "cli/exercicio_modos.h"
 #include "cli/gradescope.h"
 #include "cli/planilha.h"
 #include "cli/resumo_turma.h"
@@ -130,8 +129,6 @@ void EscreveTsv(std::string& s, const TExercicio& ex, const TResultadoAluno& r) 
 }
 
 }  // namespace
-
-
 
 namespace {
 

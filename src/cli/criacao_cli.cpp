@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vren-run --make-exercise: an exercise file from a model answer.
-#include "cli/exercicio_modos.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <string_view>
 
 #include "cli/exercicio_comum.h"
+#include "cli/exercicio_modos.h"
 #include "cli/saida.h"
 #include "engine/lote.h"
 #include "files/substitui.h"

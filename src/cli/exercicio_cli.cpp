@@ -95,7 +95,8 @@ void DeclaraOpcoesExercicio(TComando& comando, TOpcoesExercicio& o) {
   auto valor = [&comando, falta](const std::string& nome, std::function<void(const std::string&)> acao) {
     comando.Valor(nome, falta(nome), [nome, acao](const std::string& v) {
       if (v.empty())
-        throw TErroUso{VREN_TR("exercicio_cli", "o valor de ") + nome + VREN_TR("exercicio_cli", " está vazio")};
+        throw TErroUso{VREN_TR("exercicio_cli", "o valor de ") + nome +
+                       VREN_TR("exercicio_cli", " está vazio")};
       acao(v);
     });
   };
@@ -112,8 +113,9 @@ void DeclaraOpcoesExercicio(TComando& comando, TOpcoesExercicio& o) {
   auto modo = [&o](TModo m) {
     return [&o, m] {
       if (o.Modo != TModo::Nenhum && o.Modo != m)
-        throw TErroUso{VREN_TR("exercicio_cli",
-                               "--make-exercise, --grade e --gradescope-autograder não podem ser usados juntos")};
+        throw TErroUso{
+            VREN_TR("exercicio_cli",
+                    "--make-exercise, --grade e --gradescope-autograder não podem ser usados juntos")};
       o.Modo = m;
     };
   };
@@ -122,8 +124,8 @@ void DeclaraOpcoesExercicio(TComando& comando, TOpcoesExercicio& o) {
   comando.Sinal("--gradescope-autograder", modo(TModo::Autograder));
   comando.Sinal("--summary", [&o] { o.Resumo = true; });
   const std::pair<const char*, std::string*> textos[] = {
-      {"--statement", &o.Enunciado},   {"--output", &o.Saida}, {"--extra", &o.Extras},
-      {"--gradescope", &o.Gradescope}, {"--csv", &o.Csv},      {"--model", &o.Modelo},
+      {"--statement", &o.Enunciado},   {"--output", &o.Saida},      {"--extra", &o.Extras},
+      {"--gradescope", &o.Gradescope}, {"--csv", &o.Csv},           {"--model", &o.Modelo},
       {"--summary-svg", &o.ResumoSvg}, {"--submission", &o.Entrega}};
   for (const auto& [nome, destino] : textos) valor(nome, [destino](const std::string& v) { *destino = v; });
   valor("--bundle", [&o](const std::string& v) { o.Inclui.push_back(v); });

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vren-run's options: the run's and the general ones declared, the modes'
-// declared by each mode, and the line read into TOpcoes.
+// vren-run's command line: the general options and the help, the modes'
+// options declared by each mode, and the line read into TOpcoes.
 #include "cli/opcoes.h"
 
 #include <cstdio>
 #include <string_view>
 
+#include "cli/execucao_cli.h"
 #include "cli/licenca.h"
 #include "cli/saida.h"
 #include "engine/execucao.h"
@@ -103,45 +104,7 @@ Código de saída:
   143 interrompido por SIGTERM
 )");
 
-bool LeNatural(std::string_view s, std::uint64_t& v) {
-  if (s.empty() || s.size() > 19) return false;
-  v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return true;
-}
-
-// A size in bytes: digits, then at most one of K, M, G (powers of 1024).
-bool LeTamanho(std::string_view s, std::uint64_t& v) {
-  unsigned deslocamento = 0;
-  if (!s.empty()) {
-    switch (s.back()) {
-      case 'K':
-      case 'k':
-        deslocamento = 10;
-        break;
-      case 'M':
-      case 'm':
-        deslocamento = 20;
-        break;
-      case 'G':
-      case 'g':
-        deslocamento = 30;
-        break;
-      default:
-        break;
-    }
-    if (deslocamento != 0) s.remove_suffix(1);
-  }
-  if (!LeNatural(s, v)) return false;
-  if (v > (UINT64_MAX >> deslocamento)) return false;
-  v <<= deslocamento;
-  return true;
-}
-
-// The options of a run and of --expect, and those of every mode.
+// The general options, and those of every mode.
 void DeclaraOpcoes(TComando& comando, TOpcoes& o) {
   comando.Sinal("-h,--help", [] {
     std::fputs(Traduz("vren_run", TextoAjuda), stdout);
@@ -155,38 +118,13 @@ void DeclaraOpcoes(TComando& comando, TOpcoes& o) {
     throw TFimDoComando{SaidaOk};
   });
   // DefineIdiomaDasMensagens has already taken its value.
-  const auto idioma = [] { return std::string(VREN_TR("vren_run", "--lang pede pt (português) ou en (inglês)")); };
+  const auto idioma = [] {
+    return std::string(VREN_TR("vren_run", "--lang pede pt (português) ou en (inglês)"));
+  };
   comando.Valor("--lang", idioma, [idioma](const std::string& v) {
     if (!IdiomaPorNome(v)) throw TErroUso{idioma()};
   });
-  comando.Sinal("--json", [&o] { o.Json = true; });
-  comando.Sinal("--trace", [&o] { o.Traco = true; });
-  comando.Sinal("--no-loop-detection", [&o] { o.DetectaLaco = false; });
-  comando.Sinal("--no-macro", [&o] { o.Macro = false; });
-  comando.Valor(
-      "--max-steps", [] { return std::string(VREN_TR("vren_run", "falta o número depois de --max-steps")); },
-      [&o](const std::string& v) {
-        o.PassosDados = true;
-        if (!LeNatural(v, o.MaxPassos))
-          throw TErroUso{
-              std::string("'") + v +
-              VREN_TR("vren_run", "' não é um número de passos válido (--max-steps N, N inteiro de 0 em diante)")};
-      });
-  comando.Valor(
-      "--max-memory", [] { return std::string(VREN_TR("vren_run", "falta o tamanho depois de --max-memory")); },
-      [&o](const std::string& v) {
-        if (!LeTamanho(v, o.MaxMemoria))
-          throw TErroUso{
-              std::string("'") + v +
-              VREN_TR("vren_run",
-                      "' não é um tamanho de memória válido (--max-memory TAMANHO: bytes, ou um número com o "
-                      "sufixo K, M ou G, como 64M; 0 não impõe limite)")};
-        o.MemoriaDada = true;
-      });
-  comando.Valor(
-      "--expect",
-      [] { return std::string(VREN_TR("vren_run", "falta o nome do arquivo de correção depois de --expect")); },
-      [&o](const std::string& v) { o.Expectativas = v; });
+  DeclaraOpcoesExecucao(comando, o);
   DeclaraOpcoesComparacao(comando, o.Comparacao);
   DeclaraOpcoesExercicio(comando, o.Exercicio);
 }

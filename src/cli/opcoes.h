@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vren-run's command line: every option of every mode, read into TOpcoes.
-// The run's own options (--json, --trace, the bounds, --expect) and the
-// general ones (--help, --version, --lang) are declared here; each mode
-// declares its own (DeclaraOpcoesComparacao, DeclaraOpcoesExercicio).
+// The general options (--help, --version, --lang) are declared here; each
+// mode declares its own (DeclaraOpcoesExecucao, DeclaraOpcoesComparacao,
+// DeclaraOpcoesExercicio).
 
 #include <cstdint>
 #include <optional>

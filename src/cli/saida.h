@@ -4,6 +4,7 @@
 // the manual page list them), the usage error that says what is wrong and
 // points at --help, and the names of the signals that stop a run.
 
+#include <csignal>
 #include <string>
 
 namespace vren::cli {
@@ -29,6 +30,16 @@ constexpr int SaidaSinal(int sinal) { return 128 + sinal; }
 // Writes "vren-run: MENSAGEM" and the pointer to --help on standard error;
 // returns SaidaUso.
 int Uso(const std::string& mensagem);
+
+// The signal that asked the run to stop (SIGINT or SIGTERM), or 0; raised
+// once InstalaSinais has been called.
+extern volatile std::sig_atomic_t g_sinal;
+
+// From here on SIGINT and SIGTERM only raise g_sinal, which the loops over
+// words and the run's slices look at; the handler is reset at once, so a
+// second signal acts as usual. Blocking reads are not restarted: a read of
+// standard input waiting for the next word gives way to the signal.
+void InstalaSinais();
 
 // "SIGINT" or "SIGTERM", as the messages of an interrupted run name them.
 const char* NomeSinal(int sinal);

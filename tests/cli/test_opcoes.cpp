@@ -88,7 +88,8 @@ TEST(ListaDeOpcoes, AjudaEManuaisCitamExatamenteAsOpcoesDaLista) {
     ASSERT_FALSE(texto.empty()) << nome;
     const std::set<std::string> citadas = OpcoesCitadas(texto);
     for (const std::string& o : lista) EXPECT_TRUE(citadas.count(o)) << nome << " does not tell of " << o;
-    for (const std::string& o : citadas) EXPECT_TRUE(lista.count(o)) << nome << " tells of " << o << ", unknown";
+    for (const std::string& o : citadas)
+      EXPECT_TRUE(lista.count(o)) << nome << " tells of " << o << ", unknown";
   }
 }
 
@@ -123,8 +124,8 @@ class LinhaDeComando : public ::testing::Test {
 // here fails, so that it is run too.
 TEST_F(LinhaDeComando, CadaOpcaoDaAjudaRodaUmaVez) {
   const std::string par = kVrn + "par.vrn", m = kModelo, ex = kExercicio;
-  const std::string criacao =
-      "--make-exercise " + m + " --max-length 3 --statement " + Em("enunciado.txt") + " --output " + Em("o.vrnx");
+  const std::string criacao = "--make-exercise " + m + " --max-length 3 --statement " + Em("enunciado.txt") +
+                              " --output " + Em("o.vrnx");
   const std::string modelo = "--grade --model " + m + " " + ex + " " + m;
   struct TCaso {
     const char* Opcao;
@@ -167,7 +168,8 @@ TEST_F(LinhaDeComando, CadaOpcaoDaAjudaRodaUmaVez) {
       {"--submission", "--grade " + ex + " --submission " + Em("entrega") + " --gradescope " + Em("gs1"), 0},
       {"--gradescope-autograder", "--gradescope-autograder " + ex + " --output " + Em("a.zip"), 0},
       {"--points", "--gradescope-autograder " + ex + " --output " + Em("a.zip") + " --points 10", 0},
-      {"--visibility", "--gradescope-autograder " + ex + " --output " + Em("a.zip") + " --visibility hidden", 0},
+      {"--visibility", "--gradescope-autograder " + ex + " --output " + Em("a.zip") + " --visibility hidden",
+       0},
       {"--bundle", "--gradescope-autograder " + ex + " --output " + Em("a.zip") + " --bundle " + VREN_RUN, 0},
   };
   std::set<std::string> cobertas;
@@ -205,20 +207,27 @@ TEST_F(LinhaDeComando, ErrosDeUsoDizemOQueEOnde) {
        "vren-run: 'x' não é um número de passos válido (--max-steps N, N inteiro de 0 em diante)" + ajuda},
       {"--bogus --max-steps x " + par, "vren-run: opção desconhecida: --bogus" + ajuda},
       // A value is the next argument, whatever it looks like.
-      {"--max-steps -5 " + par, "vren-run: '-5' não é um número de passos válido (--max-steps N, N inteiro de 0 em "
-                                "diante)" + ajuda},
-      {"--max-steps= " + par, "vren-run: '' não é um número de passos válido (--max-steps N, N inteiro de 0 em "
-                              "diante)" + ajuda},
+      {"--max-steps -5 " + par,
+       "vren-run: '-5' não é um número de passos válido (--max-steps N, N inteiro de 0 em "
+       "diante)" +
+           ajuda},
+      {"--max-steps= " + par,
+       "vren-run: '' não é um número de passos válido (--max-steps N, N inteiro de 0 em "
+       "diante)" +
+           ajuda},
       {par + " a --max-steps", "vren-run: falta o número depois de --max-steps" + ajuda},
       {par + " --max-memory", "vren-run: falta o tamanho depois de --max-memory" + ajuda},
       {"--max-memory 1Q " + par,
-       "vren-run: '1Q' não é um tamanho de memória válido (--max-memory TAMANHO: bytes, ou um número com o sufixo "
-       "K, M ou G, como 64M; 0 não impõe limite)" + ajuda},
+       "vren-run: '1Q' não é um tamanho de memória válido (--max-memory TAMANHO: bytes, ou um número com o "
+       "sufixo "
+       "K, M ou G, como 64M; 0 não impõe limite)" +
+           ajuda},
       {"--expect", "vren-run: falta o nome do arquivo de correção depois de --expect" + ajuda},
       {"--lang xx " + par, "vren-run: --lang pede pt (português) ou en (inglês)" + ajuda},
       {"--compare --steps-by-length 3 " + par,
        "vren-run: --compare e --steps-by-length não podem ser usados juntos" + ajuda},
-      {"--compare --steps-by-length", "vren-run: --compare e --steps-by-length não podem ser usados juntos" + ajuda},
+      {"--compare --steps-by-length",
+       "vren-run: --compare e --steps-by-length não podem ser usados juntos" + ajuda},
       {"--compare " + par + " " + par + " --max-length 65",
        "vren-run: '65' não é um comprimento válido (--max-length N, N inteiro de 0 a 64)" + ajuda},
       {"--compare " + par + " " + par + " --threads", "vren-run: falta o número depois de --threads" + ajuda},
@@ -260,7 +269,8 @@ TEST_F(LinhaDeComando, PalavrasQueComecamPorHifen) {
   const TSaida h = VrenRun(par + " - --json");
   EXPECT_EQ(h.Status, 0) << h.Erro;
   EXPECT_EQ(h.Saida,
-            "{\"palavra\":\"-\",\"resultado\":\"ACEITA\",\"mensagem\":\"Palavra Aceita\",\"passos\":1,\"x\":\"-\"}\n");
+            "{\"palavra\":\"-\",\"resultado\":\"ACEITA\",\"mensagem\":\"Palavra "
+            "Aceita\",\"passos\":1,\"x\":\"-\"}\n");
 }
 
 }  // namespace
