@@ -20,42 +20,47 @@ constexpr const char* OpcaoDesconhecida = "--vren-run-opcao-desconhecida";
 
 }  // namespace
 
+// What reading an option does.
 struct TComando::TParser {
-  CLI::App App;
-  // The message of each option with a value, when the value is missing.
-  std::vector<std::pair<std::string, std::function<std::string()>>> Faltas;
+  struct TAcao {
+    std::string Nomes;                              // as CLI11 takes them: "-h,--help"
+    std::function<void()> Sinal;                    // an option without a value
+    std::function<void(const std::string&)> Valor;  // an option with one
+    std::function<std::string()> Falta;             // its message when the value is missing
+    bool NaLinha = false;
+  };
+  std::vector<TAcao> Acoes;
+  std::vector<std::size_t> AcaoDe;  // for each entry of the list, its action
 };
 
-TComando::TComando() : parser_(std::make_unique<TParser>()) {
-  CLI::App& app = parser_->App;
-  // --help is an option of the list like the others.
-  app.set_help_flag();
-  app.add_option_function<std::string>(OpcaoDesconhecida,
-                                       [](const std::string& opcao) {
-                                         throw TErroUso{VREN_TR("vren_run", "opção desconhecida: ") + opcao};
-                                       })
-      ->trigger_on_parse();
-}
+TComando::TComando() : parser_(std::make_unique<TParser>()) {}
 
 TComando::~TComando() = default;
 
 void TComando::Sinal(const std::string& nomes, std::function<void()> acao) {
-  parser_->App.add_flag_callback(nomes, std::move(acao))->trigger_on_parse();
-  for (const std::string& nome : CLI::detail::split(nomes, ',')) lista_.push_back({nome, false});
+  parser_->Acoes.push_back({nomes, std::move(acao), {}, {}});
+  for (std::size_t inicio = 0; inicio <= nomes.size();) {
+    const std::size_t fim = std::min(nomes.find(',', inicio), nomes.size());
+    lista_.push_back({nomes.substr(inicio, fim - inicio), false});
+    parser_->AcaoDe.push_back(parser_->Acoes.size() - 1);
+    inicio = fim + 1;
+  }
 }
 
 void TComando::Valor(const std::string& nome, std::function<std::string()> falta,
                      std::function<void(const std::string&)> acao) {
-  parser_->App.add_option_function<std::string>(nome, std::move(acao))->expected(1)->trigger_on_parse();
+  parser_->Acoes.push_back({nome, {}, std::move(acao), std::move(falta)});
   lista_.push_back({nome, true});
-  parser_->Faltas.emplace_back(nome, std::move(falta));
+  parser_->AcaoDe.push_back(parser_->Acoes.size() - 1);
 }
 
 int TComando::Le(int argc, char** argv, std::vector<std::string>& posicionais) {
   auto procura = [this](std::string_view nome) -> const TOpcaoDeclarada* {
     const auto it = std::find_if(lista_.begin(), lista_.end(),
                                  [nome](const TOpcaoDeclarada& o) { return o.Nome == nome; });
-    return it == lista_.end() ? nullptr : &*it;
+    if (it == lista_.end()) return nullptr;
+    parser_->Acoes[parser_->AcaoDe[static_cast<std::size_t>(it - lista_.begin())]].NaLinha = true;
+    return &*it;
   };
   // The spellings the parser takes as they are: an option of the list alone
   // (its value, if it takes one, is the next argument, whatever it looks
@@ -97,9 +102,25 @@ int TComando::Le(int argc, char** argv, std::vector<std::string>& posicionais) {
     args.emplace_back(a);
   }
 
-  CLI::App& app = parser_->App;
+  // CLI11 is given the options the line names, not the whole list: making
+  // an option of its parser costs more than a run of a short word does.
+  CLI::App app;
+  app.set_help_flag();  // --help is an option of the list like the others
+  app.add_option_function<std::string>(OpcaoDesconhecida,
+                                       [](const std::string& opcao) {
+                                         throw TErroUso{VREN_TR("vren_run", "opção desconhecida: ") + opcao};
+                                       })
+      ->trigger_on_parse();
+  for (const TParser::TAcao& a : parser_->Acoes) {
+    if (!a.NaLinha) continue;
+    if (a.Valor) {
+      app.add_option_function<std::string>(a.Nomes, a.Valor)->expected(1)->trigger_on_parse();
+    } else {
+      app.add_flag_callback(a.Nomes, a.Sinal)->trigger_on_parse();
+    }
+  }
   std::vector<std::string> lidos;
-  CLI::Option* resto = app.add_option("argumentos", lidos);
+  app.add_option("argumentos", lidos);
   std::reverse(args.begin(), args.end());  // CLI11 takes the line from its back
   int status = -1;
   try {
@@ -110,13 +131,12 @@ int TComando::Le(int argc, char** argv, std::vector<std::string>& posicionais) {
     status = f.Status;
   } catch (const CLI::ArgumentMismatch&) {
     // Only the last option of the line can lack its value.
-    const auto it = std::find_if(parser_->Faltas.begin(), parser_->Faltas.end(),
-                                 [&semValor](const auto& f) { return f.first == semValor; });
-    status = Uso(it != parser_->Faltas.end() ? it->second() : semValor);
+    const auto it = std::find_if(parser_->Acoes.begin(), parser_->Acoes.end(),
+                                 [&semValor](const TParser::TAcao& a) { return a.Nomes == semValor; });
+    status = Uso(it != parser_->Acoes.end() && it->Falta ? it->Falta() : semValor);
   } catch (const CLI::ParseError& e) {
     status = Uso(e.what());
   }
-  app.remove_option(resto);
   if (status < 0) posicionais = std::move(lidos);
   return status;
 }
