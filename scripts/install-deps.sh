@@ -21,6 +21,8 @@ packages=(
   qt6-l10n-tools
   # The exercise files (.vrnx) are compressed with zlib.
   zlib1g-dev
+  # vren-run's option parser (header-only).
+  libcli11-dev
   # A face for the windows' texts on a machine that has none.
   fonts-dejavu-core
 )

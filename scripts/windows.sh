@@ -29,9 +29,15 @@ mkdir -p "$obj" "$pacote"
 g++ -std=c++20 -O2 -o "$obj/tabela_ingles" cmake/TabelaIngles.cpp
 "$obj/tabela_ingles" translations/vren_en.ts "$obj/tabela_ingles.cpp"
 
+# CLI11, vren-run's option parser, is a library of headers: Debian's, seen
+# through a folder of its own so that the rest of /usr/include (the build
+# machine's C library) stays out of the cross compiler's way.
+mkdir -p "$obj/include"
+ln -sfn /usr/include/CLI "$obj/include/CLI"
+
 fontes=(src/model/*.cpp src/engine/*.cpp src/files/*.cpp src/figure/*.cpp src/session/*.cpp src/cli/*.cpp
   "$obj/tabela_ingles.cpp" windows/compat/vren_windows.cpp)
-opcoes=(-std=c++20 -O2 -Wall -Wextra -Isrc -Iwindows/compat -include vren_windows.h
+opcoes=(-std=c++20 -O2 -Wall -Wextra -Isrc -Iwindows/compat -I"$obj/include" -include vren_windows.h
   "-DVREN_VERSAO=\"$versao\"")
 objetos=()
 for f in "${fontes[@]}"; do

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// vren-run --compare and --steps-by-length: every word up to a length, run
+// over two programs or over one.
 #include "cli/comparacao.h"
 
 #include <cstdio>
 #include <string_view>
 
+#include "cli/comando.h"
+#include "cli/saida.h"
 #include "engine/lote.h"
 #include "model/cp1252.h"
 #include "model/idioma.h"
@@ -12,20 +16,9 @@ namespace vren::cli {
 
 namespace {
 
-constexpr int SaidaOk = 0;
-constexpr int SaidaDiferem = 1;
-constexpr int SaidaArquivo = 2;
-constexpr int SaidaUso = 64;
-
 // The line of a program file that holds alphabet entry `coluna` (1-based):
 // the name, the canvas size and the count come first.
 int LinhaDoAlfabeto(int coluna) { return 4 + coluna; }
-
-int Uso(const std::string& mensagem) {
-  std::fprintf(stderr, VREN_TR("comparacao", "vren-run: %s\nUse 'vren-run --help' para ver as opções.\n"),
-               mensagem.c_str());
-  return SaidaUso;
-}
 
 bool LeNumero(std::string_view s, unsigned maximo, unsigned& v) {
   if (s.empty() || s.size() > 9) return false;
@@ -42,8 +35,6 @@ bool LeNumero(std::string_view s, unsigned maximo, unsigned& v) {
 void Escreve(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
 std::string Utf8(std::string_view palavra) { return cp1252::ParaUtf8(palavra); }
-
-const char* NomeSinal(int sinal) { return sinal == SIGINT ? "SIGINT" : "SIGTERM"; }
 
 // The symbols of the program's words, or the exit status after saying what is
 // wrong with its alphabet.
@@ -97,72 +88,48 @@ Todas as palavras até um comprimento:
                        entre elas
 )");
 
-int LeOpcaoComparacao(int argc, char** argv, int& i, TOpcoesComparacao& o, std::string& erro) {
-  const std::string_view a = argv[i];
-  // --name VALUE or --name=VALUE; false (erro set) when the value is missing.
-  auto valor = [&](std::string_view nome, std::string& v) {
-    if (a.size() > nome.size() && a[nome.size()] == '=') {
-      v = std::string(a.substr(nome.size() + 1));
-      return true;
-    }
-    if (i + 1 >= argc) {
-      erro = VREN_TR("comparacao", "falta o número depois de ") + std::string(nome);
-      return false;
-    }
-    v = argv[++i];
-    return true;
-  };
-  auto e = [&](std::string_view nome) { return a == nome || (a.starts_with(nome) && a[nome.size()] == '='); };
+void DeclaraOpcoesComparacao(TComando& comando, TOpcoesComparacao& o) {
   using TModo = TOpcoesComparacao::TModo;
-  std::string v;
-  if (a == "--compare") {
-    if (o.Modo == TModo::Passos) {
-      erro = VREN_TR("comparacao", "--compare e --steps-by-length não podem ser usados juntos");
-      return -1;
-    }
+  auto falta = [](std::string nome) {
+    return [nome] { return VREN_TR("comparacao", "falta o número depois de ") + nome; };
+  };
+  auto juntos = [] {
+    return TErroUso{VREN_TR("comparacao", "--compare e --steps-by-length não podem ser usados juntos")};
+  };
+  comando.Sinal("--compare", [&o, juntos] {
+    if (o.Modo == TModo::Passos) throw juntos();
     o.Modo = TModo::Compara;
-    return 1;
-  }
-  if (a == "--all") {
-    o.Todas = true;
-    return 1;
-  }
-  if (e("--max-length")) {
-    if (!valor("--max-length", v)) return -1;
-    if (!LeNumero(v, 64, o.MaxComprimento)) {
-      erro = "'" + v +
-             VREN_TR("comparacao", "' não é um comprimento válido (--max-length N, N inteiro de 0 a 64)");
-      return -1;
-    }
+  });
+  comando.Sinal("--all", [&o] { o.Todas = true; });
+  comando.Valor("--max-length", falta("--max-length"), [&o](const std::string& v) {
+    if (!LeNumero(v, 64, o.MaxComprimento))
+      throw TErroUso{
+          std::string("'") + v +
+          VREN_TR("comparacao", "' não é um comprimento válido (--max-length N, N inteiro de 0 a 64)")};
     o.ComprimentoDado = true;
-    return 1;
-  }
-  if (e("--steps-by-length")) {
-    if (o.Modo == TModo::Compara) {
-      erro = VREN_TR("comparacao", "--compare e --steps-by-length não podem ser usados juntos");
-      return -1;
-    }
-    if (!valor("--steps-by-length", v)) return -1;
-    if (!LeNumero(v, 64, o.MaxComprimento)) {
-      erro =
-          "'" + v +
-          VREN_TR("comparacao", "' não é um comprimento válido (--steps-by-length N, N inteiro de 0 a 64)");
-      return -1;
-    }
-    o.Modo = TModo::Passos;
-    return 1;
-  }
-  if (e("--threads")) {
-    if (!valor("--threads", v)) return -1;
-    if (!LeNumero(v, 4096, o.Threads)) {
-      erro = "'" + v +
-             VREN_TR("comparacao",
-                     "' não é um número de threads válido (--threads N, N de 0 a 4096; 0: uma por núcleo)");
-      return -1;
-    }
-    return 1;
-  }
-  return 0;
+  });
+  comando.Valor(
+      "--steps-by-length",
+      [&o, falta, juntos] {
+        // The two modes together are told before the missing length.
+        if (o.Modo == TModo::Compara) return juntos().Mensagem;
+        return falta("--steps-by-length")();
+      },
+      [&o, juntos](const std::string& v) {
+        if (o.Modo == TModo::Compara) throw juntos();
+        if (!LeNumero(v, 64, o.MaxComprimento))
+          throw TErroUso{std::string("'") + v +
+                         VREN_TR("comparacao",
+                                 "' não é um comprimento válido (--steps-by-length N, N inteiro de 0 a 64)")};
+        o.Modo = TModo::Passos;
+      });
+  comando.Valor("--threads", falta("--threads"), [&o](const std::string& v) {
+    if (!LeNumero(v, 4096, o.Threads))
+      throw TErroUso{
+          std::string("'") + v +
+          VREN_TR("comparacao",
+                  "' não é um número de threads válido (--threads N, N de 0 a 4096; 0: uma por núcleo)")};
+  });
 }
 
 int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>& arquivos,
@@ -236,7 +203,7 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
             VREN_TR("comparacao", "vren-run: interrompido por %s; a tabela vai só até o comprimento %d\n"),
             NomeSinal(sinal), completos - 1);
       }
-      return 128 + sinal;
+      return SaidaSinal(sinal);
     }
     if (semParada != 0) {
       std::fprintf(
@@ -268,7 +235,7 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
                            "vren-run: interrompido por %s após %llu palavras de %llu (%llu diferentes)\n"),
                    NomeSinal(sinal), static_cast<unsigned long long>(c.Examinadas),
                    static_cast<unsigned long long>(c.Total), static_cast<unsigned long long>(c.Diferentes));
-      return 128 + sinal;
+      return SaidaSinal(sinal);
     }
     std::string s;
     const std::string sobre = VREN_TR("comparacao", " palavras sobre ") + DescreveAlfabeto(simbolos) + ", " +
@@ -291,14 +258,14 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
     std::fflush(stdout);
     if (std::ferror(stdout)) {
       std::fputs(VREN_TR("comparacao", "vren-run: não foi possível escrever a saída\n"), stderr);
-      return SaidaDiferem;
+      return SaidaFalhou;
     }
-    return c.Diferentes == 0 ? SaidaOk : SaidaDiferem;
+    return c.Diferentes == 0 ? SaidaOk : SaidaFalhou;
   }
   std::fflush(stdout);
   if (std::ferror(stdout)) {
     std::fputs(VREN_TR("comparacao", "vren-run: não foi possível escrever a saída\n"), stderr);
-    return SaidaDiferem;
+    return SaidaFalhou;
   }
   return SaidaOk;
 }

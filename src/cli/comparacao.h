@@ -28,10 +28,11 @@ struct TOpcoesComparacao {
 // The help text of these options.
 extern const char* const AjudaComparacao;
 
-// Reads the option at argv[i] when it is one of these modes' (moving i past
-// its value): 1 when taken, 0 when it is not one of them, -1 when it is wrong,
-// with the reason in `erro`.
-int LeOpcaoComparacao(int argc, char** argv, int& i, TOpcoesComparacao& o, std::string& erro);
+class TComando;
+
+// Declares these modes' options (--compare, --all, --max-length,
+// --steps-by-length, --threads), which fill `o` as they are read.
+void DeclaraOpcoesComparacao(TComando& comando, TOpcoesComparacao& o);
 
 // The execution options vren-run read, and whether a memory bound was given.
 struct TExecucaoCli {

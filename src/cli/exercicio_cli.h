@@ -52,10 +52,10 @@ struct TOpcoesExercicio {
 
 extern const char* const AjudaExercicio;
 
-// As LeOpcaoComparacao: 1 when argv[i] is one of these modes' options (i moved
-// past its value), 0 when not, -1 when wrong with the reason in `erro`. It
-// notes --max-steps and returns 0 for it, so that vren-run still reads it.
-int LeOpcaoExercicio(int argc, char** argv, int& i, TOpcoesExercicio& o, std::string& erro);
+// Declares these modes' options (--make-exercise, --grade,
+// --gradescope-autograder and theirs), which fill `o` as they are read.
+// --max-steps is the run's: vren-run tells `o` whether it was given.
+void DeclaraOpcoesExercicio(TComando& comando, TOpcoesExercicio& o);
 
 // What the modes take from vren-run's other options.
 struct TGeraisExercicio {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The zip archive of an autograder: stored files, each with its mode.
 #include "cli/zip.h"
 
 #include <zlib.h>

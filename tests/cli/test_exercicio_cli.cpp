@@ -587,3 +587,48 @@ TEST_F(Exercicio, AutograderComOProgramaDentro) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field with a double quote is quoted and its quote doubled, in both forms
+// of the sheet, also when it has no separator; the feedback's own quotes
+// likewise. The whole file, byte for byte.
+TEST_F(Exercicio, PlanilhaComAspasByteAByte) {
+  fs::copy_file(kVrn + "par.vrn", pasta_ / "a\"b.vrn");
+  fs::copy_file(kModelos + "01-par-de-as.vrn", pasta_ / "x, \"y\".vrn");
+  const std::string aqui = "cd " + pasta_.string() + " && " + std::string(VREN_RUN);
+  ASSERT_EQ(Shell(aqui +
+                  " --make-exercise 'x, \"y\".vrn' --max-length 2 --statement enunciado.txt --output ex.vrnx")
+                .Status,
+            0);
+  const std::string retorno =
+      "\"A menor palavra em que o programa difere: \"\"a\"\" (aceita indevidamente). Esperado: rejeitada; o "
+      "programa: aceita, após 1 passo. A execução terminou no rótulo 1 (\"\"Aceita\"\"). Nota: 66.6 de 100 "
+      "(a "
+      "média, entre os comprimentos, da parte das palavras que conferem): comprimento 0: 1/1; comprimento 1: "
+      "1/2; "
+      "comprimento 2: 2/4.\"";
+  const std::string correto = "Correto: as 7 palavras até o tamanho 2 conferem. Nota: 100.0 de 100.";
+  struct {
+    const char* Formato;
+    std::string Esperado;
+  } const casos[] = {
+      {"rfc4180",
+       "arquivo,nota,palavras,concordam,situacao,palavra,esperado,obtido,retorno\r\n"
+       "\"a\"\"b.vrn\",66.6,7,4,DIFERE,a,REJEITADA,ACEITA," +
+           retorno + "\r\n\"x, \"\"y\"\".vrn\",100.0,7,7,CORRETO,,,," + correto + "\r\n"},
+      {"excel",
+       "\xEF\xBB\xBF"
+       "arquivo;nota;palavras;concordam;situacao;palavra;esperado;obtido;retorno\r\n"
+       "\"a\"\"b.vrn\";66,6;7;4;DIFERE;a;REJEITADA;ACEITA;" +
+           retorno + "\r\n\"x, \"\"y\"\".vrn\";100,0;7;7;CORRETO;;;;" + correto + "\r\n"},
+  };
+  for (const auto& c : casos) {
+    const TSaida r =
+        Shell(aqui + " --grade ex.vrnx 'a\"b.vrn' 'x, \"y\".vrn' --csv t.csv --csv-format " + c.Formato);
+    EXPECT_EQ(r.Status, 1) << r.Erro;
+    EXPECT_EQ(Le(Em("t.csv")), c.Esperado) << c.Formato;
+  }
+}
+
+}  // namespace
