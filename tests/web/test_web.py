@@ -40,6 +40,10 @@ def linha_da_janela(linha):
     return (linha[:TRACO_PONTA] + f"[... símbolos {TRACO_PONTA + 1} a {n - TRACO_PONTA} omitidos; "
             f"a linha tem {n} símbolos ...]" + linha[n - TRACO_PONTA:])
 MEMORIA = "96M"  # the page's memory bound of a run
+# A binary counter that never ends: each pass over X adds one to the number it
+# holds (least significant bit first, closed by #), so that no state comes
+# back and the trace's lines stay short.
+CONTA = pathlib.Path(__file__).resolve().parent / "conta-sem-fim.vrn"
 
 J = json.dumps
 
@@ -346,6 +350,100 @@ class Pagina(unittest.TestCase):
         self.clica_botao('[aria-label="Realiza Computação"]')
         self.n.espera("document.getElementById('dMensagem').open")
         self.assertEqual(self.js("document.getElementById('mTexto').textContent"), "Palavra Aceita")
+
+    # --- Long runs and long lists ---------------------------------------------------
+
+    def test_stop_ends_a_long_run_at_once_and_the_page_answers_during_it(self):
+        # A binary counter that never ends: no state comes back, X stays short.
+        self.entra_execucao(CONTA, "")
+        # Each input event's wait, from the moment the browser took it to its
+        # handler; and what Stop's click found once its handler had run.
+        self.js("""window.esperas = [];
+          for (const tipo of ['keydown', 'pointerdown', 'click'])
+            document.addEventListener(tipo, (e) => esperas.push(performance.now() - e.timeStamp), true);
+          document.getElementById('ePara').addEventListener('click', (e) => {
+            window.parada = {ms: performance.now() - e.timeStamp, rodando: vren.M.rodando(), passos: vren.M.executados()};
+          });""")
+        self.clica_botao('[aria-label="Realiza Computação"]')
+        self.n.espera("vren.M.executados() > 100000")
+        self.n.foca("#tela")
+        for _ in range(6):
+            self.n.tecla("ArrowRight")
+        self.clica_botao("#textoPrograma button")
+        self.assertTrue(self.js("vren.M.rodando()"), "the run should still be going")
+        self.clica_botao('[aria-label="Pára a Computação"]')
+        parada = self.js("window.parada")
+        self.assertFalse(parada["rodando"])
+        self.assertLessEqual(parada["ms"], 100)
+        esperas = self.js("window.esperas")
+        self.assertGreaterEqual(len(esperas), 8)
+        self.assertLessEqual(max(esperas), 100, esperas)
+        # Stopped, with the window's message: nothing more runs; the counter
+        # says where it stopped.
+        self.n.espera("document.getElementById('dMensagem').open")
+        self.assertEqual(self.js("document.getElementById('mTexto').textContent"), "Computação interrompida")
+        self.clica_botao("#mBotoes button")
+        time.sleep(0.2)
+        self.assertEqual(self.js("vren.M.executados()"), parada["passos"])
+        self.assertEqual(self.js("document.getElementById('eContador').textContent"),
+                         f"Rótulos executados: {parada['passos']}")
+
+        # The trace window: its first 10,000 lines, the line for those left
+        # out, its last 10,000; only the rows in view are in the document, and
+        # the keyboard walks all of them.
+        self.clica_botao("#eLista")
+        traco = self.js("JSON.parse(vren.M.traco())")
+        self.assertEqual(len(traco), 20001)
+        linhas = "document.querySelectorAll('#lLinhas [role=listitem]')"
+        self.assertLess(self.js(f"{linhas}.length"), 200)
+        # (An empty line is shown as a no-break space.)
+        foco = ("(() => { const e = document.activeElement; return [e.getAttribute('aria-posinset'),"
+                " e.getAttribute('aria-setsize'), e.textContent.replace(/\\u00a0/g, '')]; })()")
+        self.assertEqual(self.js(foco), ["1", "20001", traco[0]])
+        self.n.tecla("ArrowDown")
+        self.assertEqual(self.js(foco), ["2", "20001", traco[1]])
+        self.n.tecla("End")
+        self.assertEqual(self.js(foco), ["20001", "20001", traco[-1]])
+        self.assertLess(self.js(f"{linhas}.length"), 200)
+        self.n.tecla("PageUp")
+        posicao = int(self.js(foco)[0])
+        self.assertLess(posicao, 20001)
+        self.assertEqual(self.js(foco)[2], traco[posicao - 1])
+        # Scrolled to the middle: the rows shown are the trace's own there.
+        self.js("document.getElementById('lTraco').scrollTop = document.getElementById('lTraco').scrollHeight / 2")
+        self.n.espera("document.querySelector('#lLinhas [data-i=\"10000\"]') !== null")
+        self.assertEqual(self.js("document.querySelector('#lLinhas [data-i=\"10000\"]').textContent"), traco[10000])
+        self.n.tecla("Home")
+        self.assertEqual(self.js(foco), ["1", "20001", traco[0]])
+        self.clica_botao("#lOk")
+
+    def test_the_test_words_table_shows_20001_rows_as_a_view(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        palavras = ["a", "b"]
+        while len(palavras) < 20001:
+            palavras += [p + s for p in palavras if len(p) == len(palavras[-1]) for s in "ab"]
+        palavras = palavras[:20001]
+        self.clica_botao("#bTesta")
+        self.js(f"document.getElementById('wPalavras').value = {J(chr(10).join(palavras))}")
+        self.clica_botao("#wTestar")
+        self.assertEqual(self.js("document.getElementById('wResumo').textContent"),
+                         "0 aprovadas, 0 reprovadas, 20.001 sem resultado esperado (20.001 de 20.001 palavras)")
+        self.assertEqual(self.js("document.getElementById('wTabela').getAttribute('aria-rowcount')"), "20002")
+        self.assertLess(self.js("document.querySelectorAll('#wTabela tbody tr').length"), 200)
+        self.n.foca("#wTabela tbody tr")
+        linha = "(() => { const e = document.activeElement; return [e.getAttribute('aria-rowindex'), [...e.cells].map(c => c.textContent)]; })()"
+        indice, celulas = self.js(linha)
+        self.assertEqual((indice, celulas[:2]), ("2", ["a", "Palavra Rejeitada"]))
+        self.n.tecla("End")
+        indice, celulas = self.js(linha)
+        self.assertEqual((indice, celulas[0]), ("20002", palavras[-1]))
+        self.assertEqual(celulas[1], "Palavra Aceita" if palavras[-1].count("a") % 2 == 0 else "Palavra Rejeitada")
+        # Enter on a row puts its word in X, as a double click does.
+        self.n.tecla("ArrowUp")
+        self.n.tecla("Enter")
+        self.assertEqual(self.js("vren.M.x()"), palavras[-2])
+        self.assertFalse(self.js("document.getElementById('dTesta').open"))
 
     def test_salva_figura_writes_svg_png_and_tikz(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
@@ -785,7 +883,7 @@ class Pagina(unittest.TestCase):
                 log.append(f"ponto {arg[0]} {'on' if self.js(f'vren.M.temPonto({int(arg[0]) - 1})') else 'off'}")
             elif verbo == "trace":
                 self.clica_botao("#eLista")
-                linhas = self.js("[...document.querySelectorAll('#lTraco li')].map(l => l.textContent)")
+                linhas = self.js("[...document.querySelectorAll('#lTraco [role=listitem]')].map(l => l.textContent)")
                 self.clica_botao("#lOk")
                 log.append("traco" + "".join(" " + (l if l.strip() else "-") for l in linhas))
             elif verbo == "exercise":

@@ -8,9 +8,12 @@
 // date) is the core's; the page draws what they say.
 
 const $ = (id) => document.getElementById(id);
-const Modulo = await CriaVren();
-const M = new Modulo.Maquina();
 const DADOS = window.VREN_DADOS || { exercicios: [], exemplos: [] };
+// The core's WebAssembly travels in the page deflated; the browser inflates it.
+const wasmBinary = new Uint8Array(await new Response(new Blob([Uint8Array.from(atob(DADOS.nucleo), (c) => c.charCodeAt(0))])
+  .stream().pipeThrough(new DecompressionStream('deflate-raw'))).arrayBuffer());
+const Modulo = await CriaVren({ wasmBinary });
+const M = new Modulo.Maquina();
 
 const CHAVE = 'vren.trabalho';
 
@@ -491,6 +494,97 @@ function atualizaControles() {
   for (const id of ['bNovo', 'bAbrir', 'bDefine', 'sExemplo']) $(id).disabled = !edicao;
 }
 
+// --- Long lists ---------------------------------------------------------------
+
+// A long list shown as a view, as the desktop's list views are: only the rows
+// in sight (and a few around them) are in the document, in a box as tall as
+// all of them, so that 20,000 rows open as fast as ten. Every row has the same
+// height. The keyboard walks the rows (arrows, Page Up, Page Down, Home, End)
+// and the row it is on holds the focus; each row tells a screen reader its
+// place in the whole list.
+class VistaLonga {
+  // caixa: the element that scrolls; conteudo: the element as tall as all the
+  // rows; linhas: the element that holds the rows shown; linha(i, foco): the
+  // HTML of row i (`foco`: tabindex 0 on it, -1 otherwise).
+  constructor(caixa, conteudo, linhas, linha, { aoEnter } = {}) {
+    Object.assign(this, { caixa, conteudo, linhas, linha, aoEnter, total: 0, atual: 0, altura: 0, faixa: '' });
+    caixa.addEventListener('scroll', () => this.mostra(), { passive: true });
+    linhas.addEventListener('keydown', (e) => this.tecla(e));
+    linhas.addEventListener('focusin', (e) => {
+      const i = e.target.closest('[data-i]')?.dataset.i;
+      if (i !== undefined && +i !== this.atual) { this.atual = +i; this.faixa = ''; this.mostra(); }
+    });
+  }
+
+  define(total) {
+    this.total = total;
+    this.atual = Math.min(this.atual, Math.max(0, total - 1));
+    this.caixa.scrollTop = 0;
+    this.atual = 0;
+    this.altura = 0;
+    this.faixa = '';
+    this.mostra();
+  }
+
+  mostra() {
+    if (!this.altura && this.total) {
+      // One row's height, as the style draws it.
+      this.linhas.innerHTML = this.linha(0, true);
+      this.altura = this.linhas.firstElementChild.getBoundingClientRect().height || 18;
+    }
+    const h = this.altura || 18;
+    const visiveis = Math.ceil((this.caixa.clientHeight || 400) / h);
+    const de = Math.max(0, Math.floor(this.caixa.scrollTop / h) - 10);
+    const ate = Math.min(this.total, de + visiveis + 20);
+    const focado = this.linhas.contains(document.activeElement);
+    // Scrolled away from the row the keyboard is on: the keyboard goes on
+    // from the first row in view.
+    if (focado && (this.atual < de || this.atual >= ate)) this.atual = Math.min(this.total - 1, Math.ceil(this.caixa.scrollTop / h));
+    const faixa = `${de}|${ate}|${this.atual}`;
+    if (faixa === this.faixa) return;
+    this.faixa = faixa;
+    this.conteudo.style.height = `${this.total * h + (this.conteudo.dataset.extra ? +this.conteudo.dataset.extra : 0)}px`;
+    this.conteudo.style.paddingTop = `${de * h}px`;
+    let html = '';
+    for (const [i, t] of this.linhasDe(de, ate)) html += this.linha(i, i === this.atual, t);
+    this.linhas.innerHTML = html;
+    if (focado) this.linhas.querySelector(`[data-i="${this.atual}"]`)?.focus({ preventScroll: true });
+  }
+
+  // The rows' data, fetched a window at a time when a source gives it.
+  linhasDe(de, ate) {
+    const dados = this.fonte ? this.fonte(de, ate - de) : null;
+    const r = [];
+    for (let i = de; i < ate; i++) r.push([i, dados ? dados[i - de] : undefined]);
+    return r;
+  }
+
+  vaiPara(i) {
+    if (!this.total) return;
+    this.atual = Math.max(0, Math.min(this.total - 1, i));
+    const h = this.altura || 18;
+    const topo = this.atual * h, cabe = this.caixa.clientHeight - h - (+this.conteudo.dataset.extra || 0);
+    if (topo < this.caixa.scrollTop) this.caixa.scrollTop = topo;
+    else if (topo > this.caixa.scrollTop + cabe) this.caixa.scrollTop = topo - cabe;
+    this.faixa = '';
+    this.mostra();
+    this.linhas.querySelector(`[data-i="${this.atual}"]`)?.focus({ preventScroll: true });
+  }
+
+  tecla(e) {
+    const pagina = Math.max(1, Math.floor(this.caixa.clientHeight / (this.altura || 18)) - 1);
+    const passos = { ArrowDown: 1, ArrowUp: -1, PageDown: pagina, PageUp: -pagina, Home: -Infinity, End: Infinity };
+    if (e.key in passos) {
+      e.preventDefault();
+      const d = passos[e.key];
+      this.vaiPara(d === -Infinity ? 0 : d === Infinity ? this.total - 1 : this.atual + d);
+    } else if (e.key === 'Enter' && this.aoEnter) {
+      e.preventDefault();
+      this.aoEnter(this.atual);
+    }
+  }
+}
+
 // --- Tools and the canvas -----------------------------------------------------
 
 function arma(t) {
@@ -796,10 +890,14 @@ function ligaExecucao() {
   $('eAnima').addEventListener('click', () => anima());
   $('ePara').addEventListener('click', () => para());
   $('eVoltar').addEventListener('click', () => saiExecucao());
+  // The trace window's rows come from the core a window at a time.
+  const traco = new VistaLonga($('lTraco'), $('lConteudo'), $('lLinhas'),
+    (i, foco, l = JSON.parse(M.tracoFaixa(i, 1))[0]) => `<div role="listitem" data-i="${i}" aria-posinset="${i + 1}" aria-setsize="${traco.total}" tabindex="${foco ? 0 : -1}">${l === '' ? '&nbsp;' : esc(l)}</div>`);
+  traco.fonte = (de, n) => JSON.parse(M.tracoFaixa(de, n));
   $('eLista').addEventListener('click', () => {
-    const linhas = JSON.parse(M.traco());
-    $('lTraco').innerHTML = linhas.map((l) => `<li>${l === '' ? '&nbsp;' : esc(l)}</li>`).join('');
     $('dLista').showModal();
+    traco.define(M.tracoTamanho());
+    $('lLinhas').querySelector('[data-i]')?.focus();
   });
   $('lOk').addEventListener('click', () => $('dLista').close());
   $('lSalvar').addEventListener('click', () => baixa('semnome.txt', M.tracoArquivo(), 'text/plain'));
@@ -879,9 +977,16 @@ function ciclo() {
   const vez = async () => {
     ui.ciclo = false;
     M.avanca();
-    contador();
-    mostraX();
-    desenha();
+    // The counter, X and the figure follow the run at the screen's rate, not
+    // the slices': one paint per frame however many slices ran in it.
+    if (!ui.pintura) {
+      ui.pintura = requestAnimationFrame(() => {
+        ui.pintura = 0;
+        contador();
+        mostraX();
+        desenha();
+      });
+    }
     await trataEventos();
     const ms = M.agenda();
     if (ms >= 0) {
@@ -1087,15 +1192,27 @@ function ligaLotes() {
     // The rows, their agreement and the summary are the test-words session's.
     const r = JSON.parse(M.testaPalavras($('wPalavras').value));
     if (r.erro) { await mensagem(r.erro); return; }
-    $('wTabela').tBodies[0].innerHTML = r.linhas.map((l) => `<tr data-palavra="${esc(l.palavra)}" tabindex="0"><td>${l.palavra === '' ? '(vazia)' : esc(l.palavra)}</td><td>${esc(l.mensagem)}</td><td>${l.passos}</td><td>${esc(l.x)}</td><td>${esc(l.esperado)}</td><td>${l.confere === null ? '' : l.confere ? 'Sim' : 'NÃO'}</td></tr>`).join('');
+    linhasTeste = r.linhas;
+    $('wTabela').setAttribute('aria-rowcount', String(linhasTeste.length + 1));
+    tabela.define(linhasTeste.length);
     $('wResumo').textContent = r.resumo;
   });
-  $('wTabela').addEventListener('dblclick', (e) => {
-    const tr = e.target.closest('tr[data-palavra]');
-    if (!tr) return;
-    M.defineX(tr.dataset.palavra);
+  // The table shows only the rows in view; double click or Enter on a row puts
+  // its word in X.
+  let linhasTeste = [];
+  const linhaTeste = (i, foco) => {
+    const l = linhasTeste[i];
+    return `<tr data-i="${i}" aria-rowindex="${i + 2}" tabindex="${foco ? 0 : -1}"><td>${l.palavra === '' ? '(vazia)' : esc(l.palavra)}</td><td>${esc(l.mensagem)}</td><td>${l.passos}</td><td>${esc(l.x)}</td><td>${esc(l.esperado)}</td><td>${l.confere === null ? '' : l.confere ? 'Sim' : 'NÃO'}</td></tr>`;
+  };
+  const poeEmX = (i) => {
+    M.defineX(linhasTeste[i].palavra);
     mostraX();
     $('dTesta').close();
+  };
+  const tabela = new VistaLonga($('wCaixa'), $('wConteudo'), $('wTabela').tBodies[0], linhaTeste, { aoEnter: poeEmX });
+  $('wTabela').addEventListener('dblclick', (e) => {
+    const tr = e.target.closest('tr[data-i]');
+    if (tr) poeEmX(+tr.dataset.i);
   });
   $('wGerar').addEventListener('click', async () => {
     const r = JSON.parse(M.passosPorComprimento(+$('wMax').value));

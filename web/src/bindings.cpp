@@ -443,6 +443,28 @@ class Maquina {
 
   // The run's trace: JSON array of lines (UTF-8).
   std::string Traco() const { return LinhasJson(s_.Execucao.Traco()); }
+  // The trace window's rows, for a list that shows only those in view: how
+  // many rows (the kept lines and the one standing for the omitted ones), and
+  // the rows from `inicio`, at most `quantas`, as JSON.
+  double TracoTamanho() const {
+    const TTraco& t = s_.Execucao.Traco();
+    return static_cast<double>(t.Inicio().size() + (t.Omitidas() ? 1 : 0) + t.Fim().size());
+  }
+  std::string TracoFaixa(double inicio, double quantas) const {
+    const TTraco& t = s_.Execucao.Traco();
+    const std::size_t n = static_cast<std::size_t>(TracoTamanho());
+    const std::size_t a = static_cast<std::size_t>(std::max(0.0, inicio));
+    const std::size_t b = std::min(n, a + static_cast<std::size_t>(std::max(0.0, quantas)));
+    const std::size_t marca = t.Omitidas() ? t.Inicio().size() : static_cast<std::size_t>(-1);
+    std::string s = "[";
+    for (std::size_t i = a; i < b; ++i) {
+      if (i > a) s += ',';
+      if (i < t.Inicio().size()) Json(s, t.Inicio()[i]);
+      else if (i == marca) Json(s, TTraco::MarcaOmissao(t.Omitidas()));
+      else Json(s, t.Fim()[i - t.Inicio().size() - (t.Omitidas() ? 1 : 0)]);
+    }
+    return s + "]";
+  }
   // The trace as the trace window saves it: each line ended by CR LF,
   // Windows-1252.
   val TracoArquivo() const {
@@ -884,6 +906,8 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("rotuloAtual", &Maquina::RotuloAtual)
       .function("passosDados", &Maquina::PassosDados)
       .function("traco", &Maquina::Traco)
+      .function("tracoTamanho", &Maquina::TracoTamanho)
+      .function("tracoFaixa", &Maquina::TracoFaixa)
       .function("tracoCorrida", &Maquina::TracoCorrida)
       .function("sai", &Maquina::Sai)
       .function("emExecucao", &Maquina::EmExecucao)
