@@ -44,16 +44,16 @@ for f in "${fontes[@]}"; do
   objetos+=("$o")
   if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find src/model src/engine src/files src/figure src/session web/src -name '*.h' -newer "$o" -print -quit)" ]; then
     # The page loads as one file: the code is optimised for size, but for
-    # the interpreter's loop, which is optimised for speed (the figure's
-    # redraw takes the same time either way: tests/web/mede.py).
+    # the interpreter's loop and X's queue, which are optimised for speed
+    # (the figure's redraw takes the same time either way: tests/web/mede.py).
     nivel=-Os
-    case "$f" in src/engine/execucao.cpp) nivel=-O2 ;; esac
+    case "$f" in src/engine/execucao.cpp|src/model/variavel_x.cpp|src/engine/traco.cpp|src/session/execucao.cpp) nivel=-O3 ;; esac
     em++ -std=c++20 "$nivel" -fexceptions -Wall -Wextra -Isrc -Iweb/src/zlib -c "$f" -o "$o" &
     pids+=($!)
-    if [ ${#pids[@]} -ge 3 ]; then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi
+    if [ ${#pids[@]} -ge 3 ]; then wait "${pids[0]}" || exit 1; pids=("${pids[@]:1}"); fi
   fi
 done
-for p in "${pids[@]}"; do wait "$p"; done
+for p in "${pids[@]}"; do wait "$p" || exit 1; done
 zo="$obj/zlib.o"
 if [ ! -e "$zo" ] || [ web/src/zlib/zlib.c -nt "$zo" ]; then
   emcc -Os -Iweb/src/zlib -c web/src/zlib/zlib.c -o "$zo"

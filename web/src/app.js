@@ -14,6 +14,9 @@ const wasmBinary = new Uint8Array(await new Response(new Blob([Uint8Array.from(a
   .stream().pipeThrough(new DecompressionStream('deflate-raw'))).arrayBuffer());
 const Modulo = await CriaVren({ wasmBinary });
 const M = new Modulo.Maquina();
+// A run goes in slices of 25 ms: the page answers input between two of them
+// (within the 100 ms a user feels as at once) and spends little on the hops.
+M.defineFatia(25);
 
 const CHAVE = 'vren.trabalho';
 
@@ -459,15 +462,28 @@ function escreveTexto() {
 }
 const esc = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
+// X as one row of cells that grows with its word, and one empty cell where
+// the next symbol goes; the row shows the cells in view only (a word of a
+// million symbols paints as fast as one of ten), scrolled as a whole.
+const CELULA_X = 16; // px, as the style has it
 function mostraX() {
-  const x = M.x();
   const celulas = $('celulas');
-  const n = Math.max(100, [...x].length + 10);
-  const partes = [...x];
+  const faixa = $('faixaX');
+  const n = M.tamanhoX();
+  const de = Math.min(n, Math.floor(celulas.scrollLeft / CELULA_X));
+  const cabem = Math.ceil((celulas.clientWidth || window.innerWidth) / CELULA_X) + 2;
+  const simbolos = [...M.xFaixa(de, cabem)];
+  const chave = `${n}|${de}|${simbolos.join('')}`;
+  if (chave === ui.chaveX) return;
+  ui.chaveX = chave;
   let html = '';
-  for (let i = 0; i < Math.min(n, 2000); i++) html += `<span>${esc(partes[i] ?? '')}</span>`;
-  celulas.innerHTML = html;
-  celulas.setAttribute('aria-label', `Variável X: ${x === '' ? 'vazia' : x.length > 200 ? x.slice(0, 200) + '…' : x}`);
+  for (const c of simbolos) html += `<span>${esc(c)}</span>`;
+  if (de + simbolos.length >= n) html += '<span class="proxima"></span>';
+  faixa.style.width = `${(n + 1) * CELULA_X}px`;
+  faixa.style.paddingLeft = `${de * CELULA_X}px`;
+  faixa.innerHTML = html;
+  const inicio = n <= 200 ? M.xFaixa(0, n) : `${M.xFaixa(0, 200)}… (${n.toLocaleString('pt-BR')} símbolos)`;
+  celulas.setAttribute('aria-label', `Variável X: ${n === 0 ? 'vazia' : inicio}`);
 }
 
 function atualizaControles() {
@@ -772,6 +788,7 @@ function ligaTela() {
     }
   });
   tela.addEventListener('scroll', () => requestAnimationFrame(desenha), { passive: true });
+  $('celulas').addEventListener('scroll', () => requestAnimationFrame(mostraX), { passive: true });
   tela.addEventListener('focus', () => { ui.cursor.visivel = true; desenha(); });
   tela.addEventListener('blur', () => { ui.cursor.visivel = false; if (!ui.gesto) desenha(); });
 }
@@ -977,11 +994,14 @@ function ciclo() {
   const vez = async () => {
     ui.ciclo = false;
     M.avanca();
-    // The counter, X and the figure follow the run at the screen's rate, not
-    // the slices': one paint per frame however many slices ran in it.
-    if (!ui.pintura) {
+    // The counter, X and the figure follow the run at most every 50 ms (and
+    // in a frame of the screen), not at the slices' rate: painting a long X
+    // and the figure at every slice would halve the run's speed.
+    const agora = performance.now();
+    if (!ui.pintura && agora - (ui.pintadoEm || 0) >= 50) {
       ui.pintura = requestAnimationFrame(() => {
         ui.pintura = 0;
+        ui.pintadoEm = performance.now();
         contador();
         mostraX();
         desenha();
@@ -1438,5 +1458,5 @@ function oferece(texto, recupera) {
 }
 
 // For tests and measurements from outside.
-window.vren = { M, ui, desenha, edita, link, mudou };
+window.vren = { M, ui, desenha, edita, link, mudou, mostraX };
 await inicia();

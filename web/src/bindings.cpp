@@ -359,6 +359,13 @@ class Maquina {
   }
   std::string X() const { return U8(s_.X.Conteudo()); }
   double TamanhoX() const { return static_cast<double>(s_.X.TamanhoPalavra()); }
+  // Symbols [de, de + n) of X (those it holds): what the X row has in view,
+  // without copying a long word.
+  std::string XFaixa(double de, double n) const {
+    std::string w;
+    s_.X.X().Copia(static_cast<std::size_t>(std::max(0.0, de)), static_cast<std::size_t>(std::max(0.0, n)), w);
+    return U8(w);
+  }
 
   // --- The run session ------------------------------------------------------
   // The execution window's buttons, as the desktop's: the session runs in
@@ -376,6 +383,11 @@ class Maquina {
   void Anima() { s_.Execucao.Anima(); }
   void Prossegue() { s_.Execucao.Prossegue(); }
   void DefineVelocidade(int v) { s_.Execucao.DefineVelocidade(v); }
+  // Whether "Realiza Computação" may use macro steps (on; off to measure
+  // single steps against vren-run --no-macro).
+  void DefineMacro(bool macro) { s_.Execucao.DefineMacro(macro); }
+  // How long one slice of a run goes before the page gets the thread back.
+  void DefineFatia(int ms) { s_.Execucao.DefineFatia(ms); }
   void Avanca() { s_.Execucao.Avanca(); }
   int Agenda() const { return s_.Execucao.Agenda(); }
   bool Rodando() const { return s_.Execucao.Rodando(); }
@@ -895,6 +907,7 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("defineX", &Maquina::DefineX)
       .function("x", &Maquina::X)
       .function("tamanhoX", &Maquina::TamanhoX)
+      .function("xFaixa", &Maquina::XFaixa)
       .function("prepara", &Maquina::Prepara)
       .function("inicia", &Maquina::Inicia)
       .function("continua", &Maquina::Continua)
@@ -916,6 +929,8 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("anima", &Maquina::Anima)
       .function("prossegue", &Maquina::Prossegue)
       .function("defineVelocidade", &Maquina::DefineVelocidade)
+      .function("defineMacro", &Maquina::DefineMacro)
+      .function("defineFatia", &Maquina::DefineFatia)
       .function("avanca", &Maquina::Avanca)
       .function("agenda", &Maquina::Agenda)
       .function("rodando", &Maquina::Rodando)
