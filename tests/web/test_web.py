@@ -495,7 +495,8 @@ class Pagina(unittest.TestCase):
             return {(no.get("role", {}).get("value"), no.get("name", {}).get("value")) for no in arvore if not no.get("ignored")}
 
         edicao = nomes()
-        for nome in ["Novo...", "Abrir", "Salvar...", "Salvar Como...", "Cria Programa", "Edita Variável X",
+        # (The toolbar's D says its letter in its name: "Cria Programa (D)".)
+        for nome in ["Novo...", "Abrir", "Salvar...", "Salvar Como...", "Cria Programa (D)", "Edita Variável X",
                      "Verifica Programa", "Desfazer", "Refazer", "Salva Figura", "Copiar Link", "Testar Palavras...",
                      "Rótulo Ler", "Rótulo Atribuição", "Rótulo Parada (Aceita/Rejeita)",
                      "Exclui Rótulo", "Inclui Transação"]:
@@ -639,7 +640,9 @@ class Pagina(unittest.TestCase):
                 self.assertEqual((campos[4], campos[5], campos[6]), (r["primeira"]["palavra"], r["primeira"]["esperado"], r["primeira"]["obtido"]))
 
     def abre_exercicio(self, nome):
-        self.js(f"(() => {{ const s = document.getElementById('sExercicio'); s.value = {J(nome)}; s.dispatchEvent(new Event('change')); }})()")
+        # As a user opens it: the menu "Exercícios", then the exercise's item.
+        self.clica_botao("#mExercicios")
+        self.clica_botao(f"[data-exercicio={J(nome)}]")
         self.n.espera("!document.getElementById('exercicio').hidden")
 
     def resposta(self):
