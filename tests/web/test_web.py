@@ -44,6 +44,8 @@ MEMORIA = "96M"  # the page's memory bound of a run
 # holds (least significant bit first, closed by #), so that no state comes
 # back and the trace's lines stay short.
 CONTA = pathlib.Path(__file__).resolve().parent / "conta-sem-fim.vrn"
+# axe-core, as npm ci installs it from package-lock.json.
+AXE = RAIZ / "node_modules" / "axe-core" / "axe.min.js"
 
 J = json.dumps
 
@@ -925,6 +927,278 @@ class Pagina(unittest.TestCase):
         self.assertEqual(vermelho[:3], [255, 0, 0])
         tikz = self.js("vren.M.tikz(534, 346)")
         self.assertIn("\\begin{tikzpicture}", tikz)
+
+    # --- Accessibility ---------------------------------------------------------------
+
+    def violacoes(self, vista):
+        """axe-core's violations in the page as it is now, for `vista`."""
+        if not self.js("typeof axe !== 'undefined'"):
+            self.js(AXE.read_text(encoding="utf-8"))
+        # With the check that a control's name holds its visible text (WCAG
+        # 2.5.3), which axe-core keeps among its experimental rules.
+        r = self.js("""axe.run(document, {resultTypes: ['violations'], rules: {'label-content-name-mismatch': {enabled: true}}})
+            .then((r) => r.violations.map((v) =>
+            `${v.id} (${v.impact}): ${v.help}: ${v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(', ')}`))""")
+        return [f"{vista}: {v}" for v in r]
+
+    def test_no_accessibility_violation_in_any_view_and_theme(self):
+        if not AXE.exists():
+            self.skipTest("axe-core is missing: npm ci (tests/web/testa_web.sh runs it) installs it from package-lock.json")
+        achadas = []
+        for tema in ("claro", "escuro", "contraste"):
+            self.n.abre(PAGINA)
+            self.js(f"localStorage.clear(); localStorage.setItem('vren.tema', {J(tema)})")
+            self.n.abre(PAGINA)
+            self.assertEqual(self.js("document.documentElement.dataset.tema"), tema)
+            achadas += self.violacoes(f"{tema}, empty editor")
+            self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+            self.js("vren.mudou(); vren.M.defineX('abab'); vren.mostraX()")
+            self.abre_exercicio("01-par-de-as")
+            self.clica_botao("#bConfere")
+            self.n.espera("document.getElementById('resposta').textContent.includes('Nota')")
+            achadas += self.violacoes(f"{tema}, editor with an exercise checked")
+            self.clica_botao("#mFluxograma")
+            achadas += self.violacoes(f"{tema}, a menu open")
+            self.n.tecla("Escape")
+            for abre, dialogo, fecha in (("#bDefine", "dDefine", "#fCancela"), ("#bX", "dPalavra", None),
+                                         ('[aria-label="Rótulo Atribuição"]', "dAtrib", "#aCancela"),
+                                         ('[aria-label="Rótulo Parada (Aceita/Rejeita)"]', "dParada", "#qCancela"),
+                                         ("#bFigura", "dFigura", "#gCancela"), ("#bLink", "dLink", "#kFecha")):
+                self.clica_botao(abre)
+                self.n.espera(f"document.getElementById('{dialogo}').open")
+                achadas += self.violacoes(f"{tema}, dialog {dialogo}")
+                if fecha:
+                    self.clica_botao(fecha)
+                else:
+                    self.js(f"document.getElementById('{dialogo}').close()")
+            self.js("document.querySelector('[data-acao=teclado]').click()")
+            self.n.espera("document.getElementById('dTeclado').open")
+            achadas += self.violacoes(f"{tema}, the keys")
+            self.clica_botao("#tecladoFecha")
+            self.clica_botao("#bTesta")
+            self.js("document.getElementById('wPalavras').value = 'aa\\tACEITA\\na\\tACEITA\\nabab'")
+            self.clica_botao("#wTestar")
+            self.clica_botao("#wGerar")
+            achadas += self.violacoes(f"{tema}, Testar Palavras")
+            self.clica_botao("#wFecha")
+            self.clica_botao("#bVerifica")
+            achadas += self.violacoes(f"{tema}, verification")
+            self.clica_botao("#vBotao")
+            achadas += self.violacoes(f"{tema}, run")
+            self.clica_botao('[aria-label="Realiza Computação"]')
+            self.n.espera("document.getElementById('dMensagem').open")
+            achadas += self.violacoes(f"{tema}, run's end message")
+            self.clica_botao("#mBotoes button")
+            self.clica_botao("#eLista")
+            achadas += self.violacoes(f"{tema}, trace")
+            self.clica_botao("#lOk")
+            self.js("vren.M.abre(new Uint8Array(%s), '')" % J(list((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes())))
+            player = self.js("vren.link(true)")
+            self.n.abre("about:blank", espera=False)
+            self.n.abre(player)
+            achadas += self.violacoes(f"{tema}, player")
+        self.assertEqual(achadas, [], "\n".join(achadas))
+
+    def test_themes_follow_the_system_and_the_choice_and_leave_the_figure_as_it_is(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        fundo = "getComputedStyle(document.body).backgroundColor"
+        vermelho = ("(() => { const c = document.querySelector('#tela canvas'); const r = window.devicePixelRatio || 1;"
+                    " const e = JSON.parse(vren.M.estado()).rotulos.find(r => r.tipo === 1);"
+                    " return [Array.from(c.getContext('2d').getImageData((e.x + 5) * r, (e.y + 8) * r, 1, 1).data).slice(0, 3),"
+                    " Array.from(c.getContext('2d').getImageData(2, 2, 1, 1).data).slice(0, 3)]; })()")
+        casos = [  # (the system's preferences, the choice in Opções, the page's background)
+            ([], "", "rgb(238, 240, 243)"),
+            ([{"name": "prefers-color-scheme", "value": "dark"}], "", "rgb(21, 24, 30)"),
+            ([{"name": "prefers-contrast", "value": "more"}], "", "rgb(255, 255, 255)"),
+            ([{"name": "prefers-color-scheme", "value": "dark"}], "claro", "rgb(238, 240, 243)"),
+            ([], "escuro", "rgb(21, 24, 30)"),
+            ([], "contraste", "rgb(255, 255, 255)"),
+        ]
+        try:
+            for sistema, escolha, esperado in casos:
+                with self.subTest(sistema=sistema, escolha=escolha):
+                    self.n.envia("Emulation.setEmulatedMedia", features=sistema)
+                    self.clica_botao("#mOpcoes")
+                    self.clica_botao(f'[role="menuitemradio"][data-tema="{escolha}"]')
+                    self.assertEqual(self.js(fundo), esperado)
+                    self.assertEqual(self.js(f'document.querySelector(\'[role=menuitemradio][data-tema="{escolha}"]\').getAttribute("aria-checked")'), "true")
+                    self.js("vren.ui.chaveItens = null; vren.desenha()")
+                    # The read label stays red on the figure's white sheet.
+                    self.assertEqual(self.js(vermelho), [[255, 0, 0], [255, 255, 255]])
+            # The choice is kept for the next visit.
+            self.n.abre(PAGINA)
+            self.assertEqual(self.js("document.documentElement.dataset.tema"), "contraste")
+        finally:
+            self.n.envia("Emulation.setEmulatedMedia", features=[])
+
+    def test_the_inlined_data_cannot_end_or_break_its_script(self):
+        # An exercise whose name would open a comment and a script inside the
+        # data's script element: the page must still start, and offer it.
+        import shutil
+        import tempfile
+        pasta = pathlib.Path(tempfile.mkdtemp())
+        exercicios = pasta / "exercicios"
+        exercicios.mkdir()
+        nome = "x<!--<script>y"
+        origem = sorted(pathlib.Path(os.environ.get("VREN_EXERCICIOS", RAIZ / "build" / "exercicios")).glob("*.vrnx"))[0]
+        shutil.copy(origem, exercicios / f"{nome}.vrnx")
+        subprocess.run([sys.executable, str(RAIZ / "web" / "monta.py"), str(SITE.parent / "obj" / "vren.js"),
+                        str(pasta / "site"), str(exercicios)], check=True)
+        pagina = (pasta / "site" / "index.html").read_text(encoding="utf-8")
+        self.assertEqual(pagina.lower().count("</script"), pagina.lower().count("<script"))
+        self.n.abre((pasta / "site" / "index.html").as_uri())
+        self.assertEqual(self.js("window.VREN_DADOS.exercicios.map((e) => e.nome)"), [nome])
+        self.assertTrue(self.js(f"!!document.querySelector('[data-exercicio={J(nome)}]')"))
+
+    def test_published_over_http_it_installs_and_works_offline_but_not_from_disk(self):
+        import socket
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            porta = s.getsockname()[1]
+        servidor = subprocess.Popen([sys.executable, "-m", "http.server", str(porta), "--bind", "127.0.0.1",
+                                     "--directory", str(SITE)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            url = f"http://127.0.0.1:{porta}/index.html"
+            fim = time.time() + 10
+            while True:
+                try:
+                    socket.create_connection(("127.0.0.1", porta), timeout=1).close()
+                    break
+                except OSError:
+                    if time.time() > fim:
+                        raise
+                    time.sleep(0.05)
+            self.n.abre(url)
+            self.n.espera("navigator.serviceWorker.controller !== null || true")
+            self.assertEqual(self.js("navigator.serviceWorker.ready.then((r) => !!r.active)"), True)
+            manifesto = self.js("fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json())")
+            self.assertEqual((manifesto["name"], manifesto["display"]), ("Simulador Máquina de VREN", "standalone"))
+            self.assertTrue(self.js("caches.keys().then((k) => Promise.all(k.map((n) => caches.open(n).then((c) => c.match('index.html')))))"
+                                    ".then((r) => r.some((x) => x !== undefined))"))
+        finally:
+            servidor.terminate()
+            servidor.wait()
+        # The server gone: the page opens from its copy, and works.
+        self.n.abre("about:blank", espera=False)
+        self.n.abre(url)
+        self.assertEqual(self.js("location.protocol"), "http:")
+        self.clica_botao("#bDefine")
+        self.assertTrue(self.js("document.getElementById('dDefine').open"))
+        # From disk: no manifest, no service worker.
+        self.n.abre(PAGINA)
+        self.assertFalse(self.js("!!document.querySelector('link[rel=manifest]')"))
+        self.assertEqual(self.js("navigator.serviceWorker ? navigator.serviceWorker.getRegistrations().then((r) => r.length, () => 0) : 0"), 0)
+
+    def test_layout_one_app_bar_the_figure_fills_x_grows_and_nothing_moves(self):
+        for largura, altura in ((1024, 768), (1366, 768), (2560, 1440)):
+            with self.subTest(tela=f"{largura}x{altura}"):
+                self.n.envia("Emulation.setDeviceMetricsOverride", width=largura, height=altura, deviceScaleFactor=1, mobile=False)
+                try:
+                    self.n.abre(PAGINA)
+                    self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+                    self.js("vren.mudou()")
+                    # One app bar: every menu and every button shown on one row.
+                    topos = self.js("[...document.querySelectorAll('#menus > .menu > button, #barra button')]"
+                                    ".filter((b) => b.offsetParent).map((b) => Math.round(b.getBoundingClientRect().top))")
+                    self.assertGreater(len(topos), 12)
+                    self.assertLessEqual(max(topos) - min(topos), 2, topos)
+                    # The figure takes the height the bars leave.
+                    fundo = self.js("document.getElementById('tela').getBoundingClientRect().bottom")
+                    self.assertGreater(fundo, altura - 90)
+                    # X: one empty cell when empty; a cell per symbol and one more.
+                    celulas = "document.querySelectorAll('#faixaX span').length"
+                    self.js("vren.M.defineX(''); vren.mostraX()")
+                    self.assertEqual(self.js(celulas), 1)
+                    self.js("vren.M.defineX('abab'); vren.mostraX()")
+                    self.assertEqual(self.js(celulas), 5)
+                    self.assertEqual(self.js("[...document.querySelectorAll('#faixaX span')].map((c) => c.textContent).join('')"), "abab")
+                    self.assertLessEqual(self.js("document.getElementById('celulas').getBoundingClientRect().width"), 5 * 16 + 4)
+                    # Each transition's "Excluir" on its own line's right, not below it.
+                    for li in self.js("[...document.querySelectorAll('#textoPrograma li')].filter((l) => l.querySelector('[data-transicao]'))"
+                                      ".map((l) => { const a = l.getBoundingClientRect(), b = l.querySelector('button').getBoundingClientRect();"
+                                      " return [b.top - a.top, a.right - b.right, a.bottom - b.bottom]; })"):
+                        self.assertLess(li[0], 8, li)
+                        self.assertGreaterEqual(li[1], -1, li)
+                    # Opening an exercise moves nothing: the bars and the figure stay.
+                    caixas = ("['#menus', '#barra', '#tela', '#instrucoes'].map((s) => { const r = document.querySelector(s).getBoundingClientRect();"
+                              " return [r.left, r.top, r.width, r.height].map(Math.round); })")
+                    antes = self.js(caixas)
+                    self.abre_exercicio("01-par-de-as")
+                    self.assertEqual(self.js(caixas), antes)
+                finally:
+                    self.n.envia("Emulation.clearDeviceMetricsOverride")
+
+    def test_sharp_zoomable_figure_fit_and_pan(self):
+        # A figure drawn at the screen's density: twice the pixels at 2x.
+        self.n.envia("Emulation.setDeviceMetricsOverride", width=1366, height=768, deviceScaleFactor=2, mobile=False)
+        try:
+            self.n.abre(PAGINA)
+            self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+            self.js("vren.mudou()")
+            c = self.js("(() => { const c = document.querySelector('#tela canvas'); return [c.width, parseFloat(c.style.width)]; })()")
+            self.assertEqual(c[0], 2 * c[1])
+        finally:
+            self.n.envia("Emulation.clearDeviceMetricsOverride")
+        self.n.abre(PAGINA)
+        self.js("""(() => { const M = vren.M; M.novo(); M.defineDefinicao('a', '#', 'e', 'largo');
+          for (let i = 0; i < 40; i++) M.criaRotulo(1, 40 + i * 90, 40 + i * 40, '', false); vren.mudou(); })()""")
+        antes = self.bytes_pagina()
+        # Fit to the window: a step of the zoom at which the whole figure shows.
+        self.clica_botao("#zAjusta")
+        z = int(self.js("document.getElementById('indicadorZoom').textContent").split()[0])
+        self.assertLess(z, 100)
+        cabe = self.js("(() => { const t = document.getElementById('tela'), c = t.querySelector('canvas');"
+                       " return [c.offsetWidth <= t.clientWidth, c.offsetHeight <= t.clientHeight]; })()")
+        self.assertEqual(cabe, [True, True])
+        # Back to the real size, then a drag on empty space moves the view and edits nothing.
+        self.clica_botao("#indicadorZoom")
+        self.assertEqual(self.estado()["zoom"], 100)
+        x0, y0 = self.centro_tela()
+        self.js("document.getElementById('tela').scrollLeft = 400; document.getElementById('tela').scrollTop = 300")
+        x0, y0 = self.centro_tela()
+        self.n.arrasta((x0 + 430, y0 + 330), (x0 + 530, y0 + 380))
+        self.assertEqual(self.js("[document.getElementById('tela').scrollLeft, document.getElementById('tela').scrollTop]"), [300, 250])
+        self.assertEqual(self.bytes_pagina(), antes)
+
+    def test_by_touch_place_drag_and_pinch(self):
+        self.n.envia("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=False)
+        self.n.envia("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        try:
+            self.n.abre(PAGINA)
+            self.js("(() => { const M = vren.M; M.novo(); M.defineDefinicao('a\\nb', '#', 'e', 'toque'); vren.mudou(); })()")
+
+            def toque(tipo, *pontos):
+                self.n.envia("Input.dispatchTouchEvent", type=tipo,
+                             touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(pontos)])
+
+            def tap(x, y):
+                toque("touchStart", (x, y))
+                toque("touchEnd")
+
+            def centro(seletor):
+                return self.js(f"(() => {{ const r = document.querySelector({J(seletor)}).getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
+
+            tap(*centro('[aria-label="Rótulo Ler"]'))
+            x0, y0 = self.centro_tela()
+            tap(x0 + 100, y0 + 60)
+            self.assertEqual(self.estado()["rotulos"], [{"tipo": 1, "x": 70, "y": 40, "texto": "X <--- ler(X)"}])
+            # A finger drags the label.
+            toque("touchStart", (x0 + 100, y0 + 60))
+            for k in range(1, 6):
+                toque("touchMove", (x0 + 100 + 20 * k, y0 + 60 + 10 * k))
+            toque("touchEnd")
+            self.assertEqual(self.estado()["rotulos"][0]["x"], 170)
+            # Two fingers apart: the zoom steps up.
+            toque("touchStart", (x0 + 300, y0 + 300), (x0 + 340, y0 + 300))
+            for k in range(1, 8):
+                toque("touchMove", (x0 + 300 - 15 * k, y0 + 300), (x0 + 340 + 15 * k, y0 + 300))
+            toque("touchEnd")
+            self.assertGreater(self.estado()["zoom"], 100)
+            self.assertEqual(len(self.estado()["rotulos"]), 1)
+        finally:
+            self.n.envia("Emulation.setTouchEmulationEnabled", enabled=False)
+            self.n.envia("Emulation.clearDeviceMetricsOverride")
 
     def test_page_from_disk_is_small_and_ready_within_a_second(self):
         tamanho = sum(p.stat().st_size for p in SITE.iterdir())

@@ -706,7 +706,17 @@ function pontoDo(evento) {
   return [Math.floor((evento.clientX - r.left) / z), Math.floor((evento.clientY - r.top) / z)];
 }
 
-const escalaZoom = () => (ui.est?.zoom || 100) / 100;
+// The zoom is the view's: the core's steps from the real size up, as on the
+// desktop, and below it the page's own, so that a large figure fits a small
+// window.
+const NIVEIS_MENORES = [25, 33, 50, 67, 75];
+const zoomAtual = () => ui.zoomMenor || ui.est?.zoom || 100;
+const escalaZoom = () => zoomAtual() / 100;
+function zoomSeguinte(z, aumenta) {
+  if (aumenta) return z < 100 ? NIVEIS_MENORES.find((n) => n > z) ?? 100 : Modulo.Maquina.zoomSeguinte(z, true);
+  if (z <= 100) return [...NIVEIS_MENORES].reverse().find((n) => n < z) ?? z;
+  return Modulo.Maquina.zoomSeguinte(z, false);
+}
 
 // The zoom steps are the core's, as on the desktop: Ctrl++ and Ctrl+- step,
 // Ctrl+0 goes back to the real size, Ctrl + wheel steps about the pointer.
@@ -715,31 +725,32 @@ function defineZoom(z, fixo) {
   const antes = escalaZoom();
   const [fx, fy] = fixo || [tela.scrollLeft / antes, tela.scrollTop / antes];
   const dx = fx * antes - tela.scrollLeft, dy = fy * antes - tela.scrollTop;
-  M.defineZoom(z);
+  ui.zoomMenor = z < 100 ? z : 0;
+  M.defineZoom(Math.max(100, z));
   mudou();
   const depois = escalaZoom();
   tela.scrollLeft = fx * depois - dx;
   tela.scrollTop = fy * depois - dy;
   mostraZoom();
-  status(`Zoom: ${ui.est.zoom}%`);
+  status(`Zoom: ${zoomAtual()}%`);
 }
-const aumentaZoom = (fixo) => defineZoom(Modulo.Maquina.zoomSeguinte(ui.est.zoom, true), fixo);
-const diminuiZoom = (fixo) => defineZoom(Modulo.Maquina.zoomSeguinte(ui.est.zoom, false), fixo);
+const aumentaZoom = (fixo) => defineZoom(zoomSeguinte(zoomAtual(), true), fixo);
+const diminuiZoom = (fixo) => defineZoom(zoomSeguinte(zoomAtual(), false), fixo);
 
 function mostraZoom() {
-  const z = ui.est.zoom;
+  const z = zoomAtual();
   $('indicadorZoom').textContent = `${z} %`;
   $('indicadorZoom').setAttribute('aria-label', `Zoom ${z} %, Tamanho Real`);
 }
 
-// The largest of the zoom's steps at which the whole figure fits the window.
+// The zoom at which the whole figure fits the window.
 function ajustaZoom() {
   const tela = $('tela');
   const [w, h] = tamanhoFigura();
   const cabe = Math.min((tela.clientWidth - 2) / w, (tela.clientHeight - 2) / h) * 100;
-  let z = 100;
-  for (let menor = Modulo.Maquina.zoomSeguinte(z, false); menor < z && z > cabe; menor = Modulo.Maquina.zoomSeguinte(z, false)) z = menor;
-  for (let maior = Modulo.Maquina.zoomSeguinte(z, true); maior > z && maior <= cabe; maior = Modulo.Maquina.zoomSeguinte(z, true)) z = maior;
+  // Smaller than the real size: exactly what fits; larger: the core's step.
+  let z = cabe < 100 ? Math.max(10, Math.floor(cabe)) : 100;
+  for (let maior = zoomSeguinte(z, true); z >= 100 && maior > z && maior <= cabe; maior = zoomSeguinte(z, true)) z = maior;
   defineZoom(z, [0, 0]);
   tela.scrollLeft = 0;
   tela.scrollTop = 0;
@@ -1605,7 +1616,7 @@ function abreLado(aberto, guarda = true) {
 function aplicaTema(tema, guarda) {
   if (tema) document.documentElement.dataset.tema = tema; else delete document.documentElement.dataset.tema;
   if (guarda) localStorage.setItem('vren.tema', tema);
-  for (const b of document.querySelectorAll('[data-tema]')) b.setAttribute('aria-checked', String(b.dataset.tema === tema));
+  for (const b of document.querySelectorAll('[role="menuitemradio"][data-tema]')) b.setAttribute('aria-checked', String(b.dataset.tema === tema));
 }
 
 function pontoNoCursor() {
@@ -1721,8 +1732,9 @@ async function iniciaPlayer(bytes) {
   ui.player = true;
   document.body.classList.add('player');
   const erro = M.abre(bytes, '');
-  const barra = document.createElement('div');
+  const barra = document.createElement('header');
   barra.id = 'player';
+  barra.setAttribute('aria-label', 'Player');
   barra.innerHTML = '<label>Palavra <input id="jPalavra"></label>';
   document.body.prepend(barra);
   if (erro) { status(erro); return; }
