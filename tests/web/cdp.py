@@ -144,7 +144,7 @@ class Navegador:
         "Enter": (13, "\r"), "Tab": (9, ""), "Escape": (27, ""), "Delete": (46, ""),
         "ArrowLeft": (37, ""), "ArrowUp": (38, ""), "ArrowRight": (39, ""), "ArrowDown": (40, ""),
         "=": (187, "="), "-": (189, "-"), "0": (48, "0"), "F9": (120, ""),
-        "Home": (36, ""), "End": (35, ""), "PageUp": (33, ""), "PageDown": (34, ""), "F6": (117, ""),
+        "Home": (36, ""), "End": (35, ""), "PageUp": (33, ""), "PageDown": (34, ""), "F6": (117, ""), "F7": (118, ""),
     }
     CODIGOS = {"=": "Equal", "-": "Minus", "0": "Digit0"}
 

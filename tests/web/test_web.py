@@ -527,6 +527,11 @@ class Pagina(unittest.TestCase):
         player = self.js("vren.link(true)")
         self.assertTrue(link.startswith(PAGINA + "#p="))
         self.assertLess(len(link), 2000)
+        # "Copiar Link" shows both links, each on a line of its own with its button.
+        self.clica_botao("#bLink")
+        self.n.espera("document.getElementById('kPlayer').value !== ''")
+        self.assertEqual(self.js("[document.getElementById('kPrograma').value, document.getElementById('kPlayer').value]"), [link, player])
+        self.clica_botao("#kFecha")
         self.n.abre("about:blank", espera=False)
         self.n.abre(link)
         self.assertEqual(self.bytes_pagina(), dados)
@@ -998,6 +1003,37 @@ class Pagina(unittest.TestCase):
             self.n.abre(player)
             achadas += self.violacoes(f"{tema}, player")
         self.assertEqual(achadas, [], "\n".join(achadas))
+
+    def test_the_keyboard_reaches_every_control_and_skips_to_the_figure(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou(); document.activeElement.blur()")
+        # The first stop of Tab: the link that skips to the figure.
+        self.n.tecla("Tab")
+        self.assertEqual(self.js("document.activeElement.textContent"), "Pular para o fluxograma")
+        self.n.tecla("Enter")
+        self.assertEqual(self.js("document.activeElement.id"), "tela")
+        # Tab walks every enabled control shown (a roving list counts once).
+        self.js("document.activeElement.blur()")
+        alcancados = set()
+        for _ in range(200):
+            self.n.tecla("Tab")
+            alcancados.add(self.js("document.activeElement.id || document.activeElement.dataset.tool || document.activeElement.dataset.rotulo || document.activeElement.textContent"))
+        visiveis = self.js("""[...document.querySelectorAll('#barraApp button, #instrucoes button, #zoom button, #bLado, #bConfere, #textoPrograma button')]
+            .filter((b) => b.offsetParent && !b.disabled && !b.closest('[role=menu]'))
+            .map((b) => b.id || b.dataset.tool || b.dataset.rotulo || b.textContent)""")
+        self.assertEqual([v for v in visiveis if v not in alcancados], [])
+        # The menus by keyboard: from a menu's title, down into it, across to the next.
+        self.n.foca("#mArquivo")
+        self.n.tecla("ArrowDown")
+        self.assertEqual(self.js("document.activeElement.dataset.acao"), "novo")
+        self.n.tecla("ArrowRight")
+        self.assertEqual(self.js("document.activeElement.dataset.acao"), "desfaz")
+        self.n.tecla("Escape")
+        self.assertEqual(self.js("[document.activeElement.id, document.getElementById('mEditar').getAttribute('aria-expanded')]"), ["mEditar", "false"])
+        # A shortcut of the menus: F7 verifies, as "Verifica Programa".
+        self.n.foca("#tela")
+        self.n.tecla("F7")
+        self.assertTrue(self.js("document.getElementById('dVerifica').open"))
 
     def test_themes_follow_the_system_and_the_choice_and_leave_the_figure_as_it_is(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")

@@ -619,7 +619,7 @@ function arma(t) {
   }
   ui.ferramenta = t;
   atualizaControles();
-  status(`Ferramenta armada: ${document.querySelector(`[data-tool="${t}"]`).title}`);
+  status(`Ferramenta armada: ${document.querySelector(`[data-tool="${t}"]`).getAttribute('aria-label')}`);
 }
 
 function desarma() {
