@@ -659,6 +659,35 @@ class Pagina(unittest.TestCase):
         return self.js(f"(() => {{ const c = document.querySelector('#tela canvas'); const r = c.width / parseFloat(c.style.width) * (vren.ui.est.zoom / 100);"
                        f" return Array.from(c.getContext('2d').getImageData({x} * r, {y} * r, 1, 1).data).slice(0, 3).join(','); }})()") == "255,150,40"
 
+    def test_a_bad_or_inflating_exercise_file_is_refused_at_its_bound_and_loses_nothing(self):
+        import struct
+        import zlib
+        self.abre_exercicio("01-par-de-as")
+        aberto = self.js("vren.M.exercicio()")
+        bom = (pathlib.Path(os.environ.get("VREN_EXERCICIOS", RAIZ / "build" / "exercicios")) / "01-par-de-as.vrnx").read_bytes()
+        tamanho = struct.unpack_from("<I", bom, 6)[0]
+
+        def com_tamanho(dados, n):
+            return dados[:6] + struct.pack("<I", n) + dados[10:]
+
+        # 64 MiB of zeros in 64 KiB, under a header that says 1,000 bytes.
+        bomba = bom[:6] + struct.pack("<I", 1000) + bom[10:14] + zlib.compress(b"\0" * (64 << 20), 9)
+        casos = [  # (the file, what the message must say)
+            (bomba, "passa do tamanho que o cabeçalho diz (1000 bytes)"),
+            (com_tamanho(bom, tamanho // 2), "passa do tamanho que o cabeçalho diz"),
+            (com_tamanho(bom, 600 << 20), "mais que o limite de 512 MiB"),
+            (bom[: len(bom) // 2], "o arquivo está cortado"),
+        ]
+        for dados, esperado in casos:
+            with self.subTest(esperado=esperado):
+                erro = self.js(f"vren.M.abreExercicio(Uint8Array.from(atob({J(__import__('base64').b64encode(dados).decode())}), (c) => c.charCodeAt(0)), 'ruim')")
+                self.assertIn(esperado, erro)
+                # Refused where it passes its bound: the bomb within its first
+                # kilobyte of 64 KiB.
+                self.assertLessEqual(int(erro.split(":")[0].split()[1]), min(len(dados), 1024) if dados is bomba else len(dados))
+                # The exercise open before stays open, as it was.
+                self.assertEqual(self.js("vren.M.exercicio()"), aberto)
+
     def test_an_answer_is_never_shown_over_a_program_it_was_not_computed_for(self):
         self.abre_exercicio("01-par-de-as")
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
