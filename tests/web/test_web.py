@@ -997,8 +997,12 @@ class Pagina(unittest.TestCase):
             for abre, dialogo, fecha in (("#bDefine", "dDefine", "#fCancela"), ("#bX", "dPalavra", None),
                                          ('[aria-label="Rótulo Atribuição"]', "dAtrib", "#aCancela"),
                                          ('[aria-label="Rótulo Parada (Aceita/Rejeita)"]', "dParada", "#qCancela"),
-                                         ("#bFigura", "dFigura", "#gCancela"), ("#bLink", "dLink", "#kFecha")):
-                self.clica_botao(abre)
+                                         ("#bFigura", "dFigura", "#gCancela"), ("#bLink", "dLink", "#kFecha"),
+                                         ("[data-acao=areaTrabalho]", "dArea", "#rCancela"), ("[data-acao=sobre]", "dSobre", "#sOk")):
+                if abre.startswith("[data-acao"):
+                    self.js(f"document.querySelector({J(abre)}).click()")
+                else:
+                    self.clica_botao(abre)
                 self.n.espera(f"document.getElementById('{dialogo}').open")
                 achadas += self.violacoes(f"{tema}, dialog {dialogo}")
                 if fecha:
@@ -1063,6 +1067,35 @@ class Pagina(unittest.TestCase):
         self.n.foca("#tela")
         self.n.tecla("F7")
         self.assertTrue(self.js("document.getElementById('dVerifica').open"))
+
+    def test_area_de_trabalho_sets_the_size_the_file_keeps_and_refuses_what_is_no_number(self):
+        self.assertEqual(self.abre_bytes(ESPERADO), "")
+        self.js("vren.mudou()")
+        casos = [  # (height typed, width typed, the size after, in the file: width, height)
+            ("400", "700", (700, 400)),
+            ("200", "900", (900, 400)),   # a height of 300 or less stays as it was
+            ("500", "400", (900, 500)),   # a width of 500 or less likewise
+        ]
+        for altura, largura, (l, a) in casos:
+            with self.subTest(altura=altura, largura=largura):
+                self.clica_botao("#mOpcoes")
+                self.clica_botao("[data-acao=areaTrabalho]")
+                self.js(f"document.getElementById('rAltura').value = {J(altura)}; document.getElementById('rLargura').value = {J(largura)}")
+                self.clica_botao("#rOk")
+                self.assertEqual((self.estado()["largura"], self.estado()["altura"]), (l, a))
+                self.assertEqual(self.bytes_pagina().split(b"\r\n")[1:3], [str(l).encode(), str(a).encode()])
+        # Not a number: said, with the field's name, and nothing changes.
+        antes = self.bytes_pagina()
+        self.clica_botao("#mOpcoes")
+        self.clica_botao("[data-acao=areaTrabalho]")
+        self.js("document.getElementById('rAltura').value = '4x0'")
+        self.clica_botao("#rOk")
+        self.n.espera("document.getElementById('dMensagem').open")
+        self.assertEqual(self.js("document.getElementById('mTexto').textContent"),
+                         'Altura da Área de Trabalho: "4x0" não é um número inteiro.')
+        self.clica_botao("#mBotoes button")
+        self.assertEqual(self.bytes_pagina(), antes)
+        self.assertTrue(self.js("document.getElementById('dArea').open"))
 
     def test_themes_follow_the_system_and_the_choice_and_leave_the_figure_as_it_is(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")

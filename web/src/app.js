@@ -1461,7 +1461,8 @@ const ACOES = {
   ponto: { faz: pontoNoCursor, pode: () => ui.est.rotulos.length > 0 },
   abreExercicio: { faz: abreArquivoExercicio },
   teclado: { faz: mostraTeclado },
-  sobre: { faz: () => mensagem('Simulador Máquina de VREN\n\nA edição para o navegador: o mesmo núcleo da edição para computador, numa página que funciona sem servidor e sem rede.\n\nSoftware livre: GPL-3.0 ou posterior.') },
+  sobre: { faz: () => { $('dSobre').showModal(); $('sOk').focus(); } },
+  areaTrabalho: { faz: areaTrabalho, pode: emEdicao },
 };
 
 function atualizaMenus() {
@@ -1600,6 +1601,10 @@ function ligaMenus() {
   $('kCopiaPlayer').addEventListener('click', () => copia($('kPlayer')));
   $('kFecha').addEventListener('click', () => $('dLink').close());
   $('tecladoFecha').addEventListener('click', () => $('dTeclado').close());
+  $('sOk').addEventListener('click', () => $('dSobre').close());
+  $('rOk').addEventListener('click', confirmaArea);
+  $('rCancela').addEventListener('click', () => $('dArea').close());
+  for (const id of ['rAltura', 'rLargura']) $(id).addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); confirmaArea(); } });
 }
 
 // The side column (the exercise and the program as text) opens and closes
@@ -1617,6 +1622,38 @@ function aplicaTema(tema, guarda) {
   if (tema) document.documentElement.dataset.tema = tema; else delete document.documentElement.dataset.tema;
   if (guarda) localStorage.setItem('vren.tema', tema);
   for (const b of document.querySelectorAll('[role="menuitemradio"][data-tema]')) b.setAttribute('aria-checked', String(b.dataset.tema === tema));
+}
+
+// "Área de Trabalho...": the canvas's height and width, as the file keeps
+// them. As on the desktop, a height of 300 or less and a width of 500 or less
+// leave that size as it was; what is not a whole number is said, and nothing
+// changes.
+function areaTrabalho() {
+  $('rAltura').value = String(ui.est.altura);
+  $('rLargura').value = String(ui.est.largura);
+  $('dArea').showModal();
+  $('rAltura').select();
+}
+
+async function confirmaArea() {
+  const numero = (id, nome) => {
+    const t = $(id).value.trim();
+    if (!/^[+-]?\d{1,9}$/.test(t)) throw new Error(`${nome}: "${t}" não é um número inteiro.`);
+    return parseInt(t, 10);
+  };
+  let altura, largura;
+  try {
+    altura = numero('rAltura', 'Altura da Área de Trabalho');
+    largura = numero('rLargura', 'Largura da Área de Trabalho');
+  } catch (e) {
+    await mensagem(e.message);
+    return;
+  }
+  $('dArea').close();
+  const a = altura > 300 ? altura : ui.est.altura, l = largura > 500 ? largura : ui.est.largura;
+  edita(() => M.defineTamanho(l, a));
+  const mantidos = [altura > 300 ? '' : 'a altura (até 300)', largura > 500 ? '' : 'a largura (até 500)'].filter(Boolean);
+  status(mantidos.length ? `Área de Trabalho: ${l} × ${a}; ficou como era ${mantidos.join(' e ')}` : `Área de Trabalho: ${l} × ${a}`);
 }
 
 function pontoNoCursor() {
