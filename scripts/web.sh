@@ -44,10 +44,10 @@ for f in "${fontes[@]}"; do
   objetos+=("$o")
   if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find src/model src/engine src/files src/figure src/session web/src -name '*.h' -newer "$o" -print -quit)" ]; then
     # The page loads as one file: the code is optimised for size, but for
-    # the interpreter's loop and X's queue, which are optimised for speed
+    # the interpreter's loop, its loop detection and X's queue, which are optimised for speed
     # (the figure's redraw takes the same time either way: tests/web/mede.py).
     nivel=-Os
-    case "$f" in src/engine/execucao.cpp|src/model/variavel_x.cpp|src/engine/traco.cpp|src/session/execucao.cpp) nivel=-O3 ;; esac
+    case "$f" in src/engine/execucao.cpp|src/engine/estado.cpp|src/engine/historico.cpp|src/model/variavel_x.cpp|src/engine/traco.cpp|src/session/execucao.cpp) nivel=-O3 ;; esac
     em++ -std=c++20 "$nivel" -fexceptions -Wall -Wextra -Isrc -Iweb/src/zlib -c "$f" -o "$o" &
     pids+=($!)
     if [ ${#pids[@]} -ge 3 ]; then wait "${pids[0]}" || exit 1; pids=("${pids[@]:1}"); fi
