@@ -535,8 +535,8 @@ class VistaLonga {
   }
 
   define(total) {
+    // A new list opens at its first row.
     this.total = total;
-    this.atual = Math.min(this.atual, Math.max(0, total - 1));
     this.caixa.scrollTop = 0;
     this.atual = 0;
     this.altura = 0;
