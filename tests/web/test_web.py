@@ -998,8 +998,11 @@ class Pagina(unittest.TestCase):
                                          ('[aria-label="Rótulo Atribuição"]', "dAtrib", "#aCancela"),
                                          ('[aria-label="Rótulo Parada (Aceita/Rejeita)"]', "dParada", "#qCancela"),
                                          ("#bFigura", "dFigura", "#gCancela"), ("#bLink", "dLink", "#kFecha"),
-                                         ("[data-acao=areaTrabalho]", "dArea", "#rCancela"), ("[data-acao=sobre]", "dSobre", "#sOk")):
+                                         ("[data-acao=areaTrabalho]", "dArea", "#rCancela"), ("[data-acao=sobre]", "dSobre", "#sOk"),
+                                         ("[data-acao=ligar]", "dLigar", "#gCancela2")):
                 if abre.startswith("[data-acao"):
+                    # ("Ligar Rótulo..." links the label under the keyboard's cursor.)
+                    self.js("vren.ui.cursor = {x: 110, y: 50, visivel: false}")
                     self.js(f"document.querySelector({J(abre)}).click()")
                 else:
                     self.clica_botao(abre)
@@ -1096,6 +1099,42 @@ class Pagina(unittest.TestCase):
         self.clica_botao("#mBotoes button")
         self.assertEqual(self.bytes_pagina(), antes)
         self.assertTrue(self.js("document.getElementById('dArea').open"))
+
+    def test_ligar_rotulo_links_the_label_under_the_cursor_by_name(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        texto = lambda: json.loads(self.js("vren.M.texto()"))["transicoes"]
+        n0 = len(texto())
+        # The cursor on the accepting halt label; Ctrl+L; the first read label.
+        r = self.estado()["rotulos"][3]
+        self.n.foca("#tela")
+        self.js(f"vren.ui.cursor = {{x: {r['x'] + 30}, y: {r['y'] + 20}, visivel: true}}")
+        self.n.tecla("L", ctrl=True)
+        self.n.espera("document.getElementById('dLigar').open")
+        self.assertEqual(self.js("document.getElementById('gLegenda').textContent"), "Ligar 4. Parada: Aceita a:")
+        self.js("document.getElementById('gDestino').value = '1'")
+        self.clica_botao("#gOk")
+        self.assertEqual(len(texto()), n0 + 1)
+        self.assertIn("4. Parada: Aceita", texto()[-1]["texto"])
+        # From a read label: the transition's symbol is asked, as when drawn.
+        r = self.estado()["rotulos"][1]
+        self.n.foca("#tela")
+        self.js(f"vren.ui.cursor = {{x: {r['x'] + 30}, y: {r['y'] + 20}, visivel: true}}")
+        self.js("document.querySelector('[data-acao=ligar]').click()")
+        self.n.espera("document.getElementById('dLigar').open")
+        self.js("document.getElementById('gDestino').value = '4'")
+        self.clica_botao("#gOk")
+        self.n.espera("document.getElementById('dTransLer').open")
+        self.js("document.getElementById('tSimbolo').value = '#'")
+        self.clica_botao("#tOk")
+        self.assertEqual(len(texto()), n0 + 2)
+        # No label under the cursor: it says so, and links nothing.
+        self.js("vren.ui.cursor = {x: 5, y: 5, visivel: true}")
+        self.n.foca("#tela")
+        self.n.tecla("L", ctrl=True)
+        self.assertFalse(self.js("document.getElementById('dLigar').open"))
+        self.assertIn("para ligá-lo a outro", self.js("document.getElementById('status').textContent"))
+        self.assertEqual(len(texto()), n0 + 2)
 
     def test_themes_follow_the_system_and_the_choice_and_leave_the_figure_as_it_is(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")

@@ -1463,6 +1463,7 @@ const ACOES = {
   teclado: { faz: mostraTeclado },
   sobre: { faz: () => { $('dSobre').showModal(); $('sOk').focus(); } },
   areaTrabalho: { faz: areaTrabalho, pode: emEdicao },
+  ligar: { faz: ligaRotulo, pode: () => emEdicao() && ui.est.rotulos.length > 0 },
 };
 
 function atualizaMenus() {
@@ -1485,7 +1486,7 @@ const TECLAS = {
   'Control+P': 'imprimir', 'Control+Shift+C': 'copiaFigura', 'Control+Z': 'desfaz', 'Control+Y': 'refaz',
   'Control+Shift+Z': 'refaz', 'Control+D': 'programa', 'Control+Shift+X': 'variavelX', F6: 'irFluxograma',
   'Control+1': 'ferramenta0', 'Control+2': 'ferramenta1', 'Control+3': 'ferramenta2', 'Control+4': 'ferramenta3',
-  'Control+5': 'ferramentaex', 'Control+6': 'ferramentatr', 'Control+Shift+P': 'textoPrograma',
+  'Control+5': 'ferramentaex', 'Control+6': 'ferramentatr', 'Control+L': 'ligar', 'Control+Shift+P': 'textoPrograma',
   'Control+Shift+T': 'copiaTexto', 'Control+=': 'zoomMais', 'Control++': 'zoomMais', 'Control+Shift++': 'zoomMais',
   'Control+-': 'zoomMenos', 'Control+0': 'zoomReal', F7: 'verifica', F5: 'executa', F10: 'passo', F11: 'passo',
   'Shift+F11': 'volta', 'Control+F5': 'anima', 'Shift+F5': 'para', 'Control+Shift+L': 'lista', 'Control+F2': 'voltar',
@@ -1514,7 +1515,7 @@ const LISTA_TECLAS = [
   ['Ctrl+Z / Ctrl+Y', 'Desfazer / Refazer'], ['F6', 'Ir para o fluxograma'],
   ['Ctrl+1 ... Ctrl+6', 'Ferramentas: Partida, Ler, Atribuição, Parada, Exclui Rótulo, Transição'],
   ['Setas', 'No fluxograma: movem o cursor (Shift: 1 pixel)'], ['Enter', 'Usa a ferramenta armada ou pega e solta o rótulo sob o cursor'],
-  ['Delete', 'Exclui o rótulo sob o cursor'], ['Esc', 'Cancela o gesto'], ['F9', 'Ponto de parada no rótulo sob o cursor'],
+  ['Ctrl+L', 'Liga o rótulo sob o cursor a um rótulo escolhido pelo nome'], ['Delete', 'Exclui o rótulo sob o cursor'], ['Esc', 'Cancela o gesto'], ['F9', 'Ponto de parada no rótulo sob o cursor'],
   ['F7', 'Verifica Programa'], ['F5', 'Realiza Computação'], ['F10, F11', 'Realiza Computação Passo a Passo'],
   ['Shift+F11', 'Voltar um Passo'], ['Ctrl+F5', 'Animar Computação'], ['Shift+F5', 'Pára a Computação'],
   ['Ctrl+Shift+L', 'Lista (Execução da Máquina)'], ['Ctrl+F2', 'Voltar (à edição)'], ['Ctrl+Shift+P', 'Programa em Texto'],
@@ -1602,6 +1603,10 @@ function ligaMenus() {
   $('kFecha').addEventListener('click', () => $('dLink').close());
   $('tecladoFecha').addEventListener('click', () => $('dTeclado').close());
   $('sOk').addEventListener('click', () => $('dSobre').close());
+  $('gOk').addEventListener('click', confirmaLigacao);
+  $('gDestino').addEventListener('dblclick', confirmaLigacao);
+  $('gDestino').addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); confirmaLigacao(); } });
+  $('gCancela2').addEventListener('click', () => { ui.ligando = null; $('dLigar').close(); $('tela').focus(); });
   $('rOk').addEventListener('click', confirmaArea);
   $('rCancela').addEventListener('click', () => $('dArea').close());
   for (const id of ['rAltura', 'rLargura']) $(id).addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); confirmaArea(); } });
@@ -1654,6 +1659,36 @@ async function confirmaArea() {
   edita(() => M.defineTamanho(l, a));
   const mantidos = [altura > 300 ? '' : 'a altura (até 300)', largura > 500 ? '' : 'a largura (até 500)'].filter(Boolean);
   status(mantidos.length ? `Área de Trabalho: ${l} × ${a}; ficou como era ${mantidos.join(' e ')}` : `Área de Trabalho: ${l} × ${a}`);
+}
+
+// "Ligar Rótulo...": a transition from the label under the keyboard's cursor
+// to one chosen by its name, as a drawn one (a read label asks its symbol).
+function ligaRotulo() {
+  const origem = M.arrastar(ui.cursor.x, ui.cursor.y);
+  if (origem < 0) { status('Leve o cursor do fluxograma a um rótulo (setas) para ligá-lo a outro'); $('tela').focus(); return; }
+  const nomes = JSON.parse(M.nomesRotulos());
+  ui.ligando = origem;
+  $('gLegenda').textContent = `Ligar ${nomes[origem]} a:`;
+  $('gDestino').innerHTML = nomes.map((n, i) => `<option value="${i}">${esc(n)}</option>`).join('');
+  $('gDestino').selectedIndex = 0;
+  $('dLigar').showModal();
+  $('gDestino').focus();
+}
+
+function confirmaLigacao() {
+  const origem = ui.ligando, destino = +$('gDestino').value;
+  ui.ligando = null;
+  $('dLigar').close();
+  if (origem === null || origem === undefined || Number.isNaN(destino)) return;
+  if (ui.est.rotulos[origem].tipo === 1) {
+    ui.pendente = { origem, destino };
+    preencheLista('tLista', true);
+    $('tSimbolo').value = '';
+    $('dTransLer').showModal();
+    return;
+  }
+  edita(() => M.criaTransicao(origem, destino, '') >= 0);
+  $('tela').focus();
 }
 
 function pontoNoCursor() {

@@ -274,6 +274,17 @@ class Maquina {
   // JSON {resumo, rotulos: [line per label], transicoes: [{origem, texto}],
   // executado, copia}: the lines the desktop's "Programa em Texto" shows,
   // with the breakpoints and the label executed last marked.
+  // Each label's name as "Ligar Rótulo..." lists them, in the program's order.
+  std::string NomesRotulos() const {
+    const TPrograma& p = edicao_.Programa();
+    std::string s = "[";
+    for (std::size_t i = 0; i < p.ListaRotulos.size(); ++i) {
+      if (i) s += ',';
+      AnexaJson(s, sessao::NomeRotulo(p, p.ListaRotulos[i]));
+    }
+    return s + "]";
+  }
+
   std::string Texto() const {
     const TPrograma& p = edicao_.Programa();
     const TRotulo* atual = s_.RotuloEmExecucao();
@@ -899,6 +910,7 @@ EMSCRIPTEN_BINDINGS(vren) {
       .class_function("zoomSeguinte", &Maquina::ZoomSeguinte)
       .class_function("caracteres", &Maquina::Caracteres)
       .function("texto", &Maquina::Texto)
+      .function("nomesRotulos", &Maquina::NomesRotulos)
       .function("exercicio", &Maquina::Exercicio)
       .function("poeDiferencaEmX", &Maquina::PoeDiferencaEmX)
       .function("erroGravacao", &Maquina::ErroGravacao)
