@@ -44,25 +44,28 @@ for f in "${fontes[@]}"; do
   objetos+=("$o")
   if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find src/model src/engine src/files src/figure src/session web/src -name '*.h' -newer "$o" -print -quit)" ]; then
     # The page loads as one file: the code is optimised for size, but for
-    # the interpreter's loop, which is optimised for speed (the figure's
-    # redraw takes the same time either way: tests/web/mede.py).
+    # the interpreter's loop, its loop detection and X's queue, which are optimised for speed
+    # (the figure's redraw takes the same time either way: tests/web/mede.py).
     nivel=-Os
-    case "$f" in src/engine/execucao.cpp) nivel=-O2 ;; esac
+    case "$f" in src/engine/execucao.cpp|src/engine/estado.cpp|src/engine/historico.cpp|src/model/variavel_x.cpp|src/engine/traco.cpp|src/session/execucao.cpp) nivel=-O3 ;; esac
     em++ -std=c++20 "$nivel" -fexceptions -Wall -Wextra -Isrc -Iweb/src/zlib -c "$f" -o "$o" &
     pids+=($!)
-    if [ ${#pids[@]} -ge 6 ]; then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi
+    if [ ${#pids[@]} -ge 3 ]; then wait "${pids[0]}" || exit 1; pids=("${pids[@]:1}"); fi
   fi
 done
-for p in "${pids[@]}"; do wait "$p"; done
+for p in "${pids[@]}"; do wait "$p" || exit 1; done
 zo="$obj/zlib.o"
 if [ ! -e "$zo" ] || [ web/src/zlib/zlib.c -nt "$zo" ]; then
   emcc -Os -Iweb/src/zlib -c web/src/zlib/zlib.c -o "$zo"
 fi
 
 # emmalloc: the small allocator keeps the page within 1 MB, at no cost to a
-# run's speed (tests/web/mede.py).
+# run's speed (tests/web/mede.py). The WebAssembly is written beside the
+# script (vren.wasm): monta.py puts it in the page compressed, and the page
+# inflates it with the browser's own DecompressionStream and hands it to the
+# module, so that it is fetched from nowhere.
 em++ -Os -fexceptions --bind "${objetos[@]}" "$zo" -o "$obj/vren.js" \
-  -sMODULARIZE=1 -sEXPORT_NAME=CriaVren -sSINGLE_FILE=1 -sENVIRONMENT=web \
+  -sMODULARIZE=1 -sEXPORT_NAME=CriaVren -sENVIRONMENT=web,worker \
   -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=1GB -sINITIAL_MEMORY=32MB -sMALLOC=emmalloc
 
 # The bundled exercises are made by vren-run from their model answers: those
@@ -71,7 +74,7 @@ exercicios="${VREN_EXERCICIOS:-$raiz/build/exercicios}"
 if ! ls "$exercicios"/*.vrnx >/dev/null 2>&1; then
   nativo="$raiz/build-web/nativo"
   cmake -S . -B "$nativo" -DCMAKE_BUILD_TYPE=Release -DVREN_GUI=OFF -DVREN_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$nativo" -j6 --target vren_exercicios >/dev/null
+  cmake --build "$nativo" -j3 --target vren_exercicios >/dev/null
   exercicios="$nativo/exercicios"
 fi
 python3 web/monta.py "$obj/vren.js" "$saida" "$exercicios"

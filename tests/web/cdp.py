@@ -144,8 +144,9 @@ class Navegador:
         "Enter": (13, "\r"), "Tab": (9, ""), "Escape": (27, ""), "Delete": (46, ""),
         "ArrowLeft": (37, ""), "ArrowUp": (38, ""), "ArrowRight": (39, ""), "ArrowDown": (40, ""),
         "=": (187, "="), "-": (189, "-"), "0": (48, "0"), "F9": (120, ""),
+        "Home": (36, ""), "End": (35, ""), "PageUp": (33, ""), "PageDown": (34, ""), "F6": (117, ""), "F7": (118, ""), "L": (76, "l"),
     }
-    CODIGOS = {"=": "Equal", "-": "Minus", "0": "Digit0"}
+    CODIGOS = {"=": "Equal", "-": "Minus", "0": "Digit0", "L": "KeyL"}
 
     def tecla(self, nome, shift=False, ctrl=False):
         codigo, texto = self.TECLAS[nome]

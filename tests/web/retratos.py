@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Screenshots of the browser edition's main screens, in headless chromium,
-for the README: the program being drawn, the verification, a run with its
-message, the trace, the test window with the step plot, an exercise checked,
-and the player.
+"""Screenshots of the browser edition's views, in headless chromium at
+1366 x 768, for the README: the program being drawn, a menu open, the
+verification, a run with its message, the trace, the test window with the
+step plot, an exercise checked, the player, the dark and the high-contrast
+themes, and the page on a 1024 x 768 tablet.
 
     /usr/bin/python3 tests/web/retratos.py [SITE_DIR [OUT_DIR]]
 """
@@ -21,17 +22,22 @@ SAIDA = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else RAIZ / "docs" / "web
 
 def main():
     SAIDA.mkdir(parents=True, exist_ok=True)
-    n = Navegador(1280, 760)
+    n = Navegador(1366, 768)
+    dados = list((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes())
     try:
+        n.envia("Emulation.setDeviceMetricsOverride", width=1366, height=768, deviceScaleFactor=1, mobile=False)
         pagina = (SITE / "index.html").as_uri()
         n.abre(pagina)
         n.avalia("localStorage.clear()")
-        dados = list((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes())
-        n.avalia(f"vren.M.abre(new Uint8Array({dados}), ''); vren.mudou(); vren.M.defineX('abab')")
+        n.abre(pagina)
+        n.avalia(f"vren.M.abre(new Uint8Array({dados}), 'par-de-as.vrn'); vren.mudou()")
         n.avalia("document.getElementById('bX').click(); document.getElementById('pPalavra').value = 'abab'; document.getElementById('pOk').click()")
         n.avalia("document.querySelector('[aria-label=\"Inclui Transação\"]').click()")
         n.retrato(str(SAIDA / "editor.png"))
-        n.avalia("vren.ui.ferramenta = null; vren.mudou()")
+        n.avalia("vren.ui.ferramenta = null; vren.mudou(); document.getElementById('status').textContent = ''")
+        n.avalia("document.getElementById('mFluxograma').click()")
+        n.retrato(str(SAIDA / "menus.png"))
+        n.avalia("document.getElementById('mFluxograma').click()")
         n.avalia("document.getElementById('bVerifica').click()")
         n.retrato(str(SAIDA / "verificacao.png"))
         n.avalia("document.getElementById('vBotao').click()")
@@ -48,11 +54,20 @@ def main():
         n.avalia("document.getElementById('dTesta').close()")
         errado = list((RAIZ / "tests/data/vrn/par.vrn").read_bytes())
         n.avalia(f"vren.M.abre(new Uint8Array({errado}), ''); vren.mudou()")
-        n.avalia("(() => { const s = document.getElementById('sExercicio'); s.value = '01-par-de-as'; s.dispatchEvent(new Event('change')); })()")
+        n.avalia("document.getElementById('mExercicios').click(); document.querySelector('[data-exercicio=\"01-par-de-as\"]').click()")
         n.espera("!document.getElementById('exercicio').hidden")
         n.avalia("document.getElementById('bConfere').click()")
         n.espera("document.getElementById('resposta').textContent.includes('Nota')")
         n.retrato(str(SAIDA / "exercicio.png"))
+        for tema in ("escuro", "contraste"):
+            n.avalia(f"document.querySelector('[role=menuitemradio][data-tema=\"{tema}\"]').click()")
+            n.retrato(str(SAIDA / f"{tema}.png"))
+        n.avalia("document.querySelector('[role=menuitemradio][data-tema=\"\"]').click()")
+        n.envia("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=False)
+        n.avalia(f"vren.M.abre(new Uint8Array({dados}), 'par-de-as.vrn'); vren.mudou(); document.getElementById('bLado').click()")
+        n.retrato(str(SAIDA / "tablet.png"))
+        n.avalia("document.getElementById('bLado').click(); localStorage.clear()")
+        n.envia("Emulation.setDeviceMetricsOverride", width=1366, height=768, deviceScaleFactor=1, mobile=False)
         n.avalia(f"vren.M.abre(new Uint8Array({dados}), ''); vren.mudou()")
         player = n.avalia("vren.link(true)")
         n.abre("about:blank", espera=False)

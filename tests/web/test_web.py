@@ -40,6 +40,12 @@ def linha_da_janela(linha):
     return (linha[:TRACO_PONTA] + f"[... símbolos {TRACO_PONTA + 1} a {n - TRACO_PONTA} omitidos; "
             f"a linha tem {n} símbolos ...]" + linha[n - TRACO_PONTA:])
 MEMORIA = "96M"  # the page's memory bound of a run
+# A binary counter that never ends: each pass over X adds one to the number it
+# holds (least significant bit first, closed by #), so that no state comes
+# back and the trace's lines stay short.
+CONTA = pathlib.Path(__file__).resolve().parent / "conta-sem-fim.vrn"
+# axe-core, as npm ci installs it from package-lock.json.
+AXE = RAIZ / "node_modules" / "axe-core" / "axe.min.js"
 
 J = json.dumps
 
@@ -347,6 +353,100 @@ class Pagina(unittest.TestCase):
         self.n.espera("document.getElementById('dMensagem').open")
         self.assertEqual(self.js("document.getElementById('mTexto').textContent"), "Palavra Aceita")
 
+    # --- Long runs and long lists ---------------------------------------------------
+
+    def test_stop_ends_a_long_run_at_once_and_the_page_answers_during_it(self):
+        # A binary counter that never ends: no state comes back, X stays short.
+        self.entra_execucao(CONTA, "")
+        # Each input event's wait, from the moment the browser took it to its
+        # handler; and what Stop's click found once its handler had run.
+        self.js("""window.esperas = [];
+          for (const tipo of ['keydown', 'pointerdown', 'click'])
+            document.addEventListener(tipo, (e) => esperas.push(performance.now() - e.timeStamp), true);
+          document.getElementById('ePara').addEventListener('click', (e) => {
+            window.parada = {ms: performance.now() - e.timeStamp, rodando: vren.M.rodando(), passos: vren.M.executados()};
+          });""")
+        self.clica_botao('[aria-label="Realiza Computação"]')
+        self.n.espera("vren.M.executados() > 100000")
+        self.n.foca("#tela")
+        for _ in range(6):
+            self.n.tecla("ArrowRight")
+        self.clica_botao("#textoPrograma button")
+        self.assertTrue(self.js("vren.M.rodando()"), "the run should still be going")
+        self.clica_botao('[aria-label="Pára a Computação"]')
+        parada = self.js("window.parada")
+        self.assertFalse(parada["rodando"])
+        self.assertLessEqual(parada["ms"], 100)
+        esperas = self.js("window.esperas")
+        self.assertGreaterEqual(len(esperas), 8)
+        self.assertLessEqual(max(esperas), 100, esperas)
+        # Stopped, with the window's message: nothing more runs; the counter
+        # says where it stopped.
+        self.n.espera("document.getElementById('dMensagem').open")
+        self.assertEqual(self.js("document.getElementById('mTexto').textContent"), "Computação interrompida")
+        self.clica_botao("#mBotoes button")
+        time.sleep(0.2)
+        self.assertEqual(self.js("vren.M.executados()"), parada["passos"])
+        self.assertEqual(self.js("document.getElementById('eContador').textContent"),
+                         f"Rótulos executados: {parada['passos']}")
+
+        # The trace window: its first 10,000 lines, the line for those left
+        # out, its last 10,000; only the rows in view are in the document, and
+        # the keyboard walks all of them.
+        self.clica_botao("#eLista")
+        traco = self.js("JSON.parse(vren.M.traco())")
+        self.assertEqual(len(traco), 20001)
+        linhas = "document.querySelectorAll('#lLinhas [role=listitem]')"
+        self.assertLess(self.js(f"{linhas}.length"), 200)
+        # (An empty line is shown as a no-break space.)
+        foco = ("(() => { const e = document.activeElement; return [e.getAttribute('aria-posinset'),"
+                " e.getAttribute('aria-setsize'), e.textContent.replace(/\\u00a0/g, '')]; })()")
+        self.assertEqual(self.js(foco), ["1", "20001", traco[0]])
+        self.n.tecla("ArrowDown")
+        self.assertEqual(self.js(foco), ["2", "20001", traco[1]])
+        self.n.tecla("End")
+        self.assertEqual(self.js(foco), ["20001", "20001", traco[-1]])
+        self.assertLess(self.js(f"{linhas}.length"), 200)
+        self.n.tecla("PageUp")
+        posicao = int(self.js(foco)[0])
+        self.assertLess(posicao, 20001)
+        self.assertEqual(self.js(foco)[2], traco[posicao - 1])
+        # Scrolled to the middle: the rows shown are the trace's own there.
+        self.js("document.getElementById('lTraco').scrollTop = document.getElementById('lTraco').scrollHeight / 2")
+        self.n.espera("document.querySelector('#lLinhas [data-i=\"10000\"]') !== null")
+        self.assertEqual(self.js("document.querySelector('#lLinhas [data-i=\"10000\"]').textContent"), traco[10000])
+        self.n.tecla("Home")
+        self.assertEqual(self.js(foco), ["1", "20001", traco[0]])
+        self.clica_botao("#lOk")
+
+    def test_the_test_words_table_shows_20001_rows_as_a_view(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        palavras = ["a", "b"]
+        while len(palavras) < 20001:
+            palavras += [p + s for p in palavras if len(p) == len(palavras[-1]) for s in "ab"]
+        palavras = palavras[:20001]
+        self.clica_botao("#bTesta")
+        self.js(f"document.getElementById('wPalavras').value = {J(chr(10).join(palavras))}")
+        self.clica_botao("#wTestar")
+        self.assertEqual(self.js("document.getElementById('wResumo').textContent"),
+                         "0 aprovadas, 0 reprovadas, 20.001 sem resultado esperado (20.001 de 20.001 palavras)")
+        self.assertEqual(self.js("document.getElementById('wTabela').getAttribute('aria-rowcount')"), "20002")
+        self.assertLess(self.js("document.querySelectorAll('#wTabela tbody tr').length"), 200)
+        self.n.foca("#wTabela tbody tr")
+        linha = "(() => { const e = document.activeElement; return [e.getAttribute('aria-rowindex'), [...e.cells].map(c => c.textContent)]; })()"
+        indice, celulas = self.js(linha)
+        self.assertEqual((indice, celulas[:2]), ("2", ["a", "Palavra Rejeitada"]))
+        self.n.tecla("End")
+        indice, celulas = self.js(linha)
+        self.assertEqual((indice, celulas[0]), ("20002", palavras[-1]))
+        self.assertEqual(celulas[1], "Palavra Aceita" if palavras[-1].count("a") % 2 == 0 else "Palavra Rejeitada")
+        # Enter on a row puts its word in X, as a double click does.
+        self.n.tecla("ArrowUp")
+        self.n.tecla("Enter")
+        self.assertEqual(self.js("vren.M.x()"), palavras[-2])
+        self.assertFalse(self.js("document.getElementById('dTesta').open"))
+
     def test_salva_figura_writes_svg_png_and_tikz(self):
         self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
         self.js("vren.mudou()")
@@ -397,7 +497,8 @@ class Pagina(unittest.TestCase):
             return {(no.get("role", {}).get("value"), no.get("name", {}).get("value")) for no in arvore if not no.get("ignored")}
 
         edicao = nomes()
-        for nome in ["Novo...", "Abrir", "Salvar...", "Salvar Como...", "Cria Programa", "Edita Variável X",
+        # (The toolbar's D says its letter in its name: "Cria Programa (D)".)
+        for nome in ["Novo...", "Abrir", "Salvar...", "Salvar Como...", "Cria Programa (D)", "Edita Variável X",
                      "Verifica Programa", "Desfazer", "Refazer", "Salva Figura", "Copiar Link", "Testar Palavras...",
                      "Rótulo Ler", "Rótulo Atribuição", "Rótulo Parada (Aceita/Rejeita)",
                      "Exclui Rótulo", "Inclui Transação"]:
@@ -426,6 +527,11 @@ class Pagina(unittest.TestCase):
         player = self.js("vren.link(true)")
         self.assertTrue(link.startswith(PAGINA + "#p="))
         self.assertLess(len(link), 2000)
+        # "Copiar Link" shows both links, each on a line of its own with its button.
+        self.clica_botao("#bLink")
+        self.n.espera("document.getElementById('kPlayer').value !== ''")
+        self.assertEqual(self.js("[document.getElementById('kPrograma').value, document.getElementById('kPlayer').value]"), [link, player])
+        self.clica_botao("#kFecha")
         self.n.abre("about:blank", espera=False)
         self.n.abre(link)
         self.assertEqual(self.bytes_pagina(), dados)
@@ -541,7 +647,9 @@ class Pagina(unittest.TestCase):
                 self.assertEqual((campos[4], campos[5], campos[6]), (r["primeira"]["palavra"], r["primeira"]["esperado"], r["primeira"]["obtido"]))
 
     def abre_exercicio(self, nome):
-        self.js(f"(() => {{ const s = document.getElementById('sExercicio'); s.value = {J(nome)}; s.dispatchEvent(new Event('change')); }})()")
+        # As a user opens it: the menu "Exercícios", then the exercise's item.
+        self.clica_botao("#mExercicios")
+        self.clica_botao(f"[data-exercicio={J(nome)}]")
         self.n.espera("!document.getElementById('exercicio').hidden")
 
     def resposta(self):
@@ -550,6 +658,35 @@ class Pagina(unittest.TestCase):
     def laranja_em(self, x, y):
         return self.js(f"(() => {{ const c = document.querySelector('#tela canvas'); const r = c.width / parseFloat(c.style.width) * (vren.ui.est.zoom / 100);"
                        f" return Array.from(c.getContext('2d').getImageData({x} * r, {y} * r, 1, 1).data).slice(0, 3).join(','); }})()") == "255,150,40"
+
+    def test_a_bad_or_inflating_exercise_file_is_refused_at_its_bound_and_loses_nothing(self):
+        import struct
+        import zlib
+        self.abre_exercicio("01-par-de-as")
+        aberto = self.js("vren.M.exercicio()")
+        bom = (pathlib.Path(os.environ.get("VREN_EXERCICIOS", RAIZ / "build" / "exercicios")) / "01-par-de-as.vrnx").read_bytes()
+        tamanho = struct.unpack_from("<I", bom, 6)[0]
+
+        def com_tamanho(dados, n):
+            return dados[:6] + struct.pack("<I", n) + dados[10:]
+
+        # 64 MiB of zeros in 64 KiB, under a header that says 1,000 bytes.
+        bomba = bom[:6] + struct.pack("<I", 1000) + bom[10:14] + zlib.compress(b"\0" * (64 << 20), 9)
+        casos = [  # (the file, what the message must say)
+            (bomba, "passa do tamanho que o cabeçalho diz (1000 bytes)"),
+            (com_tamanho(bom, tamanho // 2), "passa do tamanho que o cabeçalho diz"),
+            (com_tamanho(bom, 600 << 20), "mais que o limite de 512 MiB"),
+            (bom[: len(bom) // 2], "o arquivo está cortado"),
+        ]
+        for dados, esperado in casos:
+            with self.subTest(esperado=esperado):
+                erro = self.js(f"vren.M.abreExercicio(Uint8Array.from(atob({J(__import__('base64').b64encode(dados).decode())}), (c) => c.charCodeAt(0)), 'ruim')")
+                self.assertIn(esperado, erro)
+                # Refused where it passes its bound: the bomb within its first
+                # kilobyte of 64 KiB.
+                self.assertLessEqual(int(erro.split(":")[0].split()[1]), min(len(dados), 1024) if dados is bomba else len(dados))
+                # The exercise open before stays open, as it was.
+                self.assertEqual(self.js("vren.M.exercicio()"), aberto)
 
     def test_an_answer_is_never_shown_over_a_program_it_was_not_computed_for(self):
         self.abre_exercicio("01-par-de-as")
@@ -785,7 +922,7 @@ class Pagina(unittest.TestCase):
                 log.append(f"ponto {arg[0]} {'on' if self.js(f'vren.M.temPonto({int(arg[0]) - 1})') else 'off'}")
             elif verbo == "trace":
                 self.clica_botao("#eLista")
-                linhas = self.js("[...document.querySelectorAll('#lTraco li')].map(l => l.textContent)")
+                linhas = self.js("[...document.querySelectorAll('#lTraco [role=listitem]')].map(l => l.textContent)")
                 self.clica_botao("#lOk")
                 log.append("traco" + "".join(" " + (l if l.strip() else "-") for l in linhas))
             elif verbo == "exercise":
@@ -824,6 +961,381 @@ class Pagina(unittest.TestCase):
         self.assertEqual(vermelho[:3], [255, 0, 0])
         tikz = self.js("vren.M.tikz(534, 346)")
         self.assertIn("\\begin{tikzpicture}", tikz)
+
+    # --- Accessibility ---------------------------------------------------------------
+
+    def violacoes(self, vista):
+        """axe-core's violations in the page as it is now, for `vista`."""
+        if not self.js("typeof axe !== 'undefined'"):
+            self.js(AXE.read_text(encoding="utf-8"))
+        # With the check that a control's name holds its visible text (WCAG
+        # 2.5.3), which axe-core keeps among its experimental rules.
+        r = self.js("""axe.run(document, {resultTypes: ['violations'], rules: {'label-content-name-mismatch': {enabled: true}}})
+            .then((r) => r.violations.map((v) =>
+            `${v.id} (${v.impact}): ${v.help}: ${v.nodes.slice(0, 4).map((n) => n.target.join(' ')).join(', ')}`))""")
+        return [f"{vista}: {v}" for v in r]
+
+    def test_no_accessibility_violation_in_any_view_and_theme(self):
+        if not AXE.exists():
+            self.skipTest("axe-core is missing: npm ci (tests/web/testa_web.sh runs it) installs it from package-lock.json")
+        achadas = []
+        for tema in ("claro", "escuro", "contraste"):
+            self.n.abre(PAGINA)
+            self.js(f"localStorage.clear(); localStorage.setItem('vren.tema', {J(tema)})")
+            self.n.abre(PAGINA)
+            self.assertEqual(self.js("document.documentElement.dataset.tema"), tema)
+            achadas += self.violacoes(f"{tema}, empty editor")
+            self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+            self.js("vren.mudou(); vren.M.defineX('abab'); vren.mostraX()")
+            self.abre_exercicio("01-par-de-as")
+            self.clica_botao("#bConfere")
+            self.n.espera("document.getElementById('resposta').textContent.includes('Nota')")
+            achadas += self.violacoes(f"{tema}, editor with an exercise checked")
+            self.clica_botao("#mFluxograma")
+            achadas += self.violacoes(f"{tema}, a menu open")
+            self.n.tecla("Escape")
+            for abre, dialogo, fecha in (("#bDefine", "dDefine", "#fCancela"), ("#bX", "dPalavra", None),
+                                         ('[aria-label="Rótulo Atribuição"]', "dAtrib", "#aCancela"),
+                                         ('[aria-label="Rótulo Parada (Aceita/Rejeita)"]', "dParada", "#qCancela"),
+                                         ("#bFigura", "dFigura", "#gCancela"), ("#bLink", "dLink", "#kFecha"),
+                                         ("[data-acao=areaTrabalho]", "dArea", "#rCancela"), ("[data-acao=sobre]", "dSobre", "#sOk"),
+                                         ("[data-acao=ligar]", "dLigar", "#gCancela2")):
+                if abre.startswith("[data-acao"):
+                    # ("Ligar Rótulo..." links the label under the keyboard's cursor.)
+                    self.js("vren.ui.cursor = {x: 110, y: 50, visivel: false}")
+                    self.js(f"document.querySelector({J(abre)}).click()")
+                else:
+                    self.clica_botao(abre)
+                self.n.espera(f"document.getElementById('{dialogo}').open")
+                achadas += self.violacoes(f"{tema}, dialog {dialogo}")
+                if fecha:
+                    self.clica_botao(fecha)
+                else:
+                    self.js(f"document.getElementById('{dialogo}').close()")
+            self.js("document.querySelector('[data-acao=teclado]').click()")
+            self.n.espera("document.getElementById('dTeclado').open")
+            achadas += self.violacoes(f"{tema}, the keys")
+            self.clica_botao("#tecladoFecha")
+            self.clica_botao("#bTesta")
+            self.js("document.getElementById('wPalavras').value = 'aa\\tACEITA\\na\\tACEITA\\nabab'")
+            self.clica_botao("#wTestar")
+            self.clica_botao("#wGerar")
+            achadas += self.violacoes(f"{tema}, Testar Palavras")
+            self.clica_botao("#wFecha")
+            self.clica_botao("#bVerifica")
+            achadas += self.violacoes(f"{tema}, verification")
+            self.clica_botao("#vBotao")
+            achadas += self.violacoes(f"{tema}, run")
+            self.clica_botao('[aria-label="Realiza Computação"]')
+            self.n.espera("document.getElementById('dMensagem').open")
+            achadas += self.violacoes(f"{tema}, run's end message")
+            self.clica_botao("#mBotoes button")
+            self.clica_botao("#eLista")
+            achadas += self.violacoes(f"{tema}, trace")
+            self.clica_botao("#lOk")
+            self.js("vren.M.abre(new Uint8Array(%s), '')" % J(list((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes())))
+            player = self.js("vren.link(true)")
+            self.n.abre("about:blank", espera=False)
+            self.n.abre(player)
+            achadas += self.violacoes(f"{tema}, player")
+        self.assertEqual(achadas, [], "\n".join(achadas))
+
+    def test_the_keyboard_reaches_every_control_and_skips_to_the_figure(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou(); document.activeElement.blur()")
+        # The first stop of Tab: the link that skips to the figure.
+        self.n.tecla("Tab")
+        self.assertEqual(self.js("document.activeElement.textContent"), "Pular para o fluxograma")
+        self.n.tecla("Enter")
+        self.assertEqual(self.js("document.activeElement.id"), "tela")
+        # Tab walks every enabled control shown (a roving list counts once).
+        self.js("document.activeElement.blur()")
+        alcancados = set()
+        for _ in range(200):
+            self.n.tecla("Tab")
+            alcancados.add(self.js("document.activeElement.id || document.activeElement.dataset.tool || document.activeElement.dataset.rotulo || document.activeElement.textContent"))
+        visiveis = self.js("""[...document.querySelectorAll('#barraApp button, #instrucoes button, #zoom button, #bLado, #bConfere, #textoPrograma button')]
+            .filter((b) => b.offsetParent && !b.disabled && !b.closest('[role=menu]'))
+            .map((b) => b.id || b.dataset.tool || b.dataset.rotulo || b.textContent)""")
+        self.assertEqual([v for v in visiveis if v not in alcancados], [])
+        # The menus by keyboard: from a menu's title, down into it, across to the next.
+        self.n.foca("#mArquivo")
+        self.n.tecla("ArrowDown")
+        self.assertEqual(self.js("document.activeElement.dataset.acao"), "novo")
+        self.n.tecla("ArrowRight")
+        self.assertEqual(self.js("document.activeElement.dataset.acao"), "desfaz")
+        self.n.tecla("Escape")
+        self.assertEqual(self.js("[document.activeElement.id, document.getElementById('mEditar').getAttribute('aria-expanded')]"), ["mEditar", "false"])
+        # A shortcut of the menus: F7 verifies, as "Verifica Programa".
+        self.n.foca("#tela")
+        self.n.tecla("F7")
+        self.assertTrue(self.js("document.getElementById('dVerifica').open"))
+
+    def test_area_de_trabalho_sets_the_size_the_file_keeps_and_refuses_what_is_no_number(self):
+        self.assertEqual(self.abre_bytes(ESPERADO), "")
+        self.js("vren.mudou()")
+        casos = [  # (height typed, width typed, the size after, in the file: width, height)
+            ("400", "700", (700, 400)),
+            ("200", "900", (900, 400)),   # a height of 300 or less stays as it was
+            ("500", "400", (900, 500)),   # a width of 500 or less likewise
+        ]
+        for altura, largura, (l, a) in casos:
+            with self.subTest(altura=altura, largura=largura):
+                self.clica_botao("#mOpcoes")
+                self.clica_botao("[data-acao=areaTrabalho]")
+                self.js(f"document.getElementById('rAltura').value = {J(altura)}; document.getElementById('rLargura').value = {J(largura)}")
+                self.clica_botao("#rOk")
+                self.assertEqual((self.estado()["largura"], self.estado()["altura"]), (l, a))
+                self.assertEqual(self.bytes_pagina().split(b"\r\n")[1:3], [str(l).encode(), str(a).encode()])
+        # Not a number: said, with the field's name, and nothing changes.
+        antes = self.bytes_pagina()
+        self.clica_botao("#mOpcoes")
+        self.clica_botao("[data-acao=areaTrabalho]")
+        self.js("document.getElementById('rAltura').value = '4x0'")
+        self.clica_botao("#rOk")
+        self.n.espera("document.getElementById('dMensagem').open")
+        self.assertEqual(self.js("document.getElementById('mTexto').textContent"),
+                         'Altura da Área de Trabalho: "4x0" não é um número inteiro.')
+        self.clica_botao("#mBotoes button")
+        self.assertEqual(self.bytes_pagina(), antes)
+        self.assertTrue(self.js("document.getElementById('dArea').open"))
+
+    def test_ligar_rotulo_links_the_label_under_the_cursor_by_name(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        texto = lambda: json.loads(self.js("vren.M.texto()"))["transicoes"]
+        n0 = len(texto())
+        # The cursor on the accepting halt label; Ctrl+L; the first read label.
+        r = self.estado()["rotulos"][3]
+        self.n.foca("#tela")
+        self.js(f"vren.ui.cursor = {{x: {r['x'] + 30}, y: {r['y'] + 20}, visivel: true}}")
+        self.n.tecla("L", ctrl=True)
+        self.n.espera("document.getElementById('dLigar').open")
+        self.assertEqual(self.js("document.getElementById('gLegenda').textContent"), "Ligar 4. Parada: Aceita a:")
+        self.js("document.getElementById('gDestino').value = '1'")
+        self.clica_botao("#gOk")
+        self.assertEqual(len(texto()), n0 + 1)
+        self.assertIn("4. Parada: Aceita", texto()[-1]["texto"])
+        # From a read label: the transition's symbol is asked, as when drawn.
+        r = self.estado()["rotulos"][1]
+        self.n.foca("#tela")
+        self.js(f"vren.ui.cursor = {{x: {r['x'] + 30}, y: {r['y'] + 20}, visivel: true}}")
+        self.js("document.querySelector('[data-acao=ligar]').click()")
+        self.n.espera("document.getElementById('dLigar').open")
+        self.js("document.getElementById('gDestino').value = '4'")
+        self.clica_botao("#gOk")
+        self.n.espera("document.getElementById('dTransLer').open")
+        self.js("document.getElementById('tSimbolo').value = '#'")
+        self.clica_botao("#tOk")
+        self.assertEqual(len(texto()), n0 + 2)
+        # No label under the cursor: it says so, and links nothing.
+        self.js("vren.ui.cursor = {x: 5, y: 5, visivel: true}")
+        self.n.foca("#tela")
+        self.n.tecla("L", ctrl=True)
+        self.assertFalse(self.js("document.getElementById('dLigar').open"))
+        self.assertIn("para ligá-lo a outro", self.js("document.getElementById('status').textContent"))
+        self.assertEqual(len(texto()), n0 + 2)
+
+    def test_themes_follow_the_system_and_the_choice_and_leave_the_figure_as_it_is(self):
+        self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+        self.js("vren.mudou()")
+        fundo = "getComputedStyle(document.body).backgroundColor"
+        vermelho = ("(() => { const c = document.querySelector('#tela canvas'); const r = window.devicePixelRatio || 1;"
+                    " const e = JSON.parse(vren.M.estado()).rotulos.find(r => r.tipo === 1);"
+                    " return [Array.from(c.getContext('2d').getImageData((e.x + 5) * r, (e.y + 8) * r, 1, 1).data).slice(0, 3),"
+                    " Array.from(c.getContext('2d').getImageData(2, 2, 1, 1).data).slice(0, 3)]; })()")
+        casos = [  # (the system's preferences, the choice in Opções, the page's background)
+            ([], "", "rgb(238, 240, 243)"),
+            ([{"name": "prefers-color-scheme", "value": "dark"}], "", "rgb(21, 24, 30)"),
+            ([{"name": "prefers-contrast", "value": "more"}], "", "rgb(255, 255, 255)"),
+            ([{"name": "prefers-color-scheme", "value": "dark"}], "claro", "rgb(238, 240, 243)"),
+            ([], "escuro", "rgb(21, 24, 30)"),
+            ([], "contraste", "rgb(255, 255, 255)"),
+        ]
+        try:
+            for sistema, escolha, esperado in casos:
+                with self.subTest(sistema=sistema, escolha=escolha):
+                    self.n.envia("Emulation.setEmulatedMedia", features=sistema)
+                    self.clica_botao("#mOpcoes")
+                    self.clica_botao(f'[role="menuitemradio"][data-tema="{escolha}"]')
+                    self.assertEqual(self.js(fundo), esperado)
+                    self.assertEqual(self.js(f'document.querySelector(\'[role=menuitemradio][data-tema="{escolha}"]\').getAttribute("aria-checked")'), "true")
+                    self.js("vren.ui.chaveItens = null; vren.desenha()")
+                    # The read label stays red on the figure's white sheet.
+                    self.assertEqual(self.js(vermelho), [[255, 0, 0], [255, 255, 255]])
+            # The choice is kept for the next visit.
+            self.n.abre(PAGINA)
+            self.assertEqual(self.js("document.documentElement.dataset.tema"), "contraste")
+        finally:
+            self.n.envia("Emulation.setEmulatedMedia", features=[])
+
+    def test_the_inlined_data_cannot_end_or_break_its_script(self):
+        # An exercise whose name would open a comment and a script inside the
+        # data's script element: the page must still start, and offer it.
+        import shutil
+        import tempfile
+        pasta = pathlib.Path(tempfile.mkdtemp())
+        exercicios = pasta / "exercicios"
+        exercicios.mkdir()
+        nome = "x<!--<script>y"
+        origem = sorted(pathlib.Path(os.environ.get("VREN_EXERCICIOS", RAIZ / "build" / "exercicios")).glob("*.vrnx"))[0]
+        shutil.copy(origem, exercicios / f"{nome}.vrnx")
+        subprocess.run([sys.executable, str(RAIZ / "web" / "monta.py"), str(SITE.parent / "obj" / "vren.js"),
+                        str(pasta / "site"), str(exercicios)], check=True)
+        pagina = (pasta / "site" / "index.html").read_text(encoding="utf-8")
+        self.assertEqual(pagina.lower().count("</script"), pagina.lower().count("<script"))
+        self.n.abre((pasta / "site" / "index.html").as_uri())
+        self.assertEqual(self.js("window.VREN_DADOS.exercicios.map((e) => e.nome)"), [nome])
+        self.assertTrue(self.js(f"!!document.querySelector('[data-exercicio={J(nome)}]')"))
+
+    def test_published_over_http_it_installs_and_works_offline_but_not_from_disk(self):
+        import socket
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            porta = s.getsockname()[1]
+        servidor = subprocess.Popen([sys.executable, "-m", "http.server", str(porta), "--bind", "127.0.0.1",
+                                     "--directory", str(SITE)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            url = f"http://127.0.0.1:{porta}/index.html"
+            fim = time.time() + 10
+            while True:
+                try:
+                    socket.create_connection(("127.0.0.1", porta), timeout=1).close()
+                    break
+                except OSError:
+                    if time.time() > fim:
+                        raise
+                    time.sleep(0.05)
+            self.n.abre(url)
+            self.n.espera("navigator.serviceWorker.controller !== null || true")
+            self.assertEqual(self.js("navigator.serviceWorker.ready.then((r) => !!r.active)"), True)
+            manifesto = self.js("fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json())")
+            self.assertEqual((manifesto["name"], manifesto["display"]), ("Simulador Máquina de VREN", "standalone"))
+            self.assertTrue(self.js("caches.keys().then((k) => Promise.all(k.map((n) => caches.open(n).then((c) => c.match('index.html')))))"
+                                    ".then((r) => r.some((x) => x !== undefined))"))
+        finally:
+            servidor.terminate()
+            servidor.wait()
+        # The server gone: the page opens from its copy, and works.
+        self.n.abre("about:blank", espera=False)
+        self.n.abre(url)
+        self.assertEqual(self.js("location.protocol"), "http:")
+        self.clica_botao("#bDefine")
+        self.assertTrue(self.js("document.getElementById('dDefine').open"))
+        # From disk: no manifest, no service worker.
+        self.n.abre(PAGINA)
+        self.assertFalse(self.js("!!document.querySelector('link[rel=manifest]')"))
+        self.assertEqual(self.js("navigator.serviceWorker ? navigator.serviceWorker.getRegistrations().then((r) => r.length, () => 0) : 0"), 0)
+
+    def test_layout_one_app_bar_the_figure_fills_x_grows_and_nothing_moves(self):
+        for largura, altura in ((1024, 768), (1366, 768), (2560, 1440)):
+            with self.subTest(tela=f"{largura}x{altura}"):
+                self.n.envia("Emulation.setDeviceMetricsOverride", width=largura, height=altura, deviceScaleFactor=1, mobile=False)
+                try:
+                    self.n.abre(PAGINA)
+                    self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+                    self.js("vren.mudou()")
+                    # One app bar: every menu and every button shown on one row.
+                    topos = self.js("[...document.querySelectorAll('#menus > .menu > button, #barra button')]"
+                                    ".filter((b) => b.offsetParent).map((b) => Math.round(b.getBoundingClientRect().top))")
+                    self.assertGreater(len(topos), 12)
+                    self.assertLessEqual(max(topos) - min(topos), 2, topos)
+                    # The figure takes the height the bars leave.
+                    fundo = self.js("document.getElementById('tela').getBoundingClientRect().bottom")
+                    self.assertGreater(fundo, altura - 90)
+                    # X: one empty cell when empty; a cell per symbol and one more.
+                    celulas = "document.querySelectorAll('#faixaX span').length"
+                    self.js("vren.M.defineX(''); vren.mostraX()")
+                    self.assertEqual(self.js(celulas), 1)
+                    self.js("vren.M.defineX('abab'); vren.mostraX()")
+                    self.assertEqual(self.js(celulas), 5)
+                    self.assertEqual(self.js("[...document.querySelectorAll('#faixaX span')].map((c) => c.textContent).join('')"), "abab")
+                    self.assertLessEqual(self.js("document.getElementById('celulas').getBoundingClientRect().width"), 5 * 16 + 4)
+                    # Each transition's "Excluir" on its own line's right, not below it.
+                    for li in self.js("[...document.querySelectorAll('#textoPrograma li')].filter((l) => l.querySelector('[data-transicao]'))"
+                                      ".map((l) => { const a = l.getBoundingClientRect(), b = l.querySelector('button').getBoundingClientRect();"
+                                      " return [b.top - a.top, a.right - b.right, a.bottom - b.bottom]; })"):
+                        self.assertLess(li[0], 8, li)
+                        self.assertGreaterEqual(li[1], -1, li)
+                    # Opening an exercise moves nothing: the bars and the figure stay.
+                    caixas = ("['#menus', '#barra', '#tela', '#instrucoes'].map((s) => { const r = document.querySelector(s).getBoundingClientRect();"
+                              " return [r.left, r.top, r.width, r.height].map(Math.round); })")
+                    antes = self.js(caixas)
+                    self.abre_exercicio("01-par-de-as")
+                    self.assertEqual(self.js(caixas), antes)
+                finally:
+                    self.n.envia("Emulation.clearDeviceMetricsOverride")
+
+    def test_sharp_zoomable_figure_fit_and_pan(self):
+        # A figure drawn at the screen's density: twice the pixels at 2x.
+        self.n.envia("Emulation.setDeviceMetricsOverride", width=1366, height=768, deviceScaleFactor=2, mobile=False)
+        try:
+            self.n.abre(PAGINA)
+            self.assertEqual(self.abre_bytes((RAIZ / "docs/exemplos/par-de-as.vrn").read_bytes()), "")
+            self.js("vren.mudou()")
+            c = self.js("(() => { const c = document.querySelector('#tela canvas'); return [c.width, parseFloat(c.style.width)]; })()")
+            self.assertEqual(c[0], 2 * c[1])
+        finally:
+            self.n.envia("Emulation.clearDeviceMetricsOverride")
+        self.n.abre(PAGINA)
+        self.js("""(() => { const M = vren.M; M.novo(); M.defineDefinicao('a', '#', 'e', 'largo');
+          for (let i = 0; i < 40; i++) M.criaRotulo(1, 40 + i * 90, 40 + i * 40, '', false); vren.mudou(); })()""")
+        antes = self.bytes_pagina()
+        # Fit to the window: a step of the zoom at which the whole figure shows.
+        self.clica_botao("#zAjusta")
+        z = int(self.js("document.getElementById('indicadorZoom').textContent").split()[0])
+        self.assertLess(z, 100)
+        cabe = self.js("(() => { const t = document.getElementById('tela'), c = t.querySelector('canvas');"
+                       " return [c.offsetWidth <= t.clientWidth, c.offsetHeight <= t.clientHeight]; })()")
+        self.assertEqual(cabe, [True, True])
+        # Back to the real size, then a drag on empty space moves the view and edits nothing.
+        self.clica_botao("#indicadorZoom")
+        self.assertEqual(self.estado()["zoom"], 100)
+        x0, y0 = self.centro_tela()
+        self.js("document.getElementById('tela').scrollLeft = 400; document.getElementById('tela').scrollTop = 300")
+        x0, y0 = self.centro_tela()
+        self.n.arrasta((x0 + 430, y0 + 330), (x0 + 530, y0 + 380))
+        self.assertEqual(self.js("[document.getElementById('tela').scrollLeft, document.getElementById('tela').scrollTop]"), [300, 250])
+        self.assertEqual(self.bytes_pagina(), antes)
+
+    def test_by_touch_place_drag_and_pinch(self):
+        self.n.envia("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=False)
+        self.n.envia("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        try:
+            self.n.abre(PAGINA)
+            self.js("(() => { const M = vren.M; M.novo(); M.defineDefinicao('a\\nb', '#', 'e', 'toque'); vren.mudou(); })()")
+
+            def toque(tipo, *pontos):
+                self.n.envia("Input.dispatchTouchEvent", type=tipo,
+                             touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(pontos)])
+
+            def tap(x, y):
+                toque("touchStart", (x, y))
+                toque("touchEnd")
+
+            def centro(seletor):
+                return self.js(f"(() => {{ const r = document.querySelector({J(seletor)}).getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
+
+            tap(*centro('[aria-label="Rótulo Ler"]'))
+            x0, y0 = self.centro_tela()
+            tap(x0 + 100, y0 + 60)
+            self.assertEqual(self.estado()["rotulos"], [{"tipo": 1, "x": 70, "y": 40, "texto": "X <--- ler(X)"}])
+            # A finger drags the label.
+            toque("touchStart", (x0 + 100, y0 + 60))
+            for k in range(1, 6):
+                toque("touchMove", (x0 + 100 + 20 * k, y0 + 60 + 10 * k))
+            toque("touchEnd")
+            self.assertEqual(self.estado()["rotulos"][0]["x"], 170)
+            # Two fingers apart: the zoom steps up.
+            toque("touchStart", (x0 + 300, y0 + 300), (x0 + 340, y0 + 300))
+            for k in range(1, 8):
+                toque("touchMove", (x0 + 300 - 15 * k, y0 + 300), (x0 + 340 + 15 * k, y0 + 300))
+            toque("touchEnd")
+            self.assertGreater(self.estado()["zoom"], 100)
+            self.assertEqual(len(self.estado()["rotulos"]), 1)
+        finally:
+            self.n.envia("Emulation.setTouchEmulationEnabled", enabled=False)
+            self.n.envia("Emulation.clearDeviceMetricsOverride")
 
     def test_page_from_disk_is_small_and_ready_within_a_second(self):
         tamanho = sum(p.stat().st_size for p in SITE.iterdir())

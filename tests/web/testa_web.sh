@@ -15,4 +15,13 @@ if [ ${#falta[@]} -gt 0 ]; then
   exit 77
 fi
 VREN_WEB_OBJ="$dir/obj" VREN_EXERCICIOS="$exercicios" bash "$raiz/scripts/web.sh" "$dir/site"
+# axe-core for the accessibility checks, as package-lock.json pins it. Without
+# npm or the registry the checks are skipped with a message.
+if [ ! -e "$raiz/node_modules/axe-core/axe.min.js" ]; then
+  if command -v npm >/dev/null; then
+    (cd "$raiz" && npm ci --no-audit --no-fund) || echo "web_pagina: npm ci failed; the accessibility checks will be skipped"
+  else
+    echo "web_pagina: npm is missing; the accessibility checks will be skipped"
+  fi
+fi
 VREN_EXERCICIOS="$exercicios" /usr/bin/python3 "$raiz/tests/web/test_web.py" "$dir/site" "$vren_run"

@@ -8,9 +8,15 @@
 // date) is the core's; the page draws what they say.
 
 const $ = (id) => document.getElementById(id);
-const Modulo = await CriaVren();
-const M = new Modulo.Maquina();
 const DADOS = window.VREN_DADOS || { exercicios: [], exemplos: [] };
+// The core's WebAssembly travels in the page deflated; the browser inflates it.
+const wasmBinary = new Uint8Array(await new Response(new Blob([Uint8Array.from(atob(DADOS.nucleo), (c) => c.charCodeAt(0))])
+  .stream().pipeThrough(new DecompressionStream('deflate-raw'))).arrayBuffer());
+const Modulo = await CriaVren({ wasmBinary });
+const M = new Modulo.Maquina();
+// A run goes in slices of 25 ms: the page answers input between two of them
+// (within the 100 ms a user feels as at once) and spends little on the hops.
+M.defineFatia(25);
 
 const CHAVE = 'vren.trabalho';
 
@@ -448,7 +454,7 @@ function escreveTexto() {
   });
   html += `</ol><h3>Transições (${t.transicoes.length})</h3><ol class="linhas">`;
   t.transicoes.forEach((tr, i) => {
-    html += `<li>${esc(tr.texto)} <button data-transicao="${i}" aria-label="Excluir transição ${i + 1}: ${esc(tr.texto)}" ${ui.modo !== 'edicao' ? 'disabled' : ''}>Excluir</button></li>`;
+    html += `<li><span>${esc(tr.texto)}</span> <button data-transicao="${i}" aria-label="Excluir transição ${i + 1}: ${esc(tr.texto)}" ${ui.modo !== 'edicao' ? 'disabled' : ''}>Excluir</button></li>`;
   });
   html += '</ol>';
   if (t.executado) html += `<p id="textoExecucao" role="status">${esc(t.executado)}</p>`;
@@ -456,15 +462,29 @@ function escreveTexto() {
 }
 const esc = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
+// X as one row of cells that grows with its word, and one empty cell where
+// the next symbol goes; the row shows the cells in view only (a word of a
+// million symbols paints as fast as one of ten), scrolled as a whole.
+const CELULA_X = 16; // px, as the style has it
 function mostraX() {
-  const x = M.x();
   const celulas = $('celulas');
-  const n = Math.max(100, [...x].length + 10);
-  const partes = [...x];
+  const faixa = $('faixaX');
+  const n = M.tamanhoX();
+  const de = Math.min(n, Math.floor(celulas.scrollLeft / CELULA_X));
+  // As many cells as the row could show at its widest.
+  const cabem = Math.ceil(($('variavel').clientWidth || window.innerWidth) / CELULA_X) + 2;
+  const simbolos = [...M.xFaixa(de, cabem)];
+  const chave = `${n}|${de}|${simbolos.join('')}`;
+  if (chave === ui.chaveX) return;
+  ui.chaveX = chave;
   let html = '';
-  for (let i = 0; i < Math.min(n, 2000); i++) html += `<span>${esc(partes[i] ?? '')}</span>`;
-  celulas.innerHTML = html;
-  celulas.setAttribute('aria-label', `Variável X: ${x === '' ? 'vazia' : x.length > 200 ? x.slice(0, 200) + '…' : x}`);
+  for (const c of simbolos) html += `<span>${esc(c)}</span>`;
+  if (de + simbolos.length >= n) html += '<span class="proxima"></span>';
+  faixa.style.width = `${(n + 1) * CELULA_X}px`;
+  faixa.style.paddingLeft = `${de * CELULA_X}px`;
+  faixa.innerHTML = html;
+  const inicio = n <= 200 ? M.xFaixa(0, n) : `${M.xFaixa(0, 200)}… (${n.toLocaleString('pt-BR')} símbolos)`;
+  celulas.setAttribute('aria-label', `Variável X: ${n === 0 ? 'vazia' : inicio}`);
 }
 
 function atualizaControles() {
@@ -488,7 +508,99 @@ function atualizaControles() {
   $('instrucoes').hidden = !edicao;
   $('execucao').hidden = edicao;
   $('titulo').textContent = ui.est.temArquivo ? `Fluxograma - ${ui.est.nomePrograma}` : 'Fluxograma';
-  for (const id of ['bNovo', 'bAbrir', 'bDefine', 'sExemplo']) $(id).disabled = !edicao;
+  for (const id of ['bNovo', 'bAbrir', 'bDefine']) $(id).disabled = !edicao;
+  atualizaMenus();
+}
+
+// --- Long lists ---------------------------------------------------------------
+
+// A long list shown as a view, as the desktop's list views are: only the rows
+// in sight (and a few around them) are in the document, in a box as tall as
+// all of them, so that 20,000 rows open as fast as ten. Every row has the same
+// height. The keyboard walks the rows (arrows, Page Up, Page Down, Home, End)
+// and the row it is on holds the focus; each row tells a screen reader its
+// place in the whole list.
+class VistaLonga {
+  // caixa: the element that scrolls; conteudo: the element as tall as all the
+  // rows; linhas: the element that holds the rows shown; linha(i, foco): the
+  // HTML of row i (`foco`: tabindex 0 on it, -1 otherwise).
+  constructor(caixa, conteudo, linhas, linha, { aoEnter } = {}) {
+    Object.assign(this, { caixa, conteudo, linhas, linha, aoEnter, total: 0, atual: 0, altura: 0, faixa: '' });
+    caixa.addEventListener('scroll', () => this.mostra(), { passive: true });
+    linhas.addEventListener('keydown', (e) => this.tecla(e));
+    linhas.addEventListener('focusin', (e) => {
+      const i = e.target.closest('[data-i]')?.dataset.i;
+      if (i !== undefined && +i !== this.atual) { this.atual = +i; this.faixa = ''; this.mostra(); }
+    });
+  }
+
+  define(total) {
+    // A new list opens at its first row.
+    this.total = total;
+    this.caixa.scrollTop = 0;
+    this.atual = 0;
+    this.altura = 0;
+    this.faixa = '';
+    this.mostra();
+  }
+
+  mostra() {
+    if (!this.altura && this.total) {
+      // One row's height, as the style draws it.
+      this.linhas.innerHTML = this.linha(0, true);
+      this.altura = this.linhas.firstElementChild.getBoundingClientRect().height || 18;
+    }
+    const h = this.altura || 18;
+    const visiveis = Math.ceil((this.caixa.clientHeight || 400) / h);
+    const de = Math.max(0, Math.floor(this.caixa.scrollTop / h) - 10);
+    const ate = Math.min(this.total, de + visiveis + 20);
+    const focado = this.linhas.contains(document.activeElement);
+    // Scrolled away from the row the keyboard is on: the keyboard goes on
+    // from the first row in view.
+    if (focado && (this.atual < de || this.atual >= ate)) this.atual = Math.min(this.total - 1, Math.ceil(this.caixa.scrollTop / h));
+    const faixa = `${de}|${ate}|${this.atual}`;
+    if (faixa === this.faixa) return;
+    this.faixa = faixa;
+    this.conteudo.style.height = `${this.total * h + (this.conteudo.dataset.extra ? +this.conteudo.dataset.extra : 0)}px`;
+    this.conteudo.style.paddingTop = `${de * h}px`;
+    let html = '';
+    for (const [i, t] of this.linhasDe(de, ate)) html += this.linha(i, i === this.atual, t);
+    this.linhas.innerHTML = html;
+    if (focado) this.linhas.querySelector(`[data-i="${this.atual}"]`)?.focus({ preventScroll: true });
+  }
+
+  // The rows' data, fetched a window at a time when a source gives it.
+  linhasDe(de, ate) {
+    const dados = this.fonte ? this.fonte(de, ate - de) : null;
+    const r = [];
+    for (let i = de; i < ate; i++) r.push([i, dados ? dados[i - de] : undefined]);
+    return r;
+  }
+
+  vaiPara(i) {
+    if (!this.total) return;
+    this.atual = Math.max(0, Math.min(this.total - 1, i));
+    const h = this.altura || 18;
+    const topo = this.atual * h, cabe = this.caixa.clientHeight - h - (+this.conteudo.dataset.extra || 0);
+    if (topo < this.caixa.scrollTop) this.caixa.scrollTop = topo;
+    else if (topo > this.caixa.scrollTop + cabe) this.caixa.scrollTop = topo - cabe;
+    this.faixa = '';
+    this.mostra();
+    this.linhas.querySelector(`[data-i="${this.atual}"]`)?.focus({ preventScroll: true });
+  }
+
+  tecla(e) {
+    const pagina = Math.max(1, Math.floor(this.caixa.clientHeight / (this.altura || 18)) - 1);
+    const passos = { ArrowDown: 1, ArrowUp: -1, PageDown: pagina, PageUp: -pagina, Home: -Infinity, End: Infinity };
+    if (e.key in passos) {
+      e.preventDefault();
+      const d = passos[e.key];
+      this.vaiPara(d === -Infinity ? 0 : d === Infinity ? this.total - 1 : this.atual + d);
+    } else if (e.key === 'Enter' && this.aoEnter) {
+      e.preventDefault();
+      this.aoEnter(this.atual);
+    }
+  }
 }
 
 // --- Tools and the canvas -----------------------------------------------------
@@ -507,7 +619,7 @@ function arma(t) {
   }
   ui.ferramenta = t;
   atualizaControles();
-  status(`Ferramenta armada: ${document.querySelector(`[data-tool="${t}"]`).title}`);
+  status(`Ferramenta armada: ${document.querySelector(`[data-tool="${t}"]`).getAttribute('aria-label')}`);
 }
 
 function desarma() {
@@ -594,7 +706,17 @@ function pontoDo(evento) {
   return [Math.floor((evento.clientX - r.left) / z), Math.floor((evento.clientY - r.top) / z)];
 }
 
-const escalaZoom = () => (ui.est?.zoom || 100) / 100;
+// The zoom is the view's: the core's steps from the real size up, as on the
+// desktop, and below it the page's own, so that a large figure fits a small
+// window.
+const NIVEIS_MENORES = [25, 33, 50, 67, 75];
+const zoomAtual = () => ui.zoomMenor || ui.est?.zoom || 100;
+const escalaZoom = () => zoomAtual() / 100;
+function zoomSeguinte(z, aumenta) {
+  if (aumenta) return z < 100 ? NIVEIS_MENORES.find((n) => n > z) ?? 100 : Modulo.Maquina.zoomSeguinte(z, true);
+  if (z <= 100) return [...NIVEIS_MENORES].reverse().find((n) => n < z) ?? z;
+  return Modulo.Maquina.zoomSeguinte(z, false);
+}
 
 // The zoom steps are the core's, as on the desktop: Ctrl++ and Ctrl+- step,
 // Ctrl+0 goes back to the real size, Ctrl + wheel steps about the pointer.
@@ -603,28 +725,93 @@ function defineZoom(z, fixo) {
   const antes = escalaZoom();
   const [fx, fy] = fixo || [tela.scrollLeft / antes, tela.scrollTop / antes];
   const dx = fx * antes - tela.scrollLeft, dy = fy * antes - tela.scrollTop;
-  M.defineZoom(z);
+  ui.zoomMenor = z < 100 ? z : 0;
+  M.defineZoom(Math.max(100, z));
   mudou();
   const depois = escalaZoom();
   tela.scrollLeft = fx * depois - dx;
   tela.scrollTop = fy * depois - dy;
-  $('indicadorZoom').textContent = ui.est.zoom === 100 ? '' : `${ui.est.zoom}%`;
-  $('indicadorZoom').hidden = ui.est.zoom === 100;
-  status(`Zoom: ${ui.est.zoom}%`);
+  mostraZoom();
+  status(`Zoom: ${zoomAtual()}%`);
 }
-const aumentaZoom = (fixo) => defineZoom(Modulo.Maquina.zoomSeguinte(ui.est.zoom, true), fixo);
-const diminuiZoom = (fixo) => defineZoom(Modulo.Maquina.zoomSeguinte(ui.est.zoom, false), fixo);
+const aumentaZoom = (fixo) => defineZoom(zoomSeguinte(zoomAtual(), true), fixo);
+const diminuiZoom = (fixo) => defineZoom(zoomSeguinte(zoomAtual(), false), fixo);
+
+function mostraZoom() {
+  const z = zoomAtual();
+  $('indicadorZoom').textContent = `${z} %`;
+  $('indicadorZoom').setAttribute('aria-label', `Zoom ${z} %, Tamanho Real`);
+}
+
+// The zoom at which the whole figure fits the window.
+function ajustaZoom() {
+  const tela = $('tela');
+  const [w, h] = tamanhoFigura();
+  const cabe = Math.min((tela.clientWidth - 2) / w, (tela.clientHeight - 2) / h) * 100;
+  // Smaller than the real size: exactly what fits; larger: the core's step.
+  let z = cabe < 100 ? Math.max(10, Math.floor(cabe)) : 100;
+  for (let maior = zoomSeguinte(z, true); z >= 100 && maior > z && maior <= cabe; maior = zoomSeguinte(z, true)) z = maior;
+  defineZoom(z, [0, 0]);
+  tela.scrollLeft = 0;
+  tela.scrollTop = 0;
+}
 
 function ligaTela() {
   const tela = $('tela');
+  // Pointers (mouse, pen, touch): a press on a label or with a tool armed
+  // edits as the desktop's mouse does; a press on empty space drags the view;
+  // two fingers pinch the zoom.
+  const toques = new Map();
+  const distancia = () => { const [a, b] = [...toques.values()]; return Math.hypot(a[0] - b[0], a[1] - b[1]) || 1; };
   tela.addEventListener('pointerdown', (e) => {
     if (e.button !== 0) return;
     tela.setPointerCapture(e.pointerId);
+    toques.set(e.pointerId, [e.clientX, e.clientY]);
+    if (toques.size === 2) {
+      ui.gesto = null;
+      ui.panorama = null;
+      ui.pinca = { d: distancia() };
+      desenha();
+      return;
+    }
+    if (toques.size > 2) return;
     ui.cursor.visivel = false;
-    pressiona(...pontoDo(e));
+    const [x, y] = pontoDo(e);
+    if (ui.ferramenta === null && (ui.modo !== 'edicao' || M.arrastar(x, y) < 0)) {
+      ui.panorama = { x: e.clientX, y: e.clientY, l: tela.scrollLeft, t: tela.scrollTop };
+      tela.classList.add('panorama');
+      return;
+    }
+    pressiona(x, y);
   });
-  tela.addEventListener('pointermove', (e) => { if (ui.gesto) move(...pontoDo(e)); });
-  tela.addEventListener('pointerup', (e) => solta(...pontoDo(e)));
+  tela.addEventListener('pointermove', (e) => {
+    if (toques.has(e.pointerId)) toques.set(e.pointerId, [e.clientX, e.clientY]);
+    if (ui.pinca && toques.size === 2) {
+      const d = distancia(), razao = d / ui.pinca.d;
+      if (razao > 1.2 || razao < 1 / 1.2) {
+        const [a, b] = [...toques.values()];
+        const fixo = pontoDo({ clientX: (a[0] + b[0]) / 2, clientY: (a[1] + b[1]) / 2 });
+        if (razao > 1) aumentaZoom(fixo); else diminuiZoom(fixo);
+        ui.pinca.d = d;
+      }
+      return;
+    }
+    if (ui.panorama) {
+      tela.scrollLeft = ui.panorama.l - (e.clientX - ui.panorama.x);
+      tela.scrollTop = ui.panorama.t - (e.clientY - ui.panorama.y);
+      return;
+    }
+    if (ui.gesto) move(...pontoDo(e));
+  });
+  const fim = (e) => {
+    toques.delete(e.pointerId);
+    if (ui.pinca) { if (toques.size < 2) ui.pinca = null; return; }
+    if (ui.panorama) { ui.panorama = null; tela.classList.remove('panorama'); return; }
+    if (e.type === 'pointercancel') { ui.gesto = null; desenha(); return; }
+    solta(...pontoDo(e));
+  };
+  tela.addEventListener('pointerup', fim);
+  tela.addEventListener('pointercancel', fim);
   tela.addEventListener('keydown', async (e) => {
     const c = ui.cursor;
     const passo = e.shiftKey ? 1 : 10;
@@ -678,6 +865,7 @@ function ligaTela() {
     }
   });
   tela.addEventListener('scroll', () => requestAnimationFrame(desenha), { passive: true });
+  $('celulas').addEventListener('scroll', () => requestAnimationFrame(mostraX), { passive: true });
   tela.addEventListener('focus', () => { ui.cursor.visivel = true; desenha(); });
   tela.addEventListener('blur', () => { ui.cursor.visivel = false; if (!ui.gesto) desenha(); });
 }
@@ -796,10 +984,14 @@ function ligaExecucao() {
   $('eAnima').addEventListener('click', () => anima());
   $('ePara').addEventListener('click', () => para());
   $('eVoltar').addEventListener('click', () => saiExecucao());
+  // The trace window's rows come from the core a window at a time.
+  const traco = new VistaLonga($('lTraco'), $('lConteudo'), $('lLinhas'),
+    (i, foco, l = JSON.parse(M.tracoFaixa(i, 1))[0]) => `<div role="listitem" data-i="${i}" aria-posinset="${i + 1}" aria-setsize="${traco.total}" tabindex="${foco ? 0 : -1}">${l === '' ? '&nbsp;' : esc(l)}</div>`);
+  traco.fonte = (de, n) => JSON.parse(M.tracoFaixa(de, n));
   $('eLista').addEventListener('click', () => {
-    const linhas = JSON.parse(M.traco());
-    $('lTraco').innerHTML = linhas.map((l) => `<li>${l === '' ? '&nbsp;' : esc(l)}</li>`).join('');
     $('dLista').showModal();
+    traco.define(M.tracoTamanho());
+    $('lLinhas').querySelector('[data-i]')?.focus();
   });
   $('lOk').addEventListener('click', () => $('dLista').close());
   $('lSalvar').addEventListener('click', () => baixa('semnome.txt', M.tracoArquivo(), 'text/plain'));
@@ -879,9 +1071,19 @@ function ciclo() {
   const vez = async () => {
     ui.ciclo = false;
     M.avanca();
-    contador();
-    mostraX();
-    desenha();
+    // The counter, X and the figure follow the run at most every 50 ms (and
+    // in a frame of the screen), not at the slices' rate: painting a long X
+    // and the figure at every slice would halve the run's speed.
+    const agora = performance.now();
+    if (!ui.pintura && agora - (ui.pintadoEm || 0) >= 50) {
+      ui.pintura = requestAnimationFrame(() => {
+        ui.pintura = 0;
+        ui.pintadoEm = performance.now();
+        contador();
+        mostraX();
+        desenha();
+      });
+    }
     await trataEventos();
     const ms = M.agenda();
     if (ms >= 0) {
@@ -1048,20 +1250,7 @@ async function novo() {
 }
 
 async function figuraPng() {
-  const [w, h] = tamanhoFigura();
-  const img = new Image();
-  img.src = URL.createObjectURL(new Blob([M.svg('', w, h)], { type: 'image/svg+xml' }));
-  await img.decode();
-  const c = document.createElement('canvas');
-  c.width = w;
-  c.height = h;
-  const ctx = c.getContext('2d');
-  ctx.fillStyle = '#fff';
-  ctx.fillRect(0, 0, w, h);
-  ctx.drawImage(img, 0, 0);
-  URL.revokeObjectURL(img.src);
-  const blob = await new Promise((ok) => c.toBlob(ok, 'image/png'));
-  baixa(`${ui.est.nome || 'semnome'}.png`, blob, 'image/png');
+  baixa(`${ui.est.nome || 'semnome'}.png`, await pngFigura(), 'image/png');
 }
 
 async function link(player) {
@@ -1070,12 +1259,26 @@ async function link(player) {
   return `${base}#${player ? 'player' : 'p'}=${codigo}`;
 }
 
+// The share links in a dialog of their own: one line each, with a button
+// that copies it (the clipboard may be refused on file://: the line is then
+// selected for the user to copy).
 async function copiaLink() {
-  const l = await link(false);
-  const lp = await link(true);
-  let copiado = false;
-  try { await navigator.clipboard.writeText(l); copiado = true; } catch { /* no clipboard on file:// */ }
-  await mensagem(`${copiado ? 'Link copiado.' : 'Copie o link:'}\n\n${l}\n\nLink do player (só mostra e executa):\n\n${lp}`);
+  $('kPrograma').value = await link(false);
+  $('kPlayer').value = await link(true);
+  $('kAviso').textContent = '';
+  $('dLink').showModal();
+  $('kCopiaPrograma').focus();
+}
+
+async function copia(campo) {
+  try {
+    await navigator.clipboard.writeText(campo.value);
+    $('kAviso').textContent = 'Link copiado.';
+  } catch {
+    campo.focus();
+    campo.select();
+    $('kAviso').textContent = 'Copie o link selecionado (Ctrl+C).';
+  }
 }
 
 // --- Many words, exercises ---------------------------------------------------------
@@ -1087,15 +1290,27 @@ function ligaLotes() {
     // The rows, their agreement and the summary are the test-words session's.
     const r = JSON.parse(M.testaPalavras($('wPalavras').value));
     if (r.erro) { await mensagem(r.erro); return; }
-    $('wTabela').tBodies[0].innerHTML = r.linhas.map((l) => `<tr data-palavra="${esc(l.palavra)}" tabindex="0"><td>${l.palavra === '' ? '(vazia)' : esc(l.palavra)}</td><td>${esc(l.mensagem)}</td><td>${l.passos}</td><td>${esc(l.x)}</td><td>${esc(l.esperado)}</td><td>${l.confere === null ? '' : l.confere ? 'Sim' : 'NÃO'}</td></tr>`).join('');
+    linhasTeste = r.linhas;
+    $('wTabela').setAttribute('aria-rowcount', String(linhasTeste.length + 1));
+    tabela.define(linhasTeste.length);
     $('wResumo').textContent = r.resumo;
   });
-  $('wTabela').addEventListener('dblclick', (e) => {
-    const tr = e.target.closest('tr[data-palavra]');
-    if (!tr) return;
-    M.defineX(tr.dataset.palavra);
+  // The table shows only the rows in view; double click or Enter on a row puts
+  // its word in X.
+  let linhasTeste = [];
+  const linhaTeste = (i, foco) => {
+    const l = linhasTeste[i];
+    return `<tr data-i="${i}" aria-rowindex="${i + 2}" tabindex="${foco ? 0 : -1}"><td>${l.palavra === '' ? '(vazia)' : esc(l.palavra)}</td><td>${esc(l.mensagem)}</td><td>${l.passos}</td><td>${esc(l.x)}</td><td>${esc(l.esperado)}</td><td>${l.confere === null ? '' : l.confere ? 'Sim' : 'NÃO'}</td></tr>`;
+  };
+  const poeEmX = (i) => {
+    M.defineX(linhasTeste[i].palavra);
     mostraX();
     $('dTesta').close();
+  };
+  const tabela = new VistaLonga($('wCaixa'), $('wConteudo'), $('wTabela').tBodies[0], linhaTeste, { aoEnter: poeEmX });
+  $('wTabela').addEventListener('dblclick', (e) => {
+    const tr = e.target.closest('tr[data-i]');
+    if (tr) poeEmX(+tr.dataset.i);
   });
   $('wGerar').addEventListener('click', async () => {
     const r = JSON.parse(M.passosPorComprimento(+$('wMax').value));
@@ -1104,30 +1319,23 @@ function ligaLotes() {
     $('wResumo').textContent = r.linhas.map((l) => `comprimento ${l.comprimento}: ${l.palavras} palavras, máximo ${l.maximo}, média ${(+l.media).toFixed(2)}`).join('; ');
   });
 
-  const sel = $('sExercicio');
-  for (const e of DADOS.exercicios) sel.add(new Option(e.nome, e.nome));
-  sel.add(new Option('Abrir Exercício...', '*'));
-  sel.addEventListener('change', async () => {
-    const v = sel.value;
-    sel.value = '';
-    if (!v) return;
-    if (v === '*') {
-      const inp = document.createElement('input');
-      inp.type = 'file';
-      inp.accept = '.vrnx';
-      inp.onchange = async () => abreExercicio(new Uint8Array(await inp.files[0].arrayBuffer()), inp.files[0].name.replace(/\.vrnx$/i, ''));
-      inp.click();
-      return;
-    }
-    await abreExercicio(deBase64(DADOS.exercicios.find((e) => e.nome === v).dados), v);
-  });
-  const ex = $('sExemplo');
-  for (const e of DADOS.exemplos) ex.add(new Option(e.nome, e.nome));
-  ex.addEventListener('change', async () => {
-    const v = ex.value;
-    ex.value = '';
-    if (v && (await podeDescartar())) await abreBytes(deBase64(DADOS.exemplos.find((e) => e.nome === v).dados), v, { comoNovo: true });
-  });
+  // The bundled exercises and examples, as items of their menus.
+  const lista = $('lExercicios');
+  for (const e of DADOS.exercicios) {
+    const b = document.createElement('button');
+    b.setAttribute('role', 'menuitem');
+    b.dataset.exercicio = e.nome;
+    b.textContent = e.nome;
+    lista.append(b);
+  }
+  const exemplos = $('lExemplos');
+  for (const e of DADOS.exemplos) {
+    const b = document.createElement('button');
+    b.setAttribute('role', 'menuitem');
+    b.dataset.exemplo = e.nome;
+    b.textContent = e.nome;
+    exemplos.append(b);
+  }
   $('bConfere').addEventListener('click', confere);
   $('bPoeX').addEventListener('click', () => { if (M.poeDiferencaEmX()) mostraX(); });
 }
@@ -1147,10 +1355,23 @@ function graficoPassos(linhas) {
   return s;
 }
 
+function abreArquivoExercicio() {
+  const inp = document.createElement('input');
+  inp.type = 'file';
+  inp.accept = '.vrnx';
+  inp.onchange = async () => abreExercicio(new Uint8Array(await inp.files[0].arrayBuffer()), inp.files[0].name.replace(/\.vrnx$/i, ''));
+  inp.click();
+}
+
+async function abreExemplo(nome) {
+  if (ui.modo === 'edicao' && (await podeDescartar())) await abreBytes(deBase64(DADOS.exemplos.find((e) => e.nome === nome).dados), nome, { comoNovo: true });
+}
+
 async function abreExercicio(bytes, nome) {
   const erro = M.abreExercicio(bytes, nome);
   if (erro) { await mensagem(`${nome}: ${erro}`); return; }
   $('exercicio').hidden = false;
+  abreLado(true);
   mostraExercicio();
 }
 
@@ -1186,6 +1407,346 @@ function graficoNota(linhas) {
     s += `<rect class="barra-grafico" x="${5 + i * w}" y="${h - a}" width="${w - 4}" height="${a}"/><text x="${5 + i * w}" y="${h + 12}" font-size="9">${l.comprimento}</text>`;
   });
   return s + '</svg>';
+}
+
+
+// --- The app bar: menus, shortcuts, themes, the side column -------------------
+
+const emEdicao = () => ui.modo === 'edicao';
+// A command of the run bar can be given while its button can be pressed.
+const botaoAtivo = (id) => !$(id).disabled && !$('execucao').hidden;
+const temPartida = () => ui.est.rotulos.some((r) => r.tipo === 0);
+const ferramenta = (t) => ({
+  faz: () => { arma(t); if (ui.ferramenta !== null) $('tela').focus(); },
+  pode: () => emEdicao() && ui.est.definido && !(t === 0 && temPartida()),
+});
+
+// The menus' commands, as the desktop's menus have them; `pode`: whether the
+// command can be given now.
+const ACOES = {
+  novo: { faz: novo, pode: emEdicao },
+  abrir: { faz: abre, pode: emEdicao },
+  salvar: { faz: () => salva(false) },
+  salvarComo: { faz: () => salva(true) },
+  imprimir: { faz: imprimeFigura },
+  copiaFigura: { faz: copiaFigura },
+  salvaFigura: { faz: () => $('dFigura').showModal() },
+  link: { faz: copiaLink },
+  desfaz: { faz: desfaz, pode: () => emEdicao() && ui.est.podeDesfazer },
+  refaz: { faz: refaz, pode: () => emEdicao() && ui.est.podeRefazer },
+  programa: { faz: () => $('bDefine').click(), pode: emEdicao },
+  variavelX: { faz: () => $('bX').click() },
+  testa: { faz: () => $('bTesta').click(), pode: () => ui.est.definido },
+  irFluxograma: { faz: () => $('tela').focus() },
+  ferramenta0: ferramenta(0),
+  ferramenta1: ferramenta(1),
+  ferramenta2: ferramenta(2),
+  ferramenta3: ferramenta(3),
+  ferramentaex: ferramenta('ex'),
+  ferramentatr: ferramenta('tr'),
+  textoPrograma: { faz: () => { abreLado(true); $('secaoTexto').scrollIntoView(); $('textoPrograma').querySelector('button')?.focus(); } },
+  copiaTexto: { faz: copiaTexto },
+  zoomMais: { faz: () => aumentaZoom() },
+  zoomMenos: { faz: () => diminuiZoom() },
+  zoomReal: { faz: () => defineZoom(100) },
+  zoomAjusta: { faz: ajustaZoom },
+  verifica: { faz: () => $('bVerifica').click(), pode: () => !$('bVerifica').disabled },
+  executa: { faz: executa, pode: () => botaoAtivo('eExec') },
+  passo: { faz: passo, pode: () => botaoAtivo('ePasso') },
+  volta: { faz: volta, pode: () => botaoAtivo('eVolta') },
+  anima: { faz: anima, pode: () => botaoAtivo('eAnima') },
+  para: { faz: para, pode: () => botaoAtivo('ePara') },
+  lista: { faz: () => $('eLista').click(), pode: () => botaoAtivo('eLista') },
+  voltar: { faz: () => $('eVoltar').click(), pode: () => botaoAtivo('eVoltar') && !ui.player },
+  ponto: { faz: pontoNoCursor, pode: () => ui.est.rotulos.length > 0 },
+  abreExercicio: { faz: abreArquivoExercicio },
+  teclado: { faz: mostraTeclado },
+  sobre: { faz: () => { $('dSobre').showModal(); $('sOk').focus(); } },
+  areaTrabalho: { faz: areaTrabalho, pode: emEdicao },
+  ligar: { faz: ligaRotulo, pode: () => emEdicao() && ui.est.rotulos.length > 0 },
+};
+
+function atualizaMenus() {
+  for (const b of document.querySelectorAll('[role="menu"] [data-acao]')) {
+    const a = ACOES[b.dataset.acao];
+    b.setAttribute('aria-disabled', a.pode && !a.pode() ? 'true' : 'false');
+  }
+  for (const b of document.querySelectorAll('[data-exemplo]')) b.setAttribute('aria-disabled', emEdicao() ? 'false' : 'true');
+}
+
+function faz(nome) {
+  const a = ACOES[nome];
+  if (a && (!a.pode || a.pode())) a.faz();
+}
+
+// The shortcuts, as on the desktop (a browser keeps a few for itself:
+// Ctrl+N, Ctrl+T and Ctrl+W never reach a page).
+const TECLAS = {
+  'Control+N': 'novo', F2: 'abrir', 'Control+O': 'abrir', 'Control+S': 'salvar', 'Control+Shift+S': 'salvarComo',
+  'Control+P': 'imprimir', 'Control+Shift+C': 'copiaFigura', 'Control+Z': 'desfaz', 'Control+Y': 'refaz',
+  'Control+Shift+Z': 'refaz', 'Control+D': 'programa', 'Control+Shift+X': 'variavelX', F6: 'irFluxograma',
+  'Control+1': 'ferramenta0', 'Control+2': 'ferramenta1', 'Control+3': 'ferramenta2', 'Control+4': 'ferramenta3',
+  'Control+5': 'ferramentaex', 'Control+6': 'ferramentatr', 'Control+L': 'ligar', 'Control+Shift+P': 'textoPrograma',
+  'Control+Shift+T': 'copiaTexto', 'Control+=': 'zoomMais', 'Control++': 'zoomMais', 'Control+Shift++': 'zoomMais',
+  'Control+-': 'zoomMenos', 'Control+0': 'zoomReal', F7: 'verifica', F5: 'executa', F10: 'passo', F11: 'passo',
+  'Shift+F11': 'volta', 'Control+F5': 'anima', 'Shift+F5': 'para', 'Control+Shift+L': 'lista', 'Control+F2': 'voltar',
+  F1: 'teclado',
+};
+// Keys that edit text stay the text field's.
+const DO_TEXTO = new Set(['Control+Z', 'Control+Y', 'Control+Shift+Z', 'Control+Shift+C', 'Control+Shift+T', 'Control+D']);
+
+function atalho(e) {
+  if (e.altKey || e.metaKey || document.querySelector('dialog[open]')) return;
+  const tecla = e.key.length === 1 ? e.key.toUpperCase() : e.key;
+  const nome = `${e.ctrlKey ? 'Control+' : ''}${e.shiftKey && tecla !== '+' ? 'Shift+' : ''}${tecla}`;
+  const acao = TECLAS[nome];
+  if (!acao) return;
+  const campo = ['INPUT', 'TEXTAREA', 'SELECT'].includes(document.activeElement?.tagName);
+  if (campo && (DO_TEXTO.has(nome) || !e.ctrlKey && !/^F\d+$/.test(tecla))) return;
+  e.preventDefault();
+  fechaMenus();
+  faz(acao);
+}
+
+// The list of keys in "?" > "Teclado".
+const LISTA_TECLAS = [
+  ['Ctrl+N', 'Novo programa'], ['F2, Ctrl+O', 'Abrir arquivo'], ['Ctrl+S / Ctrl+Shift+S', 'Salvar / Salvar como'],
+  ['Ctrl+P', 'Imprimir o fluxograma'], ['Ctrl+D', 'Criar Programa (alfabeto, símbolos, nome)'], ['Ctrl+Shift+X', 'Variável X'],
+  ['Ctrl+Z / Ctrl+Y', 'Desfazer / Refazer'], ['F6', 'Ir para o fluxograma'],
+  ['Ctrl+1 ... Ctrl+6', 'Ferramentas: Partida, Ler, Atribuição, Parada, Exclui Rótulo, Transição'],
+  ['Setas', 'No fluxograma: movem o cursor (Shift: 1 pixel)'], ['Enter', 'Usa a ferramenta armada ou pega e solta o rótulo sob o cursor'],
+  ['Ctrl+L', 'Liga o rótulo sob o cursor a um rótulo escolhido pelo nome'], ['Delete', 'Exclui o rótulo sob o cursor'], ['Esc', 'Cancela o gesto'], ['F9', 'Ponto de parada no rótulo sob o cursor'],
+  ['F7', 'Verifica Programa'], ['F5', 'Realiza Computação'], ['F10, F11', 'Realiza Computação Passo a Passo'],
+  ['Shift+F11', 'Voltar um Passo'], ['Ctrl+F5', 'Animar Computação'], ['Shift+F5', 'Pára a Computação'],
+  ['Ctrl+Shift+L', 'Lista (Execução da Máquina)'], ['Ctrl+F2', 'Voltar (à edição)'], ['Ctrl+Shift+P', 'Programa em Texto'],
+  ['Ctrl+Shift+T', 'Copiar como Texto'], ['Ctrl+=, Ctrl+-, Ctrl+0', 'Zoom'], ['Ctrl + roda, pinça', 'Zoom no ponto'],
+  ['Arrastar no vazio', 'Move a vista'], ['Enter / Esc', 'Nos diálogos: o botão padrão / fecha'],
+];
+
+function mostraTeclado() {
+  $('tabelaTeclas').tBodies[0].innerHTML = LISTA_TECLAS.map(([t, a]) => `<tr><td><kbd>${esc(t)}</kbd></td><td>${esc(a)}</td></tr>`).join('');
+  $('dTeclado').showModal();
+}
+
+// The menus: a menu bar the keyboard walks (arrows, Home, End, Esc), as a
+// desktop's menu bar.
+let menuAberto = null;
+function fechaMenus(devolve = false) {
+  if (!menuAberto) return;
+  const botao = menuAberto.previousElementSibling;
+  menuAberto.hidden = true;
+  botao.setAttribute('aria-expanded', 'false');
+  menuAberto = null;
+  if (devolve) botao.focus();
+}
+function abreMenu(botao, foca) {
+  fechaMenus();
+  atualizaMenus();
+  menuAberto = botao.nextElementSibling;
+  menuAberto.hidden = false;
+  botao.setAttribute('aria-expanded', 'true');
+  if (foca) itensMenu()[0]?.focus();
+}
+const itensMenu = () => [...menuAberto.querySelectorAll('[role^="menuitem"]')];
+const topos = () => [...document.querySelectorAll('#menus > .menu > button')];
+
+function ligaMenus() {
+  const barra = $('menus');
+  for (const b of topos()) {
+    b.addEventListener('click', () => { if (menuAberto === b.nextElementSibling) fechaMenus(); else abreMenu(b, false); });
+    b.addEventListener('pointerenter', () => { if (menuAberto && menuAberto !== b.nextElementSibling) abreMenu(b, false); });
+  }
+  barra.addEventListener('keydown', (e) => {
+    const t = topos();
+    const noTopo = t.indexOf(document.activeElement);
+    const vai = (d) => {
+      const i = noTopo >= 0 ? noTopo : t.indexOf(menuAberto.previousElementSibling);
+      const b = t[(i + d + t.length) % t.length];
+      if (menuAberto) abreMenu(b, noTopo < 0); else b.focus();
+      if (menuAberto && noTopo >= 0) b.focus();
+    };
+    if (e.key === 'ArrowRight') { e.preventDefault(); vai(1); return; }
+    if (e.key === 'ArrowLeft') { e.preventDefault(); vai(-1); return; }
+    if (e.key === 'Escape' && menuAberto) { e.preventDefault(); fechaMenus(true); return; }
+    if (noTopo >= 0 && (e.key === 'ArrowDown' || e.key === 'Enter' || e.key === ' ')) { e.preventDefault(); abreMenu(t[noTopo], true); return; }
+    if (noTopo < 0 && menuAberto) {
+      const itens = itensMenu(), i = itens.indexOf(document.activeElement);
+      const passos = { ArrowDown: 1, ArrowUp: -1 };
+      if (e.key in passos) { e.preventDefault(); itens[(i + passos[e.key] + itens.length) % itens.length].focus(); }
+      else if (e.key === 'Home') { e.preventDefault(); itens[0].focus(); }
+      else if (e.key === 'End') { e.preventDefault(); itens[itens.length - 1].focus(); }
+      else if (e.key === 'Tab') fechaMenus();
+    }
+  });
+  barra.addEventListener('click', async (e) => {
+    const item = e.target.closest('[role^="menuitem"]');
+    if (!item || !item.closest('[role="menu"]')) return;
+    if (item.getAttribute('aria-disabled') === 'true') return;
+    fechaMenus(true);
+    if (item.dataset.acao) faz(item.dataset.acao);
+    else if (item.dataset.exercicio) await abreExercicio(deBase64(DADOS.exercicios.find((x) => x.nome === item.dataset.exercicio).dados), item.dataset.exercicio);
+    else if (item.dataset.exemplo) await abreExemplo(item.dataset.exemplo);
+    else if (item.dataset.tema !== undefined) aplicaTema(item.dataset.tema, true);
+  });
+  document.addEventListener('pointerdown', (e) => { if (menuAberto && !e.target.closest('#menus')) fechaMenus(); });
+  document.addEventListener('focusin', (e) => { if (menuAberto && !e.target.closest('#menus')) fechaMenus(); });
+
+  $('bLado').addEventListener('click', () => abreLado($('lado').classList.contains('fechado')));
+  abreLado(localStorage.getItem('vren.lado') !== 'fechado', false);
+  aplicaTema(localStorage.getItem('vren.tema') || '', false);
+  $('zMais').addEventListener('click', () => aumentaZoom());
+  $('zMenos').addEventListener('click', () => diminuiZoom());
+  $('indicadorZoom').addEventListener('click', () => defineZoom(100));
+  $('zAjusta').addEventListener('click', ajustaZoom);
+  $('kCopiaPrograma').addEventListener('click', () => copia($('kPrograma')));
+  $('kCopiaPlayer').addEventListener('click', () => copia($('kPlayer')));
+  $('kFecha').addEventListener('click', () => $('dLink').close());
+  $('tecladoFecha').addEventListener('click', () => $('dTeclado').close());
+  $('sOk').addEventListener('click', () => $('dSobre').close());
+  $('gOk').addEventListener('click', confirmaLigacao);
+  $('gDestino').addEventListener('dblclick', confirmaLigacao);
+  $('gDestino').addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); confirmaLigacao(); } });
+  $('gCancela2').addEventListener('click', () => { ui.ligando = null; $('dLigar').close(); $('tela').focus(); });
+  $('rOk').addEventListener('click', confirmaArea);
+  $('rCancela').addEventListener('click', () => $('dArea').close());
+  for (const id of ['rAltura', 'rLargura']) $(id).addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); confirmaArea(); } });
+}
+
+// The side column (the exercise and the program as text) opens and closes
+// as a whole; the figure takes the room it leaves.
+function abreLado(aberto, guarda = true) {
+  $('lado').classList.toggle('fechado', !aberto);
+  $('bLado').setAttribute('aria-expanded', String(aberto));
+  if (guarda) localStorage.setItem('vren.lado', aberto ? 'aberto' : 'fechado');
+  if (ui.est) requestAnimationFrame(desenha);
+}
+
+// The theme: the system's (light or dark, more contrast), or the one chosen
+// in Opções, kept for the next visit. The figure keeps its colours.
+function aplicaTema(tema, guarda) {
+  if (tema) document.documentElement.dataset.tema = tema; else delete document.documentElement.dataset.tema;
+  if (guarda) localStorage.setItem('vren.tema', tema);
+  for (const b of document.querySelectorAll('[role="menuitemradio"][data-tema]')) b.setAttribute('aria-checked', String(b.dataset.tema === tema));
+}
+
+// "Área de Trabalho...": the canvas's height and width, as the file keeps
+// them. As on the desktop, a height of 300 or less and a width of 500 or less
+// leave that size as it was; what is not a whole number is said, and nothing
+// changes.
+function areaTrabalho() {
+  $('rAltura').value = String(ui.est.altura);
+  $('rLargura').value = String(ui.est.largura);
+  $('dArea').showModal();
+  $('rAltura').select();
+}
+
+async function confirmaArea() {
+  const numero = (id, nome) => {
+    const t = $(id).value.trim();
+    if (!/^[+-]?\d{1,9}$/.test(t)) throw new Error(`${nome}: "${t}" não é um número inteiro.`);
+    return parseInt(t, 10);
+  };
+  let altura, largura;
+  try {
+    altura = numero('rAltura', 'Altura da Área de Trabalho');
+    largura = numero('rLargura', 'Largura da Área de Trabalho');
+  } catch (e) {
+    await mensagem(e.message);
+    return;
+  }
+  $('dArea').close();
+  const a = altura > 300 ? altura : ui.est.altura, l = largura > 500 ? largura : ui.est.largura;
+  edita(() => M.defineTamanho(l, a));
+  const mantidos = [altura > 300 ? '' : 'a altura (até 300)', largura > 500 ? '' : 'a largura (até 500)'].filter(Boolean);
+  status(mantidos.length ? `Área de Trabalho: ${l} × ${a}; ficou como era ${mantidos.join(' e ')}` : `Área de Trabalho: ${l} × ${a}`);
+}
+
+// "Ligar Rótulo...": a transition from the label under the keyboard's cursor
+// to one chosen by its name, as a drawn one (a read label asks its symbol).
+function ligaRotulo() {
+  const origem = M.arrastar(ui.cursor.x, ui.cursor.y);
+  if (origem < 0) { status('Leve o cursor do fluxograma a um rótulo (setas) para ligá-lo a outro'); $('tela').focus(); return; }
+  const nomes = JSON.parse(M.nomesRotulos());
+  ui.ligando = origem;
+  $('gLegenda').textContent = `Ligar ${nomes[origem]} a:`;
+  $('gDestino').innerHTML = nomes.map((n, i) => `<option value="${i}">${esc(n)}</option>`).join('');
+  $('gDestino').selectedIndex = 0;
+  $('dLigar').showModal();
+  $('gDestino').focus();
+}
+
+function confirmaLigacao() {
+  const origem = ui.ligando, destino = +$('gDestino').value;
+  ui.ligando = null;
+  $('dLigar').close();
+  if (origem === null || origem === undefined || Number.isNaN(destino)) return;
+  if (ui.est.rotulos[origem].tipo === 1) {
+    ui.pendente = { origem, destino };
+    preencheLista('tLista', true);
+    $('tSimbolo').value = '';
+    $('dTransLer').showModal();
+    return;
+  }
+  edita(() => M.criaTransicao(origem, destino, '') >= 0);
+  $('tela').focus();
+}
+
+function pontoNoCursor() {
+  const i = M.arrastar(ui.cursor.x, ui.cursor.y);
+  if (i < 0) { status('Leve o cursor do fluxograma a um rótulo (setas) para pôr ou tirar um ponto de parada'); return; }
+  M.alternaPonto(i);
+  escreveTexto();
+  desenha();
+  status(M.temPonto(i) ? `Ponto de parada no rótulo ${i + 1}` : `Sem ponto de parada no rótulo ${i + 1}`);
+}
+
+async function copiaTexto() {
+  const t = JSON.parse(M.texto());
+  const texto = [t.resumo, '', `Rótulos (${t.rotulos.length})`, ...t.rotulos, '', `Transições (${t.transicoes.length})`, ...t.transicoes.map((x) => x.texto)].join('\n');
+  try { await navigator.clipboard.writeText(texto); status('Programa copiado como texto'); } catch { await mensagem('O navegador não deixou copiar para a área de transferência (numa página aberta do disco ele pode recusar): use "Programa em Texto" e copie de lá.'); }
+}
+
+async function pngFigura() {
+  const [w, h] = tamanhoFigura();
+  const img = new Image();
+  img.src = URL.createObjectURL(new Blob([M.svg('', w, h)], { type: 'image/svg+xml' }));
+  await img.decode();
+  const c = document.createElement('canvas');
+  c.width = w;
+  c.height = h;
+  const ctx = c.getContext('2d');
+  ctx.fillStyle = '#fff';
+  ctx.fillRect(0, 0, w, h);
+  ctx.drawImage(img, 0, 0);
+  URL.revokeObjectURL(img.src);
+  return new Promise((ok) => c.toBlob(ok, 'image/png'));
+}
+
+async function copiaFigura() {
+  try {
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': await pngFigura() })]);
+    status('Figura copiada para a área de transferência');
+  } catch {
+    await mensagem('O navegador não deixou copiar a figura para a área de transferência (numa página aberta do disco ele pode recusar): use "Salva Figura...".');
+  }
+}
+
+// The figure printed from a frame of its own, as the trace is.
+function imprimeFigura() {
+  const [w, h] = tamanhoFigura();
+  const quadro = document.createElement('iframe');
+  quadro.setAttribute('aria-hidden', 'true');
+  quadro.style.cssText = 'position:fixed;width:0;height:0;border:0;visibility:hidden';
+  document.body.appendChild(quadro);
+  const doc = quadro.contentDocument;
+  doc.open();
+  doc.write(`<!doctype html><html><head><meta charset="utf-8"><title>${esc(ui.est.nome || 'Fluxograma')}</title><style>@page{margin:1cm}body{margin:0}svg{max-width:100%;height:auto}</style></head><body>${M.svg('', w, h)}</body></html>`);
+  doc.close();
+  const janela = quadro.contentWindow;
+  janela.addEventListener('afterprint', () => quadro.remove(), { once: true });
+  janela.focus();
+  janela.print();
+  setTimeout(() => { if (quadro.isConnected) quadro.remove(); }, 60000);
 }
 
 // --- Start ----------------------------------------------------------------------------
@@ -1230,17 +1791,7 @@ function ligaBarra() {
       desenha();
     }
   });
-  document.addEventListener('keydown', (e) => {
-    if (e.ctrlKey && !e.altKey && document.activeElement?.tagName !== 'INPUT' && document.activeElement?.tagName !== 'TEXTAREA') {
-      if (e.key === 'z') { e.preventDefault(); desfaz(); }
-      if (e.key === 'y' || (e.key === 'Z' && e.shiftKey)) { e.preventDefault(); refaz(); }
-    }
-    if (e.ctrlKey && !e.altKey) {
-      if (e.key === '+' || e.key === '=') { e.preventDefault(); aumentaZoom(); }
-      if (e.key === '-') { e.preventDefault(); diminuiZoom(); }
-      if (e.key === '0') { e.preventDefault(); defineZoom(100); }
-    }
-  });
+  document.addEventListener('keydown', atalho);
   $('tela').addEventListener('wheel', (e) => {
     if (!e.ctrlKey) return;
     e.preventDefault();
@@ -1253,8 +1804,9 @@ async function iniciaPlayer(bytes) {
   ui.player = true;
   document.body.classList.add('player');
   const erro = M.abre(bytes, '');
-  const barra = document.createElement('div');
+  const barra = document.createElement('header');
   barra.id = 'player';
+  barra.setAttribute('aria-label', 'Player');
   barra.innerHTML = '<label>Palavra <input id="jPalavra"></label>';
   document.body.prepend(barra);
   if (erro) { status(erro); return; }
@@ -1268,6 +1820,7 @@ async function iniciaPlayer(bytes) {
 
 async function inicia() {
   medeFontes();
+  ligaMenus();
   ligaTela();
   ligaDialogos();
   ligaExecucao();
@@ -1305,6 +1858,15 @@ async function inicia() {
   }
   mostraX();
   botoesExecucao();
+  // Published over http(s), the page is an installable app that works
+  // offline (its service worker keeps a copy); from disk it needs neither.
+  if (/^https?:$/.test(location.protocol) && 'serviceWorker' in navigator) {
+    const l = document.createElement('link');
+    l.rel = 'manifest';
+    l.href = 'manifest.webmanifest';
+    document.head.append(l);
+    navigator.serviceWorker.register('sw.js').catch(() => { /* a host that refuses it: the page works without */ });
+  }
   document.body.dataset.pronto = '1';
   document.body.dataset.prontoEm = String(performance.now());
   if (linkRuim !== null) mensagem(`O link está incompleto ou danificado: ${linkRuim}.`);
@@ -1321,5 +1883,5 @@ function oferece(texto, recupera) {
 }
 
 // For tests and measurements from outside.
-window.vren = { M, ui, desenha, edita, link, mudou };
+window.vren = { M, ui, desenha, edita, link, mudou, mostraX };
 await inicia();

@@ -274,6 +274,17 @@ class Maquina {
   // JSON {resumo, rotulos: [line per label], transicoes: [{origem, texto}],
   // executado, copia}: the lines the desktop's "Programa em Texto" shows,
   // with the breakpoints and the label executed last marked.
+  // Each label's name as "Ligar Rótulo..." lists them, in the program's order.
+  std::string NomesRotulos() const {
+    const TPrograma& p = edicao_.Programa();
+    std::string s = "[";
+    for (std::size_t i = 0; i < p.ListaRotulos.size(); ++i) {
+      if (i) s += ',';
+      AnexaJson(s, sessao::NomeRotulo(p, p.ListaRotulos[i]));
+    }
+    return s + "]";
+  }
+
   std::string Texto() const {
     const TPrograma& p = edicao_.Programa();
     const TRotulo* atual = s_.RotuloEmExecucao();
@@ -359,6 +370,13 @@ class Maquina {
   }
   std::string X() const { return U8(s_.X.Conteudo()); }
   double TamanhoX() const { return static_cast<double>(s_.X.TamanhoPalavra()); }
+  // Symbols [de, de + n) of X (those it holds): what the X row has in view,
+  // without copying a long word.
+  std::string XFaixa(double de, double n) const {
+    std::string w;
+    s_.X.X().Copia(static_cast<std::size_t>(std::max(0.0, de)), static_cast<std::size_t>(std::max(0.0, n)), w);
+    return U8(w);
+  }
 
   // --- The run session ------------------------------------------------------
   // The execution window's buttons, as the desktop's: the session runs in
@@ -376,6 +394,11 @@ class Maquina {
   void Anima() { s_.Execucao.Anima(); }
   void Prossegue() { s_.Execucao.Prossegue(); }
   void DefineVelocidade(int v) { s_.Execucao.DefineVelocidade(v); }
+  // Whether "Realiza Computação" may use macro steps (on; off to measure
+  // single steps against vren-run --no-macro).
+  void DefineMacro(bool macro) { s_.Execucao.DefineMacro(macro); }
+  // How long one slice of a run goes before the page gets the thread back.
+  void DefineFatia(int ms) { s_.Execucao.DefineFatia(ms); }
   void Avanca() { s_.Execucao.Avanca(); }
   int Agenda() const { return s_.Execucao.Agenda(); }
   bool Rodando() const { return s_.Execucao.Rodando(); }
@@ -443,6 +466,28 @@ class Maquina {
 
   // The run's trace: JSON array of lines (UTF-8).
   std::string Traco() const { return LinhasJson(s_.Execucao.Traco()); }
+  // The trace window's rows, for a list that shows only those in view: how
+  // many rows (the kept lines and the one standing for the omitted ones), and
+  // the rows from `inicio`, at most `quantas`, as JSON.
+  double TracoTamanho() const {
+    const TTraco& t = s_.Execucao.Traco();
+    return static_cast<double>(t.Inicio().size() + (t.Omitidas() ? 1 : 0) + t.Fim().size());
+  }
+  std::string TracoFaixa(double inicio, double quantas) const {
+    const TTraco& t = s_.Execucao.Traco();
+    const std::size_t n = static_cast<std::size_t>(TracoTamanho());
+    const std::size_t a = static_cast<std::size_t>(std::max(0.0, inicio));
+    const std::size_t b = std::min(n, a + static_cast<std::size_t>(std::max(0.0, quantas)));
+    const std::size_t marca = t.Omitidas() ? t.Inicio().size() : static_cast<std::size_t>(-1);
+    std::string s = "[";
+    for (std::size_t i = a; i < b; ++i) {
+      if (i > a) s += ',';
+      if (i < t.Inicio().size()) Json(s, t.Inicio()[i]);
+      else if (i == marca) Json(s, TTraco::MarcaOmissao(t.Omitidas()));
+      else Json(s, t.Fim()[i - t.Inicio().size() - (t.Omitidas() ? 1 : 0)]);
+    }
+    return s + "]";
+  }
   // The trace as the trace window saves it: each line ended by CR LF,
   // Windows-1252.
   val TracoArquivo() const {
@@ -865,6 +910,7 @@ EMSCRIPTEN_BINDINGS(vren) {
       .class_function("zoomSeguinte", &Maquina::ZoomSeguinte)
       .class_function("caracteres", &Maquina::Caracteres)
       .function("texto", &Maquina::Texto)
+      .function("nomesRotulos", &Maquina::NomesRotulos)
       .function("exercicio", &Maquina::Exercicio)
       .function("poeDiferencaEmX", &Maquina::PoeDiferencaEmX)
       .function("erroGravacao", &Maquina::ErroGravacao)
@@ -873,6 +919,7 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("defineX", &Maquina::DefineX)
       .function("x", &Maquina::X)
       .function("tamanhoX", &Maquina::TamanhoX)
+      .function("xFaixa", &Maquina::XFaixa)
       .function("prepara", &Maquina::Prepara)
       .function("inicia", &Maquina::Inicia)
       .function("continua", &Maquina::Continua)
@@ -884,6 +931,8 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("rotuloAtual", &Maquina::RotuloAtual)
       .function("passosDados", &Maquina::PassosDados)
       .function("traco", &Maquina::Traco)
+      .function("tracoTamanho", &Maquina::TracoTamanho)
+      .function("tracoFaixa", &Maquina::TracoFaixa)
       .function("tracoCorrida", &Maquina::TracoCorrida)
       .function("sai", &Maquina::Sai)
       .function("emExecucao", &Maquina::EmExecucao)
@@ -892,6 +941,8 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("anima", &Maquina::Anima)
       .function("prossegue", &Maquina::Prossegue)
       .function("defineVelocidade", &Maquina::DefineVelocidade)
+      .function("defineMacro", &Maquina::DefineMacro)
+      .function("defineFatia", &Maquina::DefineFatia)
       .function("avanca", &Maquina::Avanca)
       .function("agenda", &Maquina::Agenda)
       .function("rodando", &Maquina::Rodando)
