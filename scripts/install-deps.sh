@@ -65,6 +65,12 @@ test_packages=(
   # unzip: the test reads the Windows zip back.
   unzip
 )
+# The page's accessibility checks install axe-core (package-lock.json) with
+# npm ci. Debian's npm, unless a Node.js already brings its own npm (a
+# Node.js package from elsewhere that includes it conflicts with Debian's).
+if ! command -v npm >/dev/null; then
+  test_packages+=(npm)
+fi
 
 # The libFuzzer targets in fuzz/ are built with clang.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
