@@ -592,7 +592,8 @@ TResultado TExecucao::PassoGeral(bool verifica) {
     // X is not empty here: this step runs only on X held in pieces (whose
     // runs are never empty) or on a run of at least four at the front.
     const auto b = static_cast<unsigned char>(x_.Simbolo(0));
-    proximo = programa_.Alvo(no, b);
+    proximo = Leitura(no, b, programa_.Tabela().data(), programa_.Lista().data(), programa_.Classes(),
+                      programa_.Vazio());
     if (proximo < 0) {
       ++passos_;
       return Fim(no);
