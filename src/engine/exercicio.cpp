@@ -875,7 +875,9 @@ double TConferencia::Nota() const {
       ++n;
     }
   }
-  return n == 0 ? 100.0 : 100.0 * soma / double(n);
+  // No word checked proves nothing: such a check earns nothing (the files
+  // that would lead to one are refused).
+  return n == 0 ? 0.0 : 100.0 * soma / double(n);
 }
 
 const TPrimeiraDiferenca* TConferencia::Contraexemplo(TTipoDiferenca t) const {

@@ -262,9 +262,10 @@ struct TConferencia {
   // The score of a check reduced to it (ParaAluno at TNivelRetorno::Nota).
   std::optional<double> NotaDada;
   // The mean, over the rows of both tables, of the share of words that
-  // agree, 0 to 100.
+  // agree, 0 to 100; 0 when no word was checked.
   double Nota() const;
-  bool Correto() const { return !Interrompida && Concordam == Palavras; }
+  // Every word checked agrees, and there was one at least.
+  bool Correto() const { return !Interrompida && Palavras > 0 && Concordam == Palavras; }
   // The shortest word of that kind, or null.
   const TPrimeiraDiferenca* Contraexemplo(TTipoDiferenca t) const;
 };
