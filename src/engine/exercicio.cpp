@@ -300,14 +300,6 @@ class TLeitor {
   std::string erro_;
 };
 
-bool MenorShortlex(std::string_view a, std::string_view b, const std::string& alfabeto) {
-  if (a.size() != b.size()) return a.size() < b.size();
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return alfabeto.find(a[i]) < alfabeto.find(b[i]);
-  }
-  return false;
-}
-
 bool Utf8Valido(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
@@ -547,7 +539,7 @@ TLeituraExercicio LeExercicio(std::string_view b) {
               VREN_TR("exercicio", "a ") + numero + VREN_TR("exercicio", " tem um símbolo fora do alfabeto"));
       return falha(l.Erro());
     }
-    if (!e.Extras.empty() && !MenorShortlex(e.Extras.back().Palavra, x.Palavra, e.Alfabeto)) {
+    if (!e.Extras.empty() && !MenorShortlexNoAlfabeto(e.Extras.back().Palavra, x.Palavra, e.Alfabeto)) {
       l.Falha(onde, VREN_TR("exercicio", "a ") + numero +
                         VREN_TR("exercicio", " está fora da ordem de tamanho e do alfabeto"));
       return falha(l.Erro());
@@ -702,33 +694,19 @@ struct TFonte {
 
 }  // namespace
 
-TExecucaoPalavra ExecutaPalavra(const TProgramaCompilado& programa, std::string_view palavra,
-                                const TOpcoesExecucao& opcoes, const std::function<bool()>& parar,
-                                std::size_t maxX) {
-  constexpr std::uint64_t PassosPorFatia = std::uint64_t{1} << 20;
+TExecucaoPalavra ResumoDaRodada(const TRodada& rodada, std::size_t maxX) {
   TExecucaoPalavra r;
-  TVariavelX x;
-  TExecucao execucao(programa, x, nullptr, opcoes);
+  r.Resultado = rodada.Resultado;
+  r.Passos = rodada.Passos;
+  r.RotuloFinal = rodada.RotuloFinal;
+  r.Interrompida = rodada.Interrompida;
+  r.TamanhoX = rodada.X.TamanhoPalavra();
   try {
-    x.DefinePalavra(palavra);
-    TResultado resultado = execucao.Inicia();
-    while (resultado == TResultado::Continua) {
-      if (parar && parar()) {
-        r.Interrompida = true;
-        break;
-      }
-      resultado = execucao.Continua(PassosPorFatia);
-    }
-    r.Resultado = resultado;
-    r.TamanhoX = x.TamanhoPalavra();
-    const std::size_t n = std::min<std::uint64_t>(r.TamanhoX, maxX);
-    r.X.resize(n);
-    for (std::size_t i = 0; i < n; ++i) r.X[i] = x.Simbolo(i);
+    rodada.X.Copia(0, std::min<std::uint64_t>(r.TamanhoX, maxX), r.X);
   } catch (const std::bad_alloc&) {
     r.Resultado = TResultado::Memoria;
+    r.X.clear();
   }
-  r.Passos = execucao.Passos();
-  r.RotuloFinal = execucao.RotuloCorrente();
   return r;
 }
 
@@ -794,7 +772,7 @@ TCriacao CriaExercicio(const TPrograma& modelo, std::string enunciado, const std
     longas.push_back(p);
   }
   std::sort(longas.begin(), longas.end(),
-            [&](const std::string& a, const std::string& b) { return MenorShortlex(a, b, *alfabeto); });
+            [&](const std::string& a, const std::string& b) { return MenorShortlexNoAlfabeto(a, b, *alfabeto); });
   const std::size_t antes = longas.size();
   longas.erase(std::unique(longas.begin(), longas.end()), longas.end());
   c.ExtrasRepetidas += antes - longas.size();
@@ -809,8 +787,9 @@ TCriacao CriaExercicio(const TPrograma& modelo, std::string enunciado, const std
   const TProgramaCompilado compilado(modelo);
   const bool ok = Paralelo(total, ThreadsDoLote(opcoes.Threads), compilado, opcoes.Parar, {},
                            [&](const TProgramaCompilado& p, std::uint64_t i) {
-                             const TExecucaoPalavra r = ExecutaPalavra(p, fonte.Palavra(i), opcoes.Execucao,
-                                                                       opcoes.Parar, comX ? SIZE_MAX : 0);
+                             const TExecucaoPalavra r = ResumoDaRodada(
+                                 RodaPalavra(p, fonte.Palavra(i), opcoes.Execucao, nullptr, opcoes.Parar),
+                                 comX ? SIZE_MAX : 0);
                              if (r.Interrompida) return false;
                              resultados[i] = r.Resultado;
                              passos[i] = r.Passos;
@@ -910,7 +889,7 @@ std::vector<TLonga> Longas(const TExercicio& ex, const TAmostra* amostra) {
   if (amostra) {
     for (const TPalavraExtra& x : amostra->Palavras) v.push_back({&x, true});
     std::stable_sort(v.begin(), v.end(), [&](const TLonga& a, const TLonga& b) {
-      return MenorShortlex(a.Palavra->Palavra, b.Palavra->Palavra, ex.Alfabeto);
+      return MenorShortlexNoAlfabeto(a.Palavra->Palavra, b.Palavra->Palavra, ex.Alfabeto);
     });
   }
   return v;
@@ -954,8 +933,9 @@ TConferencia ConfereExercicio(const TExercicio& ex, const TProgramaCompilado& pr
                              if (e == EsperadoFora) return true;
                              // Of X, only as much as the comparison needs.
                              const std::string_view xe = xEsperado(i);
-                             const TExecucaoPalavra r = ExecutaPalavra(
-                                 p, palavra(i), opcoesDe(i), opcoes.Parar, comX ? xe.size() + 1 : 0);
+                             const TExecucaoPalavra r =
+                                 ResumoDaRodada(RodaPalavra(p, palavra(i), opcoesDe(i), nullptr, opcoes.Parar),
+                                                comX ? xe.size() + 1 : 0);
                              if (r.Interrompida) return false;
                              veredito[i] =
                                  Concorda(ex.Criterio, e, xe, r.Resultado, r.X, r.TamanhoX)
@@ -1013,7 +993,7 @@ TConferencia ConfereExercicio(const TExercicio& ex, const TProgramaCompilado& pr
     d.XEsperado = std::string(xEsperado(i));
     d.Tipo = static_cast<TTipoDiferenca>(k);
     d.DaAmostra = daAmostra(i);
-    d.Obtido = ExecutaPalavra(programa, d.Palavra, opcoesDe(i), opcoes.Parar,
+    d.Obtido = ResumoDaRodada(RodaPalavra(programa, d.Palavra, opcoesDe(i), nullptr, opcoes.Parar),
                               std::max(MaxXMostrado, d.XEsperado.size() + 1));
     if (d.Obtido.Interrompida) {
       c.Interrompida = true;
@@ -1192,7 +1172,8 @@ TCriacaoAmostra CriaAmostra(const TPrograma& modelo, const TExercicio& ex, const
   const bool ok =
       Paralelo(candidatas.size(), ThreadsDoLote(opcoes.Threads), compilado, opcoes.Parar, {},
                [&](const TProgramaCompilado& p, std::uint64_t i) {
-                 rodadas[i] = ExecutaPalavra(p, candidatas[i], execucao, opcoes.Parar, comX ? SIZE_MAX : 0);
+                 rodadas[i] = ResumoDaRodada(RodaPalavra(p, candidatas[i], execucao, nullptr, opcoes.Parar),
+                                             comX ? SIZE_MAX : 0);
                  return !rodadas[i].Interrompida;
                });
   if (!ok) {
@@ -1225,7 +1206,7 @@ TCriacaoAmostra CriaAmostra(const TPrograma& modelo, const TExercicio& ex, const
     if (!alguma) break;
   }
   std::sort(escolhidas.begin(), escolhidas.end(), [&](std::size_t x, std::size_t y) {
-    return MenorShortlex(candidatas[x], candidatas[y], ex.Alfabeto);
+    return MenorShortlexNoAlfabeto(candidatas[x], candidatas[y], ex.Alfabeto);
   });
   std::uint64_t maisPassos = 0;
   for (std::size_t i : escolhidas) {

@@ -183,9 +183,9 @@ TCriacao CriaExercicio(const TPrograma& modelo, std::string enunciado, const std
 // ---------------------------------------------------------------------------
 // Checking a program
 
-// One run of a word: its ending, the labels executed, the final X (its
-// length, and at most `maxX` of its first symbols) and the label where the
-// run ended or was stopped.
+// What a check keeps of a word's run (RodaPalavra): its ending, the labels
+// executed, the final X (its length, and at most `maxX` of its first symbols)
+// and the label where the run ended or was stopped.
 struct TExecucaoPalavra {
   TResultado Resultado = TResultado::Continua;
   std::uint64_t Passos = 0;
@@ -194,9 +194,7 @@ struct TExecucaoPalavra {
   const TRotulo* RotuloFinal = nullptr;
   bool Interrompida = false;
 };
-TExecucaoPalavra ExecutaPalavra(const TProgramaCompilado& programa, std::string_view palavra,
-                                const TOpcoesExecucao& opcoes, const std::function<bool()>& parar = {},
-                                std::size_t maxX = SIZE_MAX);
+TExecucaoPalavra ResumoDaRodada(const TRodada& rodada, std::size_t maxX = SIZE_MAX);
 // The symbols of the final X a report shows.
 inline constexpr std::size_t MaxXMostrado = 4096;
 

@@ -16,18 +16,6 @@
 
 namespace vren {
 
-namespace {
-
-// Shortlex on bytes: the shorter first.
-bool MenorShortlex(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return a.size() < b.size();
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  });
-}
-
-}  // namespace
-
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString Inteiro(std::uint64_t n) { return Utf8(sessao::Inteiro(n)); }
@@ -150,7 +138,7 @@ void TModeloTeste::Reordena() {
       const TLinhaTeste& b = sessao_.Linhas()[ib];
       switch (colunaOrdem_) {
         case cPalavra:
-          return MenorShortlex(a.Palavra, b.Palavra);
+          return MenorShortlexPorBytes(a.Palavra, b.Palavra);
         case cResultado:
           return Codigo(a.Resultado) < Codigo(b.Resultado);
         case cPassos:

@@ -286,7 +286,9 @@ TEST(Passo, EveryByteValueStepsAsTheRunGoes) {
   passo.Prepara();
   for (std::uint64_t i = 0; i < opcoes.LimitePassos; ++i) {
     ASSERT_EQ(passo.Passo().Resultado, TResultado::Continua) << "step " << i;
-    if (i % 2 == 0) EXPECT_EQ(xPasso.TamanhoPalavra(), palavra.size() - 1) << "step " << i;
+    if (i % 2 == 0) {
+      EXPECT_EQ(xPasso.TamanhoPalavra(), palavra.size() - 1) << "step " << i;
+    }
   }
   EXPECT_EQ(tracoPasso.Linhas(), tracoRun.Linhas());
   EXPECT_EQ(xPasso.Conteudo(), xRun.Conteudo());

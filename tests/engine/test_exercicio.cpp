@@ -789,7 +789,7 @@ TEST(ExerciciosEmbutidos, OsExemplosDeCadaEnunciadoConferemComOModelo) {
     const TProgramaCompilado p(*m.Programa);
     auto palavra = [](std::string w) { return w == "a palavra vazia" ? std::string() : w; };
     auto roda = [&](const std::string& w) {
-      return ExecutaPalavra(p, w, TOpcoesExecucao{1'000'000, true, 0});
+      return ResumoDaRodada(RodaPalavra(p, w, TOpcoesExecucao{1'000'000, true, 0}));
     };
     std::stringstream partes(linha);
     for (std::string parte; std::getline(partes, parte, ';');) {
