@@ -7,9 +7,10 @@
 // - a read label's table (or list) gives, per byte, the target of its first
 //   transition on that byte, and its empty-X slot the first transition on the
 //   empty word or the empty-word symbol (-1 where there is none);
-// - a cycle (TCiclo) of a read label on byte c is the chain of at most
-//   MaxCiclo labels that do not read, after reading c, that leads back to the
-//   same label; `passos` counts the read too, Anexo() is what it appends.
+// - a cycle (TCiclo) of a read label on byte c is the short chain (about
+//   MaxCiclo labels at most) of labels that do not read, after reading c,
+//   that leads back to the same label; `passos` counts the read too, Anexo()
+//   is what it appends.
 #include <algorithm>
 #include <functional>
 #include <utility>

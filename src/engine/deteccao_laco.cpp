@@ -4,8 +4,10 @@
 // - the saved state (salvoNo_, salvoTamanho_, salvoHash_, salvoPot_ and the
 //   copy of X in Salva) is the state at the last checkpoint; a checkpoint
 //   comes when lambda_, the states seen since, reaches potencia_, which then
-//   doubles, so that a loop of any length is met again within twice its
-//   length after it starts, and saving copies of X costs O(1) a step;
+//   doubles: once the run is inside its loop and potencia_ is at least the
+//   loop's length, the saved state comes back within one turn of it. The
+//   first potencia_ is at least X's pieces, so that saving copies of X costs
+//   O(1) a step amortized;
 // - every path that executes labels counts them into lambda_ (the fast loop
 //   per state it passes, a macro step by the labels it stands for), and a
 //   state is proved to come back only by comparing X with the saved copy,

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The single step: Prepara and Passo, for "Passo a Passo" and animation. It
 // executes one label by the same rule as the run loops (efeito_rotulo.h)
-// and appends X to the trace; the memory bound refuses an assignment as a
-// run refuses it (MaiorXNoLimite), so that stepping and running end alike.
+// and appends X to the trace; the memory bound refuses an assignment where a
+// run without loop detection refuses it (MaiorXNoLimite), so that stepping
+// and running end alike.
 #include "engine/efeito_rotulo.h"
 
 namespace vren {
