@@ -29,8 +29,11 @@ fi
 
 fontes=(
   src/model/programa.cpp src/model/variavel_x.cpp src/model/cp1252.cpp src/model/idioma.cpp web/src/idioma_web.cpp
-  src/engine/verificacao.cpp src/engine/traco.cpp src/engine/execucao.cpp src/engine/estado.cpp src/engine/historico.cpp
-  src/engine/correcao.cpp src/engine/lote.cpp src/engine/exercicio.cpp
+  src/engine/verificacao.cpp src/engine/traco.cpp src/engine/resultado.cpp src/engine/compilacao.cpp
+  src/engine/execucao.cpp src/engine/laco_rapido.cpp src/engine/deteccao_laco.cpp src/engine/passo_macro.cpp
+  src/engine/passo.cpp src/engine/estado.cpp src/engine/historico.cpp
+  src/engine/correcao.cpp src/engine/lote.cpp src/engine/exercicio.cpp src/engine/exercicio_arquivo.cpp
+  src/engine/exercicio_correcao.cpp src/engine/exercicio_amostra.cpp src/engine/exercicio_retorno.cpp
   src/files/vrn.cpp src/files/substitui.cpp
   src/session/pilha.cpp src/session/comandos.cpp src/session/edicao.cpp src/session/texto.cpp src/session/exercicio.cpp
   src/session/execucao.cpp src/session/pontos.cpp src/session/sessao.cpp src/session/palavras.cpp
@@ -44,10 +47,15 @@ for f in "${fontes[@]}"; do
   objetos+=("$o")
   if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find src/model src/engine src/files src/figure src/session web/src -name '*.h' -newer "$o" -print -quit)" ]; then
     # The page loads as one file: the code is optimised for size, but for
-    # the interpreter's loop, its loop detection and X's queue, which are optimised for speed
-    # (the figure's redraw takes the same time either way: tests/web/mede.py).
+    # the interpreter's loops, its loop detection and X's queue, which are
+    # optimised for speed (the figure's redraw takes the same time either
+    # way: tests/web/mede.py).
     nivel=-Os
-    case "$f" in src/engine/execucao.cpp|src/engine/estado.cpp|src/engine/historico.cpp|src/model/variavel_x.cpp|src/engine/traco.cpp|src/session/execucao.cpp) nivel=-O3 ;; esac
+    case "$f" in
+      src/engine/execucao.cpp | src/engine/laco_rapido.cpp | src/engine/deteccao_laco.cpp | \
+        src/engine/passo_macro.cpp | src/engine/passo.cpp | src/engine/estado.cpp | src/engine/historico.cpp | \
+        src/model/variavel_x.cpp | src/engine/traco.cpp | src/session/execucao.cpp) nivel=-O3 ;;
+    esac
     em++ -std=c++20 "$nivel" -fexceptions -Wall -Wextra -Isrc -Iweb/src/zlib -c "$f" -o "$o" &
     pids+=($!)
     if [ ${#pids[@]} -ge 3 ]; then wait "${pids[0]}" || exit 1; pids=("${pids[@]:1}"); fi

@@ -2,6 +2,12 @@
 #pragma once
 // The interpreter: runs a program over X, all at once or one label per step.
 //
+// Its parts live a file each: the compiler (compilacao.cpp), the run
+// (execucao.cpp), the fast loop (laco_rapido.cpp), loop detection
+// (deteccao_laco.cpp), macro steps (passo_macro.cpp), the single step
+// (passo.cpp), the saved states (estado.cpp) and the endings' messages and
+// codes (resultado.cpp).
+//
 // A program is compiled once (TProgramaCompilado) so that a step costs O(1)
 // whatever the size of the flowchart and of X: per label its first outgoing
 // transition, and per read label the target that each symbol selects and the
@@ -146,7 +152,9 @@ struct TOpcoesExecucao {
   std::uint64_t LimiteMemoria = 0;
   // Runs of one symbol at the front of X that a cycle of the flowchart rotates
   // or rewrites are executed as one step each, with the exact count and X
-  // single steps give. Not with a trace, which is always single steps.
+  // single steps give. Not while the trace is on (TracoLigado), whose lines
+  // are written by single steps; a traced run may turn it off in the middle
+  // (DesligaTraco) to go on with macro steps.
   bool Macro = true;
   // A step of many labels never takes X past this many symbols (0: no bound
   // but the memory bound's); past it, the run goes on one label at a time.

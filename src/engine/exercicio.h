@@ -183,9 +183,9 @@ TCriacao CriaExercicio(const TPrograma& modelo, std::string enunciado, const std
 // ---------------------------------------------------------------------------
 // Checking a program
 
-// One run of a word: its ending, the labels executed, the final X (its
-// length, and at most `maxX` of its first symbols) and the label where the
-// run ended or was stopped.
+// What a check keeps of a word's run (RodaPalavra): its ending, the labels
+// executed, the final X (its length, and at most `maxX` of its first symbols)
+// and the label where the run ended or was stopped.
 struct TExecucaoPalavra {
   TResultado Resultado = TResultado::Continua;
   std::uint64_t Passos = 0;
@@ -194,9 +194,7 @@ struct TExecucaoPalavra {
   const TRotulo* RotuloFinal = nullptr;
   bool Interrompida = false;
 };
-TExecucaoPalavra ExecutaPalavra(const TProgramaCompilado& programa, std::string_view palavra,
-                                const TOpcoesExecucao& opcoes, const std::function<bool()>& parar = {},
-                                std::size_t maxX = SIZE_MAX);
+TExecucaoPalavra ResumoDaRodada(const TRodada& rodada, std::size_t maxX = SIZE_MAX);
 // The symbols of the final X a report shows.
 inline constexpr std::size_t MaxXMostrado = 4096;
 
@@ -262,9 +260,10 @@ struct TConferencia {
   // The score of a check reduced to it (ParaAluno at TNivelRetorno::Nota).
   std::optional<double> NotaDada;
   // The mean, over the rows of both tables, of the share of words that
-  // agree, 0 to 100.
+  // agree, 0 to 100; 0 when no word was checked.
   double Nota() const;
-  bool Correto() const { return !Interrompida && Concordam == Palavras; }
+  // Every word checked agrees, and there was one at least.
+  bool Correto() const { return !Interrompida && Palavras > 0 && Concordam == Palavras; }
   // The shortest word of that kind, or null.
   const TPrimeiraDiferenca* Contraexemplo(TTipoDiferenca t) const;
 };

@@ -112,6 +112,21 @@ std::uint64_t MemoriaPadrao() {
   return std::max<std::uint64_t>(total / 4, 1);
 }
 
+bool MenorShortlexNoAlfabeto(std::string_view a, std::string_view b, std::string_view alfabeto) {
+  if (a.size() != b.size()) return a.size() < b.size();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return alfabeto.find(a[i]) < alfabeto.find(b[i]);
+  }
+  return false;
+}
+
+bool MenorShortlexPorBytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return a.size() < b.size();
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
 TRodada RodaPalavra(const TProgramaCompilado& programa, std::string_view palavra,
                     const TOpcoesExecucao& opcoes, TTraco* traco, const std::function<bool()>& parar) {
   constexpr std::uint64_t PassosPorFatia = std::uint64_t{1} << 20;
@@ -132,6 +147,7 @@ TRodada RodaPalavra(const TProgramaCompilado& programa, std::string_view palavra
     r.Resultado = TResultado::Memoria;
   }
   r.Passos = execucao.Passos();
+  r.RotuloFinal = execucao.RotuloCorrente();
   return r;
 }
 

@@ -32,6 +32,13 @@ std::optional<std::string> AlfabetoEntrada(const TPrograma& programa, std::strin
 // ---------------------------------------------------------------------------
 // The words over an alphabet
 
+// Shortlex orders: the shorter word first, and words of one length by their
+// first differing symbol, taken in the order of `alfabeto` (the order of the
+// enumeration below, of exercises and their extras) or by byte value (a
+// table's column sorted on its words, whatever their alphabet).
+bool MenorShortlexNoAlfabeto(std::string_view a, std::string_view b, std::string_view alfabeto);
+bool MenorShortlexPorBytes(std::string_view a, std::string_view b);
+
 // Every word over `simbolos` of length 0 to `maximo` in shortlex order: the
 // shorter first, words of one length in the order of the alphabet; word
 // number 0 is the empty word.
@@ -95,6 +102,7 @@ struct TRodada {
   std::uint64_t Passos = 0;
   TVariavelX X;
   bool Interrompida = false;  // Parar said so before the word ended
+  const TRotulo* RotuloFinal = nullptr;  // where the run ended or was stopped
 };
 
 // Runs `palavra` (Windows-1252) from a fresh X, in slices, asking `parar`

@@ -185,7 +185,9 @@ std::uint64_t TVariavelX::CorridaInicial(std::uint64_t maximo) const {
 
 std::size_t TVariavelX::PecaDe(std::size_t i) const {
   // The last piece that starts at or before position i (the front piece
-  // started at or before the head).
+  // started at or before the head); the front one first, since reads from
+  // the head (a stretch of X from its start) are the common ones.
+  if (i < trechos_.front().n) return 0;
   const std::uint64_t pos = base_ + i;
   auto it = std::upper_bound(trechos_.begin() + 1, trechos_.end(), pos,
                              [](std::uint64_t p, const TTrecho& t) { return p < t.pos; });

@@ -56,10 +56,14 @@ class TVariavelX {
   // Cell i as the grid shows it: the symbol, or the empty string past the end.
   // O(log pieces).
   std::string Celula(std::size_t i) const;
-  // Symbol i (i < TamanhoPalavra()). O(1) while X is all in its ring, else
-  // O(log pieces).
+  // Symbol i (i < TamanhoPalavra()). O(1) while X is all in its ring or i is
+  // in its front piece (the steps read there), else O(log pieces).
   char Simbolo(std::size_t i) const {
-    return trechos_.empty() ? buf_[(inicio_ + i) & mascara_] : SimboloEmTrechos(i);
+    if (trechos_.empty()) return buf_[(inicio_ + i) & mascara_];
+    const TTrecho& frente = trechos_.front();
+    if (i >= frente.n) return SimboloEmTrechos(i);
+    // A front piece of the ring starts at the ring's head.
+    return frente.simbolo >= 0 ? static_cast<char>(frente.simbolo) : buf_[(inicio_ + i) & mascara_];
   }
   // Appends symbols [de, de + n) of X to `destino` (as many as X holds from
   // `de` on): O(log pieces + n).

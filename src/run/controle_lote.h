@@ -2,13 +2,12 @@
 #pragma once
 // The batch of the test window "Testar Palavras", without its widgets: runs
 // many words over a compiled program, each from a fresh X, on worker threads,
-// and brings their rows into a sortable table model a share at a time, so
-// that the window keeps answering however fast the workers are. It also runs
-// every word over an alphabet up to a length (counting steps against word
-// length) and compares a program with a reference, and it can be cancelled
-// at any time (the words already done stay in the table).
+// and brings their rows into the table's model (modelo_teste.h) a share at a
+// time, so that the window keeps answering however fast the workers are. It
+// also runs every word over an alphabet up to a length (counting steps
+// against word length) and compares a program with a reference, and it can
+// be cancelled at any time (the words already done stay in the table).
 
-#include <QAbstractTableModel>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -23,60 +22,12 @@
 #include <vector>
 
 #include "engine/lote.h"
+#include "run/modelo_teste.h"
 #include "session/palavras.h"
 
 namespace vren {
 
-// Texts the batch and its window both write: UTF-8 bytes as a QString, a
-// count in the language's digits, "1 palavra" / "2 palavras", and the bad
-// lines of a list, one per line (the first fifteen, then how many more).
-QString Utf8(std::string_view s);
-QString Inteiro(std::uint64_t n);
-QString Conta(std::uint64_t n, const QString& singular, const QString& plural);
-QString ListaRuins(const TListaPalavras& lista);
-
 class TPrograma;
-
-// The table's rows (the test-words session's), in the batch's order or
-// sorted by a column.
-class TModeloTeste : public QAbstractTableModel {
-  Q_OBJECT
-
- public:
-  enum Coluna { cPalavra, cResultado, cPassos, cX, cEsperado, cConfere, NumColunas };
-  // Agreement of a row with its expected result.
-  using TConfere = sessao::TConfere;
-
-  using QAbstractTableModel::QAbstractTableModel;
-
-  int rowCount(const QModelIndex& pai = {}) const override;
-  int columnCount(const QModelIndex& pai = {}) const override;
-  QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
-  QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
-  // Column -1: the batch's order.
-  void sort(int coluna, Qt::SortOrder ordem = Qt::AscendingOrder) override;
-
-  void Limpa(bool comparacao);
-  void Acrescenta(std::vector<TLinhaTeste>&& linhas);
-  // Sorts again by the last column asked (rows appended since come in place).
-  void Reordena();
-  // The row shown at `linha`.
-  const TLinhaTeste& Linha(int linha) const;
-  static TConfere Confere(const TLinhaTeste& l);
-
-  std::uint64_t Aprovadas() const { return sessao_.Aprovadas(); }
-  std::uint64_t Reprovadas() const { return sessao_.Reprovadas(); }
-  std::uint64_t SemEsperado() const { return sessao_.SemEsperado(); }
-  const sessao::TSessaoPalavras& Sessao() const { return sessao_; }
-
- private:
-  sessao::TSessaoPalavras sessao_;
-  std::vector<std::uint32_t> ordem_;
-  int colunaOrdem_ = -1;
-  bool ordemNatural_ = true;  // ordem_ is the batch's order
-  Qt::SortOrder sentido_ = Qt::AscendingOrder;
-  bool comparacao_ = false;
-};
 
 // What a batch runs over.
 enum class TTipoLote { Lista, Geradas, Comparacao };

@@ -24,6 +24,7 @@
 #include "model/programa.h"
 #include "model/variavel_x.h"
 #include "editor/documento.h"
+#include "run/comprimento.h"
 #include "ui/dialogos.h"
 #include "ui/texto.h"
 
@@ -258,14 +259,10 @@ void TFormExercicio::Constroi() {
       QCoreApplication::translate("formexercicio", "Sem exercício, com um programa modelo:"), this);
   titulo->setEnabled(false);
   auto* modelo = new QGridLayout;
-  auto* rotuloComprimento =
-      new QLabel(QCoreApplication::translate("formexercicio", "Comprimento má&ximo:"), this);
-  Comprimento = new QSpinBox(this);
-  Comprimento->setObjectName(QStringLiteral("Comprimento"));
-  Comprimento->setAccessibleName(QCoreApplication::translate("formexercicio", "Comprimento máximo"));
-  Comprimento->setRange(0, 20);
-  Comprimento->setValue(8);
-  rotuloComprimento->setBuddy(Comprimento);
+  const TCampoComprimento campo =
+      CriaCampoComprimento(this, QCoreApplication::translate("formexercicio", "Comprimento má&ximo:"), 8);
+  QLabel* rotuloComprimento = campo.Rotulo;
+  Comprimento = campo.Caixa;
   auto* rotuloCriterio = new QLabel(QCoreApplication::translate("formexercicio", "C&ritério:"), this);
   Criterio = new QComboBox(this);
   Criterio->setObjectName(QStringLiteral("Criterio"));

@@ -34,6 +34,7 @@
 #include "model/idioma.h"
 #include "model/programa.h"
 #include "model/variavel_x.h"
+#include "run/comprimento.h"
 #include "run/graficopassos.h"
 #include "ui/dialogos.h"
 #include "ui/texto.h"
@@ -114,14 +115,10 @@ TFormTestaPalavras::TFormTestaPalavras(const TPrograma& programa, TDonoX& x, TSe
   colEsq->addWidget(BotaoTestar);
 
   auto* gera = new QGridLayout;
-  auto* rotuloComprimento =
-      new QLabel(QCoreApplication::translate("testapalavras", "Comprimento &máximo:"), esquerda);
-  Comprimento = new QSpinBox(esquerda);
-  Comprimento->setObjectName(QStringLiteral("Comprimento"));
-  Comprimento->setAccessibleName(QCoreApplication::translate("testapalavras", "Comprimento máximo"));
-  Comprimento->setRange(0, 64);
-  Comprimento->setValue(6);
-  rotuloComprimento->setBuddy(Comprimento);
+  const TCampoComprimento campo =
+      CriaCampoComprimento(esquerda, QCoreApplication::translate("testapalavras", "Comprimento &máximo:"), 6);
+  QLabel* rotuloComprimento = campo.Rotulo;
+  Comprimento = campo.Caixa;
   gera->addWidget(rotuloComprimento, 0, 0);
   gera->addWidget(Comprimento, 0, 1);
   BotaoGerar = botao("BotaoGerar", QCoreApplication::translate("testapalavras", "&Gerar e Testar"));

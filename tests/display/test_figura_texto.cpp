@@ -94,7 +94,11 @@ TEST(Tikz, InputFormAndStandaloneDocument) {
   const std::string pedaco = Tikz(f, TMedidasFixas(), false, "par");
   EXPECT_EQ(pedaco.find("\\documentclass"), std::string::npos);
   EXPECT_NE(pedaco.find("\\begin{tikzpicture}[x=0.75bp, y=-0.75bp"), std::string::npos);
+  // A figure that is not square: every rectangle of the page is width by
+  // height, the clip's too (nothing drawn past the figure shows).
   EXPECT_NE(pedaco.find("\\useasboundingbox (0,0) rectangle (320,380);"), std::string::npos);
+  EXPECT_NE(pedaco.find("\\fill[white] (0,0) rectangle (320,380);"), std::string::npos);
+  EXPECT_NE(pedaco.find("\\clip (0,0) rectangle (320,380);"), std::string::npos);
   const std::string documento = Tikz(f, TMedidasFixas(), true, "par");
   EXPECT_EQ(documento.rfind("% Fluxograma VREN: par\n", 0), 0u);
   EXPECT_NE(documento.find("\\documentclass{article}"), std::string::npos);

@@ -206,6 +206,20 @@ const Caso kCasos[] = {
      TResultado::Limite,
      {"ab", "b", "ba", "a", "ab"},
      {.LimitePassos = 4, .DetectaLaco = false}},
+    // The only way out of the read label goes back to the start label, which
+    // must not pass for "no transition at all": a symbol it does not read is
+    // undefined.
+    {"AReadWhoseOnlyExitIsTheStartIsUndefinedOnAnotherSymbol",
+     [](Construtor& c) {
+       auto* s = c.Partida();
+       auto* l = c.Ler();
+       c.Simples(s, l);
+       c.Le(l, "a", s);
+       c.Aceita();
+     },
+     "ab",
+     TResultado::Indefinicao,
+     {"ab", "b", "b", "b"}},
 };
 
 class Execucao : public ::testing::TestWithParam<Caso> {};
@@ -248,6 +262,47 @@ TEST_P(Execucao, StepsReachTheSameEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Regras, Execucao, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// Every byte, NUL included, read and appended: single steps leave X and the
+// trace exactly as the run of the word does, with and without macro steps.
+TEST(Passo, EveryByteValueStepsAsTheRunGoes) {
+  std::string todos;
+  for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
+  Construtor c;
+  teste::Rotacao(c, todos);
+  TProgramaCompilado compilado(c.p);
+  const std::string palavra = todos + todos.substr(0, 7);  // a NUL at both ends of a rotation
+  const TOpcoesExecucao opcoes{.LimitePassos = 3 * 256 + 5, .DetectaLaco = false};
+
+  TVariavelX xRun(palavra);
+  TTraco tracoRun;
+  TExecucao run(compilado, xRun, &tracoRun, opcoes);
+  EXPECT_EQ(run.Executa(), TResultado::Limite);
+
+  TVariavelX xPasso(palavra);
+  TTraco tracoPasso;
+  tracoPasso.AdicionaX(xPasso);
+  TExecucao passo(compilado, xPasso, &tracoPasso, opcoes);
+  passo.Prepara();
+  for (std::uint64_t i = 0; i < opcoes.LimitePassos; ++i) {
+    ASSERT_EQ(passo.Passo().Resultado, TResultado::Continua) << "step " << i;
+    if (i % 2 == 0) {
+      EXPECT_EQ(xPasso.TamanhoPalavra(), palavra.size() - 1) << "step " << i;
+    }
+  }
+  EXPECT_EQ(tracoPasso.Linhas(), tracoRun.Linhas());
+  EXPECT_EQ(xPasso.Conteudo(), xRun.Conteudo());
+
+  for (bool macro : {false, true}) {
+    TVariavelX x(palavra);
+    TOpcoesExecucao o = opcoes;
+    o.Macro = macro;
+    TExecucao e(compilado, x, nullptr, o);
+    EXPECT_EQ(e.Executa(), TResultado::Limite);
+    EXPECT_EQ(e.Passos(), opcoes.LimitePassos);
+    EXPECT_EQ(x.Conteudo(), xRun.Conteudo());
+  }
+}
 
 TEST(Execucao, ASecondRunStartsFromWhatTheFirstLeft) {
   Construtor c;

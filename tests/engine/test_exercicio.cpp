@@ -789,7 +789,7 @@ TEST(ExerciciosEmbutidos, OsExemplosDeCadaEnunciadoConferemComOModelo) {
     const TProgramaCompilado p(*m.Programa);
     auto palavra = [](std::string w) { return w == "a palavra vazia" ? std::string() : w; };
     auto roda = [&](const std::string& w) {
-      return ExecutaPalavra(p, w, TOpcoesExecucao{1'000'000, true, 0});
+      return ResumoDaRodada(RodaPalavra(p, w, TOpcoesExecucao{1'000'000, true, 0}));
     };
     std::stringstream partes(linha);
     for (std::string parte; std::getline(partes, parte, ';');) {
@@ -821,3 +821,78 @@ TEST(ExerciciosEmbutidos, OsExemplosDeCadaEnunciadoConferemComOModelo) {
 }
 
 }  // namespace
+
+// An alphabet drawn {b, a}: the words, the extras and the file follow the
+// alphabet's order, not the bytes' (b before a), and read back the same.
+TEST(ArquivoExercicio, AlfabetoForaDaOrdemDosBytes) {
+  Construtor modelo;  // accepts the words that start with b
+  modelo.p.Alfabeto = {"b", "a"};
+  TRotulo* l = modelo.PartidaLer();
+  TRotulo* resto = modelo.Ler();
+  modelo.Le(l, "b", resto);
+  modelo.Le(l, "a", modelo.Rejeita());
+  modelo.Le(l, "e", modelo.Rejeita());
+  modelo.Le(resto, "a", resto);
+  modelo.Le(resto, "b", resto);
+  modelo.Le(resto, "e", modelo.Aceita());
+  const TExercicio e = Cria(modelo.p, 2, TCriterio::Resultado, {"aaa", "bbb", "aba", "bab"});
+  ASSERT_EQ(e.Alfabeto, "ba");
+  const TEnumeracao palavras(e.Alfabeto, e.Comprimento);
+  std::vector<std::string> lista;
+  for (std::uint64_t i = 0; i < palavras.Total(); ++i) lista.push_back(palavras.Palavra(i));
+  EXPECT_EQ(lista, (std::vector<std::string>{"", "b", "a", "bb", "ba", "ab", "aa"}));
+  const std::vector<TEsperado> esperados{
+      EsperadoDe(TResultado::Rejeita), EsperadoDe(TResultado::Aceita), EsperadoDe(TResultado::Rejeita),
+      EsperadoDe(TResultado::Aceita),  EsperadoDe(TResultado::Aceita), EsperadoDe(TResultado::Rejeita),
+      EsperadoDe(TResultado::Rejeita)};
+  EXPECT_EQ(e.Esperados, esperados);
+  std::vector<std::string> extras;
+  for (const TPalavraExtra& x : e.Extras) extras.push_back(x.Palavra);
+  EXPECT_EQ(extras, (std::vector<std::string>{"bbb", "bab", "aba", "aaa"}));
+
+  const std::string bytes = GravaExercicio(e);
+  const TLeituraExercicio lido = LeExercicio(bytes);
+  ASSERT_TRUE(lido.Ok()) << lido.Erro;
+  EXPECT_EQ(lido.Exercicio->Alfabeto, "ba");
+  EXPECT_EQ(lido.Exercicio->Esperados, esperados);
+  ASSERT_EQ(lido.Exercicio->Extras.size(), 4u);
+  for (std::size_t i = 0; i < extras.size(); ++i) EXPECT_EQ(lido.Exercicio->Extras[i].Palavra, extras[i]);
+  EXPECT_EQ(GravaExercicio(*lido.Exercicio), bytes);
+  // The model scores 100 on it, and its first difference with the opposite
+  // answer is the first word in the alphabet's order.
+  EXPECT_TRUE(Confere(*lido.Exercicio, modelo.p).Correto());
+  Construtor todas;
+  AceitaTudo(todas);
+  const TConferencia c = Confere(*lido.Exercicio, todas.p);
+  ASSERT_TRUE(c.Primeira);
+  EXPECT_EQ(c.Primeira->Palavra, "");
+}
+
+// A model that halts on no word and no extra: nothing would be graded, so the
+// exercise is refused when made and when read; a score over no word is never
+// given as 100.
+TEST(Exercicio, TodasAsPalavrasDeForaSaoRecusadas) {
+  const TLeitura l = LeArquivoFluxograma(std::string(VREN_TEST_DATA) + "/vrn/cresce_com_a.vrn");
+  ASSERT_TRUE(l.Ok()) << l.Erro;
+  TOpcoesCriacao o;
+  o.Comprimento = 3;
+  o.Execucao.LimitePassos = 200;
+  o.LimiteDado = true;
+  // Over {a}: every word but the empty one starts with a and grows forever;
+  // the empty word is accepted. With the empty word left in, one is graded.
+  TCriacao c = CriaExercicio(*l.Programa, "x", {}, o);
+  ASSERT_TRUE(c.Exercicio) << c.Erro;
+  TExercicio e = *c.Exercicio;
+  for (TEsperado& x : e.Esperados) x = EsperadoFora;
+  e.Extras.clear();
+  EXPECT_EQ(e.Palavras(), 0u);
+  EXPECT_FALSE(ErroLimitesExercicio(e).empty());
+  const TLeituraExercicio lido = LeExercicio(GravaExercicio(e));
+  EXPECT_FALSE(lido.Ok());
+  EXPECT_FALSE(lido.Erro.empty());
+  // Were it checked all the same, no word proves nothing: 0, not right.
+  const TConferencia c0 = Confere(e, *l.Programa);
+  EXPECT_EQ(c0.Palavras, 0u);
+  EXPECT_FALSE(c0.Correto());
+  EXPECT_EQ(NotaTexto(c0.Nota()), "0.0");
+}

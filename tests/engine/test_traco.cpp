@@ -28,6 +28,47 @@ TEST(Traco, KeepsTheFirstAndLastLinesAndCountsTheRest) {
   EXPECT_TRUE(t.Linhas().empty());
 }
 
+// A trace that keeps lines longer than the windows' 1,000 symbols keeps a
+// line of 1,500 whole, however it is written (a line, X, a run's first lines
+// and its last ones rebuilt at its end); past its own limit it shortens.
+TEST(Traco, ALineLimitAboveAThousandKeepsLongerLinesWhole) {
+  const TTraco::TLimites limites{2000, TTraco::MaxBytesInicio, TTraco::MaxBytesFim};
+  std::string linha;
+  for (int i = 0; i < 1500; ++i) linha += static_cast<char>('a' + i % 3);
+  TTraco t(limites);
+  t.AdicionaPalavra(linha);
+  t.AdicionaX(TVariavelX(linha));
+  t.AdicionaGuardada(linha);
+  EXPECT_EQ(t.Linhas(), (Linhas{linha, linha, linha}));
+  EXPECT_EQ(TTraco::Curta(linha, limites), linha);
+  EXPECT_EQ(t.LinhaDoX(TVariavelX(linha)), linha);
+  const std::string longa(2500, 'z');
+  t.AdicionaPalavra(longa);
+  EXPECT_EQ(t.Linhas().back(), TTraco::Encurta(longa.substr(0, TTraco::Ponta), longa.substr(0, TTraco::Ponta), 2500));
+
+  // A run that rotates X of 1,500 symbols past both ends of the trace.
+  Construtor c;
+  teste::Rotacao(c, "abc");
+  TProgramaCompilado compilado(c.p);
+  TVariavelX x(linha);
+  TTraco traco(limites);
+  const std::uint64_t passos = 2 * (TTraco::MaxLinhasInicio + TTraco::MaxLinhasFim) + 1;
+  TExecucao e(compilado, x, &traco, {.LimitePassos = passos, .DetectaLaco = false});
+  EXPECT_EQ(e.Executa(), TResultado::Limite);
+  EXPECT_GT(traco.Omitidas(), 0u);
+  // The byte budgets bound both ends (4 MiB of 1,500-symbol lines each).
+  EXPECT_GT(traco.Inicio().size(), 2000u);
+  EXPECT_GT(traco.Fim().size(), 2000u);
+  for (const auto& parte : {std::vector<std::string>(traco.Inicio()),
+                            std::vector<std::string>(traco.Fim().begin(), traco.Fim().end())}) {
+    for (const std::string& l : parte) {
+      ASSERT_GE(l.size(), 1499u);
+      ASSERT_EQ(l.find('['), std::string::npos);
+    }
+  }
+  EXPECT_EQ(traco.Fim().back(), x.Conteudo());
+}
+
 TEST(Traco, ByteBudgetsBoundLongLines) {
   TTraco t;
   const std::string grande(TTraco::MaxSimbolosLinha, 'x');
