@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/comando.h"
+#include "cli/exercicio_comum.h"
 #include "cli/saida.h"
 #include "engine/lote.h"
 #include "model/cp1252.h"
@@ -49,15 +50,6 @@ int Simbolos(const std::string& caminho, const TPrograma& programa, std::string&
   }
   simbolos = *s;
   return -1;
-}
-
-std::string DescreveAlfabeto(const std::string& simbolos) {
-  std::string s = "{";
-  for (std::size_t i = 0; i < simbolos.size(); ++i) {
-    if (i) s += ", ";
-    s += Utf8(std::string_view(simbolos).substr(i, 1));
-  }
-  return s + "}";
 }
 
 }  // namespace
@@ -238,7 +230,7 @@ int ExecutaComparacao(const TOpcoesComparacao& o, const std::vector<std::string>
       return SaidaSinal(sinal);
     }
     std::string s;
-    const std::string sobre = VREN_TR("comparacao", " palavras sobre ") + DescreveAlfabeto(simbolos) + ", " +
+    const std::string sobre = VREN_TR("comparacao", " palavras sobre ") + exercicio::DescreveAlfabeto(simbolos) + ", " +
                               ate + VREN_TR("comparacao", ", na ordem de tamanho e do alfabeto");
     if (c.Diferentes == 0) {
       s = VREN_TR("comparacao", "Os programas concordam nas ") + std::to_string(c.Total) + sobre;

@@ -483,9 +483,8 @@ def lugares_1366x768(s):
     espera_lugar(s, ["Transições", EXECUTAR, TRACO], cantos, "com a execução e o traço abertos")
 
 
-def espera_lugar(s, titulos, cantos, fase):
-    """The windows settle (each is placed again once shown); then none
-    covers another or a label, and each title fits."""
+def espera_paradas(s, titulos, fase):
+    """The windows settle: each is placed again once shown."""
     ultimo = []
 
     def parado():
@@ -497,6 +496,12 @@ def espera_lugar(s, titulos, cantos, fase):
 
     espera(parado, 10, f"as janelas paradas {fase}")
     s.passo(f"as janelas paradas {fase}")
+
+
+def espera_lugar(s, titulos, cantos, fase):
+    """The windows settle; then none covers another or a label, and each
+    title fits."""
+    espera_paradas(s, titulos, fase)
     confere_lugares(s, titulos, cantos, fase)
 
 
@@ -544,17 +549,7 @@ def lugares_com_painel(s):
     menu(s, "Editar", "Testar Palavras...")
     s.janela("frame", "Testar Palavras")
     titulos = [EXECUTAR, TRACO, "Testar Palavras"]
-    ultimo = []
-
-    def parado():
-        agora = [moldura(s, t) for t in titulos]
-        pronto = bool(ultimo) and agora == ultimo[-1]
-        ultimo.append(agora)
-        time.sleep(0.1)
-        return pronto
-
-    espera(parado, 10, "as janelas paradas")
-    s.passo("execução, traço e Testar Palavras ao lado do painel")
+    espera_paradas(s, titulos, "com o painel aberto")
     for t in titulos:
         fora(f'"{t}"', moldura(s, t)[:4])
 
