@@ -2706,7 +2706,7 @@ Score: %1 out of 100 (%2 of %3 words match; the score is the mean, over the leng
         <translation>Executed: %1. X = %2</translation>
     </message>
     <message>
-        <source>vazio</source>
+        <source>vazia</source>
         <translation>empty</translation>
     </message>
 </context>

@@ -124,7 +124,7 @@ std::string TextoPrograma(const TPrograma& programa, const TMarcados* pontos) {
 std::string LinhaExecutado(const TPrograma& programa, const TRotulo* executado, std::string_view xUtf8) {
   return Preenche(VREN_TR("programa_texto", "Executado: %1. X = %2"),
                   {NomeRotulo(programa, executado),
-                   xUtf8.empty() ? std::string(VREN_TR("programa_texto", "vazio")) : std::string(xUtf8)});
+                   xUtf8.empty() ? std::string(VREN_TR("programa_texto", "vazia")) : std::string(xUtf8)});
 }
 
 }  // namespace vren::sessao
