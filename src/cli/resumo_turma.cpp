@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "figure/svg.h"
 #include "files/vrn.h"
 #include "model/idioma.h"
 
@@ -126,28 +127,7 @@ std::string ResumoJson(const TResumo& r, const TAmostra* amostra) {
 
 namespace {
 
-std::string Xml(std::string_view t) {
-  std::string s;
-  for (char c : t) {
-    switch (c) {
-      case '&':
-        s += "&amp;";
-        break;
-      case '<':
-        s += "&lt;";
-        break;
-      case '>':
-        s += "&gt;";
-        break;
-      case '"':
-        s += "&quot;";
-        break;
-      default:
-        s += c;
-    }
-  }
-  return s;
-}
+std::string Xml(std::string_view t) { return figura::XmlUtf8(t); }
 
 }  // namespace
 

@@ -23,41 +23,6 @@ namespace vren {
 
 using namespace interno;
 
-bool interno::Utf8Valido(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = 0;
-    char32_t ponto = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-      n = 1;
-      ponto = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 2;
-      ponto = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 3;
-      ponto = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + n >= s.size()) return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      ponto = (ponto << 6) | (d & 0x3F);
-    }
-    const char32_t minimo = n == 1 ? 0x80 : n == 2 ? 0x800 : 0x10000;
-    if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return false;
-    i += n + 1;
-  }
-  return true;
-}
-
 // ---------------------------------------------------------------------------
 // The file
 //
@@ -285,7 +250,7 @@ TLeituraExercicio LeExercicio(std::string_view b) {
   }
   onde = l.Pos();
   if (!l.Cadeia(e.Enunciado, VREN_TR("exercicio", "o enunciado"))) return falha(l.Erro());
-  if (!Utf8Valido(e.Enunciado)) {
+  if (!cp1252::Utf8Valido(e.Enunciado)) {
     l.Falha(onde, VREN_TR("exercicio", "o enunciado não é texto UTF-8 válido"));
     return falha(l.Erro());
   }

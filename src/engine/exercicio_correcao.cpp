@@ -84,7 +84,7 @@ TCriacao CriaExercicio(const TPrograma& modelo, std::string enunciado, const std
     c.Erro = erro;
     return c;
   }
-  if (!Utf8Valido(enunciado)) {
+  if (!cp1252::Utf8Valido(enunciado)) {
     c.Erro = VREN_TR("exercicio", "o enunciado não é texto UTF-8 válido");
     return c;
   }

@@ -27,9 +27,6 @@ inline bool Parou(TResultado r) {
          r == TResultado::SemSaida || r == TResultado::SemPartida;
 }
 
-// Well-formed UTF-8: shortest forms, no surrogates, nothing past U+10FFFF.
-bool Utf8Valido(std::string_view s);
-
 inline constexpr std::uint64_t PalavrasPorBloco = 512;
 
 // Blocks of [0, total) handed out in order to the threads, each with its own

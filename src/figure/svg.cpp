@@ -22,34 +22,8 @@ std::string Cor(TCor c) {
   return buf;
 }
 
-// Windows-1252 text as XML character data (UTF-8). Control characters, which
-// XML cannot hold, become U+FFFD.
-std::string Xml(const std::string& texto) {
-  std::string s;
-  for (const char ch : cp1252::ParaUtf8(texto)) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '&':
-        s += "&amp;";
-        break;
-      case '<':
-        s += "&lt;";
-        break;
-      case '>':
-        s += "&gt;";
-        break;
-      case '"':
-        s += "&quot;";
-        break;
-      default:
-        if (c < 0x20 && c != '\t')
-          s += "\xEF\xBF\xBD";
-        else
-          s += ch;
-    }
-  }
-  return s;
-}
+// Windows-1252 text as XML character data (UTF-8).
+std::string Xml(const std::string& texto) { return XmlUtf8(cp1252::ParaUtf8(texto)); }
 
 std::string Centro(Coord v) { return Numero(static_cast<double>(v) + 0.5); }
 std::string N(Coord v) { return std::to_string(v); }
@@ -149,6 +123,33 @@ std::string Svg(const TFigura& figura, const TMedidas& medidas, const std::strin
   TEscritor escritor(s, medidas);
   figura.Reproduz(escritor);
   s += "</svg>\n";
+  return s;
+}
+
+std::string XmlUtf8(std::string_view texto) {
+  std::string s;
+  for (const char ch : texto) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '&':
+        s += "&amp;";
+        break;
+      case '<':
+        s += "&lt;";
+        break;
+      case '>':
+        s += "&gt;";
+        break;
+      case '"':
+        s += "&quot;";
+        break;
+      default:
+        if (c < 0x20 && c != '\t')
+          s += "\xEF\xBF\xBD";
+        else
+          s += ch;
+    }
+  }
   return s;
 }
 

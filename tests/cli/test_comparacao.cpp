@@ -18,6 +18,7 @@
 #include "engine/lote.h"
 #include "model/cp1252.h"
 #include "tests/support/construtor.h"
+#include "tests/support/shell.h"
 
 namespace {
 
@@ -422,29 +423,9 @@ TEST(Alfabeto, SimbolosDeUmCaractere) {
 // ---------------------------------------------------------------------------
 // vren-run
 
-struct TSaida {
-  int Status = -1;
-  std::string Saida, Erro;
-};
+using teste::TSaida;
 
-TSaida VrenRun(const std::string& args) {
-  const std::filesystem::path erro =
-      std::filesystem::temp_directory_path() / ("vren_comparacao_" + std::to_string(::getpid()) + ".err");
-  const std::string comando = std::string(VREN_RUN) + " " + args + " 2>" + erro.string();
-  TSaida r;
-  FILE* f = ::popen(comando.c_str(), "r");
-  char buf[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) r.Saida.append(buf, n);
-  const int status = ::pclose(f);
-  r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream e(erro);
-  std::ostringstream s;
-  s << e.rdbuf();
-  r.Erro = s.str();
-  std::filesystem::remove(erro);
-  return r;
-}
+TSaida VrenRun(const std::string& args) { return teste::Shell(std::string(VREN_RUN) + " " + args); }
 
 std::string Arq(const std::string& nome) { return kDados + nome; }
 

@@ -17,35 +17,14 @@
 
 #include "files/vrn.h"
 #include "model/cp1252.h"
+#include "tests/support/shell.h"
 #include "tests/support/tabela.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TSaida {
-  int Status = -1;
-  std::string Saida, Erro;
-};
-
-// Runs a shell command, keeping its standard output, error and status.
-TSaida Shell(const std::string& linha) {
-  const fs::path erro = fs::temp_directory_path() / ("vren_exercicio_" + std::to_string(::getpid()) + ".err");
-  const std::string comando = "{ " + linha + "; } 2>" + erro.string();
-  TSaida r;
-  FILE* f = ::popen(comando.c_str(), "r");
-  char buf[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) r.Saida.append(buf, n);
-  const int status = ::pclose(f);
-  r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream e(erro);
-  std::ostringstream s;
-  s << e.rdbuf();
-  r.Erro = s.str();
-  fs::remove(erro);
-  return r;
-}
+using vren::teste::Shell;
+using vren::teste::TSaida;
 
 TSaida VrenRun(const std::string& args) { return Shell(std::string(VREN_RUN) + " " + args); }
 

@@ -1290,24 +1290,24 @@ function ligaLotes() {
     // The rows, their agreement and the summary are the test-words session's.
     const r = JSON.parse(M.testaPalavras($('wPalavras').value));
     if (r.erro) { await mensagem(r.erro); return; }
-    linhasTeste = r.linhas;
-    $('wTabela').setAttribute('aria-rowcount', String(linhasTeste.length + 1));
-    tabela.define(linhasTeste.length);
+    $('wTabela').setAttribute('aria-rowcount', String(r.total + 1));
+    tabela.define(r.total);
     $('wResumo').textContent = r.resumo;
   });
-  // The table shows only the rows in view; double click or Enter on a row puts
-  // its word in X.
-  let linhasTeste = [];
-  const linhaTeste = (i, foco) => {
-    const l = linhasTeste[i];
+  // The table shows only the rows in view, which come from the test-words
+  // session a window at a time; double click or Enter on a row puts its word
+  // in X.
+  const linhaDe = (i) => JSON.parse(M.palavrasFaixa(i, 1))[0];
+  const linhaTeste = (i, foco, l = linhaDe(i)) => {
     return `<tr data-i="${i}" aria-rowindex="${i + 2}" tabindex="${foco ? 0 : -1}"><td>${l.palavra === '' ? '(vazia)' : esc(l.palavra)}</td><td>${esc(l.mensagem)}</td><td>${l.passos}</td><td>${esc(l.x)}</td><td>${esc(l.esperado)}</td><td>${l.confere === null ? '' : l.confere ? 'Sim' : 'NÃO'}</td></tr>`;
   };
   const poeEmX = (i) => {
-    M.defineX(linhasTeste[i].palavra);
+    M.defineX(linhaDe(i).palavra);
     mostraX();
     $('dTesta').close();
   };
   const tabela = new VistaLonga($('wCaixa'), $('wConteudo'), $('wTabela').tBodies[0], linhaTeste, { aoEnter: poeEmX });
+  tabela.fonte = (de, n) => JSON.parse(M.palavrasFaixa(de, n));
   $('wTabela').addEventListener('dblclick', (e) => {
     const tr = e.target.closest('tr[data-i]');
     if (tr) poeEmX(+tr.dataset.i);

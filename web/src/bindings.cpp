@@ -543,8 +543,8 @@ class Maquina {
 
   // "Testar Palavras": the words (one per line, optionally TAB and the
   // expected result) each run from a fresh X, through the test-words
-  // session: JSON {erro: the bad lines or "", resumo, linhas:[{palavra,
-  // resultado, mensagem, passos, x, esperado, confere}]}.
+  // session: JSON {erro: the bad lines or "", resumo, total: the rows}. The
+  // rows stay the session's; PalavrasFaixa gives those a view shows.
   std::string TestaPalavras(const std::string& texto) {
     const TProgramaCompilado compilado(edicao_.Programa());
     const TOpcoesExecucao o{10'000'000, true, MemoriaPagina};
@@ -553,11 +553,19 @@ class Maquina {
     AnexaJson(s, erro);
     s += ",\"resumo\":";
     AnexaJson(s, erro.empty() ? palavras_.Resumo(palavras_.Total(), false) : std::string());
-    s += ",\"linhas\":[";
-    bool primeira = true;
-    for (const TLinhaTeste& l : palavras_.Linhas()) {
-      if (!primeira) s += ',';
-      primeira = false;
+    s += ",\"total\":" + std::to_string(palavras_.Linhas().size());
+    return s + "}";
+  }
+  // The rows from `inicio`, at most `quantas`: JSON [{palavra, resultado,
+  // mensagem, passos, x, esperado, confere}].
+  std::string PalavrasFaixa(double inicio, double quantas) const {
+    const auto& linhas = palavras_.Linhas();
+    const std::size_t a = std::min(linhas.size(), static_cast<std::size_t>(std::max(0.0, inicio)));
+    const std::size_t b = std::min(linhas.size(), a + static_cast<std::size_t>(std::max(0.0, quantas)));
+    std::string s = "[";
+    for (std::size_t i = a; i < b; ++i) {
+      const TLinhaTeste& l = linhas[i];
+      if (i > a) s += ',';
       s += "{\"palavra\":";
       Json(s, l.Palavra);
       s += ",\"resultado\":\"";
@@ -573,7 +581,7 @@ class Maquina {
       s += c == sessao::TConfere::SemEsperado ? "null" : c == sessao::TConfere::Sim ? "true" : "false";
       s += '}';
     }
-    return s + "]}";
+    return s + "]";
   }
 
   // Steps against word length over the program's own alphabet, up to
@@ -961,6 +969,7 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("tracoArquivo", &Maquina::TracoArquivo)
       .class_function("mensagem", &Maquina::MensagemDe)
       .function("testaPalavras", &Maquina::TestaPalavras)
+      .function("palavrasFaixa", &Maquina::PalavrasFaixa)
       .function("passosPorComprimento", &Maquina::PassosPorComprimento)
       .function("abreExercicio", &Maquina::AbreExercicio)
       .function("confere", &Maquina::Confere)
