@@ -249,8 +249,6 @@ class Maquina {
   // The history.
   void Desfaz() { edicao_.Desfaz(); }
   void Refaz() { edicao_.Refaz(); }
-  // While the program runs, nothing edits it.
-  void FechaEdicao(bool fechada) { edicao_.FechaEdicao(fechada); }
 
   // The zoom of the view, in percent, and its steps.
   int Zoom() const { return edicao_.Zoom(); }
@@ -404,8 +402,6 @@ class Maquina {
   bool Rodando() const { return s_.Execucao.Rodando(); }
   bool Animando() const { return s_.Execucao.Animando(); }
   bool Suspensa() const { return s_.Execucao.Suspensa(); }
-  bool EmPassos() const { return s_.Execucao.EmPassos(); }
-  bool PodeVoltar() const { return s_.Execucao.PodeVoltar(); }
   double Executados() const { return static_cast<double>(s_.Execucao.Executados()); }
   double PassosDados() const { return static_cast<double>(s_.Execucao.PassosLembrados()); }
   int RotuloAtual() const { return Indice(s_.Execucao.RotuloAtual()); }
@@ -526,7 +522,6 @@ class Maquina {
     if (corrida_) corrida_->SincronizaTraco();
   }
   double PassosCorrida() const { return corrida_ ? static_cast<double>(corrida_->Passos()) : 0; }
-  int RotuloCorrente() const { return corrida_ ? Indice(corrida_->RotuloCorrente()) : -1; }
   std::string TracoCorrida() const { return LinhasJson(tracoCorrida_); }
 
   // The message the user reads for a result code ("Palavra Aceita", ...;
@@ -778,12 +773,6 @@ class Maquina {
     return s + "]";
   }
 
-  // The labels alone, as the canvas shows them while a label is dragged.
-  std::string SvgRotulos(int largura, int altura) const {
-    figura::TFigura f(largura, altura);
-    figura::Rotulos(f, edicao_.Programa());
-    return figura::Svg(f, medidas_, edicao_.Programa().Nome);
-  }
   std::string Tikz(int largura, int altura) const {
     return figura::Tikz(Figura("", largura, altura), medidas_, false, edicao_.Programa().Nome);
   }
@@ -912,7 +901,6 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("versaoExercicio", &Maquina::VersaoExercicio)
       .function("desfaz", &Maquina::Desfaz)
       .function("refaz", &Maquina::Refaz)
-      .function("fechaEdicao", &Maquina::FechaEdicao)
       .function("zoom", &Maquina::Zoom)
       .function("defineZoom", &Maquina::DefineZoom)
       .class_function("zoomSeguinte", &Maquina::ZoomSeguinte)
@@ -933,7 +921,6 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("continua", &Maquina::Continua)
       .function("sincronizaTraco", &Maquina::SincronizaTraco)
       .function("passosCorrida", &Maquina::PassosCorrida)
-      .function("rotuloCorrente", &Maquina::RotuloCorrente)
       .function("passo", &Maquina::Passo)
       .function("volta", &Maquina::Volta)
       .function("rotuloAtual", &Maquina::RotuloAtual)
@@ -956,8 +943,6 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("rodando", &Maquina::Rodando)
       .function("animando", &Maquina::Animando)
       .function("suspensa", &Maquina::Suspensa)
-      .function("emPassos", &Maquina::EmPassos)
-      .function("podeVoltar", &Maquina::PodeVoltar)
       .function("executados", &Maquina::Executados)
       .function("aposMensagem", &Maquina::AposMensagem)
       .function("eventos", &Maquina::Eventos)
@@ -975,7 +960,6 @@ EMSCRIPTEN_BINDINGS(vren) {
       .function("confere", &Maquina::Confere)
       .function("defineMedidas", &Maquina::DefineMedidas)
       .function("svg", &Maquina::Svg)
-      .function("svgRotulos", &Maquina::SvgRotulos)
       .function("itens", &Maquina::Itens)
       .function("tikz", &Maquina::Tikz);
 }
